@@ -1,0 +1,91 @@
+// The program's entry: start-up, the event loop, and the command line.
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace {
+
+// Hints show after 200 milliseconds.
+class HintDelayStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return 200;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+int commandLineOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            QTextStream(stdout)
+                << "Usage: corvalo [MEETING.kq]\n"
+                   "Shows what a meeting costs while it runs.\n\n"
+                   "  MEETING.kq     the meeting file to open (default: the last one used)\n"
+                   "  -h, --help     show this help and exit\n"
+                   "  -v, --version  show the version and exit\n";
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            QTextStream(stdout) << "Corvalo " << CORVALO_VERSION << "\n";
+            return 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int early = commandLineOnly(argc, argv);
+    if (early >= 0)
+        return early;
+
+    // The directory the user started the program from, taken before anything
+    // can change the working directory.
+    const QString startDir = QDir::currentPath();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvalo"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVALO_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/corvalo.svg")));
+    QApplication::setStyle(new HintDelayStyle);
+
+    QtPrompts prompts;
+    SystemClock clock;
+    DesktopShell shell;
+    AppEnv env;
+    env.programDir = QCoreApplication::applicationDirPath();
+    env.startDir = startDir;
+    env.arguments = QCoreApplication::arguments().mid(1);
+    env.prompts = &prompts;
+    env.clock = &clock;
+    env.shell = &shell;
+
+    TForm1* form = TForm1::create(env);
+    prompts.setParent(form);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        form->adjustSize();
+        form->move(area.center() - form->rect().center());
+    }
+    form->show();
+    const int code = app.exec();
+    delete form;
+    return code;
+}

@@ -1,0 +1,518 @@
+#include "app/Unit1.h"
+
+#include "agenda/Unit2b.h"
+#include "app/DataFolder.h"
+#include "help/AboutBox.h"
+#include "help/HelpViewer.h"
+#include "meter/Unit2.h"
+#include "platform/DBNavigator.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Fonts.h"
+#include "platform/IniFile.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const QString kSection = QStringLiteral("Corvalo");
+const QColor kNavy(0, 0, 128);
+
+// A page control whose tabs are all one fixed width.
+class FixedTabBar : public QTabBar
+{
+public:
+    explicit FixedTabBar(int width, QWidget* parent = nullptr) : QTabBar(parent), m_width(width) {}
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return QSize(m_width, QTabBar::tabSizeHint(index).height());
+    }
+
+private:
+    int m_width;
+};
+
+class PageControl : public QTabWidget
+{
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new FixedTabBar(150, this)); }
+};
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+void colour(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+QIcon menuIcon(int number)
+{
+    const QString path = QStringLiteral(":/menu/%1.svg").arg(number);
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+DBGrid::Options gridOptions()
+{
+    return DBGrid::Editing | DBGrid::AlwaysShowEditor | DBGrid::Titles | DBGrid::ColLines |
+           DBGrid::RowLines | DBGrid::Tabs | DBGrid::ConfirmDelete | DBGrid::CancelOnExit;
+}
+
+DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle = false,
+                      Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    DBGrid::Column c;
+    c.fieldName = field;
+    c.title = title;
+    c.width = width;
+    c.titleFont = Fonts::sans(13, boldTitle);
+    c.titleAlignment = titleAlignment;
+    return c;
+}
+
+} // namespace
+
+TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(env)
+{
+    setWindowTitle(QStringLiteral("Corvalo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(Fonts::sans(13));
+
+    DS1 = new Table(QStringLiteral("DS1"), this);
+    defineAttendeeTable(*DS1);
+    DS1->open();
+    DS2 = new Table(QStringLiteral("DS2"), this);
+    defineAgendaTable(*DS2);
+    DS2->open();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(565, 482);
+    setCentralWidget(client);
+    buildHeader(client);
+
+    PageControl1 = new PageControl(client);
+    PageControl1->setGeometry(0, 57, 565, 425);
+    Attendees = new QWidget;
+    Attendees->setObjectName(QStringLiteral("Attendees"));
+    Agenda = new QWidget;
+    Agenda->setObjectName(QStringLiteral("Agenda"));
+    PageControl1->addTab(Attendees, QStringLiteral("Attendees"));
+    PageControl1->addTab(Agenda, QStringLiteral("Agenda"));
+    buildAttendeesPage();
+    buildAgendaPage();
+    buildMenu();
+    connectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // The meter windows and the About box are top-level windows of their own.
+    delete DispForm;
+    delete DispFormB;
+    delete AboutForm;
+}
+
+void TForm1::buildHeader(QWidget* client)
+{
+    Panel1 = new QFrame(client);
+    Panel1->setGeometry(0, 0, 565, 57);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette p = Panel1->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(p);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(16, 13, 30, 31);
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(30, 31));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+
+    Label1 = label(Panel1, QStringLiteral("Professor Quellmar's Corvalo"), 59, 18);
+    Label1->setFont(Fonts::sans(19));
+    Label1->adjustSize();
+    colour(Label1, kNavy);
+    Label5 = label(Panel1, QStringLiteral("TM"), 368, 18);
+    Label5->setFont(Fonts::sans(11));
+    Label5->adjustSize();
+    colour(Label5, kNavy);
+    // Set just after the end of the title, whatever the title measures here.
+    Label5->move(Label1->x() + Label1->width(), 18);
+}
+
+void TForm1::buildAttendeesPage()
+{
+    QWidget* page = Attendees;
+    DBGrid1 = new DBGrid(prompts(), page);
+    DBGrid1->setGeometry(16, 24, 377, 318);
+    DBGrid1->addColumn(column(QStringLiteral("Name"), QStringLiteral("Attendee"), 215, true));
+    DBGrid1->addColumn(column(QStringLiteral("Rate"), QStringLiteral("Hourly Cost"), 82));
+    DBGrid1->addColumn(column(QStringLiteral("Checked"), QStringLiteral("Present"), 56, false,
+                              Qt::AlignCenter));
+    DBGrid1->setOptions(gridOptions());
+    DBGrid1->setDataSource(DS1);
+
+    Label2 = label(page, QStringLiteral("Time:"), 424, 24);
+    LabelTime = label(page, QStringLiteral("LabelTime"), 472, 24);
+    LabelTime->setFont(Fonts::sans(13));
+    colour(LabelTime, kNavy);
+    Label3 = label(page, QStringLiteral("Cost:"), 428, 48);
+    LabelCost = label(page, QStringLiteral("LabelCost"), 472, 48);
+    LabelCost->setFont(Fonts::sans(13));
+    colour(LabelCost, Qt::red);
+
+    BtnReset = button(page, QStringLiteral("Reset"), 424, 72, 73, 25);
+    BtnReset->setToolTip(QStringLiteral("Reset Time and Cost to zero"));
+    Label4 = label(page, QStringLiteral("Currency symbol"), 424, 116);
+    CBCurrency = new QComboBox(page);
+    CBCurrency->setEditable(true);
+    CBCurrency->setInsertPolicy(QComboBox::NoInsert);
+    CBCurrency->setFont(Fonts::serif(13));
+    CBCurrency->addItems({QStringLiteral("$"), QStringLiteral("\u20AC"), QStringLiteral("\u00A3"),
+                          QStringLiteral("\u00A5")});
+    CBCurrency->setGeometry(424, 136, 57, CBCurrency->sizeHint().height());
+    BtnHelp = button(page, QStringLiteral("Help"), 424, 224, 75, 25);
+    BtnClose = button(page, QStringLiteral("Exit"), 424, 264, 75, 25);
+    CBAgenda = new QCheckBox(QStringLiteral("Use Agenda"), page);
+    CBAgenda->setGeometry(424, 320, 97, 17);
+    BtnStart = button(page, QStringLiteral("Start"), 424, 344, 75, 25);
+    BtnStart->setFont(Fonts::sans(13, true));
+    BtnStart->setDefault(true);
+    BtnSelect = button(page, QStringLiteral("Select All"), 240, 344, 75, 25);
+    BtnClear = button(page, QStringLiteral("Clear All"), 320, 344, 75, 25);
+
+    DBNavigator1 = new DBNavigator(prompts(), page);
+    DBNavigator1->setGeometry(16, 344, 168, 25);
+    DBNavigator1->setVisibleButtons(
+        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
+    DBNavigator1->setHints(DBNavigator::defaultHints());
+    DBNavigator1->setDataSource(DS1);
+
+    Memo1 = new QPlainTextEdit(page);
+    Memo1->setGeometry(224, 240, 185, 89);
+    Memo1->setVisible(false);
+
+    QWidget::setTabOrder(DBGrid1, BtnReset);
+    QWidget::setTabOrder(BtnReset, CBCurrency);
+    QWidget::setTabOrder(CBCurrency, BtnHelp);
+    QWidget::setTabOrder(BtnHelp, BtnClose);
+    QWidget::setTabOrder(BtnClose, BtnStart);
+    QWidget::setTabOrder(BtnStart, BtnClear);
+    QWidget::setTabOrder(BtnClear, BtnSelect);
+    QWidget::setTabOrder(BtnSelect, DBNavigator1);
+    QWidget::setTabOrder(DBNavigator1, CBAgenda);
+    page->installEventFilter(this);
+}
+
+void TForm1::buildAgendaPage()
+{
+    QWidget* page = Agenda;
+    DBGrid2 = new DBGrid(prompts(), page);
+    DBGrid2->setGeometry(16, 24, 377, 321);
+    DBGrid2->addColumn(column(QStringLiteral("No"), QStringLiteral("No"), 46));
+    DBGrid2->addColumn(column(QStringLiteral("Item"), QStringLiteral("Item"), 250));
+    DBGrid2->addColumn(column(QStringLiteral("Time"), QStringLiteral("Minutes"), 60));
+    DBGrid2->setOptions(gridOptions());
+    DBGrid2->setDataSource(DS2);
+
+    DBNavigator2 = new DBNavigator(prompts(), page);
+    DBNavigator2->setGeometry(16, 344, 168, 25);
+    DBNavigator2->setVisibleButtons(
+        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
+    DBNavigator2->setHints(DBNavigator::defaultHints());
+    DBNavigator2->setDataSource(DS2);
+
+    LabelTotTime = new QLabel(page);
+    LabelTotTime->setGeometry(193, 352, 200, 16); // right edge where the design puts it
+    LabelTotTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelTotTime->setFont(Fonts::sans(13, true));
+
+    Label6 = label(page, QStringLiteral("Time:"), 424, 24);
+    LabelTime2 = label(page, QStringLiteral("LabelTime"), 472, 24);
+    LabelTime2->setFont(Fonts::sans(13));
+    colour(LabelTime2, kNavy);
+    Label8 = label(page, QStringLiteral("Cost:"), 428, 48);
+    LabelCost2 = label(page, QStringLiteral("LabelCost"), 472, 48);
+    LabelCost2->setFont(Fonts::sans(13));
+    colour(LabelCost2, Qt::red);
+    BtnReset2 = button(page, QStringLiteral("Reset"), 424, 72, 73, 25);
+    BtnReset2->setToolTip(QStringLiteral("Reset Time and Cost to zero"));
+    BtnHelp2 = button(page, QStringLiteral("Help"), 424, 224, 75, 25);
+    BtnClearAgenda = button(page, QStringLiteral("Clear Agenda"), 424, 264, 107, 25);
+    BtnStart2 = button(page, QStringLiteral("Start"), 424, 344, 75, 25);
+    BtnStart2->setFont(Fonts::sans(13, true));
+    BtnStart2->setDefault(true);
+
+    QWidget::setTabOrder(DBGrid2, DBNavigator2);
+    QWidget::setTabOrder(DBNavigator2, BtnClearAgenda);
+    QWidget::setTabOrder(BtnClearAgenda, BtnStart2);
+    QWidget::setTabOrder(BtnStart2, BtnHelp2);
+    QWidget::setTabOrder(BtnHelp2, BtnReset2);
+    page->installEventFilter(this);
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    New1 = file->addAction(menuIcon(3), QStringLiteral("New"));
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1 = file->addAction(menuIcon(0), QStringLiteral("Open..."));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1 = file->addAction(menuIcon(1), QStringLiteral("Save"));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1 = file->addAction(menuIcon(2), QStringLiteral("Save As..."));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    file->addSeparator();
+    ExportAgendaTimes1 = file->addAction(QStringLiteral("Export Agenda..."));
+    CopyAgendatoClipboard1 = file->addAction(QStringLiteral("Copy Agenda to Clipboard..."));
+    file->addSeparator();
+    Exit1 = file->addAction(QStringLiteral("Exit"));
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    ShowFileName1 = options->addAction(QStringLiteral("Show File Name"));
+    ShowFileName1->setCheckable(true);
+    Automaticallyreset1 = options->addAction(QStringLiteral("Automatically reset"));
+    Automaticallyreset1->setCheckable(true);
+    Decimalstodisplay1 = options->addMenu(QStringLiteral("Decimals to display"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    QAction** items[] = {&N01, &N11, &N21, &N31, &N41};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = Decimalstodisplay1->addAction(QString::number(i));
+        a->setCheckable(true);
+        group->addAction(a);
+        *items[i] = a;
+    }
+    N21->setChecked(true);
+
+    QMenu* tell = bar->addMenu(QStringLiteral("&Tell A Friend"));
+    ellaFriend1 = tell->addAction(menuIcon(10), QStringLiteral("Go to Tell a Friend web page..."));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    HelpFile1 = help->addAction(menuIcon(4), QStringLiteral("Help File"));
+    HelpFile1->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    GotoWebsite1 = help->addAction(menuIcon(8), QStringLiteral("Go to Website..."));
+    help->addSeparator();
+    About1 = help->addAction(menuIcon(7), QStringLiteral("About..."));
+}
+
+void TForm1::connectHandlers()
+{
+    auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { run([this, handler] { (this->*handler)(); }); });
+    };
+    bind(BtnReset, &QPushButton::clicked, &TForm1::BtnResetClick);
+    bind(BtnReset2, &QPushButton::clicked, &TForm1::BtnResetClick);
+    bind(BtnHelp, &QPushButton::clicked, &TForm1::BtnHelpClick);
+    bind(BtnHelp2, &QPushButton::clicked, &TForm1::BtnHelp2Click);
+    bind(BtnClose, &QPushButton::clicked, &TForm1::BtnCloseClick);
+    bind(BtnStart, &QPushButton::clicked, &TForm1::BtnStartClick);
+    bind(BtnStart2, &QPushButton::clicked, &TForm1::BtnStart2Click);
+    bind(BtnSelect, &QPushButton::clicked, &TForm1::BtnSelectClick);
+    bind(BtnClear, &QPushButton::clicked, &TForm1::BtnClearClick);
+    bind(BtnClearAgenda, &QPushButton::clicked, &TForm1::BtnClearAgendaClick);
+    bind(CBCurrency, &QComboBox::currentTextChanged, &TForm1::CBCurrencyChange);
+
+    bind(New1, &QAction::triggered, &TForm1::New1Click);
+    bind(Open1, &QAction::triggered, &TForm1::Open1Click);
+    bind(Save1, &QAction::triggered, &TForm1::Save1Click);
+    bind(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
+    bind(ExportAgendaTimes1, &QAction::triggered, &TForm1::ExportAgendaTimes1Click);
+    bind(CopyAgendatoClipboard1, &QAction::triggered, &TForm1::CopyAgendatoClipboard1Click);
+    bind(Exit1, &QAction::triggered, &TForm1::BtnCloseClick);
+    bind(ShowFileName1, &QAction::triggered, &TForm1::ShowFileName1Click);
+    bind(N01, &QAction::triggered, &TForm1::N01Click);
+    bind(N11, &QAction::triggered, &TForm1::N11Click);
+    bind(N21, &QAction::triggered, &TForm1::N21Click);
+    bind(N31, &QAction::triggered, &TForm1::N31Click);
+    bind(N41, &QAction::triggered, &TForm1::N41Click);
+    bind(ellaFriend1, &QAction::triggered, &TForm1::ellaFriend1Click);
+    bind(HelpFile1, &QAction::triggered, &TForm1::HelpFile1Click);
+    bind(GotoWebsite1, &QAction::triggered, &TForm1::GotoWebsite1Click);
+    bind(About1, &QAction::triggered, &TForm1::About1Click);
+
+    DS1->onNewRecord = [this](Table&) { DS1NewRecord(); };
+    DS1->afterPost = [this](Table&) { DS1AfterPost(); };
+    DS1->afterInsert = [this](Table&) { DS1AfterPost(); };
+    DS1->afterDelete = [this](Table&) { DS1AfterPost(); };
+    DS1->onPostError = [this](Table&, const CorvaloError& e) { DS1PostError(e); };
+    DS2->beforePost = [this](Table&) { DS2BeforePost(); };
+    DS2->afterPost = [this](Table&) { DS2AfterPost(); };
+    DS2->afterDelete = [this](Table&) { DS2AfterPost(); };
+
+    DBGrid1->onCellClick = [this] { run([this] { DBGrid1CellClick(); }); };
+    DBGrid1->onColEnter = [this] { DBGrid1ColEnter(); };
+    DBGrid1->onColExit = [this] { DBGrid1ColExit(); };
+    DBGrid1->onTitleClick = [this](int col) { run([this, col] { DBGrid1TitleClick(col); }); };
+    DBGrid1->onDrawColumnCell = [this](QPainter* p, const QRect& r, int col, QStyle::State s,
+                                       const QBrush& b) { DBGrid1DrawColumnCell(p, r, col, s, b); };
+}
+
+bool TForm1::run(const std::function<void()>& handler)
+{
+    return guarded(prompts(), handler);
+}
+
+TForm1* TForm1::create(const AppEnv& env)
+{
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("Corvalo"));
+    auto* form = new TForm1(env);
+    form->createSecondaryWindows();
+    return form;
+}
+
+void TForm1::createSecondaryWindows()
+{
+    DispForm = new TDispForm(*this);
+    AboutForm = new TAboutForm(*this, this);
+    DispFormB = new TDispFormB(*this);
+}
+
+QString TForm1::settingsPath() const
+{
+    return QDir(m_dataDir).filePath(QStringLiteral("Corvalo.ini"));
+}
+
+void TForm1::FormCreate()
+{
+    PageControl1->setCurrentWidget(Attendees);
+    AgendaBatchUpdate = false;
+
+    // Settings and the default meeting live in the program's folder, or in the
+    // user's configuration folder when the program's folder is not writable.
+    m_dataDir = dataFolder(m_env.programDir);
+    const QDir data(m_dataDir);
+
+    const IniFile ini(settingsPath());
+    CurrentFile = ini.readString(kSection, QStringLiteral("CurrentFile"),
+                                 data.filePath(QStringLiteral("default.kq")));
+    CBCurrency->setEditText(ini.readString(kSection, QStringLiteral("Currency"), QStringLiteral("$")));
+    ShowFileName1->setChecked(ini.readBool(kSection, QStringLiteral("ShowFileName"), false));
+    Automaticallyreset1->setChecked(ini.readBool(kSection, QStringLiteral("AutoReset"), false));
+    Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
+    DispMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
+    CBAgenda->setChecked(ini.readBool(kSection, QStringLiteral("UseAgenda"), false));
+
+    QAction* decimalItems[] = {N01, N11, N21, N31, N41};
+    if (Decimals >= 0 && Decimals <= 4)
+        decimalItems[Decimals]->setChecked(true);
+
+    // The first argument names the meeting when it is an existing file; a
+    // relative path means what it meant in the shell the program started from.
+    if (!m_env.arguments.isEmpty() && !m_env.arguments.first().isEmpty()) {
+        const QFileInfo arg(QDir(m_env.startDir).absoluteFilePath(m_env.arguments.first()));
+        if (arg.exists() && arg.isFile())
+            CurrentFile = arg.absoluteFilePath();
+    }
+    // A bare name (the "Default.kq" written after New) means the default meeting
+    // in the data folder; the two spellings name one file.
+    if (!CurrentFile.isEmpty() && QFileInfo(CurrentFile).isRelative()) {
+        if (CurrentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
+            CurrentFile = data.filePath(QStringLiteral("default.kq"));
+        else
+            CurrentFile = data.absoluteFilePath(CurrentFile);
+    }
+
+    try {
+        LoadMeeting(CurrentFile);
+    } catch (const CorvaloError& e) {
+        prompts().error(e.message());
+    }
+    UpdateTimeLabels();
+    UpdateCostLabels();
+}
+
+void TForm1::BtnCloseClick()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A failing save keeps the window open, so the meeting is not lost.
+    if (!run([this] { FormCloseQuery(); })) {
+        event->ignore();
+        return;
+    }
+    run([this] { FormClose(); });
+    if (DispForm)
+        DispForm->hide();
+    if (DispFormB)
+        DispFormB->hide();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    IniFile ini(settingsPath());
+    ini.writeString(kSection, QStringLiteral("CurrentFile"),
+                    CurrentFile.isEmpty() ? QStringLiteral("Default.kq") : CurrentFile);
+    ini.writeString(kSection, QStringLiteral("Currency"), CBCurrency->currentText());
+    ini.writeBool(kSection, QStringLiteral("ShowFileName"), ShowFileName1->isChecked());
+    ini.writeBool(kSection, QStringLiteral("AutoReset"), Automaticallyreset1->isChecked());
+    ini.writeInteger(kSection, QStringLiteral("Decimals"), Decimals);
+    ini.writeInteger(kSection, QStringLiteral("DispMode"), DispMode);
+    ini.writeBool(kSection, QStringLiteral("UseAgenda"), CBAgenda->isChecked());
+    // The folder may have gone away while the program ran (a removed USB stick,
+    // a deleted configuration folder): make it again rather than lose the settings.
+    QDir().mkpath(m_dataDir);
+    ini.save();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        run([this] { Image1Click(); });
+        return true;
+    }
+    // Enter that no control took answers the page's default button.
+    if ((watched == Attendees || watched == Agenda) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            (watched == Attendees ? BtnStart : BtnStart2)->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "app/AppEnv.h"
+#include "platform/DBGrid.h"
+#include "platform/Error.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+class Clock;
+class DBNavigator;
+class Prompts;
+class Shell;
+class Table;
+class TDispForm;
+class TDispFormB;
+class TAboutForm;
+class HelpViewer;
+
+// The main window: the program's one lasting object. It owns the attendee and
+// agenda tables, the meeting totals and the settings; the meter windows and the
+// About box read and write its fields directly. Its handlers live with their
+// areas: attendees/, meter/, agenda/, files/ and help/.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(const AppEnv& env, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- The program's start-up and its windows -------------------------
+    // Creates the main window (its creation step included) and the three other
+    // windows, hidden; the caller shows the main window.
+    static TForm1* create(const AppEnv& env);
+    void createSecondaryWindows();
+
+    // ---- State --------------------------------------------------------------
+    QString CurrentFile;
+    int Decimals = 2;
+    int DispMode = 0;
+    bool AgendaBatchUpdate = false;
+    int ElapsedSeconds = 0;
+    double ElapsedCost = 0;
+    static constexpr int SlotCount = 41;
+    std::array<int, SlotCount> ItemSeconds{};
+    std::array<long double, SlotCount> ItemCost{};
+    bool SimpleTimerUsed = false;
+    DBGrid::Options SavedGridOptions;
+
+    // ---- Components ------------------------------------------------------------
+    Table* DS1 = nullptr;
+    Table* DS2 = nullptr;
+
+    QFrame* Panel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* Attendees = nullptr;
+    QWidget* Agenda = nullptr;
+
+    // Attendees page
+    DBGrid* DBGrid1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* LabelTime = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LabelCost = nullptr;
+    QPushButton* BtnReset = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* CBCurrency = nullptr;
+    QPushButton* BtnHelp = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QCheckBox* CBAgenda = nullptr;
+    QPushButton* BtnStart = nullptr;
+    QPushButton* BtnSelect = nullptr;
+    QPushButton* BtnClear = nullptr;
+    DBNavigator* DBNavigator1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // Agenda page
+    DBGrid* DBGrid2 = nullptr;
+    DBNavigator* DBNavigator2 = nullptr;
+    QLabel* LabelTotTime = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* LabelTime2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* LabelCost2 = nullptr;
+    QPushButton* BtnReset2 = nullptr;
+    QPushButton* BtnHelp2 = nullptr;
+    QPushButton* BtnClearAgenda = nullptr;
+    QPushButton* BtnStart2 = nullptr;
+
+    // Menu
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* ExportAgendaTimes1 = nullptr;
+    QAction* CopyAgendatoClipboard1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* ShowFileName1 = nullptr;
+    QAction* Automaticallyreset1 = nullptr;
+    QMenu* Decimalstodisplay1 = nullptr;
+    QAction* N01 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N21 = nullptr;
+    QAction* N31 = nullptr;
+    QAction* N41 = nullptr;
+    QAction* ellaFriend1 = nullptr;
+    QAction* HelpFile1 = nullptr;
+    QAction* GotoWebsite1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The other windows, created once at start-up.
+    TDispForm* DispForm = nullptr;
+    TDispFormB* DispFormB = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    HelpViewer* Help = nullptr;
+
+    // ---- Start-up and exit (app/) ------------------------------------------------
+    void FormCreate();
+    void BtnCloseClick();
+    void FormClose();
+    QString settingsPath() const;
+    QString dataDir() const { return m_dataDir; }
+    const AppEnv& env() const { return m_env; }
+    Prompts& prompts() const { return *m_env.prompts; }
+    Clock& clock() const { return *m_env.clock; }
+    Shell& shell() const { return *m_env.shell; }
+    // Runs a handler inside the error guard: an error shows in the error box.
+    bool run(const std::function<void()>& handler);
+
+    // ---- Totals and their display (app/Totals.cpp) ------------------------------
+    QString CostNumber(double amount) const;
+    QString CostText(double amount) const;
+    static QString TimeText(int seconds);
+    QString currencyText() const;
+    void UpdateCostLabels();
+    void UpdateTimeLabels();
+    void N01Click();
+    void N11Click();
+    void N21Click();
+    void N31Click();
+    void N41Click();
+    void applyDecimals(int decimals); // the shared body of N01Click..N41Click
+    void CBCurrencyChange();
+    void BtnResetClick();
+    static QString costPattern(int decimals);
+
+    // ---- Attendees (attendees/) ----------------------------------------------------
+    static void defineAttendeeTable(Table& table);
+    void DS1NewRecord();
+    void DS1AfterPost();
+    void DS1PostError(const CorvaloError& error);
+    void DBGrid1CellClick();
+    void TogglePresent();
+    void DBGrid1ColEnter();
+    void DBGrid1ColExit();
+    void DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, int column, QStyle::State state,
+                               const QBrush& background);
+    void DBGrid1TitleClick(int column);
+    void BtnSelectClick();
+    void BtnClearClick();
+    void markAll(bool present);
+    long double presentRateSum(); // walk of the attendee table, grid detached
+
+    // ---- Start (meter/) ---------------------------------------------------------------
+    void BtnStartClick();
+    void startSimpleMeter();
+
+    // ---- Agenda (agenda/) --------------------------------------------------------------
+    static void defineAgendaTable(Table& table);
+    static bool isItemRow(const Table& table);
+    void DS2BeforePost();
+    void DS2AfterPost();
+    void BtnClearAgendaClick();
+    void BtnStart2Click();
+    bool startAgendaMeter(); // false when Start ended without showing the meter
+
+    // ---- Meeting files (files/) --------------------------------------------------------
+    void SaveMeeting();
+    void LoadMeeting(const QString& fileName);
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void ShowFileName1Click();
+    void FormCloseQuery();
+    void ExportAgendaTimes1Click();
+    void CopyAgendatoClipboard1Click();
+
+    // ---- Help and links (help/) -------------------------------------------------------
+    void HelpFile1Click();
+    void BtnHelpClick();
+    void BtnHelp2Click();
+    void GotoWebsite1Click();
+    void Image1Click();
+    void ellaFriend1Click();
+    void About1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader(QWidget* client);
+    void buildAttendeesPage();
+    void buildAgendaPage();
+    void buildMenu();
+    void connectHandlers();
+
+    AppEnv m_env;
+    QString m_dataDir;
+    bool m_closing = false;
+};

@@ -1,0 +1,207 @@
+// The attendee table and the attendee page's handlers: new attendees start
+// present, the "Present" column is a check box toggled by a click, a title
+// click sorts by its column, and Select All / Clear All mark everyone.
+#include "app/Unit1.h"
+#include "platform/BatchWalk.h"
+#include "platform/DBGrid.h"
+#include "platform/Table.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace {
+
+const QString kRate = QStringLiteral("Rate");
+const QString kChecked = QStringLiteral("Checked");
+
+bool isBooleanField(const Table* table, int field)
+{
+    return table && field >= 0 && field < table->fieldCount() &&
+           table->field(field).type == Table::FieldType::Boolean;
+}
+
+// The grid's current field, when it is a present mark.
+bool currentFieldIsBoolean(const DBGrid* grid)
+{
+    return isBooleanField(grid->dataSource(), grid->selectedFieldIndex());
+}
+
+// An empty mark counts as absent.
+bool isTrue(const QVariant& v)
+{
+    return v.isValid() && v.toBool();
+}
+
+struct SortRule
+{
+    QString title;
+    QString ascending;
+    QString descending;
+};
+
+const SortRule kSortRules[] = {
+    {QStringLiteral("Attendee"), QStringLiteral("DS1Name"), QStringLiteral("DS1NameDesc")},
+    {QStringLiteral("Hourly Cost"), QStringLiteral("DS1Rate"), QStringLiteral("DS1RateDesc")},
+    {QStringLiteral("Present"), QStringLiteral("DS1Checked"), QStringLiteral("DS1CheckedDesc")},
+};
+
+} // namespace
+
+void TForm1::defineAttendeeTable(Table& table)
+{
+    table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
+    table.addField(QStringLiteral("Rate"), Table::FieldType::Float);
+    table.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);
+    table.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
+    table.addIndex(QStringLiteral("DS1NameDesc"), QStringLiteral("Name"), true);
+    table.addIndex(QStringLiteral("DS1Rate"), QStringLiteral("Rate;Name"));
+    table.addIndex(QStringLiteral("DS1RateDesc"), QStringLiteral("Rate;Name"), true);
+    table.addIndex(QStringLiteral("DS1Checked"), QStringLiteral("Checked;Name"));
+    table.addIndex(QStringLiteral("DS1CheckedDesc"), QStringLiteral("Checked;Name"), true);
+    table.setIndexName(QStringLiteral("DS1Name"));
+}
+
+void TForm1::DS1NewRecord()
+{
+    // Whoever is added is in the meeting unless unmarked.
+    DS1->setValue(kChecked, true);
+    DBGrid1->setFocus();
+}
+
+void TForm1::DS1AfterPost()
+{
+    DBGrid1->setDbColumnWidth(2, DS1->recordCount() <= 1 ? 72 : 56);
+}
+
+void TForm1::DS1PostError(const CorvaloError&)
+{
+    // The failure goes on to whoever posted (the grid, the navigator or a
+    // handler's guard), which reports it once; the row keeps the user's input.
+    DBGrid1->setFocus();
+}
+
+void TForm1::DBGrid1CellClick()
+{
+    if (currentFieldIsBoolean(DBGrid1))
+        TogglePresent();
+}
+
+void TForm1::TogglePresent()
+{
+    Table* table = DBGrid1->dataSource();
+    const int field = DBGrid1->selectedFieldIndex();
+    if (!isBooleanField(table, field))
+        return;
+    table->edit(); // a row being inserted or edited stays as it is
+    table->setValue(field, !isTrue(table->value(field)));
+    table->post();
+}
+
+void TForm1::DBGrid1ColEnter()
+{
+    if (!currentFieldIsBoolean(DBGrid1))
+        return;
+    // Entering the column twice without leaving it must not save the
+    // read-only options, or editing would never come back.
+    const DBGrid::Options options = DBGrid1->options();
+    if (options.testFlag(DBGrid::Editing))
+        SavedGridOptions = options;
+    DBGrid1->setOptions(options & ~DBGrid::Options(DBGrid::Editing));
+}
+
+void TForm1::DBGrid1ColExit()
+{
+    if (currentFieldIsBoolean(DBGrid1))
+        DBGrid1->setOptions(SavedGridOptions);
+}
+
+void TForm1::DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, int column,
+                                   QStyle::State state, const QBrush& background)
+{
+    Q_UNUSED(state);
+    Table* table = DBGrid1->dataSource();
+    if (!table || column < 0 || column >= DBGrid1->columnCountDb())
+        return;
+    const int field = table->fieldIndex(DBGrid1->dbColumn(column).fieldName);
+    if (!isBooleanField(table, field))
+        return;
+    const int row = DBGrid1->indexAt(rect.center()).row();
+    if (row < 0)
+        return;
+
+    painter->fillRect(rect, background);
+    const QRect inset = rect.adjusted(2, 2, -2, -2);
+    const int side = qMin(inset.width(), inset.height());
+    if (side <= 0)
+        return;
+    QStyleOptionButton box;
+    box.initFrom(DBGrid1);
+    box.rect = QRect(0, 0, side, side);
+    box.rect.moveCenter(inset.center());
+    box.state = QStyle::State_Enabled |
+                (isTrue(table->valueAt(row, field)) ? QStyle::State_On : QStyle::State_Off);
+    DBGrid1->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, DBGrid1);
+}
+
+void TForm1::DBGrid1TitleClick(int column)
+{
+    if (column < 0 || column >= DBGrid1->columnCountDb())
+        return;
+    const QString title = DBGrid1->dbColumn(column).title;
+    for (const SortRule& rule : kSortRules) {
+        if (rule.title != title)
+            continue;
+        DS1->setIndexName(DS1->indexName() == rule.ascending ? rule.descending : rule.ascending);
+        // The bold title is the only sign of the sorted column.
+        for (int i = 0; i < DBGrid1->columnCountDb(); ++i) {
+            QFont font = DBGrid1->dbColumn(i).titleFont;
+            font.setBold(DBGrid1->dbColumn(i).title == title);
+            DBGrid1->setTitleFont(i, font);
+        }
+        return;
+    }
+}
+
+void TForm1::BtnSelectClick()
+{
+    markAll(true);
+}
+
+void TForm1::BtnClearClick()
+{
+    markAll(false);
+}
+
+void TForm1::markAll(bool present)
+{
+    // A half-typed row is posted (or its error shown) before the walk starts.
+    DS1->checkBrowseMode();
+    {
+        BatchWalk walk(*DS1, DBGrid1);
+        // Walked by a snapshot of the rows, since in an order by the mark each
+        // post moves its row.
+        const QList<Table::Bookmark> rows = DS1->bookmarks();
+        for (const Table::Bookmark b : rows) {
+            if (!DS1->gotoBookmark(b))
+                continue;
+            DS1->edit();
+            DS1->setValue(kChecked, present);
+            DS1->post();
+        }
+        DS1->last();
+    }
+}
+
+long double TForm1::presentRateSum()
+{
+    double sum = 0;
+    BatchWalk walk(*DS1, DBGrid1);
+    DS1->first();
+    while (!DS1->eof()) {
+        const QVariant rate = DS1->value(kRate);
+        if (isTrue(DS1->value(kChecked)) && rate.isValid())
+            sum += rate.toDouble();
+        DS1->next();
+    }
+    return sum;
+}

@@ -1,0 +1,3 @@
+#include "help/HelpViewer.h"
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {}

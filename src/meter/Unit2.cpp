@@ -1,0 +1,432 @@
+#include "meter/Unit2.h"
+
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QString kPause = QStringLiteral("Pause");
+const QString kRun = QStringLiteral("Run");
+constexpr QSize kBannerSize(732, 154);
+constexpr int kFullPoints = 72;
+constexpr int kCompactPoints = 18;
+// The full display shrinks its type until the cost fits; a maximized window
+// fits long before this, it only bounds the loop on an absurdly small screen.
+constexpr int kMinPoints = 8;
+// How long Start waits for the window system to activate the shown meter
+// before it starts the run anyway (a window manager may refuse the focus).
+constexpr int kActivationGraceMs = 500;
+
+QPixmap bannerPicture()
+{
+    for (const QString& path : {QStringLiteral(":/art/banner.png"), QStringLiteral(":/art/banner.svg")}) {
+        if (!QFile::exists(path))
+            continue;
+        QImageReader reader(path);
+        reader.setScaledSize(kBannerSize);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    // No artwork in the resources: the product's name where the banner stands,
+    // so the layout around it is the same.
+    QPixmap pixmap(kBannerSize);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(kNavy);
+    p.setFont(Fonts::sans(64, true));
+    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Corvalo"));
+    return pixmap;
+}
+
+QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(Fonts::sansPoints(kFullPoints));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QToolButton* speedButton(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setFocusPolicy(Qt::NoFocus); // a key pressed in the meter closes it
+    b->setGeometry(x, y, 75, 22);
+    return b;
+}
+
+} // namespace
+
+TDispForm::TDispForm(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
+{
+    setWindowTitle(QStringLiteral("Corvalo"));
+    // A window of its own with the desktop as owner: it keeps a taskbar entry
+    // while the main window is hidden.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(866, 669);
+
+    LabelTime = meterLabel(this, QStringLiteral("00:00:00"), kNavy, 296, 272);
+    LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
+    Label2 = meterLabel(this, QStringLiteral("Cost:"), kNavy, 56, 464);
+    Label1 = meterLabel(this, QStringLiteral("Time:"), kNavy, 40, 272);
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(bannerPicture());
+    Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
+    Button1 = speedButton(this, kPause, 224, 192);
+    Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TDispForm::Timer1Timer);
+
+    // Keys reaching any control close the meter as keys reaching the window do.
+    for (QWidget* w : {static_cast<QWidget*>(LabelTime), static_cast<QWidget*>(LabelCost),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Image1), static_cast<QWidget*>(Button1),
+                       static_cast<QWidget*>(Button2)})
+        w->installEventFilter(this);
+
+    connect(Button1, &QToolButton::clicked, this, &TDispForm::Button1Click);
+    connect(Button2, &QToolButton::clicked, this, &TDispForm::Button2Click);
+
+    FormCreate();
+}
+
+TDispForm::~TDispForm() = default;
+
+void TDispForm::FormCreate()
+{
+    Resizing = false;
+    if (DispMode == 0)
+        setWindowState(Qt::WindowMaximized);
+    ArrangeDisplay();
+}
+
+// ---- Window-system events ---------------------------------------------------
+
+bool TDispForm::event(QEvent* e)
+{
+    // Only the activation that follows Start's showing begins a run; the window
+    // system activates the window again after every switch of display or of
+    // program, and that must not restart the count.
+    if (e->type() == QEvent::WindowActivate && m_activationPending)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void TDispForm::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_changingFlags)
+        sizeNotification(windowState());
+    QWidget::changeEvent(e);
+}
+
+void TDispForm::keyPressEvent(QKeyEvent*)
+{
+    FormKeyDown();
+}
+
+bool TDispForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        FormKeyDown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TDispForm::closeEvent(QCloseEvent* e)
+{
+    // Stop, a key and the close box all arrive here; a hidden meter has already
+    // handed its totals back and must not do it again.
+    if (isVisible() && !m_closing) {
+        m_closing = true;
+        FormClose();
+        m_closing = false;
+    }
+    e->accept();
+}
+
+void TDispForm::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    FormPaint();
+}
+
+// ---- Handlers ---------------------------------------------------------------
+
+void TDispForm::sizeNotification(Qt::WindowStates newState)
+{
+    // A minimized window that was maximized carries both states; minimizing
+    // changes nothing, whatever it covers.
+    if (newState & Qt::WindowMinimized)
+        return;
+    if (newState & Qt::WindowMaximized) {
+        DispMode = 0;
+        ArrangeDisplay();
+    } else if (!Resizing) {
+        DispMode = 1;
+        ArrangeDisplay();
+    }
+}
+
+void TDispForm::showForRun()
+{
+    m_activationPending = true;
+    showMaximized();
+    raise();
+    activateWindow();
+    QTimer::singleShot(kActivationGraceMs, this, [this] {
+        if (m_activationPending && isVisible())
+            FormActivate();
+    });
+}
+
+void TDispForm::FormActivate()
+{
+    m_activationPending = false;
+    StartTime = Form1.clock().nowMs();
+    Timer1Timer();
+    DispMode = quint8(Form1.DispMode);
+    ArrangeDisplay();
+    Button1->setText(kPause);
+    setTimerOn(true);
+}
+
+RunSpan TDispForm::SplitRun() const
+{
+    return RunSpan::between(StartTime, Form1.clock().nowMs());
+}
+
+int TDispForm::nextTickDelay() const
+{
+    return nextTickDelayMs(StartTime, Form1.clock().nowMs());
+}
+
+bool TDispForm::running() const
+{
+    return Button1->text() == kPause;
+}
+
+void TDispForm::setTimerOn(bool on)
+{
+    m_timerOn = on;
+    if (on)
+        Timer1->start(nextTickDelay());
+    else
+        Timer1->stop();
+}
+
+void TDispForm::Timer1Timer()
+{
+    const RunSpan run = SplitRun();
+    const double cost = double(run.cost(RateSum) + BaseCost);
+    const int seconds = run.seconds() + BaseSeconds;
+    LabelTime->setText(TForm1::TimeText(seconds));
+    LabelTime->adjustSize();
+    if (Form1.Decimals >= 0 && Form1.Decimals <= 4) {
+        LabelCost->setText(Form1.CostText(cost));
+        LabelCost->adjustSize();
+    }
+    FitLabels();
+    if (m_timerOn)
+        Timer1->start(nextTickDelay());
+}
+
+void TDispForm::Button1Click()
+{
+    if (running()) {
+        setTimerOn(false);
+        Button1->setText(kRun);
+        const RunSpan run = SplitRun();
+        BaseCost = run.cost(RateSum) + BaseCost;
+        BaseSeconds = BaseSeconds + run.seconds();
+    } else {
+        StartTime = Form1.clock().nowMs();
+        setTimerOn(true);
+        Button1->setText(kPause);
+    }
+}
+
+void TDispForm::Button2Click()
+{
+    close();
+}
+
+void TDispForm::FormKeyDown()
+{
+    close();
+}
+
+void TDispForm::FormClose()
+{
+    setTimerOn(false);
+    // A meter closed before its run began (the window was never activated)
+    // counted nothing: the totals go back as Start found them.
+    if (running() && !m_activationPending) {
+        const RunSpan run = SplitRun();
+        Form1.ElapsedCost = double(run.cost(RateSum) + BaseCost);
+        Form1.ElapsedSeconds = run.seconds() + BaseSeconds;
+    } else {
+        Form1.ElapsedCost = double(BaseCost);
+        Form1.ElapsedSeconds = BaseSeconds;
+    }
+    m_activationPending = false;
+    Form1.UpdateTimeLabels();
+    Form1.UpdateCostLabels();
+    Form1.DispMode = DispMode;
+    Form1.show();
+    hide();
+}
+
+void TDispForm::FormPaint()
+{
+    QPainter p(this);
+    QPen pen(kNavy, 1, Qt::DotLine);
+    p.setPen(pen);
+    const int y = Image1->y() + Image1->height() + 10;
+    p.drawLine(Image1->x() - 10, y, Image1->x() + Image1->width() + 10, y);
+}
+
+// ---- Layout ----------------------------------------------------------------
+
+QSize TDispForm::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+QPoint TDispForm::screenOrigin() const
+{
+    const QScreen* s = screen();
+    return s ? s->geometry().topLeft() : QPoint(0, 0);
+}
+
+void TDispForm::setStaysOnTop(bool on)
+{
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flags of a shown window hides it; the state changes that
+    // come with hiding and showing it again are not the user's.
+    const bool wasVisible = isVisible();
+    m_changingFlags = true;
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+    m_changingFlags = false;
+}
+
+void TDispForm::setLabelPoints(int points)
+{
+    for (QLabel* l : {Label1, Label2, LabelTime, LabelCost}) {
+        l->setFont(Fonts::sansPoints(points));
+        l->adjustSize();
+    }
+}
+
+void TDispForm::ArrangeDisplay()
+{
+    if (DispMode == 0) {
+        setStaysOnTop(false);
+        if (!(windowState() & Qt::WindowMaximized))
+            move(screenOrigin());
+        Image1->show();
+        setLabelPoints(kFullPoints);
+        Image1->resize(Image1->pixmap().size());
+
+        const int W = frameGeometry().width();
+        const int H = frameGeometry().height();
+        const int CH = height();
+        Image1->move((W - Image1->width()) / 2, CH * 16 / 768);
+        const int imageBottom = Image1->y() + Image1->height();
+        Label1->move(Label1->x(),
+                     (H - Image1->y() - Image1->height() - 3 * Label1->height()) / 2 + imageBottom);
+        LabelTime->move(LabelTime->x(), Label1->y());
+        Label2->move(Label2->x(), Label1->y() + int(1.5 * Label1->height()));
+        LabelCost->move(LabelCost->x(), Label2->y());
+
+        Button1->show();
+        Button2->show();
+        const int buttonTop = CH - 50;
+        Button2->move(W - Button2->width() - 50, buttonTop);
+        Button1->move(Button2->x() - Button1->width() - 30, buttonTop);
+        FitLabels();
+    } else if (DispMode == 1) {
+        Image1->hide();
+        setLabelPoints(kCompactPoints);
+        setStaysOnTop(true);
+        move(screenOrigin());
+
+        const QSize outer(Label1->width() + LabelTime->width() + 52,
+                          int((Label1->height() + Label2->height()) * 2.4));
+        move(screenOrigin() + QPoint(50, 50));
+        resize(outer - frameExtra());
+
+        Label1->move(20, 16);
+        LabelTime->move(Label1->x() + Label1->width() + 5, Label1->y());
+        Label2->move(Label1->x() + Label1->width() - Label2->width(),
+                     Label1->y() + int(1.5 * Label1->height()));
+        LabelCost->move(LabelTime->x(), Label2->y());
+
+        Button1->hide();
+        Button2->hide();
+        FitLabels();
+        raise();
+    }
+}
+
+void TDispForm::FitLabels()
+{
+    const int W = frameGeometry().width();
+    if (DispMode == 1) {
+        // The compact window only grows here; the next switch into the compact
+        // display sets its base width again.
+        const int right = LabelCost->x() + LabelCost->width();
+        if (W - 27 < right) {
+            Resizing = true;
+            resize(right + 27 - frameExtra().width(), height());
+            Resizing = false;
+        }
+        return;
+    }
+    for (;;) {
+        const int m = std::max(Label1->width() + LabelTime->width(),
+                               Label2->width() + LabelCost->width()) +
+                      20;
+        Label1->move((W - m) / 2, Label1->y());
+        Label2->move(Label1->x() + Label1->width() - Label2->width(), Label2->y());
+        LabelTime->move(Label1->x() + Label1->width() + 20, LabelTime->y());
+        LabelCost->move(LabelTime->x(), LabelCost->y());
+        if (LabelCost->x() + LabelCost->width() <= W - 20)
+            break;
+        const int smaller = Label1->font().pointSize() - 2;
+        if (smaller < kMinPoints)
+            break;
+        setLabelPoints(smaller);
+    }
+}

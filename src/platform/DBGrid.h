@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QStyle>
+#include <QTableView>
+
+#include <functional>
+
+class Prompts;
+#include "platform/Table.h"
+class TableModel;
+
+// A data-aware grid on a Table: one column per bound field, editing in place
+// the way users of data grids expect (typing edits the current row, leaving
+// the row posts, Escape cancels, Down on the last row starts a new row, Insert
+// inserts, Ctrl+Delete deletes after "Delete record?").
+class DBGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    enum Option {
+        Editing = 0x1,
+        AlwaysShowEditor = 0x2,
+        Titles = 0x4,
+        ColLines = 0x8,
+        RowLines = 0x10,
+        Tabs = 0x20,
+        ConfirmDelete = 0x40,
+        CancelOnExit = 0x80,
+        Indicator = 0x100,
+        ColumnResize = 0x200,
+        RowSelect = 0x400,
+        MultiSelect = 0x800,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    struct Column
+    {
+        QString fieldName;
+        QString title;
+        int width = 64;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QFont titleFont;
+    };
+
+    DBGrid(Prompts& prompts, QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
+    void setDataSource(Table* table);
+    Table* dataSource() const { return m_table; }
+
+    void addColumn(const Column& column);
+    int columnCountDb() const { return m_columns.size(); }
+    const Column& dbColumn(int i) const { return m_columns[i]; }
+    void setDbColumnWidth(int i, int width);
+    int dbColumnWidth(int i) const { return m_columns[i].width; }
+    void setColumnAlignment(int i, Qt::Alignment alignment);
+    void setTitleFont(int i, const QFont& font);
+    int findColumnByTitle(const QString& title) const;
+
+    Options options() const { return m_options; }
+    void setOptions(Options options);
+
+    // The current column (the selected field).
+    int selectedIndex() const;
+    void setSelectedIndex(int column);
+    int selectedFieldIndex() const; // field index in the table, -1 when none
+
+    // Events, named as the program binds them.
+    std::function<void(int column)> onTitleClick;
+    std::function<void()> onCellClick;
+    std::function<void()> onColEnter;
+    std::function<void()> onColExit;
+    // Owner drawing after the grid's own drawing of a cell; `background` is the
+    // grid's brush for the cell's state (normal, selected or focused).
+    std::function<void(QPainter* painter, const QRect& rect, int column, QStyle::State state,
+                       const QBrush& background)>
+        onDrawColumnCell;
+
+    // Redraws from the table (after a bulk change).
+    void refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    friend class TableModel;
+    friend class DBGridDelegate;
+    void syncFromTable();
+    void applyColumnWidths();
+
+    Prompts& m_prompts;
+    QPointer<Table> m_table;
+    TableModel* m_model = nullptr;
+    QList<Column> m_columns;
+    Options m_options;
+    bool m_syncing = false;
+    int m_pressedColumn = -1;
+    int m_lastColumn = -1;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class Prompts;
+#include "platform/Table.h"
+class QToolButton;
+
+// A record navigator: a row of buttons that act on a table, each enabled by
+// the table's state, each with its hint.
+class DBNavigator : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+
+    DBNavigator(Prompts& prompts, QWidget* parent = nullptr);
+    void setDataSource(Table* table);
+    Table* dataSource() const { return m_table; }
+    void setVisibleButtons(const QList<Button>& buttons);
+    // One hint per button, in button order (ten texts).
+    void setHints(const QStringList& hints);
+    void setConfirmDelete(bool on) { m_confirmDelete = on; }
+    QToolButton* button(Button b) const;
+    void click(Button b); // what a click on the button does
+
+    static QStringList defaultHints();
+
+private:
+    void updateButtons();
+    void layoutButtons();
+
+    Prompts& m_prompts;
+    QPointer<Table> m_table;
+    QList<QToolButton*> m_buttons;
+    QList<Button> m_visible;
+    bool m_confirmDelete = true;
+};

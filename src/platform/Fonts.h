@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+
+// The program's typefaces: Liberation Sans stands in for Arial and MS Sans
+// Serif, Liberation Serif for Times New Roman (metric twins, so labels that
+// size themselves to their text measure as designed).
+namespace Fonts {
+
+inline QFont sans(int pixelHeight, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+inline QFont serif(int pixelHeight, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+// A size in points, as the meter windows set and shrink their labels.
+inline QFont sansPoints(int points, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace Fonts

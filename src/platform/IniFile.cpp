@@ -1,0 +1,187 @@
+#include "platform/IniFile.h"
+
+#include "platform/Error.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+const char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+IniFile::IniFile(const QString& path) : m_path(path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        parse(decode(f.readAll()));
+}
+
+QString IniFile::decode(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(data.size());
+    for (char c : std::as_const(data)) {
+        const uchar u = uchar(c);
+        text += (u >= 0x80 && u < 0xA0) ? QChar(kCp1252High[u - 0x80]) : QChar(u);
+    }
+    return text;
+}
+
+void IniFile::parse(const QString& text)
+{
+    m_sections.clear();
+    Section* current = nullptr;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
+            continue;
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            current = &findOrAdd(trimmed.mid(1, trimmed.size() - 2).trimmed());
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (!current || eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        bool found = false;
+        for (auto& e : current->entries) {
+            if (e.first.compare(key, Qt::CaseInsensitive) == 0) {
+                found = true; // the first occurrence of a key wins, as profile readers do
+                break;
+            }
+        }
+        if (!found)
+            current->entries.append({key, value});
+    }
+}
+
+const IniFile::Section* IniFile::find(const QString& section) const
+{
+    for (const Section& s : m_sections)
+        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+IniFile::Section& IniFile::findOrAdd(const QString& section)
+{
+    for (Section& s : m_sections)
+        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
+            return s;
+    m_sections.append(Section{section, {}});
+    return m_sections.last();
+}
+
+bool IniFile::hasKey(const QString& section, const QString& key) const
+{
+    if (const Section* s = find(section))
+        for (const auto& e : s->entries)
+            if (e.first.compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    if (const Section* s = find(section))
+        for (const auto& e : s->entries)
+            if (e.first.compare(key, Qt::CaseInsensitive) == 0)
+                return e.second;
+    return def;
+}
+
+bool IniFile::parseInteger(const QString& text, int* value)
+{
+    const QString t = text.trimmed();
+    if (t.size() > 2 && (t.startsWith(QLatin1String("0x")) || t.startsWith(QLatin1String("0X")))) {
+        bool ok = false;
+        const qulonglong v = t.mid(2).toULongLong(&ok, 16);
+        if (!ok || v > 0xFFFFFFFFull)
+            return false;
+        *value = int(quint32(v));
+        return true;
+    }
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, 10);
+    if (!ok || v < INT_MIN || v > INT_MAX || t.contains(QLatin1Char(' ')))
+        return false;
+    *value = int(v);
+    return true;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const
+{
+    int v = def;
+    if (!parseInteger(readString(section, key, QString()), &v))
+        return def;
+    return v;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    Section& s = findOrAdd(section);
+    // A value is one line: line breaks would split it into keys of their own.
+    QString v = value;
+    v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (auto& e : s.entries) {
+        if (e.first.compare(key, Qt::CaseInsensitive) == 0) {
+            e.second = v;
+            return;
+        }
+    }
+    s.entries.append({key, v});
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QByteArray IniFile::serialize() const
+{
+    QString out;
+    for (const Section& s : m_sections) {
+        out += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
+        for (const auto& e : s.entries)
+            out += e.first + QLatin1Char('=') + e.second + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+void IniFile::save() const
+{
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw CorvaloError(QStringLiteral("Cannot create file \"%1\". %2").arg(m_path, f.errorString()));
+    const QByteArray data = serialize();
+    if (f.write(data) != data.size() || !f.commit())
+        throw CorvaloError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, f.errorString()));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// A settings file of the classic profile form: "[section]" lines followed by
+// "key=value" lines. Keys keep the order in which they were first written.
+// Written as UTF-8 with CR LF; a file that is not valid UTF-8 is read as
+// Windows-1252, so a settings file from an older Windows program still reads.
+class IniFile
+{
+public:
+    explicit IniFile(const QString& path); // reads the file if it exists
+    const QString& path() const { return m_path; }
+
+    bool hasKey(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    // Decimal, or hexadecimal after "0x"/"0X" (longer than two characters);
+    // anything else gives the default.
+    int readInteger(const QString& section, const QString& key, int def) const;
+    // Read as an integer; non-zero is true.
+    bool readBool(const QString& section, const QString& key, bool def) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+    // Writes the whole file at once; throws CorvaloError on failure.
+    void save() const;
+
+    static QString decode(const QByteArray& bytes);
+    static bool parseInteger(const QString& text, int* value);
+    void parse(const QString& text);
+    QByteArray serialize() const;
+
+private:
+    struct Section
+    {
+        QString name;
+        QList<QPair<QString, QString>> entries;
+    };
+    const Section* find(const QString& section) const;
+    Section& findOrAdd(const QString& section);
+
+    QString m_path;
+    QList<Section> m_sections;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+// The agenda meter's cell grid: text cells by column and row, per-column
+// widths, colours and alignment, grid lines, no header, read-only, a current
+// cell and a highlighted selected area. A click first makes the clicked cell
+// current, then fires onClick.
+class TNiceGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TNiceGrid(QWidget* parent = nullptr);
+
+    int columnCount() const { return m_columns.size(); }
+    void setColumnCount(int n);
+    int rowCount() const { return m_rowCount; }
+    void setRowCount(int n);
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    int colWidth(int col) const { return m_columns[col].width; }
+    void setColWidth(int col, int width);
+    QColor colFontColor(int col) const { return m_columns[col].fontColor; }
+    void setColFontColor(int col, const QColor& color);
+    void setColColor(int col, const QColor& color); // cell background
+    QColor colColor(int col) const { return m_columns[col].color; }
+    void setColAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment colAlignment(int col) const { return m_columns[col].alignment; }
+
+    void setGridColor(const QColor& color);
+    QColor gridColor() const { return m_gridColor; }
+    void setDefaultRowHeight(int h);
+    int defaultRowHeight() const { return m_rowHeight; }
+    void setCellFont(const QFont& font);
+
+    int currentRow() const { return m_row; }
+    int currentCol() const { return m_col; }
+    void setCurrentRow(int row);
+    void setCurrentCol(int col);
+    // Columns left..right, rows top..bottom drawn highlighted.
+    void setSelectionArea(const QRect& area);
+    QRect selectionArea() const { return m_selection; }
+
+    // The cell under a point of the widget, or (-1,-1).
+    QPoint cellAt(const QPoint& pos) const;
+    QRect cellRect(int col, int row) const;
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Column
+    {
+        int width = 64;
+        QColor color;
+        QColor fontColor = Qt::black;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    QVector<Column> m_columns;
+    QVector<QVector<QString>> m_cells; // [row][col]
+    int m_rowCount = 0;
+    int m_rowHeight = 24;
+    QColor m_gridColor = Qt::gray;
+    int m_row = 0;
+    int m_col = 0;
+    QRect m_selection;
+    bool m_pressed = false;
+};

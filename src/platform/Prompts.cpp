@@ -1,0 +1,178 @@
+#include "platform/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+bool Prompts::confirm(const QString& text)
+{
+    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Ok | Cancel) == Ok;
+}
+
+bool Prompts::confirmYesNo(const QString& text)
+{
+    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Yes | No) == Yes;
+}
+
+void Prompts::warning(const QString& text)
+{
+    message(Kind::Warning, QStringLiteral("Warning"), text, Ok);
+}
+
+void Prompts::information(const QString& text)
+{
+    message(Kind::Information, QStringLiteral("Information"), text, Ok);
+}
+
+void Prompts::plain(const QString& text)
+{
+    message(Kind::Plain, QStringLiteral("Corvalo"), text, Ok);
+}
+
+void Prompts::error(const QString& text)
+{
+    message(Kind::Error, QStringLiteral("Error"), text, Ok);
+}
+
+QString Prompts::qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString description = parts[i];
+        if (!description.contains(QLatin1Char('(')))
+            description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+        out << description;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString Prompts::withDefaultExt(const QString& name, const QString& defaultExt)
+{
+    if (name.isEmpty() || defaultExt.isEmpty())
+        return name;
+    if (QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        return name;
+    return name + QLatin1Char('.') + defaultExt;
+}
+
+Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QString& text,
+                                   int buttons)
+{
+    QMessageBox box(m_parent ? m_parent->window() : nullptr);
+    switch (kind) {
+    case Kind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Kind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Kind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Kind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    box.setWindowTitle(title);
+    // The program's texts use a bare CR as the line break.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    QMessageBox::StandardButtons set;
+    if (buttons & Ok)
+        set |= QMessageBox::Ok;
+    if (buttons & Cancel)
+        set |= QMessageBox::Cancel;
+    if (buttons & Yes)
+        set |= QMessageBox::Yes;
+    if (buttons & No)
+        set |= QMessageBox::No;
+    box.setStandardButtons(set);
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Ok;
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    default:
+        return (buttons & No) && !(buttons & Cancel) ? No : Cancel;
+    }
+}
+
+QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
+{
+    QFileDialog fd(owner ? owner : m_parent);
+    fd.setAcceptMode(QFileDialog::AcceptSave);
+    fd.setFileMode(QFileDialog::AnyFile);
+    fd.setNameFilter(qtFilter(dialog.filter));
+    fd.setDefaultSuffix(dialog.defaultExt);
+    if (!dialog.overwritePrompt)
+        fd.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.initialName.isEmpty())
+        fd.selectFile(dialog.initialName);
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return QString();
+    return withDefaultExt(fd.selectedFiles().constFirst(), dialog.defaultExt);
+}
+
+QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
+{
+    QFileDialog fd(owner ? owner : m_parent);
+    fd.setAcceptMode(QFileDialog::AcceptOpen);
+    fd.setFileMode(QFileDialog::ExistingFile);
+    fd.setNameFilter(qtFilter(dialog.filter));
+    fd.setDefaultSuffix(dialog.defaultExt);
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return QString();
+    return fd.selectedFiles().constFirst();
+}
+
+Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const QString& text,
+                                         int buttons)
+{
+    asked.append({kind, title, text, buttons});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    if (defaultAnswer)
+        return Button(defaultAnswer);
+    return (buttons & Yes) ? Yes : Ok;
+}
+
+QString ScriptedPrompts::saveFileName(QWidget*, const FileDialog& dialog)
+{
+    dialogs.append({true, dialog});
+    const QString name = fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    return withDefaultExt(name, dialog.defaultExt);
+}
+
+QString ScriptedPrompts::openFileName(QWidget*, const FileDialog& dialog)
+{
+    dialogs.append({false, dialog});
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList out;
+    for (const Asked& a : asked)
+        out << a.text;
+    return out;
+}
+
+void ScriptedPrompts::clear()
+{
+    answers.clear();
+    fileNames.clear();
+    asked.clear();
+    dialogs.clear();
+    defaultAnswer = 0;
+}

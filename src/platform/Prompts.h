@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+class QWidget;
+
+// Every message box and file dialog of the program goes through this seam, so
+// that tests can script the answers and check the exact question asked.
+class Prompts
+{
+public:
+    enum class Kind { Confirmation, Warning, Information, Error, Plain };
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+
+    // A file dialog as the program describes it. The filter is written
+    // "Description (*.ext)|*.ext|..." pairs; the default extension is added
+    // to a name typed without one.
+    struct FileDialog
+    {
+        QString filter;
+        QString defaultExt;
+        bool overwritePrompt = false;
+        QString initialName;
+    };
+
+    virtual ~Prompts() = default;
+
+    // Shows a message box and returns the button that closed it (Cancel or No
+    // when it was closed without a button).
+    virtual Button message(Kind kind, const QString& title, const QString& text, int buttons) = 0;
+    // The chosen file name, or an empty text when the user cancelled.
+    virtual QString saveFileName(QWidget* owner, const FileDialog& dialog) = 0;
+    virtual QString openFileName(QWidget* owner, const FileDialog& dialog) = 0;
+
+    // The message boxes of the program's conventions.
+    bool confirm(const QString& text); // "Confirm", question icon, OK and Cancel
+    bool confirmYesNo(const QString& text); // "Confirm", question icon, Yes and No
+    void warning(const QString& text); // warning icon, OK
+    void information(const QString& text); // "Information", OK
+    void plain(const QString& text); // no icon, titled "Corvalo", OK
+    void error(const QString& text); // the standard error box
+
+    // "Corvalo Files (*.kq)|*.kq" -> "Corvalo Files (*.kq)" for Qt's dialogs.
+    static QString qtFilter(const QString& filter);
+    // Adds the default extension to a name that has none.
+    static QString withDefaultExt(const QString& name, const QString& defaultExt);
+};
+
+// The real boxes and dialogs.
+class QtPrompts : public Prompts
+{
+public:
+    explicit QtPrompts(QWidget* defaultParent = nullptr) : m_parent(defaultParent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+    Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
+    QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
+    QString openFileName(QWidget* owner, const FileDialog& dialog) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// Scripted answers for tests: every box and dialog is recorded; answers are
+// taken from the queues in order, and an unscripted box answers with its
+// first "go on" button (OK or Yes) unless defaultAnswer says otherwise.
+class ScriptedPrompts : public Prompts
+{
+public:
+    struct Asked
+    {
+        Kind kind;
+        QString title;
+        QString text;
+        int buttons;
+    };
+    struct AskedDialog
+    {
+        bool save;
+        FileDialog dialog;
+    };
+
+    Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
+    QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
+    QString openFileName(QWidget* owner, const FileDialog& dialog) override;
+
+    QList<Button> answers;      // answers for the next message boxes
+    QStringList fileNames;      // names for the next file dialogs ("" = cancel)
+    int defaultAnswer = 0;      // 0: OK/Yes; otherwise the button to give
+    QList<Asked> asked;         // every box shown, in order
+    QList<AskedDialog> dialogs; // every file dialog shown, in order
+
+    QStringList texts() const; // the texts of all boxes shown
+    void clear();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstdlib>
+
+// The run interval of a meter, from its start to now, as whole hours, minutes
+// and seconds. The fraction of the last second is dropped; a clock set back
+// below the start gives the absolute distance. Both meters use this rule.
+struct RunSpan
+{
+    int H = 0;
+    int M = 0;
+    int S = 0;
+
+    int seconds() const { return 3600 * H + 60 * M + S; }
+    // The cost of the run at a rate per hour, in extended precision.
+    long double cost(long double rateSum) const
+    {
+        return (H + M / 60.0L + S / 3600.0L) * rateSum;
+    }
+
+    static RunSpan between(qint64 startMs, qint64 nowMs)
+    {
+        // Integer milliseconds split exactly: the same truncation as splitting a
+        // fraction of hours, without the rounding that would make 90 s read 89 s.
+        const qint64 total = std::llabs(nowMs - startMs) / 1000;
+        RunSpan r;
+        r.H = int(total / 3600);
+        r.M = int((total % 3600) / 60);
+        r.S = int(total % 60);
+        return r;
+    }
+};
+
+// Milliseconds until just after the next whole second of a run, so the display
+// changes within a few milliseconds of the true second and never repeats or
+// skips one.
+inline int nextTickDelayMs(qint64 startMs, qint64 nowMs)
+{
+    constexpr int kLate = 3;
+    const qint64 into = std::llabs(nowMs - startMs) % 1000;
+    return int(1000 - into) + kLate;
+}

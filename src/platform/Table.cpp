@@ -1,0 +1,1181 @@
+#include "platform/Table.h"
+
+#include "platform/NumberFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+CorvaloError closedError()
+{
+    return CorvaloError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+template <typename T> T variantAs(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<T>())
+        return *static_cast<const T*>(v.constData());
+    return v.value<T>();
+}
+
+// Null sorts before every value, so an ascending index lists empty cells first.
+int compareValues(Table::FieldType type, const QVariant& a, const QVariant& b)
+{
+    const bool aNull = !a.isValid();
+    const bool bNull = !b.isValid();
+    if (aNull || bNull)
+        return aNull == bNull ? 0 : (aNull ? -1 : 1);
+    switch (type) {
+    case Table::FieldType::String: {
+        const QString* x = static_cast<const QString*>(a.constData());
+        const QString* y = static_cast<const QString*>(b.constData());
+        const int c = QString::compare(*x, *y, Qt::CaseSensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case Table::FieldType::Float: {
+        const double x = variantAs<double>(a);
+        const double y = variantAs<double>(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Table::FieldType::Boolean: {
+        const bool x = variantAs<bool>(a);
+        const bool y = variantAs<bool>(b);
+        return int(x) - int(y);
+    }
+    case Table::FieldType::Integer: {
+        const int x = variantAs<int>(a);
+        const int y = variantAs<int>(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    }
+    return 0;
+}
+
+bool isXmlChar(char32_t c)
+{
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+// Text as a text field stores it: characters that an XML data packet cannot
+// carry (control characters, unpaired surrogates) are dropped so that a saved
+// table always reads back, and the text is cut to the field's size without
+// splitting a surrogate pair.
+QString fieldText(const QString& text, int size)
+{
+    bool clean = true;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0xD800) {
+            clean = false;
+            break;
+        }
+    }
+    QString t;
+    if (clean) {
+        t = text;
+    } else {
+        t.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate()) {
+                if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                    t += c;
+                    t += text[i + 1];
+                    ++i;
+                }
+                continue;
+            }
+            if (c.isLowSurrogate() || !isXmlChar(c.unicode()))
+                continue;
+            t += c;
+        }
+    }
+    if (size > 0 && t.size() > size) {
+        qsizetype n = size;
+        if (t[n - 1].isHighSurrogate())
+            --n;
+        t.truncate(n);
+    }
+    return t;
+}
+
+QString floatError(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+QString intError(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+QString boolError(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid boolean value").arg(text);
+}
+
+// Packet numbers are plain ASCII with a "." whatever the user's locale.
+bool toAscii(QStringView v, char* buf, int cap, int* len)
+{
+    v = v.trimmed();
+    if (v.isEmpty() || v.size() >= cap)
+        return false;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const char16_t u = v[i].unicode();
+        if (u > 0x7F)
+            return false;
+        buf[i] = char(u);
+    }
+    *len = int(v.size());
+    return true;
+}
+
+bool packetReal(QStringView v, double* out)
+{
+    char buf[64];
+    int n = 0;
+    if (!toAscii(v, buf, sizeof buf, &n))
+        return false;
+    const char* b = buf;
+    const char* e = buf + n;
+    if (*b == '+')
+        ++b;
+    // from_chars would take these words; they are no numbers of a packet.
+    if (b < e && (*b == 'i' || *b == 'I' || *b == 'n' || *b == 'N'))
+        return false;
+    const auto [p, ec] = std::from_chars(b, e, *out);
+    return ec == std::errc() && p == e && std::isfinite(*out);
+}
+
+bool packetInt(QStringView v, int* out)
+{
+    char buf[32];
+    int n = 0;
+    if (!toAscii(v, buf, sizeof buf, &n))
+        return false;
+    const char* b = buf;
+    const char* e = buf + n;
+    if (*b == '+')
+        ++b;
+    long long x = 0;
+    const auto [p, ec] = std::from_chars(b, e, x);
+    if (ec != std::errc() || p != e || x < INT_MIN || x > INT_MAX)
+        return false;
+    *out = int(x);
+    return true;
+}
+
+QString packetRealText(double d)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, d);
+    return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+} // namespace
+
+Table::Table(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
+
+Table::~Table() = default;
+
+// ---- Schema -------------------------------------------------------------------
+
+void Table::addField(const QString& name, FieldType type, int size, bool required)
+{
+    Field f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    f.required = required;
+    m_fields.append(f);
+    for (Row& r : m_rows)
+        r.values.resize(m_fields.size());
+    if (m_buffer.values.size() > 0)
+        m_buffer.values.resize(m_fields.size());
+}
+
+void Table::addIndex(const QString& name, const QString& fields, bool descending)
+{
+    Index ix;
+    ix.name = name;
+    for (const QString& part : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString f = part.trimmed();
+        if (!f.isEmpty())
+            ix.fields.append(f);
+    }
+    ix.descending = descending;
+    m_indexes.append(ix);
+}
+
+int Table::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name == name)
+            return i;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Table::fieldOrThrow(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw CorvaloError(QStringLiteral("Field '%1' not found").arg(name));
+    return i;
+}
+
+void Table::setDisplayFormat(const QString& field, const QString& format)
+{
+    m_fields[fieldOrThrow(field)].displayFormat = format;
+    notifyData();
+}
+
+QString Table::typeName(FieldType t)
+{
+    switch (t) {
+    case FieldType::String:
+        return QStringLiteral("string");
+    case FieldType::Float:
+        return QStringLiteral("r8");
+    case FieldType::Boolean:
+        return QStringLiteral("boolean");
+    case FieldType::Integer:
+        return QStringLiteral("i4");
+    }
+    return QString();
+}
+
+// ---- Index and order ------------------------------------------------------------
+
+void Table::setIndexName(const QString& name)
+{
+    int found = -1;
+    if (!name.isEmpty()) {
+        for (int i = 0; i < m_indexes.size() && found < 0; ++i)
+            if (m_indexes[i].name == name)
+                found = i;
+        for (int i = 0; i < m_indexes.size() && found < 0; ++i)
+            if (m_indexes[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                found = i;
+        if (found < 0)
+            throw CorvaloError(QStringLiteral("Index '%1' not found").arg(name));
+    }
+    QVector<int> keys;
+    if (found >= 0)
+        for (const QString& f : m_indexes[found].fields)
+            keys.append(fieldOrThrow(f));
+
+    if (!active()) {
+        m_activeIndex = found;
+        m_sortKeys = keys;
+        return;
+    }
+    checkBrowseMode();
+    const Bookmark current = bookmark();
+    m_activeIndex = found;
+    m_sortKeys = keys;
+    sortAll();
+    if (current != 0)
+        m_cur = findBookmark(current);
+    notifyData();
+    notifyCursor();
+}
+
+QString Table::indexName() const
+{
+    return m_activeIndex >= 0 ? m_indexes[m_activeIndex].name : QString();
+}
+
+// Equal keys fall back to the order of storing (the bookmark), in both
+// directions, so rows that tie keep their order through every re-sort and
+// through a save and load.
+int Table::compareRows(const Row& a, const Row& b) const
+{
+    const bool desc = m_activeIndex >= 0 && m_indexes[m_activeIndex].descending;
+    for (int k : m_sortKeys) {
+        const int c = compareValues(m_fields[k].type, a.values[k], b.values[k]);
+        if (c != 0)
+            return desc ? -c : c;
+    }
+    return a.id < b.id ? -1 : (a.id > b.id ? 1 : 0);
+}
+
+void Table::sortAll()
+{
+    // Without an index the rows keep the order in which they were stored.
+    if (m_sortKeys.isEmpty())
+        return;
+    std::sort(m_rows.begin(), m_rows.end(),
+              [this](const Row& a, const Row& b) { return compareRows(a, b) < 0; });
+}
+
+// Where `row` belongs among the stored rows when the row at `excluding` (the
+// row being re-placed, or -1) is left out; a binary search, so one post costs
+// a logarithmic number of comparisons.
+int Table::placeFor(const Row& row, int excluding) const
+{
+    int lo = 0;
+    int hi = int(m_rows.size()) - (excluding >= 0 ? 1 : 0);
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const int at = (excluding >= 0 && mid >= excluding) ? mid + 1 : mid;
+        if (compareRows(m_rows[at], row) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// ---- Open, close, files -----------------------------------------------------------
+
+void Table::open()
+{
+    if (active())
+        return;
+    QVector<Row> rows;
+    if (!m_fileName.isEmpty() && QFileInfo::exists(m_fileName))
+        rows = readPacketFile(m_fileName);
+    installRows(std::move(rows));
+}
+
+void Table::close()
+{
+    if (!active())
+        return;
+    discardPending();
+    m_rows.clear();
+    m_cur = -1;
+    m_eof = m_bof = true;
+    setStateTo(State::Inactive);
+    notifyData();
+    notifyCursor();
+}
+
+void Table::saveToFile(const QString& path)
+{
+    requireActive();
+    checkBrowseMode();
+    const QByteArray data = toPacket();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CorvaloError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath(path), file.errorString()));
+    if (file.write(data) != data.size() || !file.commit())
+        throw CorvaloError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(shownPath(path), file.errorString()));
+}
+
+void Table::loadFromFile(const QString& path)
+{
+    installRows(readPacketFile(path));
+}
+
+void Table::loadPacket(const QByteArray& packet, const QString& sourceName)
+{
+    installRows(parsePacket(packet, sourceName));
+}
+
+QVector<Table::Row> Table::readPacketFile(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CorvaloError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(shownPath(path), file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CorvaloError(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(shownPath(path), file.errorString()));
+    return parsePacket(data, path);
+}
+
+void Table::installRows(QVector<Row>&& rows)
+{
+    discardPending();
+    for (Row& r : rows)
+        r.id = m_nextId++;
+    m_rows = std::move(rows);
+    sortAll();
+    m_cur = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    setStateTo(State::Browse);
+    notifyData();
+    notifyCursor();
+}
+
+QByteArray Table::toPacket() const
+{
+    QByteArray body;
+    body.reserve(256 + m_rows.size() * (24 + 16 * m_fields.size()));
+    {
+        QXmlStreamWriter w(&body);
+        w.setAutoFormatting(false);
+        w.writeStartElement(QStringLiteral("DATAPACKET"));
+        w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+        w.writeStartElement(QStringLiteral("METADATA"));
+        w.writeStartElement(QStringLiteral("FIELDS"));
+        w.writeCharacters(QString());
+        for (const Field& f : m_fields) {
+            w.writeEmptyElement(QStringLiteral("FIELD"));
+            w.writeAttribute(QStringLiteral("attrname"), f.name);
+            w.writeAttribute(QStringLiteral("fieldtype"), typeName(f.type));
+            if (f.required)
+                w.writeAttribute(QStringLiteral("required"), QStringLiteral("true"));
+            if (f.type == FieldType::String)
+                w.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.size));
+        }
+        w.writeEndElement(); // FIELDS
+        w.writeEmptyElement(QStringLiteral("PARAMS"));
+        w.writeEndElement(); // METADATA
+        w.writeStartElement(QStringLiteral("ROWDATA"));
+        w.writeCharacters(QString());
+        const QString rowTag = QStringLiteral("ROW");
+        const QString trueText = QStringLiteral("TRUE");
+        const QString falseText = QStringLiteral("FALSE");
+        for (const Row& r : m_rows) {
+            w.writeEmptyElement(rowTag);
+            for (int i = 0; i < m_fields.size(); ++i) {
+                const QVariant& v = r.values[i];
+                if (!v.isValid())
+                    continue;
+                const Field& f = m_fields[i];
+                switch (f.type) {
+                case FieldType::String:
+                    w.writeAttribute(f.name, variantAs<QString>(v));
+                    break;
+                case FieldType::Float:
+                    w.writeAttribute(f.name, packetRealText(variantAs<double>(v)));
+                    break;
+                case FieldType::Boolean:
+                    w.writeAttribute(f.name, variantAs<bool>(v) ? trueText : falseText);
+                    break;
+                case FieldType::Integer:
+                    w.writeAttribute(f.name, QString::number(variantAs<int>(v)));
+                    break;
+                }
+            }
+        }
+        w.writeEndElement(); // ROWDATA
+        w.writeEndElement(); // DATAPACKET
+    }
+    return QByteArrayLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>") + body;
+}
+
+// Lenient about what other writers of the layout add (row states, parameters,
+// fields we do not have, another field order, an encoding declaration), strict
+// about anything that would lose or change data: then nothing is taken.
+QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
+{
+    auto refuse = [&](const QString& reason) {
+        return CorvaloError(QStringLiteral("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
+    };
+    if (packet.trimmed().isEmpty())
+        throw refuse(QStringLiteral("the file is empty."));
+
+    QXmlStreamReader r(packet);
+    auto xmlError = [&]() {
+        return refuse(QStringLiteral("the file is not a valid data packet (line %1: %2).")
+                          .arg(r.lineNumber())
+                          .arg(r.errorString()));
+    };
+
+    if (!r.readNextStartElement()) {
+        if (r.hasError())
+            throw xmlError();
+        throw refuse(QStringLiteral("the file is not a data packet."));
+    }
+    if (r.name() != QLatin1String("DATAPACKET"))
+        throw refuse(QStringLiteral("the file is not a data packet (its root element is <%1>).")
+                         .arg(r.name().toString()));
+
+    const int nf = int(m_fields.size());
+    QVector<Row> rows;
+    bool haveFields = false;
+    bool haveRows = false;
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("METADATA")) {
+            while (r.readNextStartElement()) {
+                if (r.name() == QLatin1String("FIELDS"))
+                    haveFields = true;
+                r.skipCurrentElement();
+            }
+        } else if (r.name() == QLatin1String("ROWDATA")) {
+            if (haveRows)
+                throw refuse(QStringLiteral("the data packet has two row sections."));
+            haveRows = true;
+            while (r.readNextStartElement()) {
+                if (r.name() != QLatin1String("ROW")) {
+                    r.skipCurrentElement();
+                    continue;
+                }
+                Row row;
+                row.values.resize(nf);
+                const int rowNo = int(rows.size()) + 1;
+                const QXmlStreamAttributes attrs = r.attributes();
+                for (const QXmlStreamAttribute& a : attrs) {
+                    const QStringView name = a.name();
+                    int fi = -1;
+                    for (int i = 0; i < nf; ++i)
+                        if (m_fields[i].name == name) {
+                            fi = i;
+                            break;
+                        }
+                    if (fi < 0)
+                        continue;
+                    const QStringView v = a.value();
+                    if (v.isEmpty())
+                        continue;
+                    const Field& f = m_fields[fi];
+                    auto bad = [&](const QString& what) {
+                        return refuse(QStringLiteral("row %1: %2 for the field '%3'.")
+                                          .arg(rowNo)
+                                          .arg(what, f.name));
+                    };
+                    switch (f.type) {
+                    case FieldType::String:
+                        if (f.size > 0 && v.size() > f.size)
+                            throw bad(QStringLiteral("the text is longer than %1 characters")
+                                          .arg(f.size));
+                        row.values[fi] = QVariant(v.toString());
+                        break;
+                    case FieldType::Float: {
+                        double d = 0;
+                        if (!packetReal(v, &d))
+                            throw bad(floatError(v.toString()));
+                        row.values[fi] = QVariant(d);
+                        break;
+                    }
+                    case FieldType::Integer: {
+                        int x = 0;
+                        if (!packetInt(v, &x))
+                            throw bad(intError(v.toString()));
+                        row.values[fi] = QVariant(x);
+                        break;
+                    }
+                    case FieldType::Boolean:
+                        if (v == QLatin1String("TRUE") || v == QLatin1String("true"))
+                            row.values[fi] = QVariant(true);
+                        else if (v == QLatin1String("FALSE") || v == QLatin1String("false"))
+                            row.values[fi] = QVariant(false);
+                        else
+                            throw bad(boolError(v.toString()));
+                        break;
+                    }
+                }
+                rows.append(std::move(row));
+                r.skipCurrentElement();
+            }
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+    // Read on to the end, so that a cut-off or trailing-garbage file is noticed.
+    while (!r.atEnd() && !r.hasError())
+        r.readNext();
+    if (r.hasError())
+        throw xmlError();
+    if (!haveFields)
+        throw refuse(QStringLiteral("the data packet has no field list."));
+    if (!haveRows)
+        throw refuse(QStringLiteral("the data packet has no row data."));
+    return rows;
+}
+
+// ---- Cursor ---------------------------------------------------------------------------
+
+int Table::viewRowCount() const
+{
+    return int(m_rows.size()) + (m_state == State::Insert ? 1 : 0);
+}
+
+void Table::first()
+{
+    requireActive();
+    checkBrowseMode();
+    const int old = m_cur;
+    m_cur = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    if (m_cur != old)
+        notifyCursor();
+}
+
+void Table::last()
+{
+    requireActive();
+    checkBrowseMode();
+    const int old = m_cur;
+    m_cur = int(m_rows.size()) - 1;
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+    if (m_cur != old)
+        notifyCursor();
+}
+
+void Table::next()
+{
+    requireActive();
+    checkBrowseMode();
+    if (m_cur + 1 < m_rows.size()) {
+        ++m_cur;
+        m_bof = m_eof = false;
+        notifyCursor();
+    } else {
+        m_eof = true;
+    }
+}
+
+void Table::prior()
+{
+    requireActive();
+    checkBrowseMode();
+    if (m_cur > 0) {
+        --m_cur;
+        m_bof = m_eof = false;
+        notifyCursor();
+    } else {
+        m_bof = true;
+    }
+}
+
+void Table::moveTo(int position)
+{
+    requireActive();
+    if (m_state == State::Edit || m_state == State::Insert) {
+        // The target is named by the row it shows now, since the post may move rows.
+        const bool self = position == m_cur;
+        const Row* target = self ? nullptr : rowAtView(position);
+        const Bookmark b = target ? target->id : 0;
+        post();
+        if (b != 0)
+            gotoBookmark(b);
+        return;
+    }
+    if (m_rows.isEmpty())
+        return;
+    const int p = std::clamp(position, 0, int(m_rows.size()) - 1);
+    m_bof = m_eof = false;
+    if (p != m_cur) {
+        m_cur = p;
+        notifyCursor();
+    }
+}
+
+Table::Bookmark Table::bookmark() const
+{
+    if (m_state == State::Insert || m_cur < 0 || m_cur >= m_rows.size())
+        return 0;
+    return m_rows[m_cur].id;
+}
+
+// Searches outward from the cursor: a walk by bookmarks finds its next row
+// close by, even after a post has moved the row before it.
+int Table::findBookmark(Bookmark b) const
+{
+    const int n = int(m_rows.size());
+    const int start = std::clamp(m_cur, 0, std::max(n - 1, 0));
+    for (int d = 0; d < n; ++d) {
+        const int up = start + d;
+        const int down = start - d - 1;
+        if (up >= n && down < 0)
+            break;
+        if (up < n && m_rows[up].id == b)
+            return up;
+        if (down >= 0 && m_rows[down].id == b)
+            return down;
+    }
+    return -1;
+}
+
+bool Table::gotoBookmark(Bookmark b)
+{
+    requireActive();
+    checkBrowseMode();
+    const int i = b != 0 ? findBookmark(b) : -1;
+    if (i < 0)
+        return false;
+    m_bof = m_eof = false;
+    if (i != m_cur) {
+        m_cur = i;
+        notifyCursor();
+    }
+    return true;
+}
+
+QList<Table::Bookmark> Table::bookmarks() const
+{
+    QList<Bookmark> out;
+    out.reserve(m_rows.size());
+    for (const Row& r : m_rows)
+        out.append(r.id);
+    return out;
+}
+
+// ---- Values --------------------------------------------------------------------------
+
+const Table::Row* Table::currentRow() const
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return &m_buffer;
+    if (m_cur >= 0 && m_cur < m_rows.size())
+        return &m_rows[m_cur];
+    return nullptr;
+}
+
+const Table::Row* Table::rowAtView(int position) const
+{
+    if (m_state == State::Insert) {
+        if (position == m_insertPos)
+            return &m_buffer;
+        if (position > m_insertPos)
+            --position;
+    } else if (m_state == State::Edit && position == m_cur) {
+        return &m_buffer;
+    }
+    if (position < 0 || position >= m_rows.size())
+        return nullptr;
+    return &m_rows[position];
+}
+
+QVariant Table::value(const QString& field) const
+{
+    return value(fieldOrThrow(field));
+}
+
+QVariant Table::value(int field) const
+{
+    const Row* r = currentRow();
+    if (!r || field < 0 || field >= r->values.size())
+        return QVariant();
+    return r->values[field];
+}
+
+QVariant Table::valueAt(int position, int field) const
+{
+    const Row* r = rowAtView(position);
+    if (!r || field < 0 || field >= r->values.size())
+        return QVariant();
+    return r->values[field];
+}
+
+bool Table::isInsertRow(int position) const
+{
+    return m_state == State::Insert && position == m_insertPos;
+}
+
+void Table::setValue(const QString& field, const QVariant& v)
+{
+    setValue(fieldOrThrow(field), v);
+}
+
+void Table::setValue(int field, const QVariant& v)
+{
+    requireEditing();
+    if (field < 0 || field >= m_fields.size())
+        throw CorvaloError(QStringLiteral("Field index out of range"));
+    m_buffer.values[field] = convertValue(m_fields[field], v);
+    m_modified = true;
+    notifyData();
+}
+
+void Table::setText(int field, const QString& text)
+{
+    requireEditing();
+    if (field < 0 || field >= m_fields.size())
+        throw CorvaloError(QStringLiteral("Field index out of range"));
+    m_buffer.values[field] = convertText(m_fields[field], text);
+    m_modified = true;
+    notifyData();
+}
+
+QVariant Table::convertText(const Field& f, const QString& text) const
+{
+    if (text.isEmpty())
+        return QVariant();
+    switch (f.type) {
+    case FieldType::String: {
+        const QString t = fieldText(text, f.size);
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
+    case FieldType::Float: {
+        double d = 0;
+        if (!NumberFormat::textToFloat(text, &d, QLocale()))
+            throw CorvaloError(floatError(text));
+        return QVariant(d);
+    }
+    case FieldType::Integer: {
+        int x = 0;
+        if (!NumberFormat::textToInt(text, &x))
+            throw CorvaloError(intError(text));
+        return QVariant(x);
+    }
+    case FieldType::Boolean: {
+        const QString t = text.trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1"))
+            return QVariant(true);
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
+            return QVariant(false);
+        throw CorvaloError(boolError(text));
+    }
+    }
+    return QVariant();
+}
+
+// Program code hands over values of its own types; text goes the way typed text goes.
+QVariant Table::convertValue(const Field& f, const QVariant& v) const
+{
+    if (!v.isValid())
+        return QVariant();
+    if (v.metaType() == QMetaType::fromType<QString>())
+        return convertText(f, *static_cast<const QString*>(v.constData()));
+    switch (f.type) {
+    case FieldType::String:
+        return convertText(f, v.toString());
+    case FieldType::Float: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            throw CorvaloError(floatError(v.toString()));
+        return QVariant(d);
+    }
+    case FieldType::Integer: {
+        const int id = v.metaType().id();
+        if (id == QMetaType::Double || id == QMetaType::Float) {
+            const double d = v.toDouble();
+            if (!std::isfinite(d) || d < double(INT_MIN) - 0.5 || d > double(INT_MAX) + 0.5)
+                throw CorvaloError(intError(v.toString()));
+            const long long r = NumberFormat::roundHalfEven(d);
+            if (r < INT_MIN || r > INT_MAX)
+                throw CorvaloError(intError(v.toString()));
+            return QVariant(int(r));
+        }
+        bool ok = false;
+        const qlonglong x = v.toLongLong(&ok);
+        if (!ok || x < INT_MIN || x > INT_MAX)
+            throw CorvaloError(intError(v.toString()));
+        return QVariant(int(x));
+    }
+    case FieldType::Boolean:
+        if (v.metaType().id() == QMetaType::Bool)
+            return v;
+        if (v.canConvert<double>()) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok)
+                return QVariant(d != 0);
+        }
+        throw CorvaloError(boolError(v.toString()));
+    }
+    return QVariant();
+}
+
+QString Table::formatValue(int field, const QVariant& v, bool forEdit) const
+{
+    if (!v.isValid() || field < 0 || field >= m_fields.size())
+        return QString();
+    const Field& f = m_fields[field];
+    switch (f.type) {
+    case FieldType::String:
+        return variantAs<QString>(v);
+    case FieldType::Float: {
+        const double d = variantAs<double>(v);
+        if (forEdit || f.displayFormat.isEmpty())
+            return NumberFormat::formatGeneral(d, QLocale());
+        return NumberFormat::formatFloat(f.displayFormat, d, QLocale());
+    }
+    case FieldType::Boolean:
+        return variantAs<bool>(v) ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Integer:
+        return QString::number(variantAs<int>(v));
+    }
+    return QString();
+}
+
+QString Table::displayText(int field) const
+{
+    return formatValue(field, value(field), false);
+}
+
+QString Table::editText(int field) const
+{
+    return formatValue(field, value(field), true);
+}
+
+QString Table::displayTextAt(int position, int field) const
+{
+    return formatValue(field, valueAt(position, field), false);
+}
+
+QString Table::editTextAt(int position, int field) const
+{
+    return formatValue(field, valueAt(position, field), true);
+}
+
+// ---- Row states ----------------------------------------------------------------------
+
+void Table::edit()
+{
+    requireActive();
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    // Typing into an empty table starts its first row.
+    if (m_rows.isEmpty()) {
+        startInsert(true);
+        return;
+    }
+    if (m_cur < 0)
+        m_cur = 0;
+    m_buffer = m_rows[m_cur];
+    m_modified = false;
+    setStateTo(State::Edit);
+}
+
+void Table::insert()
+{
+    startInsert(false);
+}
+
+void Table::append()
+{
+    startInsert(true);
+}
+
+void Table::startInsert(bool atEnd)
+{
+    requireActive();
+    checkBrowseMode();
+    const int pos = atEnd ? int(m_rows.size()) : std::max(m_cur, 0);
+    m_buffer = Row{};
+    m_buffer.values.resize(m_fields.size());
+    m_insertPos = pos;
+    m_cur = pos;
+    m_modified = false;
+    setStateTo(State::Insert);
+    try {
+        if (onNewRecord)
+            onNewRecord(*this);
+    } catch (...) {
+        discardPending();
+        setStateTo(State::Browse);
+        notifyData();
+        notifyCursor();
+        throw;
+    }
+    // What the new-row handler put in is the row's start, not a change by the user.
+    m_modified = false;
+    m_bof = m_eof = false;
+    notifyData();
+    notifyCursor();
+    if (afterInsert)
+        afterInsert(*this);
+}
+
+void Table::post()
+{
+    requireActive();
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    try {
+        if (beforePost)
+            beforePost(*this);
+        if (m_state != State::Edit && m_state != State::Insert)
+            return;
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i].required && !m_buffer.values[i].isValid())
+                throw CorvaloError(
+                    QStringLiteral("Field '%1' must have a value").arg(m_fields[i].name));
+    } catch (const CorvaloError& e) {
+        if (onPostError)
+            onPostError(*this, e);
+        throw;
+    }
+
+    Row row = std::move(m_buffer);
+    m_buffer = Row{};
+    if (m_state == State::Insert) {
+        row.id = m_nextId++;
+        const int q = m_sortKeys.isEmpty() ? m_insertPos : placeFor(row, -1);
+        m_rows.insert(q, std::move(row));
+        m_cur = q;
+    } else {
+        const int p = m_cur;
+        const int q = m_sortKeys.isEmpty() ? p : placeFor(row, p);
+        m_rows[p] = std::move(row);
+        auto base = m_rows.begin();
+        if (q > p)
+            std::rotate(base + p, base + p + 1, base + q + 1);
+        else if (q < p)
+            std::rotate(base + q, base + p, base + p + 1);
+        m_cur = q;
+    }
+    m_insertPos = -1;
+    m_modified = false;
+    m_bof = m_eof = false;
+    setStateTo(State::Browse);
+    notifyData();
+    notifyCursor();
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Table::cancel()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    discardPending();
+    setStateTo(State::Browse);
+    notifyData();
+    notifyCursor();
+    if (afterCancel)
+        afterCancel(*this);
+}
+
+// Drops a pending edit or new row without events; the cursor goes back to the
+// row that was under it.
+void Table::discardPending()
+{
+    if (m_state == State::Insert) {
+        m_cur = m_rows.isEmpty() ? -1 : std::min(m_insertPos, int(m_rows.size()) - 1);
+        if (m_rows.isEmpty())
+            m_bof = m_eof = true;
+    }
+    m_buffer = Row{};
+    m_insertPos = -1;
+    m_modified = false;
+}
+
+void Table::deleteRecord()
+{
+    requireActive();
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (m_rows.isEmpty() || m_cur < 0)
+        throw CorvaloError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (m_state == State::Edit) {
+        discardPending();
+        setStateTo(State::Browse);
+    }
+    m_rows.remove(m_cur);
+    if (m_rows.isEmpty()) {
+        m_cur = -1;
+        m_bof = m_eof = true;
+    } else if (m_cur >= m_rows.size()) {
+        // The last row went: a walk that deletes as it goes is at its end.
+        m_cur = int(m_rows.size()) - 1;
+        m_eof = true;
+        m_bof = false;
+    } else {
+        m_bof = m_eof = false;
+    }
+    notifyData();
+    notifyCursor();
+    if (afterDelete)
+        afterDelete(*this);
+}
+
+void Table::emptyTable()
+{
+    requireActive();
+    discardPending();
+    m_rows.clear();
+    m_cur = -1;
+    m_bof = m_eof = true;
+    setStateTo(State::Browse);
+    notifyData();
+    notifyCursor();
+}
+
+void Table::checkBrowseMode()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        post();
+}
+
+void Table::requireActive() const
+{
+    if (m_state == State::Inactive)
+        throw closedError();
+}
+
+void Table::requireEditing() const
+{
+    requireActive();
+    if (m_state != State::Edit && m_state != State::Insert)
+        throw CorvaloError(QStringLiteral("Dataset not in edit or insert mode"));
+}
+
+void Table::setStateTo(State s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    notifyState();
+}
+
+// ---- Notifications ---------------------------------------------------------------------
+
+void Table::disableControls()
+{
+    ++m_disabled;
+}
+
+void Table::enableControls()
+{
+    if (m_disabled == 0)
+        return;
+    if (--m_disabled > 0)
+        return;
+    const bool data = m_pendingData;
+    const bool state = m_pendingState;
+    m_pendingData = m_pendingState = m_pendingCursor = false;
+    if (data)
+        emit dataChanged();
+    if (state)
+        emit stateChanged();
+    emit cursorMoved();
+}
+
+void Table::notifyData()
+{
+    if (m_disabled > 0)
+        m_pendingData = true;
+    else
+        emit dataChanged();
+}
+
+void Table::notifyCursor()
+{
+    if (m_disabled > 0)
+        m_pendingCursor = true;
+    else
+        emit cursorMoved();
+}
+
+void Table::notifyState()
+{
+    if (m_disabled > 0)
+        m_pendingState = true;
+    else
+        emit stateChanged();
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/Error.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+class QIODevice;
+
+// An in-memory table with typed fields, named sort indexes, a cursor and row
+// states, bound to a file in the XML data-packet layout of client datasets.
+// The attendee table and the agenda table are instances of it.
+class Table : public QObject
+{
+    Q_OBJECT
+public:
+    enum class FieldType { String, Float, Boolean, Integer };
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Bookmark = quint64;
+
+    struct Field
+    {
+        QString name;
+        FieldType type = FieldType::String;
+        int size = 0; // maximum length of a text field
+        bool required = false;
+        QString displayFormat; // picture pattern for reals ("0.00"); empty = general
+    };
+    struct Index
+    {
+        QString name;
+        QStringList fields;
+        bool descending = false;
+    };
+
+    explicit Table(const QString& name, QObject* parent = nullptr);
+    ~Table() override;
+    const QString& name() const { return m_name; }
+
+    // Schema (defined before the table is opened).
+    void addField(const QString& name, FieldType type, int size = 0, bool required = false);
+    void addIndex(const QString& name, const QString& fields, bool descending = false);
+    int fieldCount() const { return m_fields.size(); }
+    const Field& field(int i) const { return m_fields[i]; }
+    int fieldIndex(const QString& name) const; // -1 when there is no such field
+    void setDisplayFormat(const QString& field, const QString& format);
+
+    // The active index, switched by name; the rows stay, only their order changes.
+    void setIndexName(const QString& name);
+    QString indexName() const;
+
+    // File binding: opening a bound table loads its file (a file that does not
+    // exist opens as an empty table). Throws CorvaloError on a bad file and
+    // keeps the rows it held.
+    void setFileName(const QString& path) { m_fileName = path; }
+    const QString& fileName() const { return m_fileName; }
+    void open();
+    void close();
+    bool active() const { return m_state != State::Inactive; }
+    void setLogChanges(bool on) { m_logChanges = on; }
+    bool logChanges() const { return m_logChanges; }
+
+    // Writes the table (a pending edit is posted first) as an XML data packet,
+    // whole or not at all. Throws CorvaloError with the system's message.
+    void saveToFile(const QString& path);
+    // Replaces the rows by those of the file. On any error the table keeps what
+    // it held and a CorvaloError names the file and the reason.
+    void loadFromFile(const QString& path);
+    QByteArray toPacket() const;
+    // Parses a packet into rows for this table's fields; throws on a bad packet.
+    void loadPacket(const QByteArray& packet, const QString& sourceName);
+
+    // Cursor over the rows in the active order. While a row is being inserted
+    // it has a place of its own in that order (where it was inserted).
+    int recordCount() const { return m_rows.size(); }
+    int viewRowCount() const; // rows plus a row being inserted
+    int recNo() const { return m_cur; } // position in the view, -1 when empty
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int position); // posts a pending edit first, like any move
+
+    Bookmark bookmark() const;
+    bool gotoBookmark(Bookmark b);
+    QList<Bookmark> bookmarks() const; // every stored row, in the active order
+
+    // Values of the current row (the edit buffer while editing or inserting).
+    QVariant value(const QString& field) const;
+    QVariant value(int field) const;
+    bool isNull(const QString& field) const { return !value(field).isValid(); }
+    // Sets a value; the table must be in edit or insert. An invalid QVariant empties it.
+    void setValue(const QString& field, const QVariant& v);
+    void setValue(int field, const QVariant& v);
+    // Text entry as a user types it: converted with the user's locale; text
+    // that does not convert throws "'abc' is not a valid floating point value".
+    void setText(int field, const QString& text);
+    QString displayText(int field) const; // the current row, shown by the display format
+    QString editText(int field) const;    // the current row as it is edited
+    // Values at any view position, for grids (does not move the cursor).
+    QVariant valueAt(int position, int field) const;
+    QString displayTextAt(int position, int field) const;
+    QString editTextAt(int position, int field) const;
+    bool isInsertRow(int position) const;
+
+    State state() const { return m_state; }
+    bool modified() const { return m_modified; }
+    void edit();
+    void insert(); // a new row at the cursor
+    void append(); // a new row at the end
+    void post();
+    void cancel();
+    void deleteRecord();
+    void emptyTable();
+    void checkBrowseMode(); // posts a pending edit
+
+    // Events.
+    std::function<void(Table&)> onNewRecord;
+    std::function<void(Table&)> beforePost;
+    std::function<void(Table&)> afterPost;
+    std::function<void(Table&)> afterInsert;
+    std::function<void(Table&)> afterDelete;
+    std::function<void(Table&)> afterCancel;
+    // Called when a post fails, before the error goes on to the caller.
+    std::function<void(Table&, const CorvaloError&)> onPostError;
+
+    // Suspends the notifications to views (nestable). Resuming the last level
+    // sends one refresh.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
+    static QString typeName(FieldType t);
+
+signals:
+    void dataChanged();   // rows, order or values changed: views refresh
+    void cursorMoved();   // the current row changed
+    void stateChanged();  // browse/edit/insert changed
+
+private:
+    struct Row
+    {
+        QVector<QVariant> values;
+        Bookmark id = 0;
+    };
+    int compareRows(const Row& a, const Row& b) const;
+    void sortAll();
+    int placeFor(const Row& row, int excluding) const;
+    void notifyData();
+    void notifyCursor();
+    void notifyState();
+    void requireActive() const;
+    void requireEditing() const;
+    const Row* currentRow() const;
+    QVariant convertText(const Field& f, const QString& text) const;
+    QVariant convertValue(const Field& f, const QVariant& v) const;
+    void setStateTo(State s);
+    int fieldOrThrow(const QString& name) const;
+    const Row* rowAtView(int position) const;
+    int findBookmark(Bookmark b) const;
+    void discardPending();
+    void startInsert(bool atEnd);
+    QVector<Row> parsePacket(const QByteArray& packet, const QString& sourceName) const;
+    QVector<Row> readPacketFile(const QString& path) const;
+    void installRows(QVector<Row>&& rows);
+    QString formatValue(int field, const QVariant& v, bool forEdit) const;
+
+    QString m_name;
+    QList<Field> m_fields;
+    QList<Index> m_indexes;
+    int m_activeIndex = -1;
+    QVector<Row> m_rows; // in the active order
+    Row m_buffer;        // edit or insert buffer
+    int m_insertPos = -1;
+    int m_cur = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    State m_state = State::Inactive;
+    bool m_modified = false;
+    Bookmark m_nextId = 1;
+    QString m_fileName;
+    bool m_logChanges = true;
+    int m_disabled = 0;
+    bool m_pendingData = false;
+    bool m_pendingCursor = false;
+    bool m_pendingState = false;
+    QVector<int> m_sortKeys; // field indexes of the active index
+};

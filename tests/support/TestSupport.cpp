@@ -1,0 +1,57 @@
+#include "support/TestSupport.h"
+
+#include "platform/Table.h"
+
+#include <QDir>
+#include <QFile>
+
+AppFixture::AppFixture()
+{
+    env.programDir = dir.path();
+    env.startDir = dir.path();
+    env.prompts = &prompts;
+    env.clock = &clock;
+    env.shell = &shell;
+}
+
+AppFixture::~AppFixture() = default;
+
+QString AppFixture::path(const QString& name) const
+{
+    return QDir(dir.path()).filePath(name);
+}
+
+void AppFixture::writeFile(const QString& name, const QByteArray& contents) const
+{
+    QFile f(path(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contents);
+}
+
+QByteArray AppFixture::readFile(const QString& name) const
+{
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TForm1& AppFixture::start(const QStringList& arguments)
+{
+    env.arguments = arguments;
+    form.reset(TForm1::create(env));
+    form->show();
+    return *form;
+}
+
+void AppFixture::exit()
+{
+    if (form)
+        form->close();
+}
+
+void addRow(Table& table, const QVariantList& values)
+{
+    table.append();
+    for (int i = 0; i < values.size() && i < table.fieldCount(); ++i)
+        table.setValue(i, values[i]);
+    table.post();
+}

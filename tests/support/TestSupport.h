@@ -1,0 +1,40 @@
+#pragma once
+
+// Shared fixtures of the test suites: a program started in a temporary
+// program folder with scripted boxes, a hand-moved clock and a recording shell.
+#include "app/AppEnv.h"
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class Table;
+
+struct AppFixture
+{
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ManualClock clock;
+    RecordingShell shell;
+    AppEnv env;
+    std::unique_ptr<TForm1> form;
+
+    AppFixture();
+    ~AppFixture();
+    QString path(const QString& name) const; // a file in the program folder
+    void writeFile(const QString& name, const QByteArray& contents) const;
+    QByteArray readFile(const QString& name) const;
+    // Runs the program's start-up (main window and the three other windows) and
+    // shows the main window; `arguments` is the command line after the program.
+    TForm1& start(const QStringList& arguments = {});
+    // Closes the main window the way the user does (save, then settings).
+    void exit();
+};
+
+// Adds rows to a table and posts each: values in field order, QVariant() = empty.
+void addRow(Table& table, const QVariantList& values);
