@@ -1,0 +1,1147 @@
+#include "platform/Error.h"
+#include "platform/Table.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+using FT = Table::FieldType;
+
+void defineAttendees(Table& t)
+{
+    t.addField(QStringLiteral("Name"), FT::String, 30, true);
+    t.addField(QStringLiteral("Rate"), FT::Float);
+    t.addField(QStringLiteral("Checked"), FT::Boolean);
+    t.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
+    t.addIndex(QStringLiteral("DS1NameDesc"), QStringLiteral("Name"), true);
+    t.addIndex(QStringLiteral("DS1Rate"), QStringLiteral("Rate;Name"));
+    t.addIndex(QStringLiteral("DS1RateDesc"), QStringLiteral("Rate;Name"), true);
+    t.addIndex(QStringLiteral("DS1Checked"), QStringLiteral("Checked;Name"));
+    t.addIndex(QStringLiteral("DS1CheckedDesc"), QStringLiteral("Checked;Name"), true);
+    t.setIndexName(QStringLiteral("DS1Name"));
+}
+
+void defineAgenda(Table& t)
+{
+    t.addField(QStringLiteral("No"), FT::Integer);
+    t.addField(QStringLiteral("Item"), FT::String, 50);
+    t.addField(QStringLiteral("Time"), FT::Integer);
+    t.addField(QStringLiteral("BaseTime"), FT::Integer);
+    t.addField(QStringLiteral("BaseCost"), FT::Float);
+    t.addIndex(QStringLiteral("DS2No"), QStringLiteral("No"));
+    t.setIndexName(QStringLiteral("DS2No"));
+}
+
+void addAttendee(Table& t, const QVariant& name, const QVariant& rate, const QVariant& checked)
+{
+    t.append();
+    t.setValue(QStringLiteral("Name"), name);
+    t.setValue(QStringLiteral("Rate"), rate);
+    t.setValue(QStringLiteral("Checked"), checked);
+    t.post();
+}
+
+// The five attendees of the ordering tests, stored in this order: two "Bob"s
+// tie on the name, "alice" is lower case, Carl has no rate, Anna no mark.
+void addFive(Table& t)
+{
+    addAttendee(t, QStringLiteral("Bob"), 20.0, true);
+    addAttendee(t, QStringLiteral("alice"), 20.0, false);
+    addAttendee(t, QStringLiteral("Carl"), QVariant(), true);
+    addAttendee(t, QStringLiteral("Anna"), 10.0, QVariant());
+    addAttendee(t, QStringLiteral("Bob"), 30.0, false);
+}
+
+// The rows as the views see them, "Name/Rate/Checked", without moving the cursor.
+QStringList viewRows(const Table& t)
+{
+    QStringList out;
+    for (int p = 0; p < t.viewRowCount(); ++p) {
+        QStringList cells;
+        for (int f = 0; f < t.fieldCount(); ++f)
+            cells << t.displayTextAt(p, f);
+        out << cells.join(QLatin1Char('/'));
+    }
+    return out;
+}
+
+QStringList names(const Table& t)
+{
+    QStringList out;
+    for (int p = 0; p < t.viewRowCount(); ++p)
+        out << t.displayTextAt(p, 0);
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const CorvaloError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void indexOrder_data();
+    void indexOrder();
+    void emptyNumbersSortFirst();
+    void switchingIndexKeepsCurrentRow();
+    void unknownIndexIsRefused();
+
+    void editAndCancel();
+    void insertAtCursorAndCancel();
+    void requiredFieldRefusesPost();
+    void conversionErrorKeepsEdit_data();
+    void conversionErrorKeepsEdit();
+    void textEntryUsesLocale();
+    void textIsCutToFieldSize();
+    void setValueOutsideEditIsRefused();
+    void editOnEmptyTableStartsRow();
+    void newRecordValuesAreNotUserChanges();
+
+    void eventOrder_data();
+    void eventOrder();
+    void postMovesOnlyThePostedRow();
+    void movingWhileEditingPostsFirst();
+    void failedPostOnMoveKeepsCursorAndInput();
+    void deleteWalkEmptiesTable();
+    void bookmarkWalkVisitsEachRowOnce_data();
+    void bookmarkWalkVisitsEachRowOnce();
+
+    void signalsOnChanges();
+    void suspendedNotifications();
+
+    void displayAndEditText();
+
+    void packetLayout();
+    void packetRoundTrip();
+    void foreignPacketIsRead();
+    void brokenPacketIsRefused_data();
+    void brokenPacketIsRefused();
+    void controlCharactersCannotBreakTheFile();
+    void openBoundFile();
+    void openBrokenFileStaysClosed();
+    void saveFailureNamesFile();
+    void saveThenLoadKeepsPendingEdit();
+};
+
+// ---- Order -----------------------------------------------------------------------------
+
+void TestTable::indexOrder_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("DS1Name") << "DS1Name"
+                             << QStringList{"Anna/10/", "Bob/20/True", "Bob/30/False", "Carl//True",
+                                            "alice/20/False"};
+    QTest::newRow("DS1NameDesc") << "DS1NameDesc"
+                                 << QStringList{"alice/20/False", "Carl//True", "Bob/20/True",
+                                                "Bob/30/False", "Anna/10/"};
+    QTest::newRow("DS1Rate") << "DS1Rate"
+                             << QStringList{"Carl//True", "Anna/10/", "Bob/20/True",
+                                            "alice/20/False", "Bob/30/False"};
+    QTest::newRow("DS1RateDesc") << "DS1RateDesc"
+                                 << QStringList{"Bob/30/False", "alice/20/False", "Bob/20/True",
+                                                "Anna/10/", "Carl//True"};
+    QTest::newRow("DS1Checked") << "DS1Checked"
+                                << QStringList{"Anna/10/", "Bob/30/False", "alice/20/False",
+                                               "Bob/20/True", "Carl//True"};
+    QTest::newRow("DS1CheckedDesc")
+        << "DS1CheckedDesc"
+        << QStringList{"Carl//True", "Bob/20/True", "alice/20/False", "Bob/30/False", "Anna/10/"};
+}
+
+void TestTable::indexOrder()
+{
+    QFETCH(QString, index);
+    QFETCH(QStringList, rows);
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.setIndexName(index);
+    QCOMPARE(viewRows(t), rows);
+
+    // The same order when the rows are posted under the index itself.
+    Table u(QStringLiteral("DS1"));
+    defineAttendees(u);
+    u.setIndexName(index);
+    u.open();
+    addFive(u);
+    QCOMPARE(viewRows(u), rows);
+}
+
+void TestTable::emptyNumbersSortFirst()
+{
+    Table t(QStringLiteral("DS2"));
+    defineAgenda(t);
+    t.open();
+    for (const QVariant& no : {QVariant(3), QVariant(1), QVariant(), QVariant(-2), QVariant(2)}) {
+        t.append();
+        t.setValue(QStringLiteral("No"), no);
+        t.post();
+    }
+    QCOMPARE(names(t), (QStringList{"", "-2", "1", "2", "3"}));
+}
+
+void TestTable::switchingIndexKeepsCurrentRow()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.first();
+    while (t.value(QStringLiteral("Name")).toString() != QLatin1String("Carl"))
+        t.next();
+    for (const char* ix : {"DS1Rate", "DS1CheckedDesc", "DS1NameDesc", "DS1Name"}) {
+        t.setIndexName(QString::fromLatin1(ix));
+        QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Carl"));
+        QCOMPARE(t.displayTextAt(t.recNo(), 0), QStringLiteral("Carl"));
+    }
+    // An edit in progress is posted by the switch and the row stays current.
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
+    t.setIndexName(QStringLiteral("DS1NameDesc"));
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Aaron"));
+    QCOMPARE(t.recNo(), 4);
+}
+
+void TestTable::unknownIndexIsRefused()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    QCOMPARE(errorOf([&] { t.setIndexName(QStringLiteral("Nope")); }),
+             QStringLiteral("Index 'Nope' not found"));
+    QCOMPARE(t.indexName(), QStringLiteral("DS1Name"));
+}
+
+// ---- Row states ------------------------------------------------------------------------
+
+void TestTable::editAndCancel()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.first();
+    t.edit();
+    QCOMPARE(t.state(), Table::State::Edit);
+    t.setText(1, QStringLiteral("99"));
+    QVERIFY(t.modified());
+    QCOMPARE(t.value(1).toDouble(), 99.0);
+    QCOMPARE(t.valueAt(0, 1).toDouble(), 99.0);
+    t.cancel();
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.value(1).toDouble(), 10.0);
+    QVERIFY(!t.modified());
+}
+
+void TestTable::insertAtCursorAndCancel()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.moveTo(2);
+    const QString before = t.value(0).toString();
+    t.insert();
+    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.viewRowCount(), 6);
+    QCOMPARE(t.recNo(), 2);
+    QVERIFY(t.isInsertRow(2));
+    QVERIFY(!t.isInsertRow(3));
+    QCOMPARE(t.displayTextAt(3, 0), before);
+    QVERIFY(!t.valueAt(2, 0).isValid());
+    QCOMPARE(t.bookmark(), Table::Bookmark(0));
+    t.cancel();
+    QCOMPARE(t.viewRowCount(), 5);
+    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.value(0).toString(), before);
+
+    t.append();
+    QCOMPARE(t.recNo(), 5);
+    QVERIFY(t.isInsertRow(5));
+    t.cancel();
+    QCOMPARE(t.recNo(), 4);
+}
+
+void TestTable::requiredFieldRefusesPost()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    QStringList errors;
+    QList<Table::State> states;
+    t.onPostError = [&](Table& table, const CorvaloError& e) {
+        states << table.state();
+        errors << e.message();
+    };
+    t.open();
+    t.append();
+    t.setText(1, QStringLiteral("12.5"));
+    QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("Field 'Name' must have a value"));
+    QCOMPARE(errors, QStringList{"Field 'Name' must have a value"});
+    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.value(1).toDouble(), 12.5);
+    QCOMPARE(t.recordCount(), 0);
+
+    // Empty text empties the field, so it is refused the same way.
+    t.setText(0, QStringLiteral("Ann"));
+    t.setText(0, QString());
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    QCOMPARE(errors.size(), 2);
+
+    t.setText(0, QStringLiteral("Ann"));
+    t.post();
+    QCOMPARE(t.recordCount(), 1);
+    QCOMPARE(t.state(), Table::State::Browse);
+
+    // An error thrown before the post is reported the same way.
+    t.beforePost = [](Table&) { throw CorvaloError(QStringLiteral("not now")); };
+    t.edit();
+    QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("not now"));
+    QCOMPARE(errors.last(), QStringLiteral("not now"));
+    QCOMPARE(t.state(), Table::State::Edit);
+    QCOMPARE(states,
+             (QList<Table::State>{Table::State::Insert, Table::State::Insert, Table::State::Edit}));
+}
+
+void TestTable::conversionErrorKeepsEdit_data()
+{
+    QTest::addColumn<bool>("agenda");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters as rate") << false << "Rate"
+                                     << "5"
+                                     << "abc"
+                                     << "'abc' is not a valid floating point value";
+    QTest::newRow("grouped rate") << false << "Rate"
+                                  << "5"
+                                  << "1,000.5"
+                                  << "'1,000.5' is not a valid floating point value";
+    QTest::newRow("blank rate") << false << "Rate"
+                                << "5"
+                                << " "
+                                << "' ' is not a valid floating point value";
+    QTest::newRow("letters as minutes") << true << "Time"
+                                        << "5"
+                                        << "abc"
+                                        << "'abc' is not a valid integer value";
+    QTest::newRow("fraction as number") << true << "No"
+                                        << "5"
+                                        << "1.5"
+                                        << "'1.5' is not a valid integer value";
+    QTest::newRow("beyond 32 bits") << true << "No"
+                                    << "5"
+                                    << "2147483648"
+                                    << "'2147483648' is not a valid integer value";
+    QTest::newRow("word as mark") << false << "Checked"
+                                  << "True"
+                                  << "yes"
+                                  << "'yes' is not a valid boolean value";
+}
+
+void TestTable::conversionErrorKeepsEdit()
+{
+    QFETCH(bool, agenda);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Table t(QStringLiteral("T"));
+    agenda ? defineAgenda(t) : defineAttendees(t);
+    t.open();
+    t.append();
+    const int f = t.fieldIndex(field);
+    const int other = f == 1 ? 0 : 1;
+    t.setText(other, QStringLiteral("7"));
+    t.setText(f, typed);
+    QCOMPARE(errorOf([&] { t.setText(f, text); }), message);
+    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.displayText(f), typed);
+    QCOMPARE(t.displayText(other), QStringLiteral("7"));
+}
+
+void TestTable::textEntryUsesLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    t.append();
+    t.setText(1, QStringLiteral("2,5"));
+    QCOMPARE(t.value(1).toDouble(), 2.5);
+    QCOMPARE(t.editText(1), QStringLiteral("2,5"));
+    QCOMPARE(errorOf([&] { t.setText(1, QStringLiteral("2.5")); }),
+             QStringLiteral("'2.5' is not a valid floating point value"));
+    QCOMPARE(t.value(1).toDouble(), 2.5);
+    for (const char* yes : {"True", "TRUE", "true", "1"}) {
+        t.setText(2, QStringLiteral("False"));
+        t.setText(2, QString::fromLatin1(yes));
+        QCOMPARE(t.value(2), QVariant(true));
+    }
+    t.setText(2, QStringLiteral("0"));
+    QCOMPARE(t.value(2), QVariant(false));
+    t.setText(2, QString());
+    QVERIFY(!t.value(2).isValid());
+}
+
+void TestTable::textIsCutToFieldSize()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    t.append();
+    t.setText(0, QString(40, QLatin1Char('x')));
+    QCOMPARE(t.value(0).toString(), QString(30, QLatin1Char('x')));
+    // A character outside the basic plane is not cut in half.
+    t.setText(0, QString(29, QLatin1Char('y')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QCOMPARE(t.value(0).toString(), QString(29, QLatin1Char('y')));
+}
+
+void TestTable::setValueOutsideEditIsRefused()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    QCOMPARE(errorOf([&] { t.first(); }),
+             QStringLiteral("Cannot perform this operation on a closed dataset"));
+    t.open();
+    addFive(t);
+    QCOMPARE(errorOf([&] { t.setValue(QStringLiteral("Rate"), 1.0); }),
+             QStringLiteral("Dataset not in edit or insert mode"));
+    QCOMPARE(errorOf([&] { t.setText(1, QStringLiteral("1")); }),
+             QStringLiteral("Dataset not in edit or insert mode"));
+    QCOMPARE(errorOf([&] { t.value(QStringLiteral("Cost")); }),
+             QStringLiteral("Field 'Cost' not found"));
+}
+
+void TestTable::editOnEmptyTableStartsRow()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    QVERIFY(t.eof());
+    t.edit();
+    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.viewRowCount(), 1);
+    QCOMPARE(t.recNo(), 0);
+    t.deleteRecord(); // a delete while inserting drops the new row
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.viewRowCount(), 0);
+    QCOMPARE(t.recNo(), -1);
+    QCOMPARE(errorOf([&] { t.deleteRecord(); }),
+             QStringLiteral("Cannot perform this operation on an empty dataset"));
+}
+
+void TestTable::newRecordValuesAreNotUserChanges()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.onNewRecord = [](Table& table) { table.setValue(QStringLiteral("Checked"), true); };
+    t.open();
+    t.append();
+    QCOMPARE(t.value(QStringLiteral("Checked")), QVariant(true));
+    QCOMPARE(t.displayTextAt(0, 2), QStringLiteral("True"));
+    QVERIFY(!t.modified());
+    // An untouched new row is still posted when asked, and still validated.
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Eve"));
+    QVERIFY(t.modified());
+    t.post();
+    QCOMPARE(viewRows(t), QStringList{"Eve//True"});
+}
+
+void TestTable::eventOrder_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("insert, post") << "insert-post"
+                                  << QStringList{"NewRecord", "AfterInsert", "BeforePost",
+                                                 "AfterPost"};
+    QTest::newRow("edit, post") << "edit-post" << QStringList{"BeforePost", "AfterPost"};
+    QTest::newRow("edit, cancel") << "edit-cancel" << QStringList{"AfterCancel"};
+    QTest::newRow("insert, cancel")
+        << "insert-cancel" << QStringList{"NewRecord", "AfterInsert", "AfterCancel"};
+    QTest::newRow("insert, delete")
+        << "insert-delete" << QStringList{"NewRecord", "AfterInsert", "AfterCancel"};
+    QTest::newRow("delete") << "delete" << QStringList{"AfterDelete"};
+    QTest::newRow("edit, delete") << "edit-delete" << QStringList{"AfterDelete"};
+    QTest::newRow("edit, next") << "edit-next" << QStringList{"BeforePost", "AfterPost"};
+    QTest::newRow("edit, insert") << "edit-insert"
+                                  << QStringList{"BeforePost", "AfterPost", "NewRecord",
+                                                 "AfterInsert"};
+    QTest::newRow("failed post") << "failed-post"
+                                 << QStringList{"NewRecord", "AfterInsert", "BeforePost",
+                                                "PostError"};
+    QTest::newRow("post in browse") << "browse-post" << QStringList{};
+}
+
+void TestTable::eventOrder()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, events);
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.first();
+    QStringList seen;
+    t.onNewRecord = [&](Table&) { seen << "NewRecord"; };
+    t.afterInsert = [&](Table&) { seen << "AfterInsert"; };
+    t.beforePost = [&](Table&) { seen << "BeforePost"; };
+    t.afterPost = [&](Table&) { seen << "AfterPost"; };
+    t.afterDelete = [&](Table&) { seen << "AfterDelete"; };
+    t.afterCancel = [&](Table&) { seen << "AfterCancel"; };
+    t.onPostError = [&](Table&, const CorvaloError&) { seen << "PostError"; };
+
+    const QString name = QStringLiteral("Name");
+    if (scenario == "insert-post") {
+        t.insert();
+        t.setValue(name, QStringLiteral("Dora"));
+        t.post();
+    } else if (scenario == "edit-post") {
+        t.edit();
+        t.setValue(name, QStringLiteral("Dora"));
+        t.post();
+    } else if (scenario == "edit-cancel") {
+        t.edit();
+        t.cancel();
+    } else if (scenario == "insert-cancel") {
+        t.insert();
+        t.cancel();
+    } else if (scenario == "insert-delete") {
+        t.insert();
+        t.deleteRecord();
+        QCOMPARE(t.recordCount(), 5);
+    } else if (scenario == "delete") {
+        t.deleteRecord();
+        QCOMPARE(t.recordCount(), 4);
+    } else if (scenario == "edit-delete") {
+        t.edit();
+        t.setValue(name, QStringLiteral("Dora"));
+        t.deleteRecord();
+        QCOMPARE(t.recordCount(), 4);
+        QVERIFY(!names(t).contains(QStringLiteral("Dora")));
+    } else if (scenario == "edit-next") {
+        t.edit();
+        t.setValue(name, QStringLiteral("Dora"));
+        t.next();
+    } else if (scenario == "edit-insert") {
+        t.edit();
+        t.insert();
+    } else if (scenario == "failed-post") {
+        t.append();
+        QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    } else if (scenario == "browse-post") {
+        t.post();
+        t.cancel();
+    }
+    QCOMPARE(seen, events);
+}
+
+void TestTable::postMovesOnlyThePostedRow()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    const QList<Table::Bookmark> before = t.bookmarks();
+    t.first(); // Anna
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
+    t.post();
+    QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Carl", "Zed", "alice"}));
+    QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
+    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(t.bookmarks(),
+             (QList<Table::Bookmark>{before[1], before[2], before[3], before[0], before[4]}));
+
+    // From the end of the list: the posted row moves up past the others.
+    t.last(); // alice
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Ben"));
+    t.post();
+    QCOMPARE(names(t), (QStringList{"Ben", "Bob", "Bob", "Carl", "Zed"}));
+    QCOMPARE(t.recNo(), 0);
+
+    // A new row inserted in the middle goes to its place when posted.
+    t.moveTo(2);
+    t.insert();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
+    t.post();
+    QCOMPARE(names(t), (QStringList{"Abe", "Ben", "Bob", "Bob", "Carl", "Zed"}));
+    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
+
+    // A name equal to others goes after them, as the newest of its kind.
+    t.append();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
+    t.setValue(QStringLiteral("Rate"), 1.0);
+    t.post();
+    QCOMPARE(t.recNo(), 4);
+    QCOMPARE(t.displayTextAt(4, 1), QStringLiteral("1"));
+}
+
+void TestTable::movingWhileEditingPostsFirst()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t); // Anna, Bob, Bob, Carl, alice
+    t.moveTo(1);
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
+    // The grid asks for the row it shows at 3 (Carl); the post moves rows under it.
+    t.moveTo(3);
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Carl"));
+    QCOMPARE(names(t), (QStringList{"Anna", "Bob", "Carl", "Zoe", "alice"}));
+
+    t.insert();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
+    t.first();
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Aaron"));
+    QCOMPARE(t.recordCount(), 6);
+}
+
+void TestTable::failedPostOnMoveKeepsCursorAndInput()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.moveTo(2);
+    t.insert();
+    t.setText(1, QStringLiteral("42"));
+    for (auto move : {&Table::next, &Table::first, &Table::last, &Table::prior}) {
+        QCOMPARE(errorOf([&] { (t.*move)(); }), QStringLiteral("Field 'Name' must have a value"));
+        QCOMPARE(t.state(), Table::State::Insert);
+        QCOMPARE(t.recNo(), 2);
+        QCOMPARE(t.value(1).toDouble(), 42.0);
+    }
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.moveTo(0));
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.gotoBookmark(t.bookmarks().first()));
+    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.viewRowCount(), 6);
+}
+
+void TestTable::deleteWalkEmptiesTable()
+{
+    Table t(QStringLiteral("DS2"));
+    defineAgenda(t);
+    t.open();
+    for (int no = 1; no <= 4; ++no) {
+        t.append();
+        t.setValue(QStringLiteral("No"), no);
+        t.post();
+    }
+    int deleted = 0;
+    t.first();
+    while (!t.eof()) {
+        t.deleteRecord();
+        ++deleted;
+    }
+    QCOMPARE(deleted, 4);
+    QVERIFY(t.isEmpty());
+
+    // Deleting the last row leaves a deleting walk at its end.
+    for (int no = 1; no <= 3; ++no) {
+        t.append();
+        t.setValue(QStringLiteral("No"), no);
+        t.post();
+    }
+    t.last();
+    t.prior();
+    t.next();
+    QVERIFY(!t.eof());
+    t.deleteRecord();
+    QVERIFY(t.eof());
+    QCOMPARE(t.value(0).toInt(), 2);
+}
+
+void TestTable::bookmarkWalkVisitsEachRowOnce_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("by mark, select") << "DS1Checked" << true;
+    QTest::newRow("by mark desc, select") << "DS1CheckedDesc" << true;
+    QTest::newRow("by mark, clear") << "DS1Checked" << false;
+    QTest::newRow("by mark desc, clear") << "DS1CheckedDesc" << false;
+    QTest::newRow("by name") << "DS1Name" << true;
+}
+
+void TestTable::bookmarkWalkVisitsEachRowOnce()
+{
+    QFETCH(QString, index);
+    QFETCH(bool, mark);
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    for (int i = 0; i < 40; ++i)
+        addAttendee(t, QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), double(i),
+                    i % 3 == 0 ? QVariant() : QVariant(i % 2 == 0));
+    t.setIndexName(index);
+    QMap<QString, int> visits;
+    int afterPosts = 0;
+    t.afterPost = [&](Table&) { ++afterPosts; };
+    for (Table::Bookmark b : t.bookmarks()) {
+        QVERIFY(t.gotoBookmark(b));
+        visits[t.value(0).toString()] += 1;
+        t.edit();
+        t.setValue(QStringLiteral("Checked"), mark);
+        t.post();
+    }
+    QCOMPARE(visits.size(), 40);
+    for (int n : visits)
+        QCOMPARE(n, 1);
+    QCOMPARE(afterPosts, 40);
+    for (int p = 0; p < t.recordCount(); ++p)
+        QCOMPARE(t.valueAt(p, 2), QVariant(mark));
+    QVERIFY(!t.gotoBookmark(Table::Bookmark(999999)));
+}
+
+// ---- Notifications --------------------------------------------------------------------
+
+void TestTable::signalsOnChanges()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.first();
+    QSignalSpy data(&t, &Table::dataChanged);
+    QSignalSpy cursor(&t, &Table::cursorMoved);
+    QSignalSpy state(&t, &Table::stateChanged);
+    t.edit();
+    QCOMPARE(state.size(), 1);
+    t.setText(1, QStringLiteral("3"));
+    QCOMPARE(data.size(), 1);
+    t.post();
+    QCOMPARE(state.size(), 2);
+    QCOMPARE(data.size(), 2);
+    const int moves = int(cursor.size());
+    t.next();
+    QCOMPARE(cursor.size(), moves + 1);
+    t.setIndexName(QStringLiteral("DS1Rate"));
+    QCOMPARE(data.size(), 3);
+    t.deleteRecord();
+    QCOMPARE(data.size(), 4);
+    t.emptyTable();
+    QCOMPARE(data.size(), 5);
+    QVERIFY(t.isEmpty());
+    QCOMPARE(t.state(), Table::State::Browse);
+}
+
+void TestTable::suspendedNotifications()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    QSignalSpy data(&t, &Table::dataChanged);
+    QSignalSpy cursor(&t, &Table::cursorMoved);
+    QSignalSpy state(&t, &Table::stateChanged);
+    t.disableControls();
+    t.disableControls();
+    QVERIFY(t.controlsDisabled());
+    t.first();
+    while (!t.eof()) {
+        t.edit();
+        t.setValue(QStringLiteral("Checked"), true);
+        t.post();
+        t.next();
+    }
+    t.enableControls();
+    QVERIFY(t.controlsDisabled());
+    QCOMPARE(data.size(), 0);
+    QCOMPARE(cursor.size(), 0);
+    QCOMPARE(state.size(), 0);
+    t.enableControls();
+    QVERIFY(!t.controlsDisabled());
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(cursor.size(), 1);
+    QCOMPARE(state.size(), 1);
+
+    // A walk that only reads sends no data refresh at its end.
+    t.disableControls();
+    t.first();
+    while (!t.eof())
+        t.next();
+    t.enableControls();
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(cursor.size(), 2);
+}
+
+// ---- Display ----------------------------------------------------------------------------
+
+void TestTable::displayAndEditText()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addAttendee(t, QStringLiteral("Ann"), 1234.5, true);
+    t.first();
+    QCOMPARE(t.displayText(1), QStringLiteral("1234,5"));
+    t.setDisplayFormat(QStringLiteral("Rate"), QStringLiteral("###,##0.00"));
+    QCOMPARE(t.displayText(1), QStringLiteral("1.234,50"));
+    QCOMPARE(t.editText(1), QStringLiteral("1234,5"));
+    t.setDisplayFormat(QStringLiteral("Rate"), QStringLiteral("0.0000"));
+    QCOMPARE(t.displayTextAt(0, 1), QStringLiteral("1234,5000"));
+    QCOMPARE(t.displayText(2), QStringLiteral("True"));
+    QCOMPARE(t.editText(2), QStringLiteral("True"));
+    QCOMPARE(t.displayText(0), QStringLiteral("Ann"));
+    t.setDisplayFormat(QStringLiteral("Rate"), QString());
+    QCOMPARE(t.displayText(1), QStringLiteral("1234,5"));
+
+    Table a(QStringLiteral("DS2"));
+    defineAgenda(a);
+    a.open();
+    a.append();
+    a.setValue(QStringLiteral("Time"), -45);
+    QCOMPARE(a.displayText(2), QStringLiteral("-45"));
+    QCOMPARE(a.displayText(3), QString());
+}
+
+// ---- Data packets -------------------------------------------------------------------------
+
+void TestTable::packetLayout()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addAttendee(t, QStringLiteral("Bo \"B\" <&>"), 0.1, true);
+    addAttendee(t, QStringLiteral("Al"), QVariant(), false);
+    addAttendee(t, QStringLiteral("Cy"), -3.0, QVariant());
+    const QByteArray expected =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>"
+        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"Name\" fieldtype=\"string\" required=\"true\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
+        "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+        "<ROW Name=\"Al\" Checked=\"FALSE\"/>"
+        "<ROW Name=\"Bo &quot;B&quot; &lt;&amp;&gt;\" Rate=\"0.1\" Checked=\"TRUE\"/>"
+        "<ROW Name=\"Cy\" Rate=\"-3\"/>"
+        "</ROWDATA></DATAPACKET>";
+    QCOMPARE(t.toPacket(), expected);
+
+    // Written in the active order.
+    t.setIndexName(QStringLiteral("DS1NameDesc"));
+    const QByteArray desc = t.toPacket();
+    QVERIFY(desc.indexOf("Name=\"Cy\"") < desc.indexOf("Name=\"Al\""));
+
+    Table a(QStringLiteral("DS2"));
+    defineAgenda(a);
+    a.open();
+    QCOMPARE(a.toPacket(),
+             QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?>"
+                        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                        "<FIELD attrname=\"No\" fieldtype=\"i4\"/>"
+                        "<FIELD attrname=\"Item\" fieldtype=\"string\" WIDTH=\"50\"/>"
+                        "<FIELD attrname=\"Time\" fieldtype=\"i4\"/>"
+                        "<FIELD attrname=\"BaseTime\" fieldtype=\"i4\"/>"
+                        "<FIELD attrname=\"BaseCost\" fieldtype=\"r8\"/>"
+                        "</FIELDS><PARAMS/></METADATA><ROWDATA></ROWDATA></DATAPACKET>"));
+}
+
+void TestTable::packetRoundTrip()
+{
+    QTemporaryDir dir;
+    // The user's decimal comma must not reach the file.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Table t(QStringLiteral("DS2"));
+    defineAgenda(t);
+    t.open();
+    struct Item {
+        QVariant no, item, time, baseTime, baseCost;
+    };
+    const QList<Item> items = {
+        {1, QStringLiteral("Welcome & <intro>"), 10, 600, 0.1},
+        {2, QString::fromUtf8("Budget \"Q3\" – Zürich ✓ 😀"), 45, 0, 1234.5678},
+        {3, QStringLiteral("it's\ta\nline\r"), QVariant(), -7, 1e-7},
+        {-2147483647 - 1, QVariant(), 2147483647, QVariant(), -3.0},
+        {QVariant(), QStringLiteral("  spaced  "), 0, 1, 1e300},
+        {4, QVariant(), QVariant(), QVariant(), QVariant()},
+    };
+    for (const Item& it : items) {
+        t.append();
+        t.setValue(0, it.no);
+        t.setValue(1, it.item);
+        t.setValue(2, it.time);
+        t.setValue(3, it.baseTime);
+        t.setValue(4, it.baseCost);
+        t.post();
+    }
+    const QString first = dir.filePath(QStringLiteral("a.k1"));
+    const QString second = dir.filePath(QStringLiteral("b.k1"));
+    t.saveToFile(first);
+    const QByteArray bytes = readFile(first);
+    QVERIFY(bytes.contains("BaseCost=\"1234.5678\""));
+    QVERIFY(bytes.contains("BaseCost=\"1e-07\""));
+    QVERIFY(bytes.contains("BaseCost=\"0.1\""));
+    QVERIFY(bytes.contains(QString::fromUtf8("Zürich ✓ 😀").toUtf8()));
+
+    Table u(QStringLiteral("DS2"));
+    defineAgenda(u);
+    u.setFileName(first);
+    u.open();
+    QCOMPARE(u.recordCount(), items.size());
+    QCOMPARE(viewRows(u), viewRows(t));
+    for (int p = 0; p < t.recordCount(); ++p)
+        for (int f = 0; f < t.fieldCount(); ++f)
+            QCOMPARE(u.valueAt(p, f), t.valueAt(p, f));
+    u.saveToFile(second);
+    QCOMPARE(readFile(second), bytes);
+
+    // Attendees with every kind of mark.
+    Table a(QStringLiteral("DS1"));
+    defineAttendees(a);
+    a.open();
+    addAttendee(a, QStringLiteral("Ann"), 25.0, true);
+    addAttendee(a, QStringLiteral("Ben"), QVariant(), false);
+    addAttendee(a, QStringLiteral("Cid"), 0.0, QVariant());
+    Table b(QStringLiteral("DS1"));
+    defineAttendees(b);
+    b.loadPacket(a.toPacket(), QStringLiteral("memory"));
+    QCOMPARE(viewRows(b), viewRows(a));
+    QVERIFY(!b.valueAt(1, 1).isValid());
+    QVERIFY(!b.valueAt(2, 2).isValid());
+    QCOMPARE(b.toPacket(), a.toPacket());
+}
+
+void TestTable::foreignPacketIsRead()
+{
+    const QByteArray packet =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<DATAPACKET Version=\"2.0\">\r\n"
+        "  <METADATA>\r\n"
+        "    <FIELDS>\r\n"
+        "      <FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>\r\n"
+        "      <FIELD attrname=\"Extra\" fieldtype=\"string\" WIDTH=\"10\"/>\r\n"
+        "      <FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"40\" required=\"true\"/>\r\n"
+        "      <FIELD attrname=\"Rate\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>\r\n"
+        "    </FIELDS>\r\n"
+        "    <PARAMS CHANGE_LOG=\"1 0 4\" LCID=\"1033\" PRIMARY_KEY=\"1\"/>\r\n"
+        "  </METADATA>\r\n"
+        "  <ROWDATA>\r\n"
+        "    <ROW RowState=\"4\" Checked=\"true\" Extra=\"x\" Name=\"Zoe\" Rate=\"1.5E2\"/>\r\n"
+        "    <ROW RowState=\"2\" Name=\"Al\" Checked=\"FALSE\"></ROW>\r\n"
+        "    <ROW Name=\"M&#252;ller\" Rate=\"-0.25\"/>\r\n"
+        "  </ROWDATA>\r\n"
+        "</DATAPACKET>\r\n";
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.loadPacket(packet, QStringLiteral("other.kq"));
+    QVERIFY(t.active());
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(viewRows(t),
+             (QStringList{"Al//False", QString::fromUtf8("Müller/-0.25/"), "Zoe/150/True"}));
+    QCOMPARE(t.recNo(), 0);
+
+    // A file of an older schema lacks a field: it reads as empty.
+    Table a(QStringLiteral("DS2"));
+    defineAgenda(a);
+    a.loadPacket("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                 "<FIELD attrname=\"No\" fieldtype=\"i4\"/>"
+                 "<FIELD attrname=\"Time\" fieldtype=\"i2\"/>"
+                 "</FIELDS><PARAMS/></METADATA>"
+                 "<ROWDATA><ROW No=\"2\" Time=\"+5\"/><ROW No=\"1\"/></ROWDATA></DATAPACKET>",
+                 QStringLiteral("old.k1"));
+    QCOMPARE(viewRows(a), (QStringList{"1////", "2//5//"}));
+}
+
+void TestTable::brokenPacketIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    const QByteArray head = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+                            "<METADATA><FIELDS>"
+                            "<FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"30\"/>"
+                            "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
+                            "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+                            "</FIELDS><PARAMS/></METADATA>";
+    const QByteArray tail = "</DATAPACKET>";
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("blank file") << QByteArray("\r\n  \r\n");
+    QTest::newRow("garbage") << QByteArray("\x01\x02 this is not xml \xff\xfe");
+    QTest::newRow("truncated") << (head + "<ROWDATA><ROW Name=\"Ann\" Ra");
+    QTest::newRow("truncated after rows") << (head + "<ROWDATA><ROW Name=\"Ann\"/></ROWDATA>");
+    QTest::newRow("another shape") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>");
+    QTest::newRow("no row data") << (head + tail);
+    QTest::newRow("no field list")
+        << QByteArray("<DATAPACKET><ROWDATA><ROW Name=\"A\"/></ROWDATA></DATAPACKET>");
+    QTest::newRow("trailing garbage") << (head + "<ROWDATA></ROWDATA>" + tail + "<DATAPACKET/>");
+    QTest::newRow("r8 not a number")
+        << (head + "<ROWDATA><ROW Name=\"A\" Rate=\"abc\"/></ROWDATA>" + tail);
+    QTest::newRow("r8 with comma")
+        << (head + "<ROWDATA><ROW Name=\"A\" Rate=\"2,5\"/></ROWDATA>" + tail);
+    QTest::newRow("r8 infinite") << (head + "<ROWDATA><ROW Name=\"A\" Rate=\"inf\"/></ROWDATA>" +
+                                     tail);
+    QTest::newRow("r8 overflow") << (head + "<ROWDATA><ROW Name=\"A\" Rate=\"1e999\"/></ROWDATA>" +
+                                     tail);
+    QTest::newRow("string too long")
+        << (head + "<ROWDATA><ROW Name=\"" + QByteArray(31, 'n') + "\"/></ROWDATA>" + tail);
+    QTest::newRow("bool not a mark")
+        << (head + "<ROWDATA><ROW Name=\"A\" Checked=\"yes\"/></ROWDATA>" + tail);
+    QTest::newRow("bad value in a later row")
+        << (head + "<ROWDATA><ROW Name=\"A\"/><ROW Name=\"B\" Checked=\"2\"/></ROWDATA>" + tail);
+}
+
+void TestTable::brokenPacketIsRefused()
+{
+    QFETCH(QByteArray, packet);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.kq"));
+    writeFile(path, packet);
+
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.moveTo(3);
+    const QStringList rows = viewRows(t);
+    const QString message = errorOf([&] { t.loadFromFile(path); });
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QCOMPARE(viewRows(t), rows);
+    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(t.state(), Table::State::Browse);
+}
+
+void TestTable::controlCharactersCannotBreakTheFile()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addAttendee(t,
+                QString::fromUtf8("A\x01"
+                                  "b\x1f"
+                                  "c") +
+                    QChar(0xD800) + QStringLiteral("d"),
+                1.0, true);
+    QCOMPARE(t.valueAt(0, 0).toString(), QStringLiteral("Abcd"));
+    Table u(QStringLiteral("DS1"));
+    defineAttendees(u);
+    u.loadPacket(t.toPacket(), QStringLiteral("memory"));
+    QCOMPARE(viewRows(u), viewRows(t));
+}
+
+void TestTable::openBoundFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.kq"));
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.setFileName(path);
+    t.open(); // no file yet: an empty table
+    QVERIFY(t.active());
+    QVERIFY(t.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    addFive(t);
+    t.saveToFile(path);
+    t.close();
+    QVERIFY(!t.active());
+    QCOMPARE(t.state(), Table::State::Inactive);
+    QCOMPARE(t.recordCount(), 0);
+    t.open();
+    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Anna"));
+    QVERIFY(t.bof());
+    QVERIFY(!t.eof());
+}
+
+void TestTable::openBrokenFileStaysClosed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.kq"));
+    writeFile(path, "<DATAPACKET>");
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.setFileName(path);
+    QVERIFY(errorOf([&] { t.open(); }).contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!t.active());
+    // A closed table cannot be saved over the file it could not read.
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.saveToFile(path));
+    QCOMPARE(readFile(path), QByteArray("<DATAPACKET>"));
+}
+
+void TestTable::saveFailureNamesFile()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("m.kq"));
+    const QString bad = dir.filePath(QStringLiteral("missing/m.kq"));
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.saveToFile(good);
+    const QByteArray before = readFile(good);
+    const QString message = errorOf([&] { t.saveToFile(bad); });
+    QVERIFY2(message.contains(QDir::toNativeSeparators(bad)), qPrintable(message));
+    QVERIFY(!QFile::exists(bad));
+    // Saving over a folder fails and leaves it alone.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.saveToFile(dir.filePath(QStringLiteral("sub"))));
+    QCOMPARE(readFile(good), before);
+}
+
+void TestTable::saveThenLoadKeepsPendingEdit()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.kq"));
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+    t.first();
+    t.edit();
+    t.setValue(QStringLiteral("Rate"), 77.0);
+    t.saveToFile(path); // posts the pending edit first
+    QCOMPARE(t.state(), Table::State::Browse);
+    Table u(QStringLiteral("DS1"));
+    defineAttendees(u);
+    u.loadFromFile(path);
+    QCOMPARE(u.displayTextAt(0, 1), QStringLiteral("77"));
+
+    // A pending edit that cannot be posted stops the save.
+    t.append();
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.saveToFile(path));
+    QCOMPARE(t.state(), Table::State::Insert);
+}
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"

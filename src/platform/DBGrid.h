@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QStyle>
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 #include <functional>
@@ -83,11 +84,27 @@ public:
     // Redraws from the table (after a bulk change).
     void refresh();
 
+    // The text in the open cell editor goes into the table's current row (the
+    // row is put in edit first). False, after the conversion error has been
+    // shown, when the table refuses the text; the editor then keeps it. Code
+    // that posts the table while the grid may hold typed text calls this first.
+    bool updateData();
+    // Closes the cell editor and drops text that did not reach the table.
+    void discardEditor();
+    // The open cell editor, or nullptr.
+    QLineEdit* cellEditor() const;
+    // The keyboard focus is on the grid or on its cell editor.
+    bool hasFocusWithin() const;
+    TableModel* tableModel() const { return m_model; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
@@ -96,6 +113,41 @@ private:
     friend class DBGridDelegate;
     void syncFromTable();
     void applyColumnWidths();
+    void tableChanged();
+    void pushColumns();
+    void updateRowHeight();
+
+    // Keys of the grid (also when they reach its cell editor); true when used.
+    bool gridKey(QKeyEvent* event, bool fromEditor);
+    void startTyping(QKeyEvent* event);
+    void enterKey();
+    void escapeKey();
+    void insertKey();
+    void deleteKey();
+    void tabKey(bool forward);
+    bool editorAtEdge(bool left) const;
+
+    // Moves; each returns false when the row could not be left (an error was shown).
+    bool leaveRow();
+    bool nextRow();
+    bool priorRow();
+    bool gotoRow(int position);
+    bool moveToColumn(int column);
+    bool goTo(int row, int column);
+    quint64 bookmarkAt(int position) const;
+    bool untouchedNewRow() const;
+
+    bool columnEditable(int column) const;
+    bool cellEditable(const QModelIndex& index) const;
+    bool openCellEditor(EditTrigger trigger, QEvent* event = nullptr);
+    void closeCellEditor();
+    void editorCreated(QLineEdit* editor, const QModelIndex& index);
+    void editorTextEdited();
+    void titleClicked(int section);
+    void appFocusChanged(QWidget* old, QWidget* now);
+    void focusLeftGrid();
+    bool isWithin(const QWidget* w) const;
+    template <class F> bool callHandler(F&& f);
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
@@ -105,6 +157,13 @@ private:
     bool m_syncing = false;
     int m_pressedColumn = -1;
     int m_lastColumn = -1;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_editorIndex;
+    bool m_editorModified = false;
+    bool m_inFocusExit = false;
+    bool m_applyingWidths = false;
+    QMetaObject::Connection m_focusConnection;
+    QList<QMetaObject::Connection> m_tableConnections;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)

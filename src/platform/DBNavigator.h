@@ -27,14 +27,26 @@ public:
     void click(Button b); // what a click on the button does
 
     static QStringList defaultHints();
+    // Whether the button acts in the table's present state (also for hidden buttons).
+    bool buttonEnabled(Button b) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateButtons();
     void layoutButtons();
+    // Grids of this window bound to the same table hand over their typed text
+    // before the table posts, or drop it when the table cancels.
+    bool updateGridEditors();
+    void discardGridEditors();
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
     QList<QToolButton*> m_buttons;
     QList<Button> m_visible;
     bool m_confirmDelete = true;
+    QList<QMetaObject::Connection> m_tableConnections;
 };

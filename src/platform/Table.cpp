@@ -15,7 +15,8 @@
 #include <climits>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 QString shownPath(const QString& path)
 {
@@ -377,11 +378,11 @@ void Table::saveToFile(const QString& path)
     const QByteArray data = toPacket();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw CorvaloError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath(path), file.errorString()));
+        throw CorvaloError(QStringLiteral("Cannot create file \"%1\". %2")
+                               .arg(shownPath(path), file.errorString()));
     if (file.write(data) != data.size() || !file.commit())
-        throw CorvaloError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(shownPath(path), file.errorString()));
+        throw CorvaloError(QStringLiteral("Cannot write file \"%1\". %2")
+                               .arg(shownPath(path), file.errorString()));
 }
 
 void Table::loadFromFile(const QString& path)
@@ -486,7 +487,8 @@ QByteArray Table::toPacket() const
 QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
 {
     auto refuse = [&](const QString& reason) {
-        return CorvaloError(QStringLiteral("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
+        return CorvaloError(
+            QStringLiteral("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
     };
     if (packet.trimmed().isEmpty())
         throw refuse(QStringLiteral("the file is empty."));
@@ -687,11 +689,15 @@ Table::Bookmark Table::bookmark() const
     return m_rows[m_cur].id;
 }
 
-// Searches outward from the cursor: a walk by bookmarks finds its next row
-// close by, even after a post has moved the row before it.
+// Searches near the place the last post moved a row away from, then outward
+// from the cursor: a walk by bookmarks finds its next row close by, even after
+// a post has moved the row before it to the other end of the order.
 int Table::findBookmark(Bookmark b) const
 {
     const int n = int(m_rows.size());
+    for (int i = std::max(m_vacated - 2, 0); i < std::min(m_vacated + 3, n); ++i)
+        if (m_rows[i].id == b)
+            return i;
     const int start = std::clamp(m_cur, 0, std::max(n - 1, 0));
     for (int d = 0; d < n; ++d) {
         const int up = start + d;
@@ -1020,6 +1026,7 @@ void Table::post()
         const int p = m_cur;
         const int q = m_sortKeys.isEmpty() ? p : placeFor(row, p);
         m_rows[p] = std::move(row);
+        m_vacated = p;
         auto base = m_rows.begin();
         if (q > p)
             std::rotate(base + p, base + p + 1, base + q + 1);

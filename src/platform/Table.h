@@ -182,6 +182,7 @@ private:
     Row m_buffer;        // edit or insert buffer
     int m_insertPos = -1;
     int m_cur = -1;
+    int m_vacated = -1; // where the last post moved a row away from
     bool m_eof = true;
     bool m_bof = true;
     State m_state = State::Inactive;

@@ -1,0 +1,354 @@
+// The application shell: start-up, settings, the meeting totals and their labels.
+#include "support/TestSupport.h"
+
+#include "app/DataFolder.h"
+#include "platform/IniFile.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kDefaults = "[Corvalo]\r\n"
+                             "CurrentFile=%1\r\n"
+                             "Currency=$\r\n"
+                             "ShowFileName=0\r\n"
+                             "AutoReset=0\r\n"
+                             "Decimals=2\r\n"
+                             "DispMode=0\r\n"
+                             "UseAgenda=0\r\n";
+
+QString settings(const AppFixture& f)
+{
+    return QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
+}
+
+} // namespace
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void timeText_data();
+    void timeText();
+    void costText_data();
+    void costText();
+
+    void firstStartWritesDefaultsInOrder();
+    void settingsEdgeCases_data();
+    void settingsEdgeCases();
+    void settingsAreWrittenOnlyAtExit();
+    void readOnlyProgramFolderUsesConfigFolder();
+    void settingsFolderRemovedBeforeExit();
+
+    void resetAnsweredOkZeroesActualsOnly();
+    void resetCancelledChangesNothing();
+    void currencyTypingRewritesBothCostLabels();
+    void decimalsMenuRewritesBothCostLabels();
+
+    void mainWindowLayout();
+};
+
+void ShellTest::timeText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "00:00:00";
+    QTest::newRow("59 s") << 59 << "00:00:59";
+    QTest::newRow("1:01:01") << 3661 << "01:01:01";
+    QTest::newRow("99:59:59") << 99 * 3600 + 59 * 60 + 59 << "99:59:59";
+    // Every digit of the hours from 100 hours on (the two-digit cut read 100 as 10).
+    QTest::newRow("100 h") << 100 * 3600 << "100:00:00";
+    QTest::newRow("123 h") << 123 * 3600 << "123:00:00";
+    QTest::newRow("largest") << INT_MAX << "596523:14:07";
+    QTest::newRow("negative") << -59 << "-00:00:59";
+}
+
+void ShellTest::timeText()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(TForm1::TimeText(seconds), text);
+
+    AppFixture f;
+    TForm1& w = f.start();
+    w.ElapsedSeconds = seconds;
+    w.UpdateTimeLabels();
+    QCOMPARE(w.LabelTime->text(), text);
+    QCOMPARE(w.LabelTime2->text(), text);
+}
+
+void ShellTest::costText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0 at 2") << "en_US" << 2 << 0.0 << "$" << "0.00 $";
+    QTest::newRow("0 at 0") << "en_US" << 0 << 0.0 << "$" << "0 $";
+    QTest::newRow("euro") << "en_US" << 2 << 12.5 << QStringLiteral("\u20AC") << QStringLiteral("12.50 \u20AC");
+    QTest::newRow("million at 3") << "en_US" << 3 << 1234567.891 << "$" << "1,234,567.891 $";
+    QTest::newRow("empty currency") << "en_US" << 2 << 7.0 << "" << "7.00 ";
+    QTest::newRow("negative") << "en_US" << 2 << -1234.5 << "$" << "-1,234.50 $";
+    QTest::newRow("German") << "de_DE" << 2 << 12345.5 << QStringLiteral("\u20AC") << QStringLiteral("12.345,50 \u20AC");
+    QTest::newRow("space grouping") << "sv_SE" << 1 << 12345.25 << "kr" << QStringLiteral("12\u00A0345,3 kr");
+}
+
+void ShellTest::costText()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, decimals);
+    QFETCH(double, amount);
+    QFETCH(QString, currency);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    AppFixture f;
+    TForm1& w = f.start();
+    w.CBCurrency->setEditText(currency);
+    w.Decimals = decimals;
+    w.ElapsedCost = amount;
+    w.UpdateCostLabels();
+    QString expected = text;
+    if (locale == QLatin1String("sv_SE")) // the group separator as this system's locale data has it
+        expected = QStringLiteral("12") + QLocale(locale).groupSeparator() + QStringLiteral("345,3 kr");
+    QCOMPARE(w.LabelCost->text(), expected);
+    QCOMPARE(w.LabelCost2->text(), expected);
+}
+
+void ShellTest::firstStartWritesDefaultsInOrder()
+{
+    AppFixture f;
+    f.start();
+    f.prompts.answers = {Prompts::Cancel}; // no question is expected; never save by accident
+    f.exit();
+    const QString expected = QString::fromUtf8(kDefaults).arg(f.path(QStringLiteral("default.kq")));
+    QCOMPARE(settings(f), expected);
+}
+
+void ShellTest::settingsEdgeCases_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("ticked"); // index of the ticked Decimals item
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("writtenDecimals");
+    QTest::newRow("seven ticks nothing") << QByteArray("[Corvalo]\r\nDecimals=7\r\n") << 7 << 2 << "$" << "7";
+    QTest::newRow("hex") << QByteArray("[Corvalo]\r\nDecimals=0x3\r\n") << 3 << 3 << "$" << "3";
+    QTest::newRow("letters") << QByteArray("[Corvalo]\r\nDecimals=abc\r\n") << 2 << 2 << "$" << "2";
+    QTest::newRow("empty currency") << QByteArray("[Corvalo]\r\nCurrency=\r\nDecimals=0\r\n") << 0 << 0 << "" << "0";
+    QTest::newRow("Windows-1252 euro") << QByteArray("[Corvalo]\r\nCurrency=\x80\r\n") << 2 << 2
+                                       << QStringLiteral("\u20AC") << "2";
+}
+
+void ShellTest::settingsEdgeCases()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, decimals);
+    QFETCH(int, ticked);
+    QFETCH(QString, currency);
+    QFETCH(QString, writtenDecimals);
+    AppFixture f;
+    f.writeFile(QStringLiteral("Corvalo.ini"), ini);
+    TForm1& w = f.start();
+    QCOMPARE(w.Decimals, decimals);
+    QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(items[i]->isChecked(), i == ticked);
+    QCOMPARE(w.CBCurrency->currentText(), currency);
+    if (currency.isEmpty())
+        QVERIFY(w.LabelCost->text().endsWith(QLatin1Char(' ')));
+    f.exit();
+    const IniFile written(f.path(QStringLiteral("Corvalo.ini")));
+    QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), QString()),
+             writtenDecimals);
+    QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QStringLiteral("?")),
+             currency);
+}
+
+void ShellTest::settingsAreWrittenOnlyAtExit()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.CBCurrency->setEditText(QStringLiteral("CHF"));
+    w.N41Click();
+    w.ShowFileName1->setChecked(true);
+    w.Automaticallyreset1->setChecked(true);
+    QVERIFY(!QFile::exists(f.path(QStringLiteral("Corvalo.ini"))));
+    f.prompts.defaultAnswer = Prompts::Cancel;
+    f.exit();
+    const IniFile ini(f.path(QStringLiteral("Corvalo.ini")));
+    QCOMPARE(ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QString()), QStringLiteral("CHF"));
+    QCOMPARE(ini.readInteger(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), -1), 4);
+    QCOMPARE(ini.readBool(QStringLiteral("Corvalo"), QStringLiteral("ShowFileName"), false), true);
+    QCOMPARE(ini.readBool(QStringLiteral("Corvalo"), QStringLiteral("AutoReset"), false), true);
+
+    // The next start takes them up again.
+    AppFixture g;
+    g.writeFile(QStringLiteral("Corvalo.ini"), f.readFile(QStringLiteral("Corvalo.ini")));
+    TForm1& v = g.start();
+    QCOMPARE(v.CBCurrency->currentText(), QStringLiteral("CHF"));
+    QCOMPARE(v.Decimals, 4);
+    QVERIFY(v.N41->isChecked());
+    QVERIFY(v.ShowFileName1->isChecked());
+    QVERIFY(v.Automaticallyreset1->isChecked());
+}
+
+void ShellTest::readOnlyProgramFolderUsesConfigFolder()
+{
+    // /proc takes no new files, not even from root: a program folder that cannot
+    // be written, as on an installed system.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AppFixture f;
+    f.env.programDir = QStringLiteral("/proc");
+    TForm1& w = f.start();
+    const QString folder = QDir(config.path()).filePath(QStringLiteral("Corvalo"));
+    QCOMPARE(w.dataDir(), folder);
+    QCOMPARE(w.CurrentFile, QDir(folder).filePath(QStringLiteral("default.kq")));
+    f.exit();
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("Corvalo.ini"))));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void ShellTest::settingsFolderRemovedBeforeExit()
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AppFixture f;
+    f.env.programDir = QStringLiteral("/proc");
+    TForm1& w = f.start();
+    QDir(w.dataDir()).removeRecursively();
+    w.CurrentFile.clear(); // a meeting without a file, not saved: only the settings are written
+    f.prompts.defaultAnswer = Prompts::Cancel;
+    f.exit();
+    QVERIFY(QFile::exists(QDir(w.dataDir()).filePath(QStringLiteral("Corvalo.ini"))));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void ShellTest::resetAnsweredOkZeroesActualsOnly()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(*w.DS2, {2, QStringLiteral("Budget"), 45, 60, 2.5});
+    const QString total = w.LabelTotTime->text();
+    w.ElapsedSeconds = 814;
+    w.ElapsedCost = 83.7;
+    w.ItemSeconds[5] = 42;
+    w.ItemCost[5] = 4.2L;
+    w.UpdateTimeLabels();
+    w.UpdateCostLabels();
+    w.PageControl1->setCurrentWidget(w.Agenda);
+    f.prompts.asked.clear();
+    QTest::mouseClick(w.BtnReset2, Qt::LeftButton);
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
+    QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Reset times and cost to zero?"));
+    QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
+    for (w.DS2->first(); !w.DS2->eof(); w.DS2->next()) {
+        QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 0);
+        QCOMPARE(w.DS2->value(QStringLiteral("BaseCost")).toDouble(), 0.0);
+        QVERIFY(!w.DS2->isNull(QStringLiteral("Time")));
+    }
+    QCOMPARE(w.LabelTotTime->text(), total);
+    QCOMPARE(w.ItemSeconds[5], 42);
+    QCOMPARE(double(w.ItemCost[5]), 4.2);
+    QCOMPARE(w.ElapsedSeconds, 0);
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
+    QVERIFY(!w.AgendaBatchUpdate);
+}
+
+void ShellTest::resetCancelledChangesNothing()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    w.ElapsedSeconds = 754;
+    w.ElapsedCost = 81.2;
+    w.UpdateTimeLabels();
+    w.UpdateCostLabels();
+    f.prompts.answers = {Prompts::Cancel};
+    QTest::mouseClick(w.BtnReset, Qt::LeftButton);
+    w.DS2->first();
+    QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 754);
+    QCOMPARE(w.ElapsedSeconds, 754);
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("81.20 $"));
+}
+
+void ShellTest::currencyTypingRewritesBothCostLabels()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.ElapsedCost = 12.5;
+    w.UpdateCostLabels();
+    w.CBCurrency->lineEdit()->selectAll();
+    QTest::keyClick(w.CBCurrency->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 "));
+    QTest::keyClicks(w.CBCurrency->lineEdit(), QStringLiteral("CH"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 CH"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("12.50 CH"));
+    w.CBCurrency->setCurrentIndex(1); // chosen from the list
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 \u20AC"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("12.50 \u20AC"));
+}
+
+void ShellTest::decimalsMenuRewritesBothCostLabels()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.ElapsedCost = 1234.5678;
+    w.UpdateCostLabels();
+    w.N41->trigger();
+    QCOMPARE(w.Decimals, 4);
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("1,234.5678 $"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("1,234.5678 $"));
+    w.N01->trigger();
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("1,235 $"));
+    QVERIFY(w.N01->isChecked());
+    QVERIFY(!w.N41->isChecked());
+}
+
+void ShellTest::mainWindowLayout()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QCOMPARE(w.centralWidget()->size(), QSize(565, 482));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
+    QCOMPARE(w.PageControl1->currentWidget(), w.Attendees);
+    QCOMPARE(w.PageControl1->tabText(0), QStringLiteral("Attendees"));
+    QCOMPARE(w.PageControl1->tabText(1), QStringLiteral("Agenda"));
+    QCOMPARE(w.BtnStart->geometry(), QRect(424, 344, 75, 25));
+    QCOMPARE(w.BtnClearAgenda->geometry(), QRect(424, 264, 107, 25));
+    QCOMPARE(w.DBGrid1->geometry(), QRect(16, 24, 377, 318));
+    QCOMPARE(w.BtnReset->toolTip(), QStringLiteral("Reset Time and Cost to zero"));
+    QVERIFY(w.BtnStart->font().bold());
+    QVERIFY(!w.Memo1->isVisibleTo(&w));
+    QCOMPARE(w.SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QCOMPARE(w.HelpFile1->shortcut(), QKeySequence(Qt::Key_F1));
+    QStringList menus;
+    for (QAction* a : w.menuBar()->actions())
+        menus << a->text().remove(QLatin1Char('&'));
+    QCOMPARE(menus, QStringList({"File", "Options", "Tell A Friend", "Help"}));
+    QVERIFY(w.N21->isChecked());
+    QVERIFY(w.ShowFileName1->isCheckable());
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+// The screenshot tool's registry: each area adds a function that builds its
+// windows with sample data and saves them through the context.
+#include "app/AppEnv.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TForm1;
+
+struct ShotContext
+{
+    QString outDir;
+    QTemporaryDir programDir;
+    ScriptedPrompts prompts;
+    ManualClock clock;
+    RecordingShell shell;
+    AppEnv env;
+
+    ShotContext();
+    // A fresh program (main window and its other windows) in its own folder.
+    std::unique_ptr<TForm1> startProgram();
+    // Fills the attendee and agenda tables with a small sample meeting.
+    static void sampleMeeting(TForm1& form, int agendaItems = 3);
+    // Saves a picture of the widget as OUTDIR/<name>.png.
+    void save(QWidget* widget, const QString& name);
+};
+
+struct ShotRegistration
+{
+    ShotRegistration(const char* area, std::function<void(ShotContext&)> shoot);
+};

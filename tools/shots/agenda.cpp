@@ -1,0 +1,68 @@
+// The agenda meter: the full display with a short agenda (no scroll bar, the
+// wider item column) and with a long one (scroll bar), and the compact display.
+// Each meeting is started the way the user starts it and has run for a while
+// on two items.
+#include "Shots.h"
+
+#include "agenda/Unit2b.h"
+#include "app/Unit1.h"
+#include "platform/NiceGrid.h"
+
+#include <QApplication>
+
+namespace
+{
+
+TDispFormB& runningAgenda(ShotContext& c, TForm1& form, int items)
+{
+    ShotContext::sampleMeeting(form, items);
+    form.BtnStart2Click();
+    TDispFormB& meter = *form.DispFormB;
+    // The run begins when the window system activates the meter.
+    for (int i = 0; i < 100 && meter.activationPending(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (meter.activationPending())
+        meter.FormActivate();
+    // The offscreen screen is smaller than the meter's design: show it as on
+    // a 1024 x 768 screen.
+    meter.resize(1024, 768 - 30);
+    QApplication::processEvents();
+    meter.ArrangeDisplay();
+
+    c.clock.advanceSeconds(11 * 60 + 4.2);
+    meter.Timer1Timer();
+    meter.NG->setCurrentRow(1); // the second item clicked
+    meter.NGClick();
+    c.clock.advanceSeconds(27 * 60 + 31.6);
+    meter.Timer1Timer();
+    QApplication::processEvents();
+    return meter;
+}
+
+} // namespace
+
+static ShotRegistration agendaFull3("agenda meter, full display, 3 items", [](ShotContext& c) {
+    auto form = c.startProgram();
+    TDispFormB& meter = runningAgenda(c, *form, 3);
+    c.save(&meter, QStringLiteral("agenda-full-3"));
+    meter.close();
+});
+
+static ShotRegistration agendaFull9("agenda meter, full display, 9 items", [](ShotContext& c) {
+    auto form = c.startProgram();
+    TDispFormB& meter = runningAgenda(c, *form, 9);
+    c.save(&meter, QStringLiteral("agenda-full-9"));
+    meter.close();
+});
+
+static ShotRegistration agendaCompact("agenda meter, compact display", [](ShotContext& c) {
+    auto form = c.startProgram();
+    TDispFormB& meter = runningAgenda(c, *form, 3);
+    // The caption bar's restore button of the maximized window.
+    meter.showMaximized();
+    QApplication::processEvents();
+    meter.showNormal();
+    QApplication::processEvents();
+    c.save(&meter, QStringLiteral("agenda-compact"));
+    meter.close();
+});

@@ -1,0 +1,99 @@
+// tools/screenshots: builds every window with sample data under the offscreen
+// platform and writes one PNG per window and display.
+#include "Shots.h"
+
+#include "app/Unit1.h"
+#include "platform/Table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QList>
+#include <QPair>
+#include <QTextStream>
+#include <QWidget>
+
+namespace {
+
+QList<QPair<const char*, std::function<void(ShotContext&)>>>& registry()
+{
+    static QList<QPair<const char*, std::function<void(ShotContext&)>>> shots;
+    return shots;
+}
+
+} // namespace
+
+ShotRegistration::ShotRegistration(const char* area, std::function<void(ShotContext&)> shoot)
+{
+    registry().append({area, std::move(shoot)});
+}
+
+ShotContext::ShotContext()
+{
+    env.programDir = programDir.path();
+    env.startDir = programDir.path();
+    env.prompts = &prompts;
+    env.clock = &clock;
+    env.shell = &shell;
+}
+
+std::unique_ptr<TForm1> ShotContext::startProgram()
+{
+    std::unique_ptr<TForm1> form(TForm1::create(env));
+    form->show();
+    return form;
+}
+
+void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
+{
+    struct Person
+    {
+        const char* name;
+        double rate;
+        bool present;
+    };
+    const Person people[] = {{"Ada Lovelace", 95, true},   {"Grace Hopper", 120, true},
+                             {"Alan Turing", 110, false},  {"Edsger Dijkstra", 85.5, true},
+                             {"Barbara Liskov", 130, true}, {"Ken Thompson", 75, false}};
+    for (const Person& p : people) {
+        form.DS1->append();
+        form.DS1->setValue(QStringLiteral("Name"), QString::fromUtf8(p.name));
+        form.DS1->setValue(QStringLiteral("Rate"), p.rate);
+        form.DS1->setValue(QStringLiteral("Checked"), p.present);
+        form.DS1->post();
+    }
+    const char* titles[] = {"Welcome and minutes", "Quarterly figures", "Product roadmap",
+                            "Hiring plan", "Office move", "Customer feedback", "Budget review",
+                            "Security audit", "Any other business", "Wrap-up"};
+    const int budgets[] = {10, 25, 30, 15, 10, 20, 15, 10, 5, 5};
+    for (int i = 0; i < agendaItems; ++i) {
+        form.DS2->append();
+        form.DS2->setValue(QStringLiteral("No"), i + 1);
+        form.DS2->setValue(QStringLiteral("Item"), QString::fromUtf8(titles[i % 10]));
+        form.DS2->setValue(QStringLiteral("Time"), budgets[i % 10]);
+        form.DS2->post();
+    }
+    form.DS1->first();
+    form.DS2->first();
+}
+
+void ShotContext::save(QWidget* widget, const QString& name)
+{
+    const QString file = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    widget->grab().save(file);
+    QTextStream(stdout) << file << "\n";
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(out);
+    for (const auto& shot : registry()) {
+        ShotContext context;
+        context.outDir = out;
+        shot.second(context);
+    }
+    return 0;
+}

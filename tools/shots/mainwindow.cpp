@@ -1,0 +1,21 @@
+// The main window: both pages with a small meeting.
+#include "Shots.h"
+
+#include "app/Unit1.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+static ShotRegistration mainWindow("main window", [](ShotContext& c) {
+    auto form = c.startProgram();
+    ShotContext::sampleMeeting(*form, 4);
+    form->ElapsedSeconds = 2 * 3600 + 17 * 60 + 5;
+    form->ElapsedCost = 1234.5;
+    form->UpdateTimeLabels();
+    form->UpdateCostLabels();
+    QApplication::processEvents();
+    form->PageControl1->setCurrentWidget(form->Attendees);
+    c.save(form.get(), QStringLiteral("main-attendees"));
+    form->PageControl1->setCurrentWidget(form->Agenda);
+    c.save(form.get(), QStringLiteral("main-agenda"));
+});

@@ -1,0 +1,47 @@
+// The simple meter in both displays, a long meeting with a cost in the
+// thousands, started the way the user starts it.
+#include "Shots.h"
+
+#include "app/Unit1.h"
+#include "meter/Unit2.h"
+
+#include <QApplication>
+
+namespace
+{
+
+TDispForm& runningMeter(ShotContext& c, TForm1& form)
+{
+    ShotContext::sampleMeeting(form, 0);
+    form.ElapsedSeconds = 3 * 3600 + 12 * 60;
+    form.ElapsedCost = 1187.2;
+    form.BtnStartClick();
+    TDispForm& meter = *form.DispForm;
+    // The run begins when the window system activates the meter.
+    for (int i = 0; i < 100 && meter.activationPending(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (meter.activationPending())
+        meter.FormActivate();
+    c.clock.advanceSeconds(17 * 60 + 42.4);
+    meter.Timer1Timer();
+    QApplication::processEvents();
+    return meter;
+}
+
+} // namespace
+
+static ShotRegistration meterFull("simple meter, full display", [](ShotContext& c) {
+    auto form = c.startProgram();
+    TDispForm& meter = runningMeter(c, *form);
+    c.save(&meter, QStringLiteral("meter-full"));
+    meter.close();
+});
+
+static ShotRegistration meterCompact("simple meter, compact display", [](ShotContext& c) {
+    auto form = c.startProgram();
+    TDispForm& meter = runningMeter(c, *form);
+    meter.showNormal();
+    QApplication::processEvents();
+    c.save(&meter, QStringLiteral("meter-compact"));
+    meter.close();
+});
