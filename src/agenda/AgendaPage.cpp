@@ -1,6 +1,12 @@
-// The agenda table and the Agenda page's handlers. (Being built.)
+// The agenda table and the Agenda page's handlers: the total budget under the
+// grid, Clear Agenda and the page's Start.
 #include "app/Unit1.h"
+#include "platform/BatchWalk.h"
+#include "platform/Prompts.h"
 #include "platform/Table.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 void TForm1::defineAgendaTable(Table& table)
 {
@@ -18,7 +24,68 @@ bool TForm1::isItemRow(const Table& table)
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }
 
-void TForm1::DS2BeforePost() {}
-void TForm1::DS2AfterPost() {}
-void TForm1::BtnClearAgendaClick() {}
-void TForm1::BtnStart2Click() {}
+void TForm1::DS2BeforePost()
+{
+    // A stored row always carries numbers in its actual figures.
+    if (DS2->isNull(QStringLiteral("BaseCost")))
+        DS2->setValue(QStringLiteral("BaseCost"), 0.0);
+    if (DS2->isNull(QStringLiteral("BaseTime")))
+        DS2->setValue(QStringLiteral("BaseTime"), 0);
+}
+
+void TForm1::DS2AfterPost()
+{
+    if (AgendaBatchUpdate)
+        return;
+
+    // The budgets are read where they stand, without moving the cursor: the
+    // refresh runs after every post the grid makes, and the grid's own move to
+    // the next row must find the cursor where it left it.
+    int total = 0;
+    const int time = DS2->fieldIndex(QStringLiteral("Time"));
+    for (int p = 0; p < DS2->viewRowCount(); ++p) {
+        if (DS2->isInsertRow(p))
+            continue;
+        const QVariant minutes = DS2->valueAt(p, time);
+        if (minutes.isValid())
+            total += minutes.toInt();
+    }
+    if (DBGrid2->dataSource() != DS2)
+        DBGrid2->setDataSource(DS2);
+
+    const int hours = total / 60;
+    const int minutes = total - 60 * hours;
+    LabelTotTime->setText(QStringLiteral("Total: ") + QString::number(total) +
+                          QStringLiteral("  (") + QString::number(hours) +
+                          (minutes <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
+                          QString::number(minutes) + QLatin1Char(')'));
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int column : {0, 2})
+        if (DBGrid2->dbColumn(column).alignment != left)
+            DBGrid2->setColumnAlignment(column, left);
+    DBGrid2->setDbColumnWidth(2, DS2->recordCount() >= 2 ? 58 : 72);
+
+    if (DS2->recordCount() >= 1)
+        CBAgenda->setChecked(true);
+}
+
+void TForm1::BtnClearAgendaClick()
+{
+    if (!prompts().confirm(QStringLiteral("Delete all agenda items?")))
+        return;
+    {
+        // The refresh after each deletion stays silent; one refresh at the end.
+        BatchWalk walk(*DS2, nullptr, &AgendaBatchUpdate);
+        DS2->first();
+        while (!DS2->eof())
+            DS2->deleteRecord();
+    }
+    DS2AfterPost();
+}
+
+void TForm1::BtnStart2Click()
+{
+    CBAgenda->setChecked(true);
+    BtnStartClick();
+}

@@ -1,4 +1,151 @@
-// The agenda branch of Start. (Being built.)
+// The agenda branch of Start: fills the agenda meter from the agenda table and
+// shows it.
+#include "agenda/Unit2b.h"
 #include "app/Unit1.h"
+#include "platform/BatchWalk.h"
+#include "platform/NiceGrid.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompts.h"
+#include "platform/Table.h"
 
-bool TForm1::startAgendaMeter() { return false; }
+#include <QLabel>
+#include <QTabWidget>
+#include <QVector>
+
+namespace
+{
+
+const QColor kNavy(0, 0, 128);
+
+struct AgendaItem {
+    QVariant item;
+    QVariant time;
+    int baseTime = 0;
+    double baseCost = 0;
+};
+
+// Hours and minutes as the agenda writes them: 95 minutes are 1:35, 65 are 1:05.
+QString hoursAndMinutes(int totalMinutes)
+{
+    const int hours = totalMinutes / 60;
+    const int minutes = totalMinutes - 60 * hours;
+    return QString::number(hours) + (minutes <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
+           QString::number(minutes);
+}
+
+} // namespace
+
+bool TForm1::startAgendaMeter()
+{
+    TDispFormB& meter = *DispFormB;
+    const QString currency = currencyText();
+    meter.Label4->setText(currency);
+    meter.Label4->adjustSize();
+    meter.Label7->setText(currency);
+    meter.Label7->adjustSize();
+
+    meter.RateSum = 0;
+    meter.RateSum = presentRateSum();
+
+    // The item rows in the order of the agenda, read in one walk; the grid is
+    // filled, and the question about the simple timer asked, once the agenda
+    // grid shows the table again.
+    QVector<AgendaItem> items;
+    {
+        BatchWalk walk(*DS2, DBGrid2);
+        DS2->first();
+        while (!DS2->eof()) {
+            if (isItemRow(*DS2)) {
+                AgendaItem a;
+                a.item = DS2->value(QStringLiteral("Item"));
+                a.time = DS2->value(QStringLiteral("Time"));
+                a.baseTime = DS2->value(QStringLiteral("BaseTime")).toInt();
+                a.baseCost = DS2->value(QStringLiteral("BaseCost")).toDouble();
+                items.append(a);
+            }
+            DS2->next();
+        }
+    }
+    const int count = int(items.size());
+    if (count < 1) {
+        PageControl1->setCurrentWidget(Agenda);
+        prompts().warning(QStringLiteral("There are no Agenda items.\r\rPlease enter at least one "
+                                         "agenda item before starting the timer."));
+        return false;
+    }
+    // The meter has one slot per item; an item it could not time would lose
+    // its figures at the write-back.
+    if (count > TDispFormB::SlotCount) {
+        PageControl1->setCurrentWidget(Agenda);
+        prompts().warning(
+            QStringLiteral("The agenda has %1 items. The meter can time at most %2 "
+                           "items.\r\rPlease shorten the agenda before starting the timer.")
+                .arg(count)
+                .arg(TDispFormB::SlotCount));
+        return false;
+    }
+    meter.ItemCount = count;
+
+    TNiceGrid& grid = *meter.NG;
+    if (count <= 7) {
+        grid.setRowCount(7);
+        for (int r = count; r < 7; ++r)
+            for (int c = 0; c < 5; ++c)
+                grid.setCell(c, r, QString());
+    } else {
+        grid.setRowCount(count);
+    }
+    grid.setColWidth(0, meter.Scaled(count < 8 ? 397 : 380));
+    grid.setColFontColor(0, kNavy);
+
+    meter.BudgetMinutes = 0;
+    for (int i = 0; i < count; ++i) {
+        const AgendaItem& a = items[i];
+        grid.setCell(0, i, a.item.isValid() ? a.item.toString() : QString());
+        if (a.time.isValid()) {
+            grid.setCell(1, i, QString::number(a.time.toInt()));
+            meter.BudgetMinutes = meter.BudgetMinutes + a.time.toInt();
+        } else {
+            grid.setCell(1, i, QStringLiteral("0"));
+        }
+        meter.ActualCost[i] = a.baseCost;
+        meter.ActualSeconds[i] = a.baseTime;
+        if (i == 0 && SimpleTimerUsed && ElapsedSeconds > 0) {
+            const QString question =
+                QStringLiteral("You already have ") + TimeText(ElapsedSeconds) +
+                QStringLiteral(" on the simple timer.\r\rWould you like to add "
+                               "this to the first agenda item?");
+            if (prompts().confirmYesNo(question)) {
+                meter.ActualCost[0] = static_cast<long double>(a.baseCost) + ElapsedCost;
+                meter.ActualSeconds[0] = a.baseTime + ElapsedSeconds;
+            }
+        }
+        // The table's own figure: after an accepted offer the first tick shows the sum.
+        grid.setCell(2, i, TimeText(a.baseTime));
+    }
+
+    meter.LabelBTime->setText(hoursAndMinutes(meter.BudgetMinutes));
+    grid.setColFontColor(1, kNavy);
+    grid.setColFontColor(2, Qt::red);
+
+    for (int r = 0; r < count; ++r) {
+        if (meter.BudgetMinutes <= 0) {
+            grid.setCell(3, r, QStringLiteral("0"));
+        } else {
+            const long double budget = grid.cell(1, r).toInt() * meter.RateSum / 60;
+            grid.setCell(3, r, QString::number(NumberFormat::roundHalfEven(budget)));
+        }
+        grid.setCell(4, r, CostNumber(double(meter.ActualCost[r])));
+    }
+    meter.LabelBCost->setText(currency + QString::number(NumberFormat::roundHalfEven(
+                                             meter.BudgetMinutes * meter.RateSum / 60)));
+    grid.setColFontColor(3, kNavy);
+    grid.setColFontColor(4, Qt::red);
+
+    meter.CurrentItem = 0;
+    DispMode = 0;
+    meter.DispMode = 0;
+    meter.showForRun();
+    SimpleTimerUsed = false;
+    return true;
+}

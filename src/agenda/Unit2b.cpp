@@ -1,5 +1,648 @@
 #include "agenda/Unit2b.h"
 
 #include "app/Unit1.h"
+#include "platform/BatchWalk.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/NiceGrid.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompts.h"
+#include "platform/Table.h"
 
-TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1) {}
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+namespace
+{
+
+const QColor kNavy(0, 0, 128);
+const QColor kPaleBlue(232, 244, 255);
+const QColor kPalePink(255, 236, 236);
+const QString kPause = QStringLiteral("Pause");
+const QString kRun = QStringLiteral("Run");
+// How long Start waits for the window system to activate the shown meter
+// before it starts the run anyway (a window manager may refuse the focus).
+constexpr int kActivationGraceMs = 500;
+
+// A picture of the product's artwork, or a plain drawing of the same size
+// when the artwork is not among the resources.
+QPixmap artwork(const QString& path, const QSize& size,
+                const std::function<void(QPainter&, const QRect&)>& placeholder)
+{
+    if (QFile::exists(path)) {
+        const QPixmap pixmap = QIcon(path).pixmap(size);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    placeholder(p, pixmap.rect());
+    return pixmap;
+}
+
+void drawBanner(QPainter& p, const QRect& r)
+{
+    p.setPen(kNavy);
+    p.setFont(Fonts::sans(r.height() / 2, true));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("Corvalo"));
+}
+
+std::function<void(QPainter&, const QRect&)> clockFace(const QColor& colour)
+{
+    return [colour](QPainter& p, const QRect& r) {
+        const QRectF face = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(colour, 2));
+        p.drawEllipse(face);
+        const QPointF c = face.center();
+        p.drawLine(c, QPointF(c.x(), face.top() + face.height() * 0.2));
+        p.drawLine(c, QPointF(c.x() + face.width() * 0.25, c.y()));
+    };
+}
+
+void setColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// The hours, minutes and seconds of a time text read back as seconds. The
+// hours field may have any number of digits (100 hours and more are written
+// in full).
+qint64 secondsOfTimeText(const QString& text)
+{
+    QString t = text.trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative)
+        t.remove(0, 1);
+    const QStringList parts = t.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return 0;
+    const qint64 seconds =
+        parts[0].toLongLong() * 3600 + parts[1].toLongLong() * 60 + parts[2].toLongLong();
+    return negative ? -seconds : seconds;
+}
+
+// The amount a cost cell shows, in the user's separators.
+double amountOfCostText(const QString& text)
+{
+    const QLocale locale;
+    QString t = text;
+    t.remove(locale.groupSeparator());
+    double value = 0;
+    return NumberFormat::textToFloat(t, &value, locale) ? value : 0;
+}
+
+} // namespace
+
+TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
+{
+    setWindowTitle(QStringLiteral("Corvalo"));
+    // A window of its own with the desktop as owner: it keeps a taskbar entry
+    // while the main window is hidden.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Closing the meter hands back to the main window; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    if (const QScreen* s = screen())
+        ScaleFactor = s->logicalDotsPerInch() / 96.0;
+    resize(Scaled(947), Scaled(654));
+
+    auto label = [this](const QString& text, const QColor& colour, int px, bool bold, int x,
+                        int y) {
+        auto* l = new QLabel(text, this);
+        l->setFont(Fonts::sans(Scaled(px), bold));
+        setColour(l, colour);
+        l->move(Scaled(x), Scaled(y));
+        l->adjustSize();
+        return l;
+    };
+    auto fixedLabel = [this](const QString& text, const QColor& colour, int x, int y) {
+        auto* l = new QLabel(text, this);
+        l->setFont(Fonts::sans(Scaled(24), true));
+        setColour(l, colour);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(Scaled(x), Scaled(y), Scaled(116), Scaled(29));
+        return l;
+    };
+    auto picture = [this](const QPixmap& pixmap, int x, int y) {
+        auto* l = new QLabel(this);
+        l->setScaledContents(true);
+        l->setPixmap(pixmap);
+        l->setGeometry(
+            QRect(QPoint(Scaled(x), Scaled(y)), pixmap.deviceIndependentSize().toSize()));
+        return l;
+    };
+    auto speedButton = [this](const QString& text, int x, int y) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setFocusPolicy(Qt::NoFocus); // a key pressed in the meter closes it
+        b->setGeometry(Scaled(x), Scaled(y), Scaled(75), Scaled(22));
+        return b;
+    };
+
+    Image1 = picture(artwork(QStringLiteral(":/art/banner-agenda.svg"),
+                             QSize(Scaled(586), Scaled(123)), drawBanner),
+                     53, 40);
+    Button1 = speedButton(kPause, 224, 192);
+    Button2 = speedButton(QStringLiteral("Stop"), 304, 192);
+    Label1 = label(QStringLiteral("Agenda"), kNavy, 29, true, 40, 264);
+    Label2 = label(QStringLiteral("Actual"), Qt::red, 24, true, 800, 264);
+    Label3 = label(QStringLiteral("Budget"), kNavy, 24, true, 676, 264);
+    Label4 = label(QStringLiteral("$"), kNavy, 24, true, 710, 222);
+    Label5 = label(QStringLiteral("Actual"), Qt::red, 24, true, 560, 264);
+    Label6 = label(QStringLiteral("Budget"), kNavy, 24, true, 434, 264);
+    Label7 = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
+    const QSize iconSize(Scaled(32), Scaled(32));
+    Image2 = picture(artwork(QStringLiteral(":/art/clock-navy.svg"), iconSize, clockFace(kNavy)),
+                     464, 224);
+    Image3 = picture(artwork(QStringLiteral(":/art/clock-red.svg"), iconSize, clockFace(Qt::red)),
+                     584, 224);
+    Label8 = label(QStringLiteral("Total"), kNavy, 24, true, 40, 592);
+    LabelBTime = fixedLabel(QStringLiteral("Total"), kNavy, 422, 600);
+    LabelBCost = fixedLabel(QStringLiteral("Total"), kNavy, 664, 600);
+    LabelATime = fixedLabel(QString(), Qt::red, 542, 600);
+    LabelACost = fixedLabel(QString(), Qt::red, 782, 600);
+    Label9 = label(QStringLiteral("Time:"), kNavy, 24, false, 664, 16);
+    LabelTime = label(QStringLiteral("00:00:00"), kNavy, 24, false, 744, 16);
+    Label10 = label(QStringLiteral("Cost:"), kNavy, 24, false, 664, 56);
+    LabelCost = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
+    for (QLabel* l : {Label9, LabelTime, Label10, LabelCost})
+        l->hide();
+
+    NG = new TNiceGrid(this);
+    NG->setGeometry(Scaled(40), Scaled(304), Scaled(878), Scaled(281));
+    NG->setColumnCount(5);
+    NG->setRowCount(7);
+    NG->setDefaultRowHeight(Scaled(40));
+    NG->setGridColor(kNavy);
+    NG->setCellFont(Fonts::sans(Scaled(19)));
+    const int widths[] = {380, 120, 120, 120, 120};
+    for (int c = 0; c < 5; ++c) {
+        NG->setColWidth(c, Scaled(widths[c]));
+        NG->setColAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+    NG->setColColor(1, kPaleBlue);
+    NG->setColColor(2, kPalePink);
+    NG->setColColor(3, kPaleBlue);
+    NG->setColColor(4, kPalePink);
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (m_timerOn)
+            Form1.run([this] { Timer1Timer(); });
+    });
+
+    connect(Button1, &QToolButton::clicked, this,
+            [this] { Form1.run([this] { Button1Click(); }); });
+    connect(Button2, &QToolButton::clicked, this,
+            [this] { Form1.run([this] { Button2Click(); }); });
+    NG->onClick = [this] { Form1.run([this] { NGClick(); }); };
+
+    // A key reaching any part of the window closes the meter, as one reaching
+    // the window itself does.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+
+    FormCreate();
+}
+
+TDispFormB::~TDispFormB() = default;
+
+void TDispFormB::FormCreate()
+{
+    if (const QScreen* s = screen())
+        ScaleFactor = s->logicalDotsPerInch() / 96.0;
+    Resizing = false;
+    if (DispMode == 0)
+        setWindowState(Qt::WindowMaximized);
+    ArrangeDisplay();
+}
+
+int TDispFormB::Scaled(int n) const
+{
+    return int(NumberFormat::roundHalfEven(static_cast<long double>(n) * ScaleFactor));
+}
+
+// ---- Window-system events ---------------------------------------------------
+
+bool TDispFormB::event(QEvent* e)
+{
+    // Only the activation that follows Start's showing begins a run; the window
+    // system activates the window again after every switch of display or of
+    // program, and that must not restart the interval.
+    if (e->type() == QEvent::WindowActivate && m_activationPending)
+        Form1.run([this] { FormActivate(); });
+    // Shortcuts of other windows never see a key meant to close the meter.
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TDispFormB::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_changingFlags)
+        sizeNotification(windowState());
+    QWidget::changeEvent(e);
+}
+
+void TDispFormB::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The maximized size arrives from the window system after the state: the
+    // full display follows it.
+    if (DispMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging && !m_changingFlags)
+        ArrangeDisplay();
+}
+
+void TDispFormB::keyPressEvent(QKeyEvent*)
+{
+    FormKeyDown();
+}
+
+bool TDispFormB::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        FormKeyDown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TDispFormB::closeEvent(QCloseEvent* e)
+{
+    // Stop, a key and the close box all arrive here; the totals go back once.
+    if (m_inMeeting)
+        FormClose();
+    e->accept();
+}
+
+void TDispFormB::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    FormPaint();
+}
+
+// ---- The two displays ------------------------------------------------------
+
+void TDispFormB::sizeNotification(Qt::WindowStates newState)
+{
+    // A minimized window that was maximized carries both states; minimizing
+    // changes nothing, whatever it covers.
+    if (newState & Qt::WindowMinimized)
+        return;
+    if (newState & Qt::WindowMaximized) {
+        DispMode = 0;
+        ArrangeDisplay();
+    } else if (!Resizing) {
+        DispMode = 1;
+        ArrangeDisplay();
+    }
+}
+
+QSize TDispFormB::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+QPoint TDispFormB::screenOrigin() const
+{
+    const QScreen* s = screen();
+    return s ? s->geometry().topLeft() : QPoint(0, 0);
+}
+
+void TDispFormB::setStaysOnTop(bool on)
+{
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flags of a shown window hides it; the state changes that
+    // come with hiding and showing it again are not the user's.
+    const bool wasVisible = isVisible();
+    m_changingFlags = true;
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+    m_changingFlags = false;
+}
+
+void TDispFormB::showFullControls(bool full)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Image1, Image2, Image3, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+             Button1, Button2, NG, LabelBTime, LabelATime, LabelBCost, LabelACost})
+        w->setVisible(full);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label9, Label10, LabelTime, LabelCost})
+        w->setVisible(!full);
+}
+
+void TDispFormB::ArrangeDisplay()
+{
+    if (m_arranging)
+        return;
+    m_arranging = true;
+    if (DispMode == 0) {
+        setStaysOnTop(false);
+        if (!(windowState() & Qt::WindowMaximized))
+            move(screenOrigin());
+        showFullControls(true);
+
+        const int CW = width();
+        const int CH = height();
+        const int gridW = NG->width();
+        const int gridH = NG->height();
+        const int imageBottom = Image1->y() + Image1->height();
+        const int left = (CW - gridW) / 2;
+        const int T = (CH - Scaled(50) - Image1->y() - Image1->height() - Scaled(10) - gridH) / 2;
+        const int top = imageBottom + Scaled(10) + T + Scaled(20);
+        NG->move(left, top);
+        Image1->move(left - Scaled(4), Image1->y());
+
+        const int buttonTop = CH - Scaled(50);
+        Button2->move(left + gridW - Button2->width(), buttonTop);
+        Button1->move(Button2->x() - Button1->width() - Scaled(30), buttonTop);
+
+        Label1->move(left, top - Scaled(36));
+        const int headingTop = Label1->y() + Label1->height() - Label2->height();
+        // Column 0 is 17 design pixels wider when the grid needs no scroll bar
+        // (fewer than 8 items), so the headings move right with columns 1 to 4.
+        const int O = ItemCount < 8 ? Scaled(17) : 0;
+        Label6->move(left + Scaled(396) + O, headingTop);
+        Label5->move(left + Scaled(522) + O, headingTop);
+        Label3->move(left + Scaled(638) + O, headingTop);
+        Label2->move(left + Scaled(762) + O, headingTop);
+
+        const int iconTop = top - Scaled(72);
+        Image2->move(left + Scaled(424) + O, iconTop);
+        Image3->move(left + Scaled(544) + O, iconTop);
+        Label4->move(left + Scaled(672) + O, iconTop);
+        Label7->move(left + Scaled(794) + O, iconTop);
+
+        Label8->move(left, top + gridH + Scaled(7));
+        const int totalsTop = Label8->y() + Label8->height() - LabelBTime->height();
+        LabelBTime->move(left + Scaled(382) + O, totalsTop);
+        LabelATime->move(left + Scaled(502) + O, totalsTop);
+        LabelBCost->move(left + Scaled(624) + O, totalsTop);
+        LabelACost->move(left + Scaled(742) + O, totalsTop);
+        update();
+    } else if (DispMode == 1) {
+        setStaysOnTop(true);
+        const QSize outer(Label9->width() + LabelTime->width() + 52,
+                          (Label9->height() + Label10->height()) * 24 / 10);
+        move(screenOrigin() + QPoint(50, 50));
+        resize(outer - frameExtra());
+        showFullControls(false);
+
+        Label9->move(20, 16);
+        const int costTop = Label9->y() + Label9->height() * 3 / 2;
+        Label10->move(Label9->x() + Label9->width() - Label10->width(), costTop);
+        LabelTime->move(Label9->x() + Label9->width() + 5, Label9->y());
+        LabelCost->move(LabelTime->x(), costTop);
+        FitLabels();
+        raise();
+    }
+    m_arranging = false;
+}
+
+void TDispFormB::FitLabels()
+{
+    if (DispMode != 1)
+        return;
+    // The compact window only grows here; the next switch into the compact
+    // display sets its base width again.
+    const int right = LabelCost->x() + LabelCost->width();
+    if (frameGeometry().width() - 27 < right) {
+        Resizing = true;
+        resize(right + 27 - frameExtra().width(), height());
+        Resizing = false;
+    }
+}
+
+void TDispFormB::FormPaint()
+{
+    QPainter p(this);
+    p.setPen(QPen(kNavy, 1, Qt::DotLine));
+    const int y = Image1->y() + Image1->height() + 10;
+    p.drawLine(Image1->x() + 4, y, Image1->x() + 4 + NG->width(), y);
+}
+
+void TDispFormB::FormKeyDown()
+{
+    close();
+}
+
+// ---- Timekeeping --------------------------------------------------------------
+
+bool TDispFormB::running() const
+{
+    return Button1->text() == kPause;
+}
+
+void TDispFormB::setTimerOn(bool on)
+{
+    m_timerOn = on;
+    if (on)
+        Timer1->start(nextTickDelayMs(StartTime, Form1.clock().nowMs()));
+    else
+        Timer1->stop();
+}
+
+void TDispFormB::selectRow(int row)
+{
+    NG->setCurrentRow(row);
+    NG->setCurrentCol(0);
+    NG->setSelectionArea(QRect(QPoint(0, row), QPoint(4, row)));
+}
+
+RunSpan TDispFormB::SplitRun() const
+{
+    return RunSpan::between(StartTime, Form1.clock().nowMs());
+}
+
+void TDispFormB::BookRun()
+{
+    if (CurrentItem < 0 || CurrentItem >= SlotCount)
+        return;
+    const RunSpan run = SplitRun();
+    ActualCost[CurrentItem] = ActualCost[CurrentItem] + run.cost(RateSum);
+    ActualSeconds[CurrentItem] = ActualSeconds[CurrentItem] + run.seconds();
+}
+
+void TDispFormB::showForRun()
+{
+    // Paused until the window becomes active: a close before that counts nothing.
+    m_inMeeting = true;
+    setTimerOn(false);
+    Button1->setText(kRun);
+    m_activationPending = true;
+    showMaximized();
+    raise();
+    activateWindow();
+    QTimer::singleShot(kActivationGraceMs, this, [this] {
+        if (m_activationPending && isVisible())
+            Form1.run([this] { FormActivate(); });
+    });
+}
+
+void TDispFormB::FormActivate()
+{
+    m_activationPending = false;
+    // The current cell goes with the selection, so that a click beside every
+    // cell leaves the clock on the selected item.
+    selectRow(0);
+    DispMode = quint8(Form1.DispMode);
+    ArrangeDisplay();
+    StartTime = Form1.clock().nowMs();
+    Timer1Timer();
+    setTimerOn(true);
+    Button1->setText(kPause);
+}
+
+void TDispFormB::Timer1Timer()
+{
+    if (CurrentItem >= 0 && CurrentItem < SlotCount && CurrentItem < NG->rowCount()) {
+        const RunSpan run = SplitRun();
+        const double runCost = double(run.cost(RateSum));
+        const double cost = double(ActualCost[CurrentItem] + runCost);
+        const int seconds = ActualSeconds[CurrentItem] + run.seconds();
+        NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
+        if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
+            NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
+    }
+
+    // The totals add what the cells show.
+    qint64 totalSeconds = 0;
+    double totalCost = 0;
+    for (int r = 0; r < ItemCount && r < NG->rowCount(); ++r) {
+        totalSeconds += secondsOfTimeText(NG->cell(2, r));
+        totalCost += amountOfCostText(NG->cell(4, r));
+    }
+    LabelATime->setText(
+        TForm1::TimeText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
+    LabelTime->setText(LabelATime->text());
+    LabelTime->adjustSize();
+    if (Form1.Decimals >= 0 && Form1.Decimals <= 4) {
+        LabelACost->setText(Form1.currencyText() + Form1.CostNumber(totalCost));
+        LabelCost->setText(LabelACost->text());
+        LabelCost->adjustSize();
+    }
+    FitLabels();
+    if (m_timerOn)
+        Timer1->start(nextTickDelayMs(StartTime, Form1.clock().nowMs()));
+}
+
+void TDispFormB::Button1Click()
+{
+    if (running()) {
+        setTimerOn(false);
+        Button1->setText(kRun);
+        BookRun();
+    } else if (CurrentItem >= ItemCount) {
+        Form1.prompts().plain(
+            QStringLiteral("Please click on a row which is not empty to start running the timer."));
+    } else {
+        StartTime = Form1.clock().nowMs();
+        setTimerOn(true);
+        Button1->setText(kPause);
+    }
+}
+
+void TDispFormB::Button2Click()
+{
+    close();
+}
+
+void TDispFormB::NGClick()
+{
+    // The empty rows that fill the grid to seven rows keep the clock where it is.
+    if (NG->currentRow() < 0 || NG->currentRow() >= ItemCount)
+        NG->setCurrentRow(CurrentItem);
+    selectRow(NG->currentRow());
+    if (running())
+        BookRun();
+    CurrentItem = NG->currentRow();
+    StartTime = Form1.clock().nowMs();
+    setTimerOn(true);
+    Button1->setText(kPause);
+}
+
+void TDispFormB::writeBack()
+{
+    BatchWalk walk(*Form1.DS2, Form1.DBGrid2, &Form1.AgendaBatchUpdate);
+    Table& table = *Form1.DS2;
+    int i = 0;
+    table.first();
+    while (!table.eof()) {
+        if (TForm1::isItemRow(table) && i < ItemCount) {
+            table.edit();
+            table.setValue(QStringLiteral("BaseCost"), double(ActualCost[i]));
+            table.setValue(QStringLiteral("BaseTime"), ActualSeconds[i]);
+            table.post();
+            ++i;
+        }
+        table.next();
+    }
+}
+
+void TDispFormB::FormClose()
+{
+    if (!m_inMeeting) {
+        hide();
+        return;
+    }
+    m_inMeeting = false;
+    m_activationPending = false;
+    setTimerOn(false);
+    if (running())
+        BookRun();
+
+    Form1.run([this] { writeBack(); });
+    int totalSeconds = 0;
+    long double totalCost = 0;
+    for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
+        totalSeconds += ActualSeconds[i];
+        totalCost += ActualCost[i];
+    }
+
+    for (QLabel* l : {Form1.LabelTime, Form1.LabelTime2}) {
+        l->setText(LabelATime->text());
+        l->adjustSize();
+    }
+    for (QLabel* l : {Form1.LabelCost, Form1.LabelCost2}) {
+        l->setText(LabelACost->text());
+        l->adjustSize();
+    }
+    Form1.ElapsedSeconds = totalSeconds;
+    Form1.ElapsedCost = double(totalCost);
+    Form1.DispMode = DispMode;
+
+    Form1.show();
+    hide();
+}

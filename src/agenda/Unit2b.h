@@ -1,16 +1,123 @@
 #pragma once
 
+#include "platform/RunSpan.h"
+
 #include <QWidget>
+#include <array>
 
+class QLabel;
+class QTimer;
+class QToolButton;
 class TForm1;
+class TNiceGrid;
 
-// The agenda meter window (being built).
+// The agenda meter window: the agenda as a grid of budget against actual time
+// and cost, one row per item, with headings over the columns, a totals row
+// under them and the buttons Pause and Stop. One row is the item being timed;
+// a click on another row moves the clock there. Two displays: the full one
+// (maximized) and the compact one (a small always-on-top window with the total
+// time and cost only), switched by the caption bar's maximize and restore
+// buttons. Closing it writes every item's actual time and cost back into the
+// agenda table and the meeting totals into the main window.
 class TDispFormB : public QWidget
 {
     Q_OBJECT
 public:
+    // One slot per item: the meter times at most this many items.
+    static constexpr int SlotCount = 41;
+
     explicit TDispFormB(TForm1& form1);
+    ~TDispFormB() override;
+
+    // ---- Controls ----------------------------------------------------------
+    QLabel* Image1 = nullptr;       // banner
+    QToolButton* Button1 = nullptr; // Pause/Run: its caption is the run state
+    QToolButton* Button2 = nullptr; // Stop
+    QLabel* Label1 = nullptr;       // "Agenda"
+    QLabel* Label2 = nullptr;       // "Actual" over column 4
+    QLabel* Label3 = nullptr;       // "Budget" over column 3
+    QLabel* Label4 = nullptr;       // currency over column 3
+    QLabel* Label5 = nullptr;       // "Actual" over column 2
+    QLabel* Label6 = nullptr;       // "Budget" over column 1
+    QLabel* Label7 = nullptr;       // currency over column 4
+    QLabel* Image2 = nullptr;       // navy clock over column 1
+    QLabel* Image3 = nullptr;       // red clock over column 2
+    QLabel* Label8 = nullptr;       // "Total"
+    QLabel* LabelBTime = nullptr;
+    QLabel* LabelBCost = nullptr;
+    QLabel* LabelATime = nullptr;
+    QLabel* LabelACost = nullptr;
+    QLabel* Label9 = nullptr;    // compact display: "Time:"
+    QLabel* LabelTime = nullptr; // compact display: total actual time
+    QLabel* Label10 = nullptr;   // compact display: "Cost:"
+    QLabel* LabelCost = nullptr; // compact display: total actual cost
+    TNiceGrid* NG = nullptr;
+    // One tick a second while running: a precise single-shot timer, re-armed
+    // after each tick to fire just after the next whole second of the run.
+    QTimer* Timer1 = nullptr;
+
+    // ---- State -------------------------------------------------------------
+    qint64 StartTime = 0;    // UTC milliseconds: start of the current run interval
+    long double RateSum = 0; // cost of the meeting per hour
+    quint8 DispMode = 0;     // 0 full display, 1 compact display
+    bool Resizing = false;   // true only while FitLabels widens the window
+    int BudgetMinutes = 0;
+    std::array<int, SlotCount> ActualSeconds{};
+    std::array<long double, SlotCount> ActualCost{};
+    int ItemCount = 0;
+    int CurrentItem = 0;
+    double ScaleFactor = 1; // screen pixels per inch / 96, taken at creation
+
+    // ---- Window ------------------------------------------------------------
+    void FormCreate();
+    // Sees every change of the window state before the standard handling.
+    void sizeNotification(Qt::WindowStates newState);
+    void ArrangeDisplay();
+    void FitLabels();
+    // A design length on this screen: n x ScaleFactor, halves to even.
+    int Scaled(int n) const;
+    void FormKeyDown();
+    void FormPaint();
+
+    // ---- Timekeeping ---------------------------------------------------------
+    RunSpan SplitRun() const;
+    void BookRun();
+    void FormActivate();
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    void NGClick();
+    void FormClose();
+
+    // Start's side: the window has been filled; shows it maximized, paused,
+    // and the run begins when the window becomes active.
+    void showForRun();
+    bool activationPending() const { return m_activationPending; }
+    bool running() const;
+    bool timerOn() const { return m_timerOn; }
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setTimerOn(bool on);
+    void setStaysOnTop(bool on);
+    void selectRow(int row);
+    void showFullControls(bool full);
+    void writeBack();
+    QSize frameExtra() const; // outer size minus client size
+    QPoint screenOrigin() const;
+
     TForm1& Form1;
+    bool m_timerOn = false;
+    bool m_activationPending = false;
+    bool m_changingFlags = false;
+    bool m_arranging = false;
+    bool m_inMeeting = false; // shown by Start and not yet handed back
 };

@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalo"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvalo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/corvalo.svg")));
     QApplication::setStyle(new HintDelayStyle);
 

@@ -3,6 +3,7 @@
 #include "agenda/Unit2b.h"
 #include "app/DataFolder.h"
 #include "help/AboutBox.h"
+#include "help/HelpHook.h"
 #include "help/HelpViewer.h"
 #include "meter/Unit2.h"
 #include "platform/DBNavigator.h"
@@ -137,6 +138,7 @@ TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(
     buildAgendaPage();
     buildMenu();
     connectHandlers();
+    HelpHook::install(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate();
@@ -144,6 +146,7 @@ TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(
 
 TForm1::~TForm1()
 {
+    HelpHook::remove(*this);
     // The meter windows and the About box are top-level windows of their own.
     delete DispForm;
     delete DispFormB;
@@ -457,6 +460,9 @@ void TForm1::FormCreate()
     try {
         LoadMeeting(CurrentFile);
     } catch (const CorvaloError& e) {
+        // An empty meeting without a name: no later save may write over the
+        // file that failed to load.
+        CurrentFile.clear();
         prompts().error(e.message());
     }
     UpdateTimeLabels();

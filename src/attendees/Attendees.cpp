@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-namespace {
+namespace
+{
 
 const QString kRate = QStringLiteral("Rate");
 const QString kChecked = QStringLiteral("Checked");
@@ -32,8 +33,21 @@ bool isTrue(const QVariant& v)
     return v.isValid() && v.toBool();
 }
 
-struct SortRule
+// Ends a pending row the way leaving it in the grid does: a row with changes
+// is posted (its error goes to the caller), a new row nobody typed into is
+// dropped rather than refused for its missing name.
+void settle(Table& table)
 {
+    const Table::State state = table.state();
+    if (state != Table::State::Edit && state != Table::State::Insert)
+        return;
+    if (table.modified())
+        table.post();
+    else
+        table.cancel();
+}
+
+struct SortRule {
     QString title;
     QString ascending;
     QString descending;
@@ -151,6 +165,7 @@ void TForm1::DBGrid1TitleClick(int column)
     for (const SortRule& rule : kSortRules) {
         if (rule.title != title)
             continue;
+        settle(*DS1);
         DS1->setIndexName(DS1->indexName() == rule.ascending ? rule.descending : rule.ascending);
         // The bold title is the only sign of the sorted column.
         for (int i = 0; i < DBGrid1->columnCountDb(); ++i) {
@@ -174,26 +189,24 @@ void TForm1::BtnClearClick()
 
 void TForm1::markAll(bool present)
 {
-    // A half-typed row is posted (or its error shown) before the walk starts.
-    DS1->checkBrowseMode();
-    {
-        BatchWalk walk(*DS1, DBGrid1);
-        // Walked by a snapshot of the rows, since in an order by the mark each
-        // post moves its row.
-        const QList<Table::Bookmark> rows = DS1->bookmarks();
-        for (const Table::Bookmark b : rows) {
-            if (!DS1->gotoBookmark(b))
-                continue;
-            DS1->edit();
-            DS1->setValue(kChecked, present);
-            DS1->post();
-        }
-        DS1->last();
+    settle(*DS1);
+    BatchWalk walk(*DS1, DBGrid1);
+    // Walked by a snapshot of the rows, since in an order by the mark each
+    // post moves its row.
+    const QList<Table::Bookmark> rows = DS1->bookmarks();
+    for (const Table::Bookmark b : rows) {
+        if (!DS1->gotoBookmark(b))
+            continue;
+        DS1->edit();
+        DS1->setValue(kChecked, present);
+        DS1->post();
     }
+    DS1->last();
 }
 
 long double TForm1::presentRateSum()
 {
+    settle(*DS1);
     double sum = 0;
     BatchWalk walk(*DS1, DBGrid1);
     DS1->first();

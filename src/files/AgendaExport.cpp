@@ -1,5 +1,89 @@
-// Agenda export and clipboard copy. (Being built.)
+// The agenda results as an export file and as a table on the clipboard.
 #include "app/Unit1.h"
+#include "files/AgendaText.h"
+#include "platform/WholeFile.h"
+#include "platform/BatchWalk.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompts.h"
+#include "platform/Table.h"
 
-void TForm1::ExportAgendaTimes1Click() {}
-void TForm1::CopyAgendatoClipboard1Click() {}
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace
+{
+
+// The five values of every item row of the agenda, in the agenda's order. The
+// walk leaves the agenda on its last row.
+QList<QStringList> agendaResults(TForm1& w, long double rateSum)
+{
+    QList<QStringList> rows;
+    Table& agenda = *w.DS2;
+    BatchWalk walk(agenda, w.DBGrid2);
+    agenda.first();
+    while (!agenda.eof()) {
+        if (TForm1::isItemRow(agenda)) {
+            const QVariant item = agenda.value(QStringLiteral("Item"));
+            const QVariant time = agenda.value(QStringLiteral("Time"));
+            const int minutes = time.isValid() ? time.toInt() : 0;
+            const long long budgetCost =
+                NumberFormat::roundHalfEven(static_cast<long double>(minutes) * rateSum / 60);
+            rows.append({item.isValid() ? item.toString() : QString(), QString::number(minutes),
+                         TForm1::TimeText(agenda.value(QStringLiteral("BaseTime")).toInt()),
+                         QString::number(budgetCost),
+                         w.CostNumber(agenda.value(QStringLiteral("BaseCost")).toDouble())});
+        }
+        agenda.next();
+    }
+    return rows;
+}
+
+} // namespace
+
+void TForm1::ExportAgendaTimes1Click()
+{
+    Prompts::FileDialog dialog;
+    dialog.filter =
+        QStringLiteral("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
+    dialog.defaultExt = QStringLiteral("csv");
+    dialog.overwritePrompt = true;
+    const QString fileName = prompts().saveFileName(this, dialog);
+    if (fileName.isEmpty())
+        return;
+
+    // Only the final name decides, as written: "report.CSV" gets tabs.
+    const QString name = QFileInfo(fileName).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QChar separator =
+        dot >= 0 && name.mid(dot) == QLatin1String(".csv") ? QLatin1Char(',') : QLatin1Char('\t');
+
+    WholeFile file(fileName);
+    QString text = AgendaText::line(AgendaText::headings(), separator);
+    const long double rateSum = presentRateSum();
+    for (const QStringList& row : agendaResults(*this, rateSum))
+        text += AgendaText::line(row, separator);
+    file.commit(text.toUtf8());
+
+    prompts().information(QStringLiteral("The Agenda data has been exported"));
+}
+
+void TForm1::CopyAgendatoClipboard1Click()
+{
+    const long double rateSum = presentRateSum();
+    const QString table = AgendaText::clipboardTable(agendaResults(*this, rateSum));
+
+    Memo1->clear();
+    Memo1->setPlainText(table);
+    Memo1->selectAll();
+    // The text box hands out its lines with LF alone; the clipboard gets them
+    // with CR LF, as the table was made.
+    QString copied = Memo1->textCursor().selection().toPlainText();
+    copied.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QGuiApplication::clipboard()->setText(copied);
+
+    prompts().information(QStringLiteral("The Agenda data has been copied to the Clipboard"));
+}

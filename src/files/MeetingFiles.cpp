@@ -1,11 +1,241 @@
-// The meeting file set. (Being built.)
+// The meeting file set: New, Open, Save, Save As, the title that names the
+// file, and the save when the main window closes.
 #include "app/Unit1.h"
+#include "files/MeetingFileSet.h"
+#include "files/TotalsFile.h"
+#include "platform/WholeFile.h"
+#include "platform/Prompts.h"
+#include "platform/Table.h"
 
-void TForm1::SaveMeeting() {}
-void TForm1::LoadMeeting(const QString&) {}
-void TForm1::New1Click() {}
-void TForm1::Open1Click() {}
-void TForm1::Save1Click() {}
-void TForm1::SaveAs1Click() {}
-void TForm1::ShowFileName1Click() {}
-void TForm1::FormCloseQuery() {}
+#include <QAction>
+#include <QFileInfo>
+
+namespace
+{
+
+const QString kMeetingFilter = QStringLiteral("Corvalo Files (*.kq)|*.kq");
+const QString kMeetingExt = QStringLiteral("kq");
+
+Prompts::FileDialog meetingDialog(bool save)
+{
+    Prompts::FileDialog d;
+    d.filter = kMeetingFilter;
+    d.defaultExt = kMeetingExt;
+    d.overwritePrompt = save;
+    return d;
+}
+
+QString loadedTitle(const TForm1& w, const QString& mainFile)
+{
+    if (!w.ShowFileName1->isChecked())
+        return QStringLiteral("Corvalo");
+    return QStringLiteral("Corvalo  -  ") + QFileInfo(mainFile).fileName();
+}
+
+// Reads one table of the set into a table of its own. A file that does not
+// exist gives an empty table (a first start, or a set whose agenda was never
+// written).
+void readTable(Table& into, const QString& path)
+{
+    into.open();
+    into.setLogChanges(false);
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        into.loadFromFile(path);
+}
+
+void dropPendingEdit(Table& table)
+{
+    if (table.state() == Table::State::Edit || table.state() == Table::State::Insert)
+        table.cancel();
+}
+
+// Shows the tables as the loader leaves them: the attendee list's present
+// column and the current decimals, the agenda total and the columns' alignment.
+void showLoadedTables(TForm1& w)
+{
+    w.DS1AfterPost();
+    w.DBGrid1->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    switch (w.Decimals) {
+    case 0:
+        w.N01Click();
+        break;
+    case 1:
+        w.N11Click();
+        break;
+    case 2:
+        w.N21Click();
+        break;
+    case 3:
+        w.N31Click();
+        break;
+    case 4:
+        w.N41Click();
+        break;
+    default:
+        break;
+    }
+    w.DS2AfterPost();
+    w.DBGrid2->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    w.DBGrid2->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    w.DBGrid1->refresh();
+    w.DBGrid2->refresh();
+}
+
+} // namespace
+
+void TForm1::SaveMeeting()
+{
+    if (CurrentFile.isEmpty()) {
+        if (prompts().confirm(QStringLiteral("Save new file?")))
+            SaveAs1Click();
+        return;
+    }
+    // A reserved name can come in only from a hand-edited settings file; writing
+    // under it would put one table over the other.
+    MeetingFileSet::requireUsableName(CurrentFile);
+
+    // Written through WholeFile rather than the table's own save, whose commit
+    // does not notice a flush that failed.
+    DS1->checkBrowseMode();
+    WholeFile::write(CurrentFile, DS1->toPacket());
+    DS2->checkBrowseMode();
+    WholeFile::write(MeetingFileSet::agendaFileName(CurrentFile), DS2->toPacket());
+
+    MeetingTotals totals;
+    totals.elapsedSeconds = ElapsedSeconds;
+    totals.elapsedCost = ElapsedCost;
+    totals.itemSeconds = ItemSeconds;
+    totals.itemCost = ItemCost;
+    TotalsFile::write(MeetingFileSet::totalsFileName(CurrentFile), totals);
+}
+
+void TForm1::LoadMeeting(const QString& fileName)
+{
+    // Everything is read before anything is taken over: a set that fails to read
+    // leaves the open meeting, its file name and its totals as they were, so no
+    // later save can write the open meeting over the file that failed.
+    try {
+        MeetingFileSet::requireUsableName(fileName);
+        const QString agendaFile = MeetingFileSet::agendaFileName(fileName);
+        const QString totalsFile = MeetingFileSet::totalsFileName(fileName);
+
+        const bool haveTotals = !totalsFile.isEmpty() && QFileInfo::exists(totalsFile);
+        MeetingTotals totals;
+        if (haveTotals)
+            totals = TotalsFile::read(totalsFile);
+
+        Table attendees(QStringLiteral("DS1"));
+        defineAttendeeTable(attendees);
+        readTable(attendees, fileName);
+        Table agenda(QStringLiteral("DS2"));
+        defineAgendaTable(agenda);
+        readTable(agenda, agendaFile);
+
+        // Take over.
+        if (haveTotals) {
+            ElapsedSeconds = totals.elapsedSeconds;
+            ElapsedCost = totals.elapsedCost;
+            ItemSeconds = totals.itemSeconds;
+            ItemCost = totals.itemCost;
+        } else {
+            ElapsedSeconds = 0;
+            ElapsedCost = 0;
+        }
+        UpdateTimeLabels();
+        UpdateCostLabels();
+
+        dropPendingEdit(*DS1);
+        if (!DS1->active())
+            DS1->open();
+        DS1->loadPacket(attendees.toPacket(), fileName);
+        DS1->setFileName(fileName);
+        DS1->setLogChanges(false);
+
+        dropPendingEdit(*DS2);
+        if (!DS2->active())
+            DS2->open();
+        DS2->loadPacket(agenda.toPacket(), agendaFile);
+        DS2->setFileName(agendaFile);
+        DS2->setLogChanges(false);
+    } catch (const CorvaloError&) {
+        // The meeting that stays open is shown as a loaded one would be (at
+        // start-up these are the empty tables).
+        showLoadedTables(*this);
+        throw;
+    }
+    showLoadedTables(*this);
+    setWindowTitle(loadedTitle(*this, fileName));
+}
+
+void TForm1::New1Click()
+{
+    SaveMeeting();
+    CurrentFile.clear();
+
+    dropPendingEdit(*DS1);
+    DS1->setFileName(QString());
+    DS1->emptyTable();
+    DBGrid1->refresh();
+
+    dropPendingEdit(*DS2);
+    DS2->setFileName(QString());
+    DS2->emptyTable();
+    DBGrid2->refresh();
+
+    DS1AfterPost();
+    DS2AfterPost();
+
+    ElapsedSeconds = 0;
+    ElapsedCost = 0;
+    UpdateTimeLabels();
+    UpdateCostLabels();
+
+    setWindowTitle(ShowFileName1->isChecked() ? QStringLiteral("Corvalo - *New file*")
+                                              : QStringLiteral("Corvalo"));
+}
+
+void TForm1::Open1Click()
+{
+    SaveMeeting();
+    const QString fileName = prompts().openFileName(this, meetingDialog(false));
+    if (fileName.isEmpty())
+        return;
+    MeetingFileSet::requireUsableName(fileName);
+    // The name becomes the current file only once the set has read.
+    LoadMeeting(fileName);
+    CurrentFile = fileName;
+}
+
+void TForm1::Save1Click()
+{
+    SaveMeeting();
+}
+
+void TForm1::SaveAs1Click()
+{
+    const QString fileName = prompts().saveFileName(this, meetingDialog(true));
+    if (fileName.isEmpty())
+        return;
+    MeetingFileSet::requireUsableName(fileName);
+    CurrentFile = fileName;
+    SaveMeeting();
+    setWindowTitle(loadedTitle(*this, CurrentFile));
+}
+
+void TForm1::ShowFileName1Click()
+{
+    setWindowTitle(ShowFileName1->isChecked()
+                       ? QStringLiteral("Corvalo - ") + QFileInfo(CurrentFile).fileName()
+                       : QStringLiteral("Corvalo"));
+}
+
+void TForm1::FormCloseQuery()
+{
+    // A pending attendee edit that cannot be posted is no reason to stop here;
+    // the save below reports what it cannot write.
+    try {
+        DS1->checkBrowseMode();
+    } catch (...) {
+    }
+    SaveMeeting();
+}

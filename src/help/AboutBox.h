@@ -2,14 +2,31 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class TForm1;
 
-// The About box: product name, version and web address.
+// The About box: product name, version and web address. Created once at
+// start-up and shown modally from Help > About...
 class TAboutForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TAboutForm(TForm1& form1, QWidget* parent = nullptr);
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    void Label2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TForm1& Form1;

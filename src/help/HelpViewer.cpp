@@ -1,3 +1,226 @@
 #include "help/HelpViewer.h"
 
-HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {}
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString kHelpTitle = QStringLiteral("Corvalo Help");
+
+QUrl helpUrl(const char* file)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file));
+}
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A page's title is the one in its own <title>, so the list of topics and
+// the pages never disagree.
+QString pageTitle(const QUrl& page)
+{
+    QTextDocument doc;
+    doc.setHtml(resourceText(QLatin1Char(':') + page.path()));
+    return doc.metaInformation(QTextDocument::DocumentTitle);
+}
+
+QUrl withoutFragment(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveFragment);
+}
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(kHelpTitle);
+    resize(860, 620);
+
+    m_home = new QToolButton(this);
+    m_home->setText(QStringLiteral("Contents"));
+    m_home->setIcon(QIcon(QStringLiteral(":/menu/4.svg")));
+    m_home->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_back = new QToolButton(this);
+    m_back->setText(QStringLiteral("Back"));
+    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_back->setEnabled(false);
+    m_forward = new QToolButton(this);
+    m_forward->setText(QStringLiteral("Forward"));
+    m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    m_forward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_forward->setEnabled(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(m_home);
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addStretch(1);
+
+    m_topics = new QListWidget;
+    m_topics->setObjectName(QStringLiteral("HelpTopics"));
+    for (const QUrl& page : pages()) {
+        const QString title = page == contentsPage() ? QStringLiteral("Contents") : pageTitle(page);
+        auto* item = new QListWidgetItem(title, m_topics);
+        item->setData(Qt::UserRole, page);
+    }
+
+    m_browser = new QTextBrowser;
+    m_browser->setObjectName(QStringLiteral("HelpPage"));
+    // Links are followed here: pages of the help stay in the viewer, web
+    // addresses go to the user's browser.
+    m_browser->setOpenLinks(false);
+    m_browser->document()->setDefaultStyleSheet(resourceText(QStringLiteral(":/help/help.css")));
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_topics);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 660});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(splitter, 1);
+
+    connect(m_home, &QToolButton::clicked, this, &HelpViewer::showContents);
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::pageChanged);
+    connect(m_topics, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toUrl()); });
+    connect(m_topics, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toUrl()); });
+
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    new QShortcut(QKeySequence::Back, this, m_browser, &QTextBrowser::backward);
+    new QShortcut(QKeySequence::Forward, this, m_browser, &QTextBrowser::forward);
+}
+
+QUrl HelpViewer::contentsPage()
+{
+    return helpUrl("index.html");
+}
+
+QUrl HelpViewer::contextPage(int number)
+{
+    switch (number) {
+    case AttendeesTopic:
+        return helpUrl("attendees.html");
+    case AgendaTopic:
+        return helpUrl("agenda.html");
+    default:
+        return contentsPage();
+    }
+}
+
+QList<QUrl> HelpViewer::pages()
+{
+    return {contentsPage(),        helpUrl("attendees.html"),    helpUrl("agenda.html"),
+            helpUrl("meter.html"), helpUrl("agenda-meter.html"), helpUrl("files.html"),
+            helpUrl("export.html")};
+}
+
+void HelpViewer::showContents()
+{
+    open(contentsPage());
+}
+
+void HelpViewer::showContext(int number)
+{
+    open(contextPage(number));
+}
+
+QUrl HelpViewer::currentPage() const
+{
+    return m_browser->source();
+}
+
+void HelpViewer::open(const QUrl& page)
+{
+    if (withoutFragment(m_browser->source()) != withoutFragment(page) || page.hasFragment())
+        m_browser->setSource(page);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::followLink(const QUrl& link)
+{
+    const QUrl target = m_browser->source().resolved(link);
+    if (target.scheme() == QLatin1String("qrc")) {
+        m_browser->setSource(target);
+        return;
+    }
+    if (onExternalLink)
+        onExternalLink(target);
+    else
+        QDesktopServices::openUrl(target);
+}
+
+void HelpViewer::pageChanged(const QUrl& source)
+{
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() || title == kHelpTitle
+                       ? kHelpTitle
+                       : QStringLiteral("%1 - %2").arg(title, kHelpTitle));
+    const QUrl page = withoutFragment(source);
+    const QSignalBlocker quiet(m_topics);
+    for (int i = 0; i < m_topics->count(); ++i) {
+        if (m_topics->item(i)->data(Qt::UserRole).toUrl() == page) {
+            m_topics->setCurrentRow(i);
+            return;
+        }
+    }
+    m_topics->clearSelection();
+}
+
+void HelpViewer::showEvent(QShowEvent* event)
+{
+    // The first time, over the middle of the window that asked for help.
+    if (!m_placed) {
+        m_placed = true;
+        QRect area;
+        if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+            area = owner->frameGeometry();
+        else if (QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+        if (area.isValid()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(area.center());
+            if (QScreen* screen = QGuiApplication::screenAt(area.center())) {
+                const QRect avail = screen->availableGeometry();
+                frame.moveLeft(qBound(avail.left(), frame.left(),
+                                      qMax(avail.left(), avail.right() - frame.width())));
+                frame.moveTop(qBound(avail.top(), frame.top(),
+                                     qMax(avail.top(), avail.bottom() - frame.height())));
+            }
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}

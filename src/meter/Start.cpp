@@ -1,5 +1,56 @@
-// Start: begins or continues a meeting. (Being built.)
+// Start: begins or continues a meeting.
 #include "app/Unit1.h"
+#include "meter/Unit2.h"
+#include "platform/BatchWalk.h"
+#include "platform/Table.h"
 
-void TForm1::BtnStartClick() {}
-void TForm1::startSimpleMeter() {}
+#include <QAction>
+#include <QCheckBox>
+
+namespace
+{
+
+// Finishes the row the user is typing in. Start goes on whatever happens: a
+// row that cannot be posted (a new attendee without a name) is given up, so
+// that the walks that follow do not stop on it again.
+void postPending(Table& table)
+{
+    if (table.state() != Table::State::Edit && table.state() != Table::State::Insert)
+        return;
+    try {
+        table.post();
+    } catch (const CorvaloError&) {
+        table.cancel();
+    }
+}
+
+} // namespace
+
+void TForm1::BtnStartClick()
+{
+    postPending(*DS1);
+    postPending(*DS2);
+    if (Automaticallyreset1->isChecked())
+        BtnResetClick();
+    if (CBAgenda->isChecked()) {
+        if (!startAgendaMeter())
+            return;
+    } else {
+        startSimpleMeter();
+    }
+    // The meter is the program's only window until it closes; it has a
+    // taskbar entry of its own.
+    hide();
+}
+
+void TForm1::startSimpleMeter()
+{
+    TDispForm& meter = *DispForm;
+    meter.BaseSeconds = ElapsedSeconds;
+    meter.BaseCost = ElapsedCost;
+    meter.RateSum = 0;
+    meter.RateSum = presentRateSum();
+    DispMode = 0;
+    meter.showForRun();
+    SimpleTimerUsed = true;
+}

@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 const QColor kNavy(0, 0, 128);
 const QString kPause = QStringLiteral("Pause");
@@ -31,7 +33,8 @@ constexpr int kActivationGraceMs = 500;
 
 QPixmap bannerPicture()
 {
-    for (const QString& path : {QStringLiteral(":/art/banner.png"), QStringLiteral(":/art/banner.svg")}) {
+    for (const QString& path :
+         {QStringLiteral(":/art/banner.png"), QStringLiteral(":/art/banner.svg")}) {
         if (!QFile::exists(path))
             continue;
         QImageReader reader(path);
@@ -106,10 +109,8 @@ TDispForm::TDispForm(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
     connect(Timer1, &QTimer::timeout, this, &TDispForm::Timer1Timer);
 
     // Keys reaching any control close the meter as keys reaching the window do.
-    for (QWidget* w : {static_cast<QWidget*>(LabelTime), static_cast<QWidget*>(LabelCost),
-                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Image1), static_cast<QWidget*>(Button1),
-                       static_cast<QWidget*>(Button2)})
+    const QList<QWidget*> controls{LabelTime, LabelCost, Label1, Label2, Image1, Button1, Button2};
+    for (QWidget* w : controls)
         w->installEventFilter(this);
 
     connect(Button1, &QToolButton::clicked, this, &TDispForm::Button1Click);
@@ -171,6 +172,16 @@ void TDispForm::closeEvent(QCloseEvent* e)
         m_closing = false;
     }
     e->accept();
+}
+
+void TDispForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The window system tells the new state before it gives the window its
+    // new size: the full display is laid out again on the size it really got.
+    // The compact display sets its own size and must keep it.
+    if (DispMode == 0)
+        ArrangeDisplay();
 }
 
 void TDispForm::paintEvent(QPaintEvent* e)
@@ -380,7 +391,6 @@ void TDispForm::ArrangeDisplay()
         Image1->hide();
         setLabelPoints(kCompactPoints);
         setStaysOnTop(true);
-        move(screenOrigin());
 
         const QSize outer(Label1->width() + LabelTime->width() + 52,
                           int((Label1->height() + Label2->height()) * 2.4));
@@ -415,9 +425,9 @@ void TDispForm::FitLabels()
         return;
     }
     for (;;) {
-        const int m = std::max(Label1->width() + LabelTime->width(),
-                               Label2->width() + LabelCost->width()) +
-                      20;
+        const int m =
+            std::max(Label1->width() + LabelTime->width(), Label2->width() + LabelCost->width()) +
+            20;
         Label1->move((W - m) / 2, Label1->y());
         Label2->move(Label1->x() + Label1->width() - Label2->width(), Label2->y());
         LabelTime->move(Label1->x() + Label1->width() + 20, LabelTime->y());

@@ -35,7 +35,7 @@ public:
     QTimer* Timer1 = nullptr;
 
     // ---- State -------------------------------------------------------------
-    qint64 StartTime = 0;    // UTC milliseconds: start of the current run interval
+    qint64 StartTime = 0;     // UTC milliseconds: start of the current run interval
     long double BaseCost = 0; // cost counted before the current run
     long double RateSum = 0;  // cost of the meeting per hour
     int BaseSeconds = 0;      // whole seconds counted before the current run
@@ -71,6 +71,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyle>
-#include <QPersistentModelIndex>
 #include <QTableView>
 
 #include <functional>
@@ -36,8 +36,7 @@ public:
     };
     Q_DECLARE_FLAGS(Options, Option)
 
-    struct Column
-    {
+    struct Column {
         QString fieldName;
         QString title;
         int width = 64;
@@ -161,6 +160,7 @@ private:
     QPersistentModelIndex m_editorIndex;
     bool m_editorModified = false;
     bool m_inFocusExit = false;
+    bool m_forwardingKey = false;
     bool m_applyingWidths = false;
     QMetaObject::Connection m_focusConnection;
     QList<QMetaObject::Connection> m_tableConnections;

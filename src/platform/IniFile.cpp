@@ -1,9 +1,8 @@
 #include "platform/IniFile.h"
 
-#include "platform/Error.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -178,10 +177,5 @@ QByteArray IniFile::serialize() const
 
 void IniFile::save() const
 {
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw CorvaloError(QStringLiteral("Cannot create file \"%1\". %2").arg(m_path, f.errorString()));
-    const QByteArray data = serialize();
-    if (f.write(data) != data.size() || !f.commit())
-        throw CorvaloError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, f.errorString()));
+    WholeFile::write(m_path, serialize());
 }

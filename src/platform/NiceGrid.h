@@ -8,15 +8,20 @@
 
 #include <functional>
 
+class QScrollBar;
+
 // The agenda meter's cell grid: text cells by column and row, per-column
 // widths, colours and alignment, grid lines, no header, read-only, a current
 // cell and a highlighted selected area. A click first makes the clicked cell
-// current, then fires onClick.
+// current, then fires onClick. Rows that do not fit scroll by a vertical bar
+// at the right edge (ScrollBarWidth pixels, taken from the cells' width). The
+// grid never takes the keyboard focus.
 class TNiceGrid : public QWidget
 {
     Q_OBJECT
 public:
     explicit TNiceGrid(QWidget* parent = nullptr);
+    static constexpr int ScrollBarWidth = 17;
 
     int columnCount() const { return m_columns.size(); }
     void setColumnCount(int n);
@@ -53,16 +58,27 @@ public:
     QPoint cellAt(const QPoint& pos) const;
     QRect cellRect(int col, int row) const;
 
+    QFont cellFont() const { return m_font; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     std::function<void()> onClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Column
-    {
+    int contentWidth() const;
+    int topRow() const;
+    void updateScrollBar();
+    void scrollToRow(int row);
+
+    struct Column {
         int width = 64;
         QColor color;
         QColor fontColor = Qt::black;
@@ -77,4 +93,6 @@ private:
     int m_col = 0;
     QRect m_selection;
     bool m_pressed = false;
+    QFont m_font;
+    QScrollBar* m_scroll = nullptr;
 };

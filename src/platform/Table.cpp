@@ -1,12 +1,12 @@
 #include "platform/Table.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -375,14 +375,7 @@ void Table::saveToFile(const QString& path)
 {
     requireActive();
     checkBrowseMode();
-    const QByteArray data = toPacket();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CorvaloError(QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(shownPath(path), file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
-        throw CorvaloError(QStringLiteral("Cannot write file \"%1\". %2")
-                               .arg(shownPath(path), file.errorString()));
+    WholeFile::write(path, toPacket());
 }
 
 void Table::loadFromFile(const QString& path)

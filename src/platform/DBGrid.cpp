@@ -1,0 +1,979 @@
+#include "platform/DBGrid.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/Prompts.h"
+#include "platform/Table.h"
+#include "platform/TableModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace
+{
+
+bool editing(const Table* t)
+{
+    return t && (t->state() == Table::State::Edit || t->state() == Table::State::Insert);
+}
+
+bool usable(const Table* t)
+{
+    return t && t->active();
+}
+
+} // namespace
+
+// Draws the cells (the grid's own drawing, then the owner's, then the lines)
+// and makes the text editors. The grid itself decides when an editor's text
+// reaches the table and when the editor closes, so that a refused conversion
+// can keep the editor open with the user's text.
+class DBGridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit DBGridDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        editor->setAlignment((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        const int field = m_grid->m_model->fieldOf(index.column());
+        if (Table* t = m_grid->m_table; t && field >= 0) {
+            const Table::Field& f = t->field(field);
+            if (f.type == Table::FieldType::String && f.size > 0)
+                editor->setMaxLength(f.size);
+        }
+        m_grid->editorCreated(editor, index);
+        return editor;
+    }
+
+    // The view refreshes open editors whenever cells change; text the user has
+    // typed and not yet handed to the table must survive that.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        if (!e || (editor == m_grid->m_editor && m_grid->m_editorModified))
+            return;
+        e->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override
+    {
+        editor->setGeometry(cellArea(option.rect));
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        opt.rect = cellArea(option.rect);
+        QStyledItemDelegate::paint(painter, opt, index);
+
+        if (m_grid->onDrawColumnCell) {
+            const QPalette::ColorGroup group =
+                !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                     : QPalette::Inactive;
+            QBrush background = opt.palette.brush(group, QPalette::Base);
+            if (opt.state & QStyle::State_Selected)
+                background = opt.palette.brush(group, QPalette::Highlight);
+            else if (opt.backgroundBrush.style() != Qt::NoBrush)
+                background = opt.backgroundBrush;
+            painter->save();
+            painter->setClipRect(opt.rect);
+            // Painting cannot show an error box; a failing owner drawing only
+            // leaves the cell as the grid drew it.
+            try {
+                m_grid->onDrawColumnCell(painter, opt.rect, index.column(), opt.state, background);
+            } catch (...) {
+            }
+            painter->restore();
+        }
+
+        const DBGrid::Options o = m_grid->options();
+        if (o & (DBGrid::ColLines | DBGrid::RowLines)) {
+            painter->save();
+            const QWidget* w = option.widget;
+            const int rgb = w ? w->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, w)
+                              : int(qRgb(192, 192, 192));
+            painter->setPen(QColor::fromRgba(QRgb(rgb)));
+            const QRect r = option.rect;
+            if (o & DBGrid::ColLines)
+                painter->drawLine(r.topRight(), r.bottomRight());
+            if (o & DBGrid::RowLines)
+                painter->drawLine(r.bottomLeft(), r.bottomRight());
+            painter->restore();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (m_grid->gridKey(static_cast<QKeyEvent*>(event), true))
+                return true;
+            // Every other key is the editor's alone: delivered here and kept
+            // from travelling up to the grid, which would hand it back.
+            static_cast<QObject*>(editor)->event(event);
+            event->accept();
+            return true;
+        case QEvent::ShortcutOverride: {
+            // The grid's own keys are not taken away by shortcuts of the window.
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const bool ctrl = ke->modifiers() & Qt::ControlModifier;
+            switch (ke->key()) {
+            case Qt::Key_Escape:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Insert:
+                event->accept();
+                return true;
+            case Qt::Key_Delete:
+                if (ctrl) {
+                    event->accept();
+                    return true;
+                }
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+        default:
+            // Focus leaving the editor is the grid's business (appFocusChanged),
+            // not a reason to close the editor here.
+            return false;
+        }
+    }
+
+private:
+    QRect cellArea(const QRect& r) const
+    {
+        const DBGrid::Options o = m_grid->options();
+        return r.adjusted(0, 0, (o & DBGrid::ColLines) ? -1 : 0, (o & DBGrid::RowLines) ? -1 : 0);
+    }
+
+    DBGrid* m_grid;
+};
+
+// ---- Construction and binding ------------------------------------------------------------
+
+// The program's handlers run inside the error guard: nothing crosses the event loop.
+template <class F> bool DBGrid::callHandler(F&& f)
+{
+    return guarded(m_prompts, [&] { f(); });
+}
+
+DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompts(prompts)
+{
+    m_model = new TableModel(this);
+    setModel(m_model);
+    setItemDelegate(new DBGridDelegate(this));
+    setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
+    setTabKeyNavigation(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setAlternatingRowColors(false);
+
+    QHeaderView* top = horizontalHeader();
+    top->setSectionsClickable(true);
+    top->setHighlightSections(false);
+    top->setStretchLastSection(false);
+    top->setSectionsMovable(false);
+    top->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    updateRowHeight();
+
+    connect(top, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
+    connect(top, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!m_applyingWidths && section >= 0 && section < m_columns.size())
+            m_columns[section].width = size;
+    });
+    // A reset removes the editor's row; closing it first lets the focus go
+    // back to the grid instead of wandering off with the hidden editor.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { closeCellEditor(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, &DBGrid::appFocusChanged);
+
+    setOptions(Editing | Titles | ColLines | RowLines | Tabs | ConfirmDelete | CancelOnExit);
+}
+
+DBGrid::~DBGrid()
+{
+    disconnect(m_focusConnection);
+    for (const QMetaObject::Connection& c : std::as_const(m_tableConnections))
+        disconnect(c);
+    m_model->setTable(nullptr);
+}
+
+void DBGrid::setDataSource(Table* table)
+{
+    if (table == m_table)
+        return;
+    closeCellEditor();
+    for (const QMetaObject::Connection& c : std::as_const(m_tableConnections))
+        disconnect(c);
+    m_tableConnections.clear();
+    m_table = table;
+    // The model connects to the table first, so it has followed a change
+    // before the grid places its current cell.
+    m_model->setTable(table);
+    if (table) {
+        m_tableConnections << connect(table, &Table::dataChanged, this, &DBGrid::tableChanged)
+                           << connect(table, &Table::stateChanged, this, &DBGrid::tableChanged)
+                           << connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged);
+    }
+    applyColumnWidths();
+    syncFromTable();
+    viewport()->update();
+}
+
+void DBGrid::refresh()
+{
+    m_model->reset();
+    syncFromTable();
+    viewport()->update();
+}
+
+void DBGrid::tableChanged()
+{
+    syncFromTable();
+    if (QLineEdit* e = cellEditor()) {
+        if (!usable(m_table) || m_editorIndex.row() != m_table->recNo())
+            closeCellEditor();
+        else if (!m_editorModified)
+            e->setText(m_editorIndex.data(Qt::EditRole).toString());
+    }
+    viewport()->update();
+}
+
+// Places the grid's current cell on the table's current row and the selected column.
+void DBGrid::syncFromTable()
+{
+    QModelIndex target;
+    if (usable(m_table) && m_model->rowCount() > 0 && !m_columns.isEmpty()) {
+        const int row = std::clamp(m_table->recNo(), 0, m_model->rowCount() - 1);
+        const int col = std::clamp(m_lastColumn, 0, int(m_columns.size()) - 1);
+        target = m_model->index(row, col);
+    }
+    if (currentIndex() != target && selectionModel()) {
+        const bool was = m_syncing;
+        m_syncing = true;
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (m_options & RowSelect)
+            how |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(target,
+                                          target.isValid() ? how : QItemSelectionModel::Clear);
+        m_syncing = was;
+    }
+    if (target.isValid())
+        scrollTo(target);
+}
+
+// ---- Columns and options -----------------------------------------------------------------
+
+void DBGrid::pushColumns()
+{
+    m_model->setColumns(m_columns);
+    applyColumnWidths();
+    horizontalHeader()->viewport()->update();
+}
+
+void DBGrid::applyColumnWidths()
+{
+    m_applyingWidths = true;
+    for (int i = 0; i < m_columns.size() && i < m_model->columnCount(); ++i)
+        setColumnWidth(i, m_columns[i].width);
+    m_applyingWidths = false;
+}
+
+void DBGrid::addColumn(const Column& column)
+{
+    closeCellEditor();
+    m_columns.append(column);
+    if (m_lastColumn < 0)
+        m_lastColumn = 0;
+    pushColumns();
+    syncFromTable();
+}
+
+void DBGrid::setDbColumnWidth(int i, int width)
+{
+    if (i < 0 || i >= m_columns.size())
+        return;
+    m_columns[i].width = width;
+    applyColumnWidths();
+}
+
+void DBGrid::setColumnAlignment(int i, Qt::Alignment alignment)
+{
+    if (i < 0 || i >= m_columns.size())
+        return;
+    m_columns[i].alignment = alignment;
+    pushColumns();
+}
+
+void DBGrid::setTitleFont(int i, const QFont& font)
+{
+    if (i < 0 || i >= m_columns.size())
+        return;
+    m_columns[i].titleFont = font;
+    pushColumns();
+    updateGeometries();
+}
+
+int DBGrid::findColumnByTitle(const QString& title) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].title == title)
+            return i;
+    return -1;
+}
+
+void DBGrid::setOptions(Options options)
+{
+    const Options old = m_options;
+    m_options = options;
+    if ((old & Editing) && !(options & Editing))
+        closeCellEditor();
+    m_model->setEditable(options & Editing);
+    horizontalHeader()->setVisible(options & Titles);
+    verticalHeader()->setVisible(options & Indicator);
+    horizontalHeader()->setSectionResizeMode((options & ColumnResize) ? QHeaderView::Interactive
+                                                                      : QHeaderView::Fixed);
+    setSelectionBehavior((options & RowSelect) ? SelectRows : SelectItems);
+    setSelectionMode((options & MultiSelect) ? ExtendedSelection : SingleSelection);
+    applyColumnWidths();
+    viewport()->update();
+}
+
+int DBGrid::selectedIndex() const
+{
+    return m_columns.isEmpty() ? -1 : m_lastColumn;
+}
+
+void DBGrid::setSelectedIndex(int column)
+{
+    moveToColumn(column);
+}
+
+int DBGrid::selectedFieldIndex() const
+{
+    if (!m_table || m_lastColumn < 0 || m_lastColumn >= m_columns.size())
+        return -1;
+    return m_table->fieldIndex(m_columns[m_lastColumn].fieldName);
+}
+
+void DBGrid::updateRowHeight()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void DBGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateRowHeight();
+}
+
+// ---- Cell editor -------------------------------------------------------------------------
+
+bool DBGrid::columnEditable(int column) const
+{
+    if (!(m_options & Editing) || !usable(m_table))
+        return false;
+    const int field = m_model->fieldOf(column);
+    return field >= 0 && m_table->field(field).type != Table::FieldType::Boolean;
+}
+
+bool DBGrid::cellEditable(const QModelIndex& index) const
+{
+    return index.isValid() && usable(m_table) && index.row() == m_table->recNo() &&
+           columnEditable(index.column());
+}
+
+bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // Only the grid's own ways into editing open an editor; the view's
+    // automatic ones (current cell changed, selected item clicked) do not.
+    switch (trigger) {
+    case AllEditTriggers:
+    case AnyKeyPressed:
+    case EditKeyPressed:
+    case DoubleClicked:
+        break;
+    default:
+        return false;
+    }
+    if (!cellEditable(index))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+bool DBGrid::openCellEditor(EditTrigger trigger, QEvent* event)
+{
+    if (cellEditor())
+        return true;
+    const QModelIndex index = currentIndex();
+    return edit(index, trigger, event);
+}
+
+void DBGrid::editorCreated(QLineEdit* editor, const QModelIndex& index)
+{
+    m_editor = editor;
+    m_editorIndex = index;
+    m_editorModified = false;
+    connect(editor, &QLineEdit::textEdited, this, &DBGrid::editorTextEdited);
+}
+
+QLineEdit* DBGrid::cellEditor() const
+{
+    if (!m_editor || !m_editorIndex.isValid() || state() != EditingState)
+        return nullptr;
+    return indexWidget(m_editorIndex) == m_editor ? m_editor.data() : nullptr;
+}
+
+void DBGrid::closeCellEditor()
+{
+    QLineEdit* e = cellEditor();
+    m_editorModified = false;
+    m_editor = nullptr;
+    if (e)
+        closeEditor(e, QAbstractItemDelegate::NoHint);
+}
+
+void DBGrid::discardEditor()
+{
+    closeCellEditor();
+}
+
+// The first change typed into a cell puts the row in edit.
+void DBGrid::editorTextEdited()
+{
+    m_editorModified = true;
+    if (!usable(m_table) || editing(m_table))
+        return;
+    if (!guarded(m_prompts, [&] { m_table->edit(); })) {
+        if (QLineEdit* e = cellEditor())
+            e->setText(m_editorIndex.data(Qt::EditRole).toString());
+        m_editorModified = false;
+    }
+}
+
+bool DBGrid::updateData()
+{
+    QLineEdit* e = cellEditor();
+    if (!e || !m_editorModified || !usable(m_table))
+        return true;
+    const int field = m_model->fieldOf(m_editorIndex.column());
+    if (field < 0)
+        return true;
+    const QString text = e->text();
+    const bool ok = guarded(m_prompts, [&] {
+        m_table->edit();
+        m_table->setText(field, text);
+    });
+    if (!ok)
+        return false;
+    m_editorModified = false;
+    e->setModified(false);
+    return true;
+}
+
+bool DBGrid::hasFocusWithin() const
+{
+    return isWithin(QApplication::focusWidget());
+}
+
+bool DBGrid::isWithin(const QWidget* w) const
+{
+    return w && (w == this || isAncestorOf(w));
+}
+
+// ---- Focus -------------------------------------------------------------------------------
+
+void DBGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+}
+
+void DBGrid::appFocusChanged(QWidget* old, QWidget* now)
+{
+    if (m_inFocusExit || !isWithin(old) || !now || isWithin(now))
+        return;
+    // Focus going to the editor's menu, to a message box or to another
+    // program does not leave the grid; only another control of its window does.
+    if (now->window() != window() || QApplication::activePopupWidget())
+        return;
+    focusLeftGrid();
+}
+
+void DBGrid::focusLeftGrid()
+{
+    if (!usable(m_table)) {
+        closeCellEditor();
+        return;
+    }
+    m_inFocusExit = true;
+    if ((m_options & CancelOnExit) && untouchedNewRow()) {
+        closeCellEditor();
+        guarded(m_prompts, [&] { m_table->cancel(); });
+    } else if (updateData()) {
+        closeCellEditor();
+    } else if (QLineEdit* e = cellEditor()) {
+        e->setFocus(Qt::OtherFocusReason);
+    }
+    m_inFocusExit = false;
+}
+
+// ---- Moves -------------------------------------------------------------------------------
+
+bool DBGrid::untouchedNewRow() const
+{
+    return m_table && m_table->state() == Table::State::Insert && !m_table->modified() &&
+           !(m_editorModified && cellEditor());
+}
+
+quint64 DBGrid::bookmarkAt(int position) const
+{
+    if (!usable(m_table))
+        return 0;
+    int stored = position;
+    if (m_table->state() == Table::State::Insert) {
+        int inserted = -1;
+        for (int i = 0; i < m_table->viewRowCount(); ++i)
+            if (m_table->isInsertRow(i)) {
+                inserted = i;
+                break;
+            }
+        if (position == inserted)
+            return 0;
+        if (inserted >= 0 && position > inserted)
+            --stored;
+    }
+    const QList<Table::Bookmark> marks = m_table->bookmarks();
+    return stored >= 0 && stored < marks.size() ? marks[stored] : 0;
+}
+
+// Leaving a row posts what was typed into it; a new row nobody touched is
+// simply dropped, as is an edit that changed nothing.
+bool DBGrid::leaveRow()
+{
+    if (!updateData())
+        return false;
+    if (!editing(m_table))
+        return true;
+    return guarded(m_prompts, [&] {
+        if (!m_table->modified())
+            m_table->cancel();
+        else
+            m_table->post();
+    });
+}
+
+bool DBGrid::nextRow()
+{
+    if (!usable(m_table))
+        return false;
+    const int rows = m_table->viewRowCount();
+    if (rows == 0) {
+        if (!(m_options & Editing))
+            return true;
+        closeCellEditor();
+        return guarded(m_prompts, [&] { m_table->append(); });
+    }
+    if (untouchedNewRow()) {
+        const int pos = m_table->recNo();
+        // An untouched new row at the end stays: Down does not pile up empty rows.
+        if (pos >= rows - 1)
+            return true;
+        const quint64 target = bookmarkAt(pos + 1);
+        closeCellEditor();
+        return guarded(m_prompts, [&] {
+            m_table->cancel();
+            if (target)
+                m_table->gotoBookmark(target);
+        });
+    }
+    if (!leaveRow())
+        return false;
+    closeCellEditor();
+    return guarded(m_prompts, [&] {
+        if (m_table->recNo() < m_table->viewRowCount() - 1)
+            m_table->next();
+        else if (m_options & Editing)
+            m_table->append();
+    });
+}
+
+bool DBGrid::priorRow()
+{
+    if (!usable(m_table) || m_table->viewRowCount() == 0)
+        return false;
+    if (untouchedNewRow()) {
+        const int pos = m_table->recNo();
+        const quint64 target = pos > 0 ? bookmarkAt(pos - 1) : 0;
+        closeCellEditor();
+        return guarded(m_prompts, [&] {
+            m_table->cancel();
+            if (target)
+                m_table->gotoBookmark(target);
+        });
+    }
+    if (!leaveRow())
+        return false;
+    closeCellEditor();
+    return guarded(m_prompts, [&] { m_table->prior(); });
+}
+
+bool DBGrid::gotoRow(int position)
+{
+    if (!usable(m_table))
+        return false;
+    const int rows = m_table->viewRowCount();
+    if (rows == 0)
+        return true;
+    position = std::clamp(position, 0, rows - 1);
+    if (position == m_table->recNo())
+        return true;
+    // The target is named before the post, which may move rows.
+    const quint64 target = bookmarkAt(position);
+    if (!leaveRow())
+        return false;
+    closeCellEditor();
+    return guarded(m_prompts, [&] {
+        if (target)
+            m_table->gotoBookmark(target);
+    });
+}
+
+bool DBGrid::moveToColumn(int column)
+{
+    if (column < 0 || column >= m_columns.size())
+        return false;
+    if (column == m_lastColumn)
+        return true;
+    if (!updateData())
+        return false;
+    // The column being left is still the selected one while its exit runs.
+    if (onColExit)
+        callHandler(onColExit);
+    closeCellEditor();
+    m_lastColumn = column;
+    syncFromTable();
+    if (onColEnter)
+        callHandler(onColEnter);
+    return true;
+}
+
+bool DBGrid::goTo(int row, int column)
+{
+    if (!updateData())
+        return false;
+    if (usable(m_table) && row != m_table->recNo() && !gotoRow(row))
+        return false;
+    return moveToColumn(column);
+}
+
+// ---- Keyboard ----------------------------------------------------------------------------
+
+bool DBGrid::editorAtEdge(bool left) const
+{
+    const QLineEdit* e = cellEditor();
+    if (!e)
+        return true;
+    if (e->hasSelectedText())
+        return e->selectedText().size() == e->text().size();
+    return left ? e->cursorPosition() == 0 : e->cursorPosition() == e->text().size();
+}
+
+bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const int lastColumn = int(m_columns.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (alt)
+            return false;
+        enterKey();
+        return true;
+    case Qt::Key_Escape:
+        escapeKey();
+        return true;
+    case Qt::Key_Up:
+        if (alt)
+            return false;
+        priorRow();
+        return true;
+    case Qt::Key_Down:
+        if (alt)
+            return false;
+        nextRow();
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (!usable(m_table))
+            return true;
+        const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
+        const int step = event->key() == Qt::Key_PageUp ? -page : page;
+        gotoRow(std::max(0, m_table->recNo() + step));
+        return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (!(m_options & Tabs) || ctrl || alt)
+            return false;
+        tabKey(event->key() == Qt::Key_Tab && !shift);
+        return true;
+    case Qt::Key_Insert:
+        if (mods != Qt::NoModifier)
+            return false;
+        insertKey();
+        return true;
+    case Qt::Key_Delete:
+        if (!ctrl)
+            return false;
+        deleteKey();
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool home = event->key() == Qt::Key_Home;
+        if (ctrl) {
+            if (usable(m_table))
+                gotoRow(home ? 0 : m_table->viewRowCount() - 1);
+            return true;
+        }
+        if (fromEditor)
+            return false;
+        moveToColumn(home ? 0 : lastColumn);
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool left = event->key() == Qt::Key_Left;
+        if (fromEditor && !editorAtEdge(left))
+            return false;
+        const int target = m_lastColumn + (left ? -1 : 1);
+        if (target >= 0 && target <= lastColumn)
+            moveToColumn(target);
+        return true;
+    }
+    case Qt::Key_F2:
+        if (fromEditor)
+            return false;
+        openCellEditor(EditKeyPressed, event);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (gridKey(event, false)) {
+        event->accept();
+        return;
+    }
+    // Keys meant for the cell go to its open editor.
+    if (QLineEdit* e = cellEditor()) {
+        if (m_forwardingKey) {
+            event->ignore();
+            return;
+        }
+        m_forwardingKey = true;
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
+                       event->isAutoRepeat(), ushort(event->count()));
+        QCoreApplication::sendEvent(e, &copy);
+        m_forwardingKey = false;
+        event->setAccepted(copy.isAccepted());
+        return;
+    }
+    const QString text = event->text();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (!text.isEmpty() && text.at(0).isPrint() &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        startTyping(event);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+// A character typed on a cell starts editing it: the table's row goes into
+// edit (an empty table starts its first row) and the character is the
+// editor's first input.
+void DBGrid::startTyping(QKeyEvent* event)
+{
+    if (!usable(m_table) || !columnEditable(m_lastColumn))
+        return;
+    if (m_table->viewRowCount() == 0 && !guarded(m_prompts, [&] { m_table->edit(); }))
+        return;
+    syncFromTable();
+    openCellEditor(AnyKeyPressed, event);
+}
+
+void DBGrid::enterKey()
+{
+    if (!usable(m_table))
+        return;
+    if (!updateData())
+        return;
+    if (editing(m_table) && !guarded(m_prompts, [&] { m_table->post(); }))
+        return;
+    closeCellEditor();
+}
+
+void DBGrid::escapeKey()
+{
+    closeCellEditor();
+    if (editing(m_table))
+        guarded(m_prompts, [&] { m_table->cancel(); });
+}
+
+void DBGrid::insertKey()
+{
+    if (!(m_options & Editing) || !usable(m_table))
+        return;
+    if (!leaveRow())
+        return;
+    closeCellEditor();
+    guarded(m_prompts, [&] { m_table->insert(); });
+}
+
+void DBGrid::deleteKey()
+{
+    if (!usable(m_table) || m_table->viewRowCount() == 0)
+        return;
+    if ((m_options & ConfirmDelete) && !m_prompts.confirm(QStringLiteral("Delete record?")))
+        return;
+    closeCellEditor();
+    guarded(m_prompts, [&] {
+        if (m_table->state() == Table::State::Insert)
+            m_table->cancel();
+        else
+            m_table->deleteRecord();
+    });
+}
+
+void DBGrid::tabKey(bool forward)
+{
+    const int count = int(m_columns.size());
+    if (count == 0)
+        return;
+    if (forward) {
+        if (m_lastColumn < count - 1) {
+            moveToColumn(m_lastColumn + 1);
+        } else if (nextRow()) {
+            moveToColumn(0);
+        }
+    } else {
+        if (m_lastColumn > 0) {
+            moveToColumn(m_lastColumn - 1);
+        } else if (priorRow()) {
+            moveToColumn(count - 1);
+        }
+    }
+}
+
+// ---- Mouse -------------------------------------------------------------------------------
+
+void DBGrid::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedColumn = -1;
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return;
+    if (!hasFocusWithin())
+        setFocus(Qt::MouseFocusReason);
+    if (goTo(index.row(), index.column()))
+        m_pressedColumn = m_lastColumn;
+}
+
+void DBGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool pressed = m_pressedColumn >= 0;
+    m_pressedColumn = -1;
+    if (!pressed)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return;
+    if (onCellClick)
+        callHandler(onCellClick);
+    // With the editor always shown, a click on a text cell puts the caret there.
+    if ((m_options & AlwaysShowEditor) && indexAt(pos) == currentIndex() &&
+        openCellEditor(AllEditTriggers)) {
+        if (QLineEdit* e = cellEditor()) {
+            e->deselect();
+            e->setCursorPosition(e->cursorPositionAt(e->mapFrom(viewport(), pos)));
+        }
+    }
+}
+
+void DBGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging does not select a range of cells.
+    if (event->buttons() & Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void DBGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return;
+    if (index != currentIndex()) {
+        mousePressEvent(event);
+        return;
+    }
+    openCellEditor(DoubleClicked, event);
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The current cell only ever follows the table and the selected column;
+    // anything else that moved it is put right once the view is done.
+    if (!m_syncing && current.isValid() && usable(m_table) &&
+        (current.row() != m_table->recNo() || current.column() != m_lastColumn))
+        QMetaObject::invokeMethod(this, &DBGrid::syncFromTable, Qt::QueuedConnection);
+}
+
+void DBGrid::titleClicked(int section)
+{
+    if (!updateData())
+        return;
+    if (onTitleClick)
+        callHandler([&] { onTitleClick(section); });
+}

@@ -1,0 +1,1053 @@
+// The agenda: the Agenda page's total and Clear Agenda, the agenda Start, the
+// agenda meter window's displays and its timekeeping, with the real main
+// window, a hand-moved clock and scripted message boxes.
+#include "support/TestSupport.h"
+
+#include "agenda/Unit2b.h"
+#include "platform/DBGrid.h"
+#include "platform/DBNavigator.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+
+using Items = QList<QVariantList>; // No, Item, Time[, BaseTime, BaseCost]
+
+const QString kNoItems = QStringLiteral("There are no Agenda items.\r\rPlease enter at least one "
+                                        "agenda item before starting the timer.");
+const QString kClickRow =
+    QStringLiteral("Please click on a row which is not empty to start running the timer.");
+
+QVariant none()
+{
+    return QVariant();
+}
+
+void addItems(TForm1& w, const Items& items)
+{
+    for (const QVariantList& row : items)
+        addRow(*w.DS2, row);
+}
+
+void addAttendee(TForm1& w, const QString& name, const QVariant& rate, bool present)
+{
+    addRow(*w.DS1, {name, rate, present});
+}
+
+// The agenda rows in the table's order, one field.
+QVariantList column(Table& t, const QString& field)
+{
+    QVariantList out;
+    for (int r = 0; r < t.recordCount(); ++r)
+        out << t.valueAt(r, t.fieldIndex(field));
+    return out;
+}
+
+QStringList cells(const TNiceGrid& grid, int col, int rows)
+{
+    QStringList out;
+    for (int r = 0; r < rows; ++r)
+        out << grid.cell(col, r);
+    return out;
+}
+
+// The window becomes active as it does after Start showed it.
+void activate(TDispFormB& b)
+{
+    QApplication::processEvents();
+    if (b.activationPending())
+        b.FormActivate();
+}
+
+// Start on the agenda, as far as the meter running on its first item.
+TDispFormB& startMeter(TForm1& w)
+{
+    w.CBAgenda->setChecked(true);
+    w.startAgendaMeter();
+    TDispFormB& b = *w.DispFormB;
+    activate(b);
+    return b;
+}
+
+void clickRow(TDispFormB& b, int row)
+{
+    QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, row).center());
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+int gridLeft(TDispFormB& b)
+{
+    return b.NG->x();
+}
+
+} // namespace
+
+class TestAgenda : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // ---- The Agenda page ----------------------------------------------------
+
+    void totalTextAndMinutesWidth_data()
+    {
+        QTest::addColumn<QVariantList>("budgets");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("none") << QVariantList{} << "Total: 0  (0:00)" << 72;
+        QTest::newRow("30, 45, 20") << QVariantList{30, 45, 20} << "Total: 95  (1:35)" << 58;
+        QTest::newRow("60, 5") << QVariantList{60, 5} << "Total: 65  (1:05)" << 58;
+        QTest::newRow("90 and one empty") << QVariantList{90, none()} << "Total: 90  (1:30)" << 58;
+        QTest::newRow("600") << QVariantList{600} << "Total: 600  (10:00)" << 72;
+    }
+
+    void totalTextAndMinutesWidth()
+    {
+        QFETCH(QVariantList, budgets);
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        AppFixture f;
+        TForm1& w = f.start();
+        int no = 1;
+        for (const QVariant& minutes : budgets)
+            addRow(*w.DS2, {no++, QStringLiteral("Item"), minutes});
+        w.DS2AfterPost();
+
+        QCOMPARE(w.LabelTotTime->text(), text);
+        QCOMPARE(w.DBGrid2->dbColumnWidth(2), width);
+        QCOMPARE(w.DBGrid2->dbColumn(0).alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(w.DBGrid2->dbColumn(2).alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+
+    void postsTickUseAgendaAndSetTheMinutesWidth()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.CBAgenda->setChecked(false);
+
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10});
+        QVERIFY(w.CBAgenda->isChecked());
+        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        addRow(*w.DS2, {2, QStringLiteral("Figures"), 20});
+        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 58);
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
+
+        // The user's own untick stays until a refresh finds rows again.
+        w.CBAgenda->setChecked(false);
+        w.DS2->last();
+        w.DS2->deleteRecord();
+        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        QVERIFY(w.CBAgenda->isChecked());
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
+    }
+
+    void newRowGetsZeroActualsAndLeavesTheTotal()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10});
+        addRow(*w.DS2, {2, QStringLiteral("Any other business")});
+
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{0, 0}));
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), (QVariantList{0.0, 0.0}));
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
+
+        // Figures already there stay.
+        addRow(*w.DS2, {3, QStringLiteral("Carried"), 5, 125, 7.5});
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).last(), QVariant(125));
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")).last(), QVariant(7.5));
+    }
+
+    void itemsAreListedByTheirNumbers()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{3, QStringLiteral("Third"), 5},
+                     {1, QStringLiteral("First"), 5},
+                     {2, QStringLiteral("Second"), 5}});
+
+        QCOMPARE(column(*w.DS2, QStringLiteral("No")), (QVariantList{1, 2, 3}));
+        QCOMPARE(column(*w.DS2, QStringLiteral("Item")),
+                 (QVariantList{QStringLiteral("First"), QStringLiteral("Second"),
+                               QStringLiteral("Third")}));
+        QCOMPARE(w.DBGrid2->model()->index(0, 1).data().toString(), QStringLiteral("First"));
+    }
+
+    void navigatorDeletesAfterAskingAndRefreshes()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 45}});
+        const QList<QPair<DBNavigator::Button, QString>> hints = {
+            {DBNavigator::Insert, QStringLiteral("Add new record")},
+            {DBNavigator::Delete, QStringLiteral("Delete record")},
+            {DBNavigator::Post, QStringLiteral("Save changes")},
+            {DBNavigator::Cancel, QStringLiteral("Cancel changes")}};
+        for (const auto& [button, hint] : hints)
+            QCOMPARE(w.DBNavigator2->button(button)->toolTip(), hint);
+        w.DS2->last();
+
+        f.prompts.answers << Prompts::Cancel << Prompts::Ok;
+        click(w.DBNavigator2->button(DBNavigator::Delete));
+        QCOMPARE(w.DS2->recordCount(), 2);
+        click(w.DBNavigator2->button(DBNavigator::Delete));
+
+        QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
+        QCOMPARE(column(*w.DS2, QStringLiteral("Item")), QVariantList{QStringLiteral("A")});
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
+        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+    }
+
+    void clearAgendaCancelledKeepsEverything()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 45}});
+        f.prompts.answers << Prompts::Cancel;
+
+        click(w.BtnClearAgenda);
+
+        QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Delete all agenda items?")});
+        QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
+        QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Ok | Prompts::Cancel));
+        QCOMPARE(w.DS2->recordCount(), 2);
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 75  (1:15)"));
+    }
+
+    void clearAgendaRefreshesOnceAtTheEnd()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 30},
+                     {2, QStringLiteral("B"), 45},
+                     {3, QStringLiteral("C"), 20}});
+        const QString before = w.LabelTotTime->text();
+        QCOMPARE(before, QStringLiteral("Total: 95  (1:35)"));
+        w.CBAgenda->setChecked(false);
+
+        // What the page shows after each single deletion: a refresh per row
+        // would show the total shrinking.
+        QStringList shownAfterEachDeletion;
+        const auto refresh = w.DS2->afterDelete;
+        w.DS2->afterDelete = [&](Table& t) {
+            refresh(t);
+            shownAfterEachDeletion << w.LabelTotTime->text();
+        };
+        f.prompts.answers << Prompts::Ok;
+        click(w.BtnClearAgenda);
+
+        QCOMPARE(w.DS2->recordCount(), 0);
+        QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 0  (0:00)"));
+        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        QVERIFY(!w.CBAgenda->isChecked()); // keeps its state
+        QVERIFY(!w.AgendaBatchUpdate);
+        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
+    }
+
+    // ---- Start on the agenda -------------------------------------------------
+
+    void agendaWithoutItemsIsRefused()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addRow(*w.DS2, {1}); // neither title nor budget
+        w.SimpleTimerUsed = true;
+        w.DispMode = 1;
+        w.CBAgenda->setChecked(true);
+        w.PageControl1->setCurrentWidget(w.Attendees);
+
+        w.BtnStartClick();
+
+        QCOMPARE(f.prompts.texts(), QStringList{kNoItems});
+        QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
+        QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
+        QVERIFY(!w.DispFormB->isVisible());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.SimpleTimerUsed);
+        QCOMPARE(w.DispMode, 1);
+        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
+        QVERIFY(!w.DS2->controlsDisabled());
+    }
+
+    void moreItemsThanSlotsAreRefused()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        for (int i = 1; i <= 45; ++i)
+            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 1});
+        addRow(*w.DS2, {46}); // not an item
+        w.SimpleTimerUsed = true;
+        w.ElapsedSeconds = 600;
+        w.CBAgenda->setChecked(true);
+
+        w.BtnStartClick();
+
+        QCOMPARE(f.prompts.texts(),
+                 QStringList{QStringLiteral(
+                     "The agenda has 45 items. The meter can time at most 41 "
+                     "items.\r\rPlease shorten the agenda before starting the timer.")});
+        QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
+        QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
+        QVERIFY(!w.DispFormB->isVisible());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.SimpleTimerUsed);
+        QCOMPARE(w.ElapsedSeconds, 600);
+    }
+
+    void fortyOneItemsFillEverySlot()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        for (int i = 1; i <= 41; ++i)
+            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 1, i, double(i)});
+        TDispFormB& b = startMeter(w);
+
+        QVERIFY(b.isVisible());
+        QCOMPARE(b.ItemCount, 41);
+        QCOMPARE(b.NG->rowCount(), 41);
+        QCOMPARE(b.NG->cell(0, 40), QStringLiteral("Item 41"));
+        QCOMPARE(b.ActualSeconds[40], 41);
+        b.Button2Click();
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).last(), QVariant(41));
+    }
+
+    void gridRowsColumnZeroAndHeadings_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("width0");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("3 items") << 3 << 7 << 397 << 17;
+        QTest::newRow("7 items") << 7 << 7 << 397 << 17;
+        QTest::newRow("8 items") << 8 << 8 << 380 << 0;
+        QTest::newRow("9 items") << 9 << 9 << 380 << 0;
+    }
+
+    void gridRowsColumnZeroAndHeadings()
+    {
+        QFETCH(int, items);
+        QFETCH(int, rows);
+        QFETCH(int, width0);
+        QFETCH(int, offset);
+        AppFixture f;
+        TForm1& w = f.start();
+        for (int i = 1; i <= items; ++i)
+            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 10});
+        TDispFormB& b = startMeter(w);
+
+        QCOMPARE(b.NG->rowCount(), rows);
+        QCOMPARE(b.NG->colWidth(0), width0);
+        QCOMPARE(b.NG->colFontColor(0), QColor(0, 0, 128));
+        const int left = gridLeft(b);
+        QCOMPARE(b.Label1->x(), left);
+        QCOMPARE(b.Label6->x() - left, 396 + offset);
+        QCOMPARE(b.Label5->x() - left, 522 + offset);
+        QCOMPARE(b.Label3->x() - left, 638 + offset);
+        QCOMPARE(b.Label2->x() - left, 762 + offset);
+        QCOMPARE(b.Image2->x() - left, 424 + offset);
+        QCOMPARE(b.Image3->x() - left, 544 + offset);
+        QCOMPARE(b.Label4->x() - left, 672 + offset);
+        QCOMPARE(b.Label7->x() - left, 794 + offset);
+        QCOMPARE(b.LabelBTime->x() - left, 382 + offset);
+        QCOMPARE(b.LabelATime->x() - left, 502 + offset);
+        QCOMPARE(b.LabelBCost->x() - left, 624 + offset);
+        QCOMPARE(b.LabelACost->x() - left, 742 + offset);
+        // Headings stand over the columns: each starts within its column.
+        int columnLeft = b.NG->colWidth(0);
+        for (QLabel* heading : {b.Label6, b.Label5, b.Label3, b.Label2}) {
+            QVERIFY2(heading->x() - left >= columnLeft - 20 &&
+                         heading->x() - left < columnLeft + 120,
+                     qPrintable(heading->text()));
+            columnLeft += 120;
+        }
+        // The columns and, with more than seven rows, the scroll bar fit the grid.
+        const int cellsWidth = b.NG->colWidth(0) + 4 * 120;
+        QVERIFY(cellsWidth + (rows > 7 ? TNiceGrid::ScrollBarWidth : 0) <= b.NG->width());
+    }
+
+    void fullDisplayArithmetic()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 20}});
+        TDispFormB& b = startMeter(w);
+
+        QVERIFY(b.windowState() & Qt::WindowMaximized);
+        const int CW = b.width();
+        const int CH = b.height();
+        QCOMPARE(b.NG->size(), QSize(878, 281));
+        QCOMPARE(b.NG->x(), (CW - 878) / 2);
+        const int imageBottom = b.Image1->y() + b.Image1->height();
+        QCOMPARE(b.Image1->size(), QSize(586, 123));
+        QCOMPARE(b.Image1->y(), 40);
+        const int T = (CH - 50 - imageBottom - 10 - 281) / 2;
+        QCOMPARE(b.NG->y(), imageBottom + 10 + T + 20);
+        QCOMPARE(b.Image1->x(), b.NG->x() - 4);
+        QCOMPARE(b.Button1->y(), CH - 50);
+        QCOMPARE(b.Button2->y(), CH - 50);
+        QCOMPARE(b.Button2->x() + b.Button2->width(), b.NG->x() + 878);
+        QCOMPARE(b.Button1->x(), b.Button2->x() - b.Button1->width() - 30);
+        QCOMPARE(b.Label1->y(), b.NG->y() - 36);
+        for (QLabel* l : {b.Label2, b.Label3, b.Label5, b.Label6})
+            QCOMPARE(l->y() + l->height(), b.Label1->y() + b.Label1->height());
+        QCOMPARE(b.Image2->y(), b.NG->y() - 72);
+        QCOMPARE(b.Label7->y(), b.Image2->y());
+        QCOMPARE(b.Label8->y(), b.NG->y() + 281 + 7);
+        for (QLabel* l : {b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost}) {
+            QCOMPARE(l->size(), QSize(116, 29));
+            QCOMPARE(l->y() + l->height(), b.Label8->y() + b.Label8->height());
+        }
+        QVERIFY(b.NG->isVisible());
+        QVERIFY(!b.Label9->isVisible());
+        QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void threeItemsLeaveTheOtherRowsEmpty()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        for (int i = 1; i <= 9; ++i)
+            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 10, 60, 1.0});
+        TDispFormB& b = startMeter(w);
+        b.Button2Click();
+
+        f.prompts.answers << Prompts::Ok;
+        w.BtnClearAgendaClick();
+        addItems(w, {{1, QStringLiteral("A"), 10},
+                     {2, QStringLiteral("B"), 20},
+                     {3, QStringLiteral("C"), 30}});
+        startMeter(w);
+
+        QCOMPARE(b.NG->rowCount(), 7);
+        QCOMPARE(b.NG->colWidth(0), 397);
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(cells(*b.NG, c, 7).mid(3), QStringList(4, QString()));
+        QCOMPARE(cells(*b.NG, 0, 3), (QStringList{"A", "B", "C"}));
+    }
+
+    void budgetColumnsAndTotals()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 50.0, true);
+        addAttendee(w, QStringLiteral("Bob"), 50.0, true);
+        addAttendee(w, QStringLiteral("Cy"), 50.0, true);
+        addAttendee(w, QStringLiteral("Dee"), 100.0, false);
+        addAttendee(w, QStringLiteral("Eve"), none(), true);
+        addItems(w, {{1, QStringLiteral("Welcome"), 30},
+                     {2, QStringLiteral("Figures"), 45},
+                     {3, QStringLiteral("Any other business"), none()}});
+        w.CBCurrency->setEditText(QStringLiteral("\u20AC"));
+        TDispFormB& b = startMeter(w);
+
+        QCOMPARE(double(b.RateSum), 150.0);
+        QCOMPARE(b.ItemCount, 3);
+        QCOMPARE(cells(*b.NG, 1, 3), (QStringList{"30", "45", "0"}));
+        QCOMPARE(cells(*b.NG, 3, 3), (QStringList{"75", "112", "0"}));
+        QCOMPARE(b.BudgetMinutes, 75);
+        QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:15"));
+        QCOMPARE(b.LabelBCost->text(), QStringLiteral("\u20AC188"));
+        QCOMPARE(b.Label4->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(b.Label7->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(b.NG->colFontColor(1), QColor(0, 0, 128));
+        QCOMPARE(b.NG->colFontColor(2), QColor(Qt::red));
+        QCOMPARE(b.NG->colFontColor(3), QColor(0, 0, 128));
+        QCOMPARE(b.NG->colFontColor(4), QColor(Qt::red));
+        QCOMPARE(w.DispMode, 0);
+        QVERIFY(!w.SimpleTimerUsed);
+    }
+
+    void itemCellsAndCarriedFigures()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.N01Click();
+        addItems(w, {{1, none(), 10, 125, 1234.5},
+                     {2, QStringLiteral("Title only"), none(), 0, 0.0},
+                     {3},
+                     {4, QStringLiteral("Last"), 5, 3600, 2.0}});
+        TDispFormB& b = startMeter(w);
+
+        QCOMPARE(b.ItemCount, 3);
+        QCOMPARE(cells(*b.NG, 0, 3), (QStringList{"", "Title only", "Last"}));
+        QCOMPARE(cells(*b.NG, 1, 3), (QStringList{"10", "0", "5"}));
+        QCOMPARE(cells(*b.NG, 3, 3), (QStringList{"0", "0", "0"})); // nobody present
+        QCOMPARE(cells(*b.NG, 2, 3).mid(1), (QStringList{"00:00:00", "01:00:00"}));
+        QCOMPARE(cells(*b.NG, 4, 3), (QStringList{"1,235", "0", "2"}));
+        QCOMPARE(b.ActualSeconds[2], 3600);
+    }
+
+    void offerOfTheSimpleTimersTime_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("firstTime");
+        QTest::addColumn<double>("firstCost");
+        QTest::newRow("yes") << int(Prompts::Yes) << "00:11:00" << 22.0;
+        QTest::newRow("no") << int(Prompts::No) << "00:01:00" << 2.0;
+    }
+
+    void offerOfTheSimpleTimersTime()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, firstTime);
+        QFETCH(double, firstCost);
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}, {2, QStringLiteral("B"), 10, 30, 1.0}});
+        w.SimpleTimerUsed = true;
+        w.ElapsedSeconds = 600;
+        w.ElapsedCost = 20;
+        f.prompts.answers << Prompts::Button(answer);
+        w.CBAgenda->setChecked(true);
+        w.startAgendaMeter();
+
+        QCOMPARE(f.prompts.texts(),
+                 QStringList{
+                     QStringLiteral("You already have 00:10:00 on the simple timer.\r\rWould you "
+                                    "like to add this to the first agenda item?")});
+        QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
+        QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Yes | Prompts::No));
+        TDispFormB& b = *w.DispFormB;
+        QCOMPARE(b.NG->cell(2, 0),
+                 QStringLiteral("00:01:00")); // the table's figure until the first tick
+        activate(b);
+        QCOMPARE(b.NG->cell(2, 0), firstTime);
+        QCOMPARE(double(b.ActualCost[0]), firstCost);
+        QCOMPARE(b.ActualSeconds[1], 30);
+        QVERIFY(!w.SimpleTimerUsed);
+        // The table itself changes only when the meter closes.
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).first(), QVariant(60));
+    }
+
+    void noOfferWithoutASimpleRun()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        w.ElapsedSeconds = 600;
+        w.SimpleTimerUsed = false;
+        startMeter(w);
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    void noOfferAfterAConfirmedAutomaticReset()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}});
+        w.SimpleTimerUsed = true;
+        w.ElapsedSeconds = 600;
+        w.ElapsedCost = 20;
+        w.Automaticallyreset1->setChecked(true);
+        w.CBAgenda->setChecked(true);
+        f.prompts.answers << Prompts::Ok;
+
+        w.BtnStartClick();
+
+        QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Reset times and cost to zero?")});
+        TDispFormB& b = *w.DispFormB;
+        QVERIFY(b.isVisible());
+        activate(b);
+        QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:00:00"));
+        b.Button2Click();
+    }
+
+    // ---- The meter window ------------------------------------------------------
+
+    void scaledRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("scaled");
+        QTest::newRow("96 dpi 397") << 1.0 << 397 << 397;
+        QTest::newRow("96 dpi 17") << 1.0 << 17 << 17;
+        QTest::newRow("120 dpi 10") << 1.25 << 10 << 12;
+        QTest::newRow("120 dpi 30") << 1.25 << 30 << 38;
+        QTest::newRow("120 dpi 17") << 1.25 << 17 << 21;
+        QTest::newRow("120 dpi 50") << 1.25 << 50 << 62;
+    }
+
+    void scaledRoundsHalvesToEven()
+    {
+        QFETCH(double, factor);
+        QFETCH(int, n);
+        QFETCH(int, scaled);
+        AppFixture f;
+        TForm1& w = f.start();
+        w.DispFormB->ScaleFactor = factor;
+        QCOMPARE(w.DispFormB->Scaled(n), scaled);
+    }
+
+    void restoreGivesTheCompactDisplayAndMaximizeTheFull()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        TDispFormB& b = startMeter(w);
+        f.clock.advanceSeconds(5);
+        b.Timer1Timer();
+        b.Button1Click(); // paused
+
+        b.showNormal();
+        QApplication::processEvents();
+        QCOMPARE(b.DispMode, quint8(1));
+        QVERIFY(b.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(b.isVisible());
+        QCOMPARE(b.frameGeometry().topLeft(), QPoint(50, 50));
+        QCOMPARE(b.frameGeometry().height(), (b.Label9->height() + b.Label10->height()) * 24 / 10);
+        QVERIFY(b.Label9->isVisible() && b.LabelTime->isVisible() && b.LabelCost->isVisible());
+        QVERIFY(!b.NG->isVisible() && !b.Button1->isVisible() && !b.Image1->isVisible());
+        QCOMPARE(b.Label9->pos(), QPoint(20, 16));
+        QCOMPARE(b.Label10->x() + b.Label10->width(), b.Label9->x() + b.Label9->width());
+        QCOMPARE(b.Label10->y(), 16 + b.Label9->height() * 3 / 2);
+        QCOMPARE(b.LabelTime->x(), 20 + b.Label9->width() + 5);
+        QCOMPARE(b.LabelCost->pos(), QPoint(b.LabelTime->x(), b.Label10->y()));
+        QCOMPARE(b.LabelTime->text(), QStringLiteral("00:00:05"));
+        QCOMPARE(b.LabelCost->text(), QStringLiteral("$5.00"));
+        QVERIFY(b.frameGeometry().width() - 27 >= b.LabelCost->x() + b.LabelCost->width());
+        QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+
+        b.showMaximized();
+        QApplication::processEvents();
+        QCOMPARE(b.DispMode, quint8(0));
+        QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(b.NG->isVisible() && !b.Label9->isVisible());
+        QCOMPARE(b.NG->x(), (b.width() - b.NG->width()) / 2);
+        QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+        QCOMPARE(b.ActualSeconds[0], 5);
+
+        // Minimizing and restoring keeps the display.
+        b.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+        QCOMPARE(b.DispMode, quint8(0));
+        b.setWindowState(Qt::WindowMaximized);
+        QCOMPARE(b.DispMode, quint8(0));
+    }
+
+    void aWideCostWidensTheCompactWindowOnly()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10, 0, 123456789.5}});
+        w.CBCurrency->setEditText(QStringLiteral("CHF "));
+        TDispFormB& b = startMeter(w);
+        b.showNormal();
+        QApplication::processEvents();
+
+        const int right = b.LabelCost->x() + b.LabelCost->width();
+        QCOMPARE(b.LabelCost->text(), QStringLiteral("CHF 123,456,789.50"));
+        QCOMPARE(b.frameGeometry().width(), right + 27);
+
+        // A shorter text later does not narrow it.
+        const int wide = b.frameGeometry().width();
+        b.ActualCost[0] = 1;
+        b.Timer1Timer();
+        QCOMPARE(b.frameGeometry().width(), wide);
+    }
+
+    void activationBeginsTheRunOncePerStart()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
+        TDispFormB& b = startMeter(w);
+        QVERIFY(!b.activationPending());
+        QVERIFY(b.timerOn());
+        QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+        QCOMPARE(b.NG->selectionArea(), QRect(QPoint(0, 0), QPoint(4, 0)));
+        const qint64 start = b.StartTime;
+        QCOMPARE(start, f.clock.nowMs());
+
+        f.clock.advanceSeconds(10);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&b, &activate);
+        QCOMPARE(b.StartTime, start);
+    }
+
+    void anyKeyCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onTheGrid");
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << false;
+        QTest::newRow("escape on the grid") << int(Qt::Key_Escape) << true;
+        QTest::newRow("enter on the grid") << int(Qt::Key_Return) << true;
+    }
+
+    void anyKeyCloses()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onTheGrid);
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 60.0, true);
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        TDispFormB& b = startMeter(w);
+        w.hide();
+        f.clock.advanceSeconds(30);
+
+        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(b.NG) : &b, Qt::Key(key));
+
+        QVERIFY(!b.isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.ElapsedSeconds, 30);
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), QVariantList{30});
+    }
+
+    // ---- Timekeeping -------------------------------------------------------------
+
+    void ninetySecondsOnTheFirstItem()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 60.0, true);
+        addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
+        TDispFormB& b = startMeter(w);
+        QCOMPARE(b.LabelATime->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(b.LabelACost->text(), QStringLiteral("$0.00"));
+
+        f.clock.advance(90'400);
+        b.Timer1Timer();
+
+        QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:01:30"));
+        QCOMPARE(b.NG->cell(4, 0), QStringLiteral("1.50"));
+        QCOMPARE(b.LabelATime->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(b.LabelACost->text(), QStringLiteral("$1.50"));
+        QCOMPARE(b.LabelTime->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(b.LabelCost->text(), QStringLiteral("$1.50"));
+        QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:00"));
+        // The next tick comes just after the next whole second of the run.
+        QVERIFY(b.Timer1->isActive());
+        QVERIFY(b.Timer1->isSingleShot());
+        QVERIFY(b.Timer1->remainingTime() <= 603 && b.Timer1->remainingTime() > 500);
+    }
+
+    void pausesBookWholeSecondsOnly()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        TDispFormB& b = startMeter(w);
+
+        for (int i = 0; i < 10; ++i) {
+            f.clock.advance(1900);
+            b.Button1Click();
+            QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+            QVERIFY(!b.timerOn());
+            f.clock.advanceSeconds(100); // paused time counts nowhere
+            b.Button1Click();
+            QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+        }
+        b.Button1Click();
+
+        QCOMPARE(b.ActualSeconds[0], 10);
+        QCOMPARE(double(b.ActualCost[0]), 10.0);
+        b.Button2Click();
+        QCOMPARE(w.ElapsedSeconds, 10);
+        QCOMPARE(w.ElapsedCost, 10.0);
+    }
+
+    void runWithoutAnItemAsks()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        TDispFormB& b = startMeter(w);
+        b.Button1Click();
+        b.CurrentItem = 3; // one of the empty rows
+
+        b.Button1Click();
+
+        QCOMPARE(f.prompts.texts(), QStringList{kClickRow});
+        QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Plain);
+        QCOMPARE(f.prompts.asked.first().title, QStringLiteral("Corvalo"));
+        QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+        QVERIFY(!b.timerOn());
+    }
+
+    void clickOnAnotherItemMovesTheClock()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        addItems(w, {{1, QStringLiteral("A"), 10, 100, 100.0},
+                     {2, QStringLiteral("B"), 10, 50, 50.0},
+                     {3, QStringLiteral("C"), 10}});
+        TDispFormB& b = startMeter(w);
+
+        f.clock.advance(30'500);
+        clickRow(b, 1);
+
+        QCOMPARE(b.ActualSeconds[0], 130);
+        QCOMPARE(double(b.ActualCost[0]), 130.0);
+        QCOMPARE(b.CurrentItem, 1);
+        QCOMPARE(b.StartTime, f.clock.nowMs());
+        QCOMPARE(b.NG->selectionArea(), QRect(QPoint(0, 1), QPoint(4, 1)));
+        QCOMPARE(b.NG->currentCol(), 0);
+        QVERIFY(b.timerOn());
+
+        f.clock.advanceSeconds(20);
+        b.Timer1Timer();
+        QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:01:10"));
+        QCOMPARE(b.NG->cell(4, 1), QStringLiteral("70.00"));
+        QCOMPARE(b.ActualSeconds[1], 50); // booked only at the next pause, click or close
+    }
+
+    void clickOnAnEmptyRowKeepsTheItem()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
+        TDispFormB& b = startMeter(w);
+        clickRow(b, 1);
+        f.clock.advanceSeconds(12);
+
+        clickRow(b, 5);
+
+        QCOMPARE(b.CurrentItem, 1);
+        QCOMPARE(b.NG->currentRow(), 1);
+        QCOMPARE(b.NG->selectionArea(), QRect(QPoint(0, 1), QPoint(4, 1)));
+        QCOMPARE(b.ActualSeconds[1], 12); // the interval so far is booked
+        QCOMPARE(b.StartTime, f.clock.nowMs());
+        QVERIFY(b.timerOn());
+        QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+    }
+
+    void clickWhilePausedStartsWithoutBooking()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10},
+                     {2, QStringLiteral("B"), 10},
+                     {3, QStringLiteral("C"), 10}});
+        TDispFormB& b = startMeter(w);
+        f.clock.advanceSeconds(8);
+        b.Button1Click();
+        f.clock.advanceSeconds(50);
+
+        clickRow(b, 2);
+
+        QCOMPARE(b.ActualSeconds[0], 8);
+        QCOMPARE(b.ActualSeconds[2], 0);
+        QCOMPARE(b.CurrentItem, 2);
+        QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+        QVERIFY(b.timerOn());
+        QCOMPARE(b.StartTime, f.clock.nowMs());
+    }
+
+    void closeWritesBackAndHandsTheTotalsOver_data()
+    {
+        QTest::addColumn<bool>("pausedFirst");
+        QTest::addColumn<QVariantList>("times");
+        QTest::newRow("running") << false << QVariantList{40, 120, 0, 13};
+        QTest::newRow("paused") << true << QVariantList{40, 110, 0, 13};
+    }
+
+    void closeWritesBackAndHandsTheTotalsOver()
+    {
+        QFETCH(bool, pausedFirst);
+        QFETCH(QVariantList, times);
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 36.0, true); // 0.01 a second
+        addItems(w, {{1, QStringLiteral("A"), 10},
+                     {2, QStringLiteral("B"), 10, 100, 1.0},
+                     {3, none(), none(), 7, 3.0},
+                     {4, QStringLiteral("C"), 10},
+                     {5, QStringLiteral("D"), 10, 13, 0.5}});
+        w.CBCurrency->setEditText(QStringLiteral("\u20AC"));
+        w.DispFormB->DispMode = 1;
+        TDispFormB& b = startMeter(w);
+        w.hide();
+
+        f.clock.advanceSeconds(40);
+        b.Timer1Timer();
+        clickRow(b, 1);
+        f.clock.advanceSeconds(10);
+        b.Timer1Timer();
+        if (pausedFirst) {
+            b.Button1Click();
+            f.clock.advanceSeconds(500);
+        } else {
+            f.clock.advanceSeconds(10);
+            b.Timer1Timer();
+        }
+        click(b.Button2);
+
+        QVERIFY(!b.isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")),
+                 (QVariantList{times[0], times[1], 7, times[2], times[3]}));
+        const QVariantList costs = column(*w.DS2, QStringLiteral("BaseCost"));
+        QCOMPARE(costs[2], QVariant(3.0)); // neither title nor budget: keeps its figures
+        QVERIFY(qAbs(costs[0].toDouble() - 0.4) < 1e-9);
+        QVERIFY(qAbs(costs[1].toDouble() - (1.0 + (times[1].toInt() - 100) * 0.01)) < 1e-9);
+        QCOMPARE(costs[3], QVariant(0.0));
+        QCOMPARE(costs[4], QVariant(0.5));
+
+        const int total = times[0].toInt() + times[1].toInt() + times[2].toInt() + times[3].toInt();
+        QCOMPARE(w.ElapsedSeconds, total);
+        QVERIFY(qAbs(w.ElapsedCost - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
+        QCOMPARE(w.DispMode, 0);
+        QCOMPARE(w.LabelTime->text(), TForm1::TimeText(total));
+        QCOMPARE(w.LabelTime2->text(), w.LabelTime->text());
+        QCOMPARE(w.LabelCost->text(), QStringLiteral("\u20AC") + w.CostNumber(w.ElapsedCost));
+        QCOMPARE(w.LabelCost2->text(), w.LabelCost->text());
+        QVERIFY(!w.AgendaBatchUpdate);
+        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
+        QVERIFY(!w.DS2->controlsDisabled());
+        QVERIFY(!b.timerOn());
+
+        // A second close hands nothing back again.
+        w.ElapsedSeconds = 0;
+        b.close();
+        b.FormClose();
+        QCOMPARE(w.ElapsedSeconds, 0);
+    }
+
+    void closeBoxClosesLikeStop()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        TDispFormB& b = startMeter(w);
+        f.clock.advanceSeconds(3);
+        QVERIFY(b.close());
+        QCOMPARE(w.ElapsedSeconds, 3);
+        QVERIFY(w.isVisible());
+    }
+
+    void groupedCostsAddUpInTheTotal()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10, 0, 1234.567},
+                     {2, QStringLiteral("B"), 10, 0, 10.0},
+                     {3, QStringLiteral("C"), 10, 0, 0.004}});
+        TDispFormB& b = startMeter(w);
+
+        QCOMPARE(b.NG->cell(4, 0), QStringLiteral("1,234.57"));
+        QCOMPARE(b.LabelACost->text(), QStringLiteral("$1,244.57"));
+    }
+
+    void groupedCostsAddUpInAnotherLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(
+            w, {{1, QStringLiteral("A"), 10, 0, 1234.567}, {2, QStringLiteral("B"), 10, 0, 10.0}});
+        TDispFormB& b = startMeter(w);
+        const QString cost0 = b.NG->cell(4, 0);
+        const QString total = b.LabelACost->text();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+        QCOMPARE(cost0, QStringLiteral("1.234,57"));
+        QCOMPARE(total, QStringLiteral("$1.244,57"));
+    }
+
+    void itemTimesPastAHundredHoursStayExact()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10, 100 * 3600 + 5, 0.0},
+                     {2, QStringLiteral("B"), 10, 3600, 0.0}});
+        TDispFormB& b = startMeter(w);
+        f.clock.advanceSeconds(2);
+        b.Timer1Timer();
+
+        QCOMPARE(b.NG->cell(2, 0), QStringLiteral("100:00:07"));
+        QCOMPARE(b.LabelATime->text(), QStringLiteral("101:00:07"));
+        b.Button2Click();
+        QCOMPARE(w.ElapsedSeconds, 101 * 3600 + 7);
+        QCOMPARE(w.LabelTime->text(), QStringLiteral("101:00:07"));
+    }
+
+    // ---- End to end -----------------------------------------------------------------
+
+    void agendaMeetingEndToEnd()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 60.0, true);
+        addAttendee(w, QStringLiteral("Bob"), 120.0, true);
+        w.CBAgenda->setChecked(false);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.PageControl1->setCurrentWidget(w.Agenda);
+        w.DBGrid2->setFocus();
+
+        // The agenda typed into the page's grid: number, title, minutes.
+        const QList<QStringList> typed = {{"2", "Figures", "45"}, {"1", "Welcome", "15"}};
+        for (const QStringList& row : typed) {
+            click(w.DBNavigator2->button(DBNavigator::Insert));
+            w.DBGrid2->setSelectedIndex(0);
+            for (int c = 0; c < 3; ++c) {
+                // Each key goes where the focus is then: the grid, or the editor it opened.
+                for (const QChar ch : row[c])
+                    QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+                QTest::keyClick(QApplication::focusWidget(), c < 2 ? Qt::Key_Tab : Qt::Key_Return);
+            }
+        }
+        QCOMPARE(w.DS2->state(), Table::State::Browse);
+        QCOMPARE(column(*w.DS2, QStringLiteral("Item")),
+                 (QVariantList{QStringLiteral("Welcome"), QStringLiteral("Figures")}));
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 60  (1:00)"));
+        QVERIFY(w.CBAgenda->isChecked());
+        w.CBAgenda->setChecked(false); // Start on the Agenda page ticks it again
+
+        click(w.BtnStart2);
+        QVERIFY(w.CBAgenda->isChecked());
+        TDispFormB& b = *w.DispFormB;
+        QVERIFY(b.isVisible());
+        QVERIFY(!w.isVisible());
+        activate(b);
+        QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:00"));
+        QCOMPARE(b.LabelBCost->text(), QStringLiteral("$180"));
+        QCOMPARE(cells(*b.NG, 3, 2), (QStringList{"45", "135"}));
+
+        f.clock.advanceSeconds(60);
+        b.Timer1Timer();
+        clickRow(b, 1);
+        f.clock.advanceSeconds(120);
+        b.Timer1Timer();
+        QCOMPARE(b.LabelATime->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(b.LabelACost->text(), QStringLiteral("$9.00"));
+        click(b.Button2);
+
+        QVERIFY(!b.isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{60, 120}));
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), (QVariantList{3.0, 6.0}));
+        QCOMPARE(w.ElapsedSeconds, 180);
+        QCOMPARE(w.ElapsedCost, 9.0);
+        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(w.LabelCost->text(), QStringLiteral("$9.00"));
+        QCOMPARE(w.LabelCost2->text(), QStringLiteral("$9.00"));
+        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 60  (1:00)"));
+    }
+};
+
+QTEST_MAIN(TestAgenda)
+#include "tst_agenda.moc"

@@ -1,0 +1,698 @@
+// The attendee page driven like a user: the real main window, its grid, its
+// navigator and its buttons, with scripted message boxes.
+#include "support/TestSupport.h"
+
+#include "platform/DBGrid.h"
+#include "platform/DBNavigator.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <optional>
+
+namespace
+{
+
+const QString kRequired = QStringLiteral("Field 'Name' must have a value");
+
+enum Col { NameCol = 0, RateCol = 1, PresentCol = 2 };
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+bool gridHasFocus(TForm1& w)
+{
+    QWidget* f = focused();
+    return f && (f == w.DBGrid1 || w.DBGrid1->isAncestorOf(f));
+}
+
+// Keys go where a user's keys go: to whatever has the focus at that moment
+// (the grid, or the cell editor it opened).
+void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::keyClick(focused(), key, mods);
+}
+
+void type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(focused(), c.toLatin1());
+}
+
+QStringList errors(const ScriptedPrompts& prompts)
+{
+    QStringList out;
+    for (const auto& a : prompts.asked)
+        if (a.kind == Prompts::Kind::Error)
+            out << a.text;
+    return out;
+}
+
+QString shown(TForm1& w, int row, int col)
+{
+    return w.DBGrid1->model()->index(row, col).data(Qt::DisplayRole).toString();
+}
+
+QStringList shownNames(TForm1& w)
+{
+    QStringList out;
+    for (int r = 0; r < w.DBGrid1->model()->rowCount(); ++r)
+        out << shown(w, r, NameCol);
+    return out;
+}
+
+// The names of the stored rows in the active order.
+QStringList storedNames(Table& t)
+{
+    QStringList out;
+    for (int r = 0; r < t.viewRowCount(); ++r)
+        if (!t.isInsertRow(r))
+            out << t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))).toString();
+    return out;
+}
+
+// The grid row that shows a stored attendee.
+int rowOf(Table& t, const QString& name)
+{
+    for (int r = 0; r < t.viewRowCount(); ++r)
+        if (!t.isInsertRow(r) && t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))) == name)
+            return r;
+    return -1;
+}
+
+QVariant storedValue(Table& t, const QString& name, const QString& field)
+{
+    const int r = rowOf(t, name);
+    return r < 0 ? QVariant() : t.valueAt(r, t.fieldIndex(field));
+}
+
+void clickCell(TForm1& w, int row, int col)
+{
+    const QRect r = w.DBGrid1->visualRect(w.DBGrid1->model()->index(row, col));
+    QTest::mouseClick(w.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void clickTitle(TForm1& w, const QString& title)
+{
+    const int col = w.DBGrid1->findColumnByTitle(title);
+    QVERIFY(col >= 0);
+    QHeaderView* header = w.DBGrid1->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(col) + header->sectionSize(col) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void clickButton(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+void navigate(TForm1& w, DBNavigator::Button b)
+{
+    clickButton(w.DBNavigator1->button(b));
+}
+
+// The middle of the check box in a "Present" cell: the centred square of the
+// cell rectangle inset by 2 pixels, less its rounded border.
+QRect boxSquare(const QRect& cell)
+{
+    const QRect inset = cell.adjusted(2, 2, -2, -2);
+    const int side = qMin(inset.width(), inset.height());
+    QRect square(0, 0, side, side);
+    square.moveCenter(inset.center());
+    return square;
+}
+
+QImage boxCore(const QImage& img, const QRect& square)
+{
+    return img.copy(square.adjusted(3, 3, -3, -3)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The style's own check box of that size, checked or not.
+QImage styleBoxCore(TForm1& w, const QSize& size, bool checked)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    QStyleOptionButton box;
+    box.initFrom(w.DBGrid1);
+    box.rect = QRect(QPoint(0, 0), size);
+    box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    w.DBGrid1->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, w.DBGrid1);
+    p.end();
+    return boxCore(img, box.rect);
+}
+
+// What the "Present" cell of a row shows on screen: true for a checked box,
+// false for an unchecked one, nothing when it shows neither.
+std::optional<bool> presentShown(TForm1& w, int row)
+{
+    const QRect visual = w.DBGrid1->visualRect(w.DBGrid1->model()->index(row, PresentCol));
+    // The rectangle the grid hands its owner drawing for that cell.
+    QRect given;
+    const auto bound = w.DBGrid1->onDrawColumnCell;
+    w.DBGrid1->onDrawColumnCell = [&](QPainter* p, const QRect& r, int col, QStyle::State s,
+                                      const QBrush& b) {
+        if (col == PresentCol && r.contains(visual.center()))
+            given = r;
+        bound(p, r, col, s, b);
+    };
+    const QImage shot = w.DBGrid1->viewport()->grab().toImage();
+    w.DBGrid1->onDrawColumnCell = bound;
+    if (given.isNull())
+        return std::nullopt;
+    const QRect square = boxSquare(given);
+    const QImage core = boxCore(shot, square);
+    if (core == styleBoxCore(w, square.size(), true))
+        return true;
+    if (core == styleBoxCore(w, square.size(), false))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestAttendees : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A started program whose attendee grid has the focus, with rows
+    // {name, rate, mark} added in order.
+    TForm1& started(AppFixture& f, const QList<QVariantList>& rows = {})
+    {
+        TForm1& w = f.start();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("main window not active");
+        for (const QVariantList& r : rows)
+            addRow(*w.DS1, r);
+        w.DS1->first();
+        w.DBGrid1->setFocus();
+        f.prompts.clear();
+        return w;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void newRowStartsPresentWithFocusInGrid()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        w.BtnStart->setFocus(); // the focus is elsewhere when the user reaches for Insert
+        navigate(w, DBNavigator::Insert);
+
+        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QCOMPARE(w.DS1->value(QStringLiteral("Checked")), QVariant(true));
+        QVERIFY(w.DS1->isNull(QStringLiteral("Name")));
+        QVERIFY(gridHasFocus(w));
+        QCOMPARE(presentShown(w, w.DS1->recNo()), std::optional<bool>(true));
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    void untouchedNewRowIsDroppedWhenTheGridIsLeft()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        navigate(w, DBNavigator::Insert);
+        clickButton(w.BtnSelect);
+
+        QVERIFY(errors(f.prompts).isEmpty());
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(w.DS1->recordCount(), 1);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
+                 QVariant(true));
+    }
+
+    void postingAnEmptyNameFails_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("navigator Post") << "post";
+        QTest::newRow("Enter in the grid") << "enter";
+        QTest::newRow("click on Present") << "present";
+        QTest::newRow("navigator Post after leaving the grid") << "away";
+    }
+
+    void postingAnEmptyNameFails()
+    {
+        QFETCH(QString, how);
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        navigate(w, DBNavigator::Insert);
+        // The user types an hourly cost and forgets the name.
+        w.DBGrid1->setSelectedIndex(RateCol);
+        type(QStringLiteral("42"));
+        if (how == "post")
+            navigate(w, DBNavigator::Post);
+        else if (how == "enter")
+            press(Qt::Key_Return);
+        else if (how == "present")
+            clickCell(w, w.DS1->recNo(), PresentCol);
+        if (how == "away") {
+            // Off to the currency box, then back to the navigator's Post,
+            // which takes no focus of its own.
+            QTest::mouseClick(w.CBCurrency, Qt::LeftButton);
+            QVERIFY(!gridHasFocus(w));
+            QCOMPARE(w.DS1->state(), Table::State::Insert);
+            navigate(w, DBNavigator::Post);
+        }
+
+        QCOMPARE(errors(f.prompts), QStringList{kRequired});
+        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QCOMPARE(w.DS1->recordCount(), 1);
+        QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 42.0);
+        QVERIFY(gridHasFocus(w));
+    }
+
+    void clickOnPresentFlipsAndStores_data()
+    {
+        QTest::addColumn<QVariant>("mark");
+        QTest::addColumn<bool>("afterOneClick");
+        QTest::newRow("present") << QVariant(true) << false;
+        QTest::newRow("absent") << QVariant(false) << true;
+        QTest::newRow("empty counts as absent") << QVariant() << true;
+    }
+
+    void clickOnPresentFlipsAndStores()
+    {
+        QFETCH(QVariant, mark);
+        QFETCH(bool, afterOneClick);
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true},
+                                {QStringLiteral("Bob"), 20.0, mark},
+                                {QStringLiteral("Cy"), 30.0, false}});
+        const auto checked = [&] {
+            return storedValue(*w.DS1, QStringLiteral("Bob"), QStringLiteral("Checked"));
+        };
+
+        clickCell(w, rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(checked(), QVariant(afterOneClick));
+        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
+                 std::optional<bool>(afterOneClick));
+
+        clickCell(w, rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol);
+        QCOMPARE(checked(), QVariant(!afterOneClick));
+        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
+                 std::optional<bool>(!afterOneClick));
+
+        // Nobody else was touched, on screen or in the table.
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
+                 QVariant(true));
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Cy"), QStringLiteral("Checked")),
+                 QVariant(false));
+        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Ann"))), std::optional<bool>(true));
+        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Cy"))), std::optional<bool>(false));
+        QVERIFY(errors(f.prompts).isEmpty());
+    }
+
+    void clickOnPresentOfANewRowPostsIt()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        navigate(w, DBNavigator::Insert);
+        w.DBGrid1->setSelectedIndex(NameCol);
+        type(QStringLiteral("Zoe"));
+        clickCell(w, w.DS1->recNo(), PresentCol);
+
+        QVERIFY(errors(f.prompts).isEmpty());
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(w.DS1->recordCount(), 2);
+        // It started present; the click made it absent.
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zoe"), QStringLiteral("Checked")),
+                 QVariant(false));
+    }
+
+    void presentCannotBeTyped()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
+        w.DBGrid1->setSelectedIndex(NameCol);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(w.DBGrid1->selectedIndex(), int(PresentCol));
+        QVERIFY(!w.DBGrid1->options().testFlag(DBGrid::Editing));
+
+        type(QStringLiteral("0 n"));
+        press(Qt::Key_Space);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Backspace);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
+                 QVariant(true));
+
+        // Back to "Hourly Cost": editing is possible again.
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
+        QVERIFY(w.DBGrid1->options().testFlag(DBGrid::Editing));
+        QCOMPARE(w.DBGrid1->options(), w.SavedGridOptions);
+        type(QStringLiteral("33"));
+        press(Qt::Key_Return);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
+                 QVariant(33.0));
+        QVERIFY(errors(f.prompts).isEmpty());
+    }
+
+    void titleClicksSortAndMarkTheColumn()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Bob"), 20.0, true},
+                                {QStringLiteral("Al"), 30.0, false},
+                                {QStringLiteral("Dee"), 10.0, false},
+                                {QStringLiteral("Cy"), 20.0, true}});
+        struct Step {
+            QString click;
+            QString index;
+            QStringList names;
+        };
+        const QList<Step> steps = {
+            {QString(), "DS1Name", {"Al", "Bob", "Cy", "Dee"}},
+            {"Attendee", "DS1NameDesc", {"Dee", "Cy", "Bob", "Al"}},
+            {"Hourly Cost", "DS1Rate", {"Dee", "Bob", "Cy", "Al"}},
+            {"Hourly Cost", "DS1RateDesc", {"Al", "Cy", "Bob", "Dee"}},
+            {"Attendee", "DS1Name", {"Al", "Bob", "Cy", "Dee"}},
+            {"Attendee", "DS1NameDesc", {"Dee", "Cy", "Bob", "Al"}},
+            {"Attendee", "DS1Name", {"Al", "Bob", "Cy", "Dee"}},
+            {"Present", "DS1Checked", {}},
+            {"Present", "DS1CheckedDesc", {}},
+            {"Hourly Cost", "DS1Rate", {"Dee", "Bob", "Cy", "Al"}},
+            {"Present", "DS1Checked", {}},
+        };
+        QStringList checkedAscending;
+        for (const Step& s : steps) {
+            if (!s.click.isEmpty())
+                clickTitle(w, s.click);
+            const QString bold = s.click.isEmpty() ? QStringLiteral("Attendee") : s.click;
+            QCOMPARE(w.DS1->indexName(), s.index);
+            for (int c = 0; c < w.DBGrid1->columnCountDb(); ++c) {
+                const QString title = w.DBGrid1->dbColumn(c).title;
+                QCOMPARE(w.DBGrid1->dbColumn(c).titleFont.bold(), title == bold);
+                const QVariant headerFont =
+                    w.DBGrid1->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+                if (headerFont.isValid())
+                    QCOMPARE(headerFont.value<QFont>().bold(), title == bold);
+            }
+            QStringList names = shownNames(w);
+            QCOMPARE(storedNames(*w.DS1), names);
+            if (s.index == "DS1Checked") {
+                // One group, then the other, each by name; the descending order is its reverse.
+                QCOMPARE(names.size(), 4);
+                const QStringList absentFirst{"Al", "Dee", "Bob", "Cy"};
+                const QStringList presentFirst{"Bob", "Cy", "Al", "Dee"};
+                QVERIFY2(names == absentFirst || names == presentFirst,
+                         qPrintable(names.join(',')));
+                checkedAscending = names;
+            } else if (s.index == "DS1CheckedDesc") {
+                QStringList reversed(checkedAscending.rbegin(), checkedAscending.rend());
+                QCOMPARE(names, reversed);
+            } else {
+                QCOMPARE(names, s.names);
+            }
+        }
+        QVERIFY(errors(f.prompts).isEmpty());
+    }
+
+    // The title header takes no focus, so a click on it does not leave the row
+    // being typed: the click settles that row first, as leaving it would.
+    void titleClickSettlesTheRowBeingTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("untouched new row is dropped")
+            << QString() << QString() << QStringList{"Cy", "Ann"} << QStringList{};
+        QTest::newRow("named new row is posted") << QStringLiteral("Bo") << QStringLiteral("20")
+                                                 << QStringList{"Cy", "Bo", "Ann"} << QStringList{};
+        QTest::newRow("nameless new row is refused")
+            << QString() << QStringLiteral("15") << QStringList{"Ann", "Cy"}
+            << QStringList{kRequired};
+    }
+
+    void titleClickSettlesTheRowBeingTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, rate);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, errors);
+        AppFixture f;
+        TForm1& w =
+            started(f, {{QStringLiteral("Ann"), 30.0, true}, {QStringLiteral("Cy"), 10.0, true}});
+        navigate(w, DBNavigator::Insert);
+        w.DBGrid1->setSelectedIndex(NameCol);
+        type(name);
+        if (!rate.isEmpty()) {
+            press(Qt::Key_Tab);
+            type(rate);
+        }
+        clickTitle(w, QStringLiteral("Hourly Cost"));
+
+        QCOMPARE(::errors(f.prompts), errors);
+        if (errors.isEmpty()) {
+            QCOMPARE(w.DS1->state(), Table::State::Browse);
+            QCOMPARE(w.DS1->indexName(), QStringLiteral("DS1Rate"));
+            QVERIFY(w.DBGrid1->dbColumn(RateCol).titleFont.bold());
+        } else {
+            // Nothing sorted; the row waits for its name.
+            QCOMPARE(w.DS1->state(), Table::State::Insert);
+            QCOMPARE(w.DS1->indexName(), QStringLiteral("DS1Name"));
+            QVERIFY(w.DBGrid1->dbColumn(NameCol).titleFont.bold());
+            QVERIFY(!w.DBGrid1->dbColumn(RateCol).titleFont.bold());
+        }
+        QCOMPARE(storedNames(*w.DS1), names);
+    }
+
+    void presentColumnWidthFollowsTheRowCount()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        const auto width = [&] { return w.DBGrid1->dbColumnWidth(PresentCol); };
+        const auto shownWidth = [&] { return w.DBGrid1->columnWidth(PresentCol); };
+
+        addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
+        QCOMPARE(width(), 72);
+        QCOMPARE(shownWidth(), 72);
+
+        // A second attendee typed in through the grid.
+        navigate(w, DBNavigator::Insert);
+        type(QStringLiteral("Bob"));
+        press(Qt::Key_Return);
+        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(width(), 56);
+        QCOMPARE(shownWidth(), 56);
+
+        // Cancelling the delete question keeps both.
+        f.prompts.answers << Prompts::Cancel;
+        navigate(w, DBNavigator::Delete);
+        QCOMPARE(f.prompts.texts(), QStringList{"Delete record?"});
+        QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
+        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(width(), 56);
+
+        navigate(w, DBNavigator::Delete);
+        QCOMPARE(w.DS1->recordCount(), 1);
+        QCOMPARE(width(), 72);
+        QCOMPARE(shownWidth(), 72);
+
+        navigate(w, DBNavigator::Delete);
+        QCOMPARE(w.DS1->recordCount(), 0);
+        QCOMPARE(width(), 72);
+        QVERIFY(errors(f.prompts).isEmpty());
+    }
+
+    void markAllVisitsEveryAttendeeOnce_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<bool>("present");
+        for (const char* index : {"DS1Checked", "DS1CheckedDesc", "DS1Name", "DS1RateDesc"}) {
+            QTest::addRow("Select All, %s", index) << QString::fromLatin1(index) << true;
+            QTest::addRow("Clear All, %s", index) << QString::fromLatin1(index) << false;
+        }
+    }
+
+    void markAllVisitsEveryAttendeeOnce()
+    {
+        QFETCH(QString, index);
+        QFETCH(bool, present);
+        AppFixture f;
+        QList<QVariantList> rows;
+        const QVariant marks[] = {QVariant(true), QVariant(false), QVariant()};
+        for (int i = 0; i < 12; ++i)
+            rows.append({QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i % 4,
+                         marks[i % 3]});
+        TForm1& w = started(f, rows);
+        w.DS1->setIndexName(index);
+        QStringList before = storedNames(*w.DS1);
+
+        QStringList posted;
+        const auto bound = w.DS1->afterPost;
+        w.DS1->afterPost = [&](Table& t) {
+            posted << t.value(QStringLiteral("Name")).toString();
+            bound(t);
+        };
+        clickButton(present ? w.BtnSelect : w.BtnClear);
+
+        QVERIFY(errors(f.prompts).isEmpty());
+        QCOMPARE(posted.size(), rows.size());
+        posted.sort();
+        before.sort();
+        QCOMPARE(posted, before);
+        QStringList after = storedNames(*w.DS1);
+        after.sort();
+        QCOMPARE(after, before);
+        for (int r = 0; r < w.DS1->recordCount(); ++r)
+            QCOMPARE(w.DS1->valueAt(r, w.DS1->fieldIndex(QStringLiteral("Checked"))),
+                     QVariant(present));
+        QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
+        // The grid is bound again and shows the new marks.
+        QCOMPARE(w.DBGrid1->dataSource(), w.DS1);
+        QCOMPARE(presentShown(w, 0), std::optional<bool>(present));
+        QCOMPARE(w.DBGrid1->dbColumnWidth(PresentCol), 56);
+    }
+
+    void rateThatIsNotANumberIsRefused()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
+        w.DBGrid1->setSelectedIndex(RateCol);
+        type(QStringLiteral("abc"));
+        press(Qt::Key_Return);
+
+        QCOMPARE(errors(f.prompts), QStringList{"'abc' is not a valid floating point value"});
+        QCOMPARE(w.DS1->state(), Table::State::Edit);
+        QVERIFY(gridHasFocus(w));
+
+        press(Qt::Key_Escape);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
+                 QVariant(10.0));
+        QCOMPARE(errors(f.prompts).size(), 1);
+    }
+
+    void decimalsChangeTheShownRateOnly_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("4") << 4 << "25.0000";
+        QTest::newRow("0") << 0 << "25";
+        QTest::newRow("2") << 2 << "25.00";
+    }
+
+    void decimalsChangeTheShownRateOnly()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 25.0, true}});
+        QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
+        items[decimals]->trigger();
+        QCOMPARE(shown(w, 0, RateCol), text);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
+                 QVariant(25.0));
+    }
+
+    void nameIsCutAtThirtyCharacters()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        navigate(w, DBNavigator::Insert);
+        const QString longName = QStringLiteral("Maximiliana Theodora Wolkenstein-Rabe");
+        QVERIFY(longName.size() > 30);
+        type(longName);
+        press(Qt::Key_Return);
+
+        QVERIFY(errors(f.prompts).isEmpty());
+        QCOMPARE(w.DS1->recordCount(), 1);
+        QCOMPARE(storedNames(*w.DS1), QStringList{longName.left(30)});
+    }
+
+    void keyboardWorksLikeADataGrid()
+    {
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        w.DBGrid1->setSelectedIndex(NameCol);
+
+        // Down on the last row starts a new attendee, present from the start.
+        press(Qt::Key_Down);
+        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QCOMPARE(w.DS1->value(QStringLiteral("Checked")), QVariant(true));
+        type(QStringLiteral("Zed"));
+        press(Qt::Key_Tab);
+        QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
+        type(QStringLiteral("40.5"));
+        press(Qt::Key_Return);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(storedNames(*w.DS1), (QStringList{"Ann", "Zed"}));
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zed"), QStringLiteral("Rate")),
+                 QVariant(40.5));
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zed"), QStringLiteral("Checked")),
+                 QVariant(true));
+
+        // Escape drops a change.
+        w.DS1->gotoBookmark(w.DS1->bookmarks().first());
+        w.DBGrid1->setSelectedIndex(NameCol);
+        type(QStringLiteral("Xavier"));
+        QCOMPARE(w.DS1->state(), Table::State::Edit);
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(storedNames(*w.DS1), (QStringList{"Ann", "Zed"}));
+
+        // Leaving the row posts it.
+        w.DBGrid1->setSelectedIndex(RateCol);
+        type(QStringLiteral("12"));
+        press(Qt::Key_Down);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
+                 QVariant(12.0));
+        QVERIFY(errors(f.prompts).isEmpty());
+    }
+
+    void presentRateSumAddsThePresentRates_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("rows");
+        QTest::addColumn<double>("sum");
+        QTest::newRow("present and absent")
+            << QList<QVariantList>{{"A", 30.0, true}, {"B", 45.5, true}, {"C", 100.0, false}}
+            << 75.5;
+        QTest::newRow("empty rate and empty mark add nothing")
+            << QList<QVariantList>{{"A", 30.0, true},
+                                   {"B", 45.5, true},
+                                   {"C", 100.0, false},
+                                   {"D", QVariant(), true},
+                                   {"E", 50.0, QVariant()}}
+            << 75.5;
+        QTest::newRow("nobody present") << QList<QVariantList>{{"A", 30.0, false}} << 0.0;
+        QTest::newRow("empty table") << QList<QVariantList>{} << 0.0;
+        QTest::newRow("sums in doubles")
+            << QList<QVariantList>{{"A", 0.1, true}, {"B", 0.2, true}} << (0.1 + 0.2);
+    }
+
+    void presentRateSumAddsThePresentRates()
+    {
+        QFETCH(QList<QVariantList>, rows);
+        QFETCH(double, sum);
+        AppFixture f;
+        TForm1& w = started(f, rows);
+        const long double got = w.presentRateSum();
+        QVERIFY2(got == static_cast<long double>(sum),
+                 qPrintable(QString::number(double(got), 'g', 17)));
+        QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
+        QCOMPARE(w.DBGrid1->dataSource(), w.DS1);
+    }
+};
+
+QTEST_MAIN(TestAttendees)
+#include "tst_attendees.moc"

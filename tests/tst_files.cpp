@@ -1,0 +1,1014 @@
+// The meeting file set: the three names, the totals file, New/Open/Save/Save As,
+// the titles, the save at exit, and what happens when files fail to read or write.
+#include "support/TestSupport.h"
+
+#include "files/MeetingFileSet.h"
+#include "files/TotalsFile.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+
+const QString kSaveNew = QStringLiteral("Save new file?");
+
+QStringList errors(const ScriptedPrompts& prompts)
+{
+    QStringList out;
+    for (const auto& a : prompts.asked)
+        if (a.kind == Prompts::Kind::Error)
+            out << a.text;
+    return out;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every file of a folder with its contents, to show that nothing was written.
+QMap<QString, QByteArray> snapshot(const QString& dir)
+{
+    QMap<QString, QByteArray> out;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& fi : entries)
+        out.insert(fi.fileName(), fi.isDir() ? QByteArray("<dir>") : readBytes(fi.filePath()));
+    return out;
+}
+
+QStringList names(Table& t)
+{
+    QStringList out;
+    for (int r = 0; r < t.recordCount(); ++r)
+        out << t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))).toString();
+    return out;
+}
+
+QStringList items(Table& t)
+{
+    QStringList out;
+    for (int r = 0; r < t.recordCount(); ++r)
+        out << t.valueAt(r, t.fieldIndex(QStringLiteral("Item"))).toString();
+    return out;
+}
+
+// Makes the attendee of that name the current row.
+bool gotoName(Table& t, const QString& name)
+{
+    for (t.first(); !t.eof(); t.next())
+        if (t.value(QStringLiteral("Name")).toString() == name)
+            return true;
+    return false;
+}
+
+// A stand-alone meeting file set, as another run of the program leaves it.
+void writeSet(const QString& mainFile, const QStringList& attendees, const QStringList& agendaItems,
+              const QByteArray& totals = QByteArray())
+{
+    Table a(QStringLiteral("DS1"));
+    TForm1::defineAttendeeTable(a);
+    a.open();
+    for (const QString& n : attendees)
+        addRow(a, {n, 10.0, true});
+    a.saveToFile(mainFile);
+    Table g(QStringLiteral("DS2"));
+    TForm1::defineAgendaTable(g);
+    g.open();
+    int no = 1;
+    for (const QString& i : agendaItems)
+        addRow(g, {no++, i, 5, 0, 0.0});
+    g.saveToFile(MeetingFileSet::agendaFileName(mainFile));
+    if (!totals.isNull())
+        writeBytes(MeetingFileSet::totalsFileName(mainFile), totals);
+}
+
+QByteArray totalsLines(const QList<QByteArray>& lines)
+{
+    QByteArray out;
+    for (const QByteArray& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+// Makes every write of this process fail once a file would grow beyond `bytes`:
+// the way a full device behaves, without needing a device of our own (the tests
+// run as root, for whom permissions do not stop a write).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // Names of a set.
+    void sideNames_data();
+    void sideNames();
+    void reservedNames_data();
+    void reservedNames();
+
+    // The totals file on its own.
+    void totalsParse_data();
+    void totalsParse();
+    void totalsWritten_data();
+    void totalsWritten();
+    void totalsWrittenWithDecimalComma();
+    void totalsRoundTrip();
+
+    // The set through the program.
+    void saveWritesTheThreeFiles();
+    void saveWritesAMainNameWithoutExtension();
+    void saveStopsAtTheFirstFileThatFails_data();
+    void saveStopsAtTheFirstFileThatFails();
+    void firstStartOpensEmptyTablesWithoutMessage();
+    void totalsFileOfTwoLinesThroughOpen();
+    void missingTotalsFileKeepsTheCarriedPairs();
+    void newThenSaveAsksSaveNewFile();
+    void closingANewMeetingWithCancelWritesOnlySettings();
+    void openThenCancelLeavesTheMeetingOpenAndSaved();
+    void titles();
+    void roundTripIsByteIdentical();
+
+    // Faults.
+    void saveIntoAFolderThatCannotTakeFiles_data();
+    void saveIntoAFolderThatCannotTakeFiles();
+    void saveOntoAFullDeviceKeepsTheEarlierFiles();
+    void badFileLosesNothing_data();
+    void badFileLosesNothing();
+    void totalsFileThatCannotBeOpenedStopsTheLoad();
+    void reservedNameRefusedInOpenAndSaveAs_data();
+    void reservedNameRefusedInOpenAndSaveAs();
+    void startUpWithABadFileOpensAnEmptyMeetingWithoutName_data();
+    void startUpWithABadFileOpensAnEmptyMeetingWithoutName();
+
+    void endToEnd();
+};
+
+void TestFiles::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestFiles::cleanup()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// ---- Names ------------------------------------------------------------------------
+
+void TestFiles::sideNames_data()
+{
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("agenda");
+    QTest::addColumn<QString>("totals");
+    QTest::newRow("kq") << "/M/Weekly.kq"
+                        << "/M/Weekly.k1"
+                        << "/M/Weekly.k2";
+    QTest::newRow("no extension") << "/M/Weekly"
+                                  << "/M/Weekl1"
+                                  << "/M/Weekl2";
+    QTest::newRow("dotted folder, no extension") << "/a.b/Weekly"
+                                                 << "/a.b/Weekl1"
+                                                 << "/a.b/Weekl2";
+    QTest::newRow("one character") << "q"
+                                   << "1"
+                                   << "2";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void TestFiles::sideNames()
+{
+    QFETCH(QString, main);
+    QTEST(MeetingFileSet::agendaFileName(main), "agenda");
+    QTEST(MeetingFileSet::totalsFileName(main), "totals");
+}
+
+void TestFiles::reservedNames_data()
+{
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("k1") << "/M/x.k1" << true;
+    QTest::newRow("k2") << "/M/x.k2" << true;
+    QTest::newRow("meeting1") << "/M/meeting1" << true;
+    QTest::newRow("kq") << "/M/x.kq" << false;
+    QTest::newRow("k3") << "/M/x.k3" << false;
+    QTest::newRow("digit in the folder") << "/M1/x.kq" << false;
+}
+
+void TestFiles::reservedNames()
+{
+    QFETCH(QString, main);
+    QTEST(MeetingFileSet::isReservedName(main), "reserved");
+}
+
+// ---- Totals file --------------------------------------------------------------------
+
+void TestFiles::totalsParse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("elapsedSeconds");
+    QTest::addColumn<double>("elapsedCost");
+    QTest::addColumn<int>("slot0Seconds");
+    QTest::addColumn<double>("slot0Cost");
+    QTest::addColumn<int>("slot40Seconds");
+    QTest::addColumn<double>("slot40Cost");
+
+    QList<QByteArray> full{"754", "81.2"};
+    for (int i = 0; i < 41; ++i)
+        full << QByteArray::number(100 + i) << QByteArray::number(i) + ".25";
+
+    QTest::newRow("full") << totalsLines(full) << 754 << 81.2 << 100 << 0.25 << 140 << 40.25;
+    QTest::newRow("two lines") << totalsLines({"75", "12.5"}) << 75 << 12.5 << 0 << 0.0 << 0 << 0.0;
+    QTest::newRow("two lines, no end of line")
+        << QByteArray("75\r\n12.5") << 75 << 12.5 << 0 << 0.0 << 0 << 0.0;
+    QList<QByteArray> letters = full;
+    letters[0] = "abc";
+    QTest::newRow("letters on line 1")
+        << totalsLines(letters) << 0 << 81.2 << 100 << 0.25 << 140 << 40.25;
+    QList<QByteArray> comma = full;
+    comma[1] = "81,2";
+    comma[3] = "0,25";
+    comma[83] = "40";
+    QTest::newRow("decimal comma read with a point")
+        << totalsLines(comma) << 754 << 0.0 << 100 << 0.0 << 140 << 40.0;
+    QList<QByteArray> grouped = full;
+    grouped[1] = "1,234.5";
+    QTest::newRow("grouped real") << totalsLines(grouped) << 754 << 0.0 << 100 << 0.25 << 140
+                                  << 40.25;
+    QList<QByteArray> longer = full;
+    longer << "999"
+           << "999";
+    QTest::newRow("lines after the 84th")
+        << totalsLines(longer) << 754 << 81.2 << 100 << 0.25 << 140 << 40.25;
+    QByteArray lf = totalsLines(full);
+    lf.replace("\r\n", "\n");
+    QTest::newRow("LF line ends") << lf << 754 << 81.2 << 100 << 0.25 << 140 << 40.25;
+    QTest::newRow("empty") << QByteArray() << 0 << 0.0 << 0 << 0.0 << 0 << 0.0;
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\r\n\x80", 6) << 0 << 0.0 << 0 << 0.0 << 0
+                            << 0.0;
+    QTest::newRow("beyond 32 bits")
+        << totalsLines({"4294967296", "1E300"}) << 0 << 1e300 << 0 << 0.0 << 0 << 0.0;
+    QTest::newRow("signs and blanks")
+        << totalsLines({" -15 ", "-2.5E-7"}) << -15 << -2.5e-7 << 0 << 0.0 << 0 << 0.0;
+}
+
+void TestFiles::totalsParse()
+{
+    QFETCH(QByteArray, bytes);
+    const MeetingTotals t = TotalsFile::parse(bytes);
+    QTEST(t.elapsedSeconds, "elapsedSeconds");
+    QTEST(t.elapsedCost, "elapsedCost");
+    QTEST(t.itemSeconds[0], "slot0Seconds");
+    QTEST(double(t.itemCost[0]), "slot0Cost");
+    QTEST(t.itemSeconds[40], "slot40Seconds");
+    QTEST(double(t.itemCost[40]), "slot40Cost");
+}
+
+void TestFiles::totalsWritten_data()
+{
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("12.5") << 12.5 << QByteArray("12.5");
+    QTest::newRow("0") << 0.0 << QByteArray("0");
+    QTest::newRow("1000") << 1000.0 << QByteArray("1000");
+    QTest::newRow("a little over a million") << 1234567.891 << QByteArray("1234567.891");
+    QTest::newRow("negative") << -3.75 << QByteArray("-3.75");
+    QTest::newRow("15 digits") << 0.1 + 0.2 << QByteArray("0.3");
+}
+
+void TestFiles::totalsWritten()
+{
+    QFETCH(double, cost);
+    QFETCH(QByteArray, line);
+    MeetingTotals t;
+    t.elapsedSeconds = -7;
+    t.elapsedCost = cost;
+    t.itemSeconds[40] = 123456;
+    t.itemCost[40] = cost;
+    const QByteArray bytes = TotalsFile::render(t);
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    QCOMPARE(lines.size(), 84);
+    for (const QByteArray& l : lines.mid(0, 83))
+        QVERIFY(l.endsWith('\r'));
+    QCOMPARE(lines[0], QByteArray("-7\r"));
+    QCOMPARE(lines[1], line + '\r');
+    QCOMPARE(lines[2], QByteArray("0\r"));
+    QCOMPARE(lines[82], QByteArray("123456\r"));
+    QCOMPARE(lines[83], line);
+}
+
+void TestFiles::totalsWrittenWithDecimalComma()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MeetingTotals t;
+    t.elapsedCost = 12345.5;
+    const QByteArray bytes = TotalsFile::render(t);
+    QVERIFY(bytes.startsWith("0\r\n12345,5\r\n"));
+    QCOMPARE(TotalsFile::parse(bytes).elapsedCost, 12345.5);
+    // The same file where the separator is a point: the fractional value reads as 0.
+    QCOMPARE(TotalsFile::parse(bytes, QLocale(QLocale::English)).elapsedCost, 0.0);
+}
+
+void TestFiles::totalsRoundTrip()
+{
+    MeetingTotals t;
+    t.elapsedSeconds = 360000;
+    t.elapsedCost = 98765.4321;
+    for (int i = 0; i < MeetingTotals::SlotCount; ++i) {
+        t.itemSeconds[i] = i * 1000 - 7;
+        t.itemCost[i] = (i + 1) / 3.0L;
+    }
+    const QByteArray bytes = TotalsFile::render(t);
+    const MeetingTotals back = TotalsFile::parse(bytes);
+    QCOMPARE(back.elapsedSeconds, t.elapsedSeconds);
+    QCOMPARE(back.elapsedCost, t.elapsedCost);
+    QVERIFY(back.itemSeconds == t.itemSeconds);
+    // Carried at 15 digits: the second write gives the same bytes.
+    QCOMPARE(TotalsFile::render(back), bytes);
+}
+
+// ---- The set through the program ------------------------------------------------------
+
+void TestFiles::saveWritesTheThreeFiles()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    w.ElapsedSeconds = 754;
+    w.ElapsedCost = 81.2;
+    w.ItemSeconds[3] = 9;
+    w.ItemCost[3] = 2.5L;
+    f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
+    w.SaveAs1->trigger();
+    QVERIFY2(errors(f.prompts).isEmpty(), qPrintable(errors(f.prompts).join('\n')));
+
+    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    const auto& d = f.prompts.dialogs;
+    QCOMPARE(d.size(), 1);
+    QVERIFY(d[0].save);
+    QCOMPARE(d[0].dialog.filter, QStringLiteral("Corvalo Files (*.kq)|*.kq"));
+    QCOMPARE(d[0].dialog.defaultExt, QStringLiteral("kq"));
+    QVERIFY(d[0].dialog.overwritePrompt);
+
+    Table a(QStringLiteral("a"));
+    TForm1::defineAttendeeTable(a);
+    a.open();
+    a.loadFromFile(f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(names(a), QStringList{QStringLiteral("Ann")});
+    Table g(QStringLiteral("g"));
+    TForm1::defineAgendaTable(g);
+    g.open();
+    g.loadFromFile(f.path(QStringLiteral("Weekly.k1")));
+    QCOMPARE(items(g), QStringList{QStringLiteral("Opening")});
+    const MeetingTotals t = TotalsFile::parse(f.readFile(QStringLiteral("Weekly.k2")));
+    QCOMPARE(t.elapsedSeconds, 754);
+    QCOMPARE(t.elapsedCost, 81.2);
+    QCOMPARE(t.itemSeconds[3], 9);
+    QCOMPARE(double(t.itemCost[3]), 2.5);
+    QVERIFY(f.readFile(QStringLiteral("Weekly.k2")).startsWith("754\r\n81.2\r\n0\r\n0\r\n"));
+}
+
+void TestFiles::saveWritesAMainNameWithoutExtension()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    w.CurrentFile = f.path(QStringLiteral("Weekly"));
+    w.Save1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly"))));
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekl1"))));
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekl2"))));
+}
+
+// A file that cannot be written stops the save there: what was written before
+// it stays written, what comes after it is not touched. That shows the order
+// main, agenda, totals.
+void TestFiles::saveStopsAtTheFirstFileThatFails_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<bool>("mainWritten");
+    QTest::addColumn<bool>("agendaWritten");
+    QTest::newRow("main") << "Weekly.kq" << false << false;
+    QTest::newRow("agenda") << "Weekly.k1" << true << false;
+    QTest::newRow("totals") << "Weekly.k2" << true << true;
+}
+
+void TestFiles::saveStopsAtTheFirstFileThatFails()
+{
+    QFETCH(QString, blocked);
+    QFETCH(bool, mainWritten);
+    QFETCH(bool, agendaWritten);
+
+    AppFixture f;
+    const QString mainFile = f.path(QStringLiteral("Weekly.kq"));
+    writeSet(mainFile, {QStringLiteral("Old")}, {QStringLiteral("Old item")}, "1\r\n2\r\n");
+    TForm1& w = f.start({mainFile});
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Old")});
+    const QByteArray oldMain = f.readFile(QStringLiteral("Weekly.kq"));
+    const QByteArray oldAgenda = f.readFile(QStringLiteral("Weekly.k1"));
+
+    // A folder where the file should go: no file can be written under that name.
+    QVERIFY(QFile::remove(f.path(blocked)));
+    QVERIFY(QDir(f.dir.path()).mkdir(blocked));
+
+    addRow(*w.DS1, {QStringLiteral("New"), 1.0, true});
+    addRow(*w.DS2, {2, QStringLiteral("New item"), 5, 0, 0.0});
+    w.ElapsedSeconds = 99;
+    w.Save1->trigger();
+
+    const QStringList errs = errors(f.prompts);
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(blocked))), qPrintable(errs[0]));
+
+    if (blocked != QLatin1String("Weekly.kq"))
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.kq")) != oldMain, mainWritten);
+    if (blocked != QLatin1String("Weekly.k1"))
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.k1")) != oldAgenda, agendaWritten);
+    if (blocked != QLatin1String("Weekly.k2"))
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.k2")), QByteArray("1\r\n2\r\n"));
+    // The meeting is still open as it was.
+    QCOMPARE(names(*w.DS1), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
+    QCOMPARE(w.CurrentFile, mainFile);
+}
+
+void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QVERIFY(f.prompts.asked.isEmpty());
+    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("default.kq")));
+    QVERIFY(w.DS1->active());
+    QVERIFY(w.DS2->active());
+    QCOMPARE(w.DS1->recordCount(), 0);
+    QCOMPARE(w.DS2->recordCount(), 0);
+    QVERIFY(!w.DS1->logChanges());
+    QVERIFY(!w.DS2->logChanges());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
+
+    // A set whose agenda file was never written opens with an empty agenda.
+    const QString other = f.path(QStringLiteral("Other.kq"));
+    writeSet(other, {QStringLiteral("Bea")}, {});
+    QVERIFY(QFile::remove(MeetingFileSet::agendaFileName(other)));
+    f.prompts.fileNames = {other};
+    w.Open1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Bea")});
+    QCOMPARE(w.DS2->recordCount(), 0);
+    QCOMPARE(w.CurrentFile, other);
+}
+
+void TestFiles::totalsFileOfTwoLinesThroughOpen()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.ItemSeconds[5] = 77;
+    const QString mainFile = f.path(QStringLiteral("Two.kq"));
+    writeSet(mainFile, {QStringLiteral("Ann")}, {}, "3725\r\n12.5\r\n");
+    f.prompts.fileNames = {mainFile};
+    w.Open1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QCOMPARE(w.ElapsedSeconds, 3725);
+    QCOMPARE(w.ElapsedCost, 12.5);
+    QCOMPARE(w.ItemSeconds[5], 0); // a totals file that is there sets every pair
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(w.LabelTime2->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("12.50 $"));
+}
+
+void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QList<QByteArray> lines{"10", "20"};
+    for (int i = 0; i < 41; ++i)
+        lines << QByteArray::number(i + 1) << QByteArray::number(i) + ".5";
+    const QString a = f.path(QStringLiteral("A.kq"));
+    writeSet(a, {QStringLiteral("Ann")}, {}, totalsLines(lines));
+    const QString b = f.path(QStringLiteral("B.kq"));
+    writeSet(b, {QStringLiteral("Bea")}, {});
+
+    f.prompts.fileNames = {a};
+    w.Open1->trigger();
+    QCOMPARE(w.ElapsedSeconds, 10);
+    f.prompts.fileNames = {b};
+    w.Open1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QCOMPARE(w.ElapsedSeconds, 0);
+    QCOMPARE(w.ElapsedCost, 0.0);
+    w.Save1->trigger();
+
+    QList<QByteArray> expected{"0", "0"};
+    expected.append(lines.mid(2));
+    QCOMPARE(f.readFile(QStringLiteral("B.k2")), totalsLines(expected));
+}
+
+void TestFiles::newThenSaveAsksSaveNewFile()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.New1->trigger();
+    QVERIFY(w.CurrentFile.isEmpty());
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    f.prompts.clear();
+    const auto before = snapshot(f.dir.path());
+
+    // Cancel: no dialog, nothing written.
+    f.prompts.answers = {Prompts::Cancel};
+    w.Save1->trigger();
+    QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
+    QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
+    QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Confirmation);
+    QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
+    QVERIFY(f.prompts.dialogs.isEmpty());
+    QCOMPARE(snapshot(f.dir.path()), before);
+
+    // OK, then Cancel in the dialog: nothing written.
+    f.prompts.clear();
+    f.prompts.fileNames = {QString()};
+    w.Save1->trigger();
+    QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
+    QCOMPARE(f.prompts.dialogs.size(), 1);
+    QCOMPARE(snapshot(f.dir.path()), before);
+    QVERIFY(w.CurrentFile.isEmpty());
+
+    // OK and a name: the three files.
+    f.prompts.clear();
+    f.prompts.fileNames = {f.path(QStringLiteral("Fresh"))}; // the dialog adds ".kq"
+    w.Save1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Fresh.kq")));
+    for (const char* n : {"Fresh.kq", "Fresh.k1", "Fresh.k2"})
+        QVERIFY2(QFileInfo::exists(f.path(QLatin1String(n))), n);
+}
+
+void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.New1->trigger();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    auto before = snapshot(f.dir.path());
+    before.remove(QStringLiteral("Corvalo.ini"));
+    f.prompts.clear();
+    f.prompts.answers = {Prompts::Cancel};
+    f.exit();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
+    auto after = snapshot(f.dir.path());
+    QVERIFY(after.contains(QStringLiteral("Corvalo.ini")));
+    QVERIFY(after.value(QStringLiteral("Corvalo.ini")).contains("CurrentFile=Default.kq"));
+    after.remove(QStringLiteral("Corvalo.ini"));
+    QCOMPARE(after, before);
+}
+
+void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    f.prompts.fileNames = {QString()};
+    w.Open1->trigger();
+    QVERIFY(f.prompts.asked.isEmpty());
+    QCOMPARE(f.prompts.dialogs.size(), 1);
+    QVERIFY(!f.prompts.dialogs[0].save);
+    QCOMPARE(f.prompts.dialogs[0].dialog.filter, QStringLiteral("Corvalo Files (*.kq)|*.kq"));
+    QCOMPARE(f.prompts.dialogs[0].dialog.defaultExt, QStringLiteral("kq"));
+    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("default.kq")));
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    Table a(QStringLiteral("a"));
+    TForm1::defineAttendeeTable(a);
+    a.open();
+    a.loadFromFile(f.path(QStringLiteral("default.kq")));
+    QCOMPARE(names(a), QStringList{QStringLiteral("Ann")});
+}
+
+void TestFiles::titles()
+{
+    AppFixture f;
+    f.writeFile(QStringLiteral("Corvalo.ini"), "[Corvalo]\r\nShowFileName=1\r\n");
+    const QString weekly = f.path(QStringLiteral("Weekly.kq"));
+    writeSet(weekly, {QStringLiteral("Ann")}, {});
+    TForm1& w = f.start();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  default.kq"));
+
+    f.prompts.fileNames = {weekly};
+    w.Open1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  Weekly.kq"));
+    w.ShowFileName1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
+    w.ShowFileName1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - Weekly.kq"));
+
+    f.prompts.fileNames = {f.path(QStringLiteral("Copy.kq"))};
+    w.SaveAs1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  Copy.kq"));
+
+    w.New1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - *New file*"));
+    w.ShowFileName1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
+    w.ShowFileName1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - "));
+
+    // With the name hidden, every title is the bare program name.
+    w.ShowFileName1->trigger();
+    f.prompts.answers = {Prompts::Cancel}; // "Save new file?"
+    f.prompts.fileNames = {weekly};
+    w.Open1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
+    w.New1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
+    QVERIFY(errors(f.prompts).isEmpty());
+}
+
+void TestFiles::roundTripIsByteIdentical()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Zoë Ångström"), 1234.5678, true});
+    addRow(*w.DS1, {QStringLiteral("李小龍 & <Søren> \"Q\""), QVariant(), QVariant()});
+    addRow(*w.DS1, {QStringLiteral("Ødegård"), 0.1, false});
+    addRow(*w.DS2, {1, QStringLiteral("Café ☕ opening"), 30, 754, 81.2});
+    addRow(*w.DS2, {QVariant(), QVariant(), QVariant(), 0, 0.0});
+    addRow(*w.DS2, {3, QStringLiteral("Budget only"), QVariant(), 0, 0.0});
+    w.ElapsedSeconds = 360001;
+    w.ElapsedCost = 1234.5678;
+    for (int i = 0; i < TForm1::SlotCount; ++i) {
+        w.ItemSeconds[i] = i * 61;
+        w.ItemCost[i] = i / 7.0L;
+    }
+    f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
+    w.SaveAs1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+
+    // Open it again (after another meeting, so that nothing is left over) and
+    // save it under a second name.
+    w.New1->trigger();
+    f.prompts.answers = {Prompts::Cancel}; // "Save new file?" for the empty meeting
+    f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
+    w.Open1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QCOMPARE(w.DS1->recordCount(), 3);
+    QCOMPARE(w.DS2->recordCount(), 3);
+    QCOMPARE(w.ElapsedSeconds, 360001);
+    QCOMPARE(w.ElapsedCost, 1234.5678);
+    QVERIFY(gotoName(*w.DS1, QStringLiteral("Zoë Ångström")));
+    QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 1234.5678);
+    QCOMPARE(w.DS1->value(QStringLiteral("Checked")).toBool(), true);
+    QVERIFY(gotoName(*w.DS1, QStringLiteral("李小龍 & <Søren> \"Q\"")));
+    QVERIFY(w.DS1->isNull(QStringLiteral("Rate")));
+    QVERIFY(w.DS1->isNull(QStringLiteral("Checked")));
+
+    f.prompts.fileNames = {f.path(QStringLiteral("Second.kq"))};
+    w.SaveAs1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    for (const char* ext : {"kq", "k1", "k2"}) {
+        const QByteArray first = f.readFile(QStringLiteral("First.") + QLatin1String(ext));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(f.readFile(QStringLiteral("Second.") + QLatin1String(ext)), first);
+    }
+}
+
+// ---- Faults -------------------------------------------------------------------------------
+
+// The tests run as root, whom file permissions do not stop; a folder that
+// cannot take a file is made here by a path the system refuses for everyone.
+void TestFiles::saveIntoAFolderThatCannotTakeFiles_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the folder is a file") << "plain.txt";
+    QTest::newRow("the folder does not exist") << "gone";
+}
+
+void TestFiles::saveIntoAFolderThatCannotTakeFiles()
+{
+    QFETCH(QString, folder);
+    AppFixture f;
+    f.writeFile(QStringLiteral("plain.txt"), "not a folder");
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    const QString target = f.path(folder + QStringLiteral("/Weekly.kq"));
+    f.prompts.fileNames = {target};
+    w.SaveAs1->trigger();
+    const QStringList errs = errors(f.prompts);
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
+                                QDir::toNativeSeparators(target) + QStringLiteral("\". ")),
+             qPrintable(errs[0]));
+    QCOMPARE(f.readFile(QStringLiteral("plain.txt")), QByteArray("not a folder"));
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+}
+
+void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    for (int i = 0; i < 30; ++i)
+        addRow(*w.DS1,
+               {QStringLiteral("Attendee %1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i, true});
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    w.ElapsedSeconds = 754;
+    w.Save1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    const auto before = snapshot(f.dir.path());
+    QVERIFY(before.value(QStringLiteral("default.kq")).size() > 1024);
+
+    addRow(*w.DS1, {QStringLiteral("Zed"), 1.0, true});
+    w.ElapsedSeconds = 999;
+    {
+        // Room for a little more than half of the main file.
+        const FileSizeLimit limit(rlim_t(before.value(QStringLiteral("default.kq")).size() / 2));
+        w.Save1->trigger();
+    }
+    const QStringList errs = errors(f.prompts);
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(QStringLiteral("default.kq")))),
+             qPrintable(errs[0]));
+    // Every earlier file whole, and no half-written file left behind.
+    QCOMPARE(snapshot(f.dir.path()), before);
+
+    // Room again: the save goes through.
+    w.Save1->trigger();
+    QCOMPARE(errors(f.prompts).size(), 1);
+    QVERIFY(f.readFile(QStringLiteral("default.kq")).contains("Zed"));
+    QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("999\r\n"));
+}
+
+void TestFiles::badFileLosesNothing_data()
+{
+    QTest::addColumn<QString>("which"); // the file of the set that is bad
+    QTest::addColumn<QByteArray>("contents");
+
+    QByteArray good;
+    {
+        Table a(QStringLiteral("a"));
+        TForm1::defineAttendeeTable(a);
+        a.open();
+        addRow(a, {QStringLiteral("Bea"), 20.0, true});
+        addRow(a, {QStringLiteral("Cy"), 30.0, false});
+        good = a.toPacket();
+    }
+    for (const char* which : {"Bad.kq", "Bad.k1"}) {
+        QTest::addRow("%s truncated", which) << which << good.left(good.size() / 2);
+        QTest::addRow("%s garbage", which)
+            << which << QByteArray("\x89PNG\r\n\x1a\n\x00\x00 junk", 16);
+        QTest::addRow("%s empty", which) << which << QByteArray();
+        QTest::addRow("%s other XML", which)
+            << which
+            << QByteArray("<?xml version=\"1.0\"?>\n<svg "
+                          "xmlns=\"http://www.w3.org/2000/svg\"/>");
+    }
+    QTest::newRow("Bad.kq packet with a wrong value")
+        << "Bad.kq"
+        << QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+                      "<METADATA><FIELDS><FIELD attrname=\"Name\" fieldtype=\"string\" "
+                      "WIDTH=\"30\"/><FIELD attrname=\"Rate\" fieldtype=\"r8\"/></FIELDS>"
+                      "<PARAMS/></METADATA><ROWDATA><ROW Name=\"X\" Rate=\"lots\"/></ROWDATA>"
+                      "</DATAPACKET>");
+}
+
+void TestFiles::badFileLosesNothing()
+{
+    QFETCH(QString, which);
+    QFETCH(QByteArray, contents);
+
+    AppFixture f;
+    const QString open = f.path(QStringLiteral("Open.kq"));
+    writeSet(open, {QStringLiteral("Ann")}, {QStringLiteral("Opening")}, "60\r\n5\r\n");
+    const QString bad = f.path(QStringLiteral("Bad.kq"));
+    writeSet(bad, {QStringLiteral("Bea")}, {QStringLiteral("Other")}, "120\r\n9\r\n");
+    writeBytes(f.path(which), contents);
+    const auto before = snapshot(f.dir.path());
+
+    TForm1& w = f.start({open});
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    const QString title = w.windowTitle();
+    f.prompts.fileNames = {bad};
+    w.Open1->trigger();
+
+    const QStringList errs = errors(f.prompts);
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(which))), qPrintable(errs[0]));
+    // The open meeting stays, with its file name and totals.
+    QCOMPARE(w.CurrentFile, open);
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(items(*w.DS2), QStringList{QStringLiteral("Opening")});
+    QCOMPARE(w.DS1->fileName(), open);
+    QCOMPARE(w.ElapsedSeconds, 60);
+    QCOMPARE(w.ElapsedCost, 5.0);
+    QCOMPARE(w.windowTitle(), title);
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:01:00"));
+
+    // Saving and closing write the open meeting to its own file only.
+    addRow(*w.DS1, {QStringLiteral("Dee"), 1.0, true});
+    f.exit();
+    auto after = snapshot(f.dir.path());
+    for (const char* n : {"Bad.kq", "Bad.k1", "Bad.k2"})
+        QCOMPARE(after.value(QLatin1String(n)), before.value(QLatin1String(n)));
+    QVERIFY(after.value(QStringLiteral("Open.kq")).contains("Dee"));
+}
+
+void TestFiles::totalsFileThatCannotBeOpenedStopsTheLoad()
+{
+    AppFixture f;
+    const QString open = f.path(QStringLiteral("Open.kq"));
+    writeSet(open, {QStringLiteral("Ann")}, {}, "60\r\n5\r\n");
+    const QString bad = f.path(QStringLiteral("Bad.kq"));
+    writeSet(bad, {QStringLiteral("Bea")}, {});
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Bad.k2")));
+    TForm1& w = f.start({open});
+    f.prompts.fileNames = {bad};
+    w.Open1->trigger();
+    const QStringList errs = errors(f.prompts);
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot open file \"") +
+                                QDir::toNativeSeparators(f.path(QStringLiteral("Bad.k2")))),
+             qPrintable(errs[0]));
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(w.CurrentFile, open);
+    QCOMPARE(w.ElapsedSeconds, 60);
+}
+
+void TestFiles::reservedNameRefusedInOpenAndSaveAs_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("open k1") << true << "x.k1";
+    QTest::newRow("open k2") << true << "x.k2";
+    QTest::newRow("open meeting1") << true << "meeting1";
+    QTest::newRow("save as k1") << false << "x.k1";
+    QTest::newRow("save as k2") << false << "x.k2";
+}
+
+void TestFiles::reservedNameRefusedInOpenAndSaveAs()
+{
+    QFETCH(bool, open);
+    QFETCH(QString, name);
+    AppFixture f;
+    const QString current = f.path(QStringLiteral("Open.kq"));
+    writeSet(current, {QStringLiteral("Ann")}, {QStringLiteral("Opening")}, "60\r\n5\r\n");
+    // The refused file exists and holds something else: it must stay as it is.
+    writeSet(f.path(QStringLiteral("x.kq")), {QStringLiteral("Bea")}, {QStringLiteral("Other")});
+    f.writeFile(QStringLiteral("meeting1"), "whatever");
+    TForm1& w = f.start({current});
+    w.Save1->trigger(); // Open saves first: the files then stay as they are
+    const auto before = snapshot(f.dir.path());
+
+    f.prompts.fileNames = {f.path(name)};
+    (open ? w.Open1 : w.SaveAs1)->trigger();
+
+    QCOMPARE(errors(f.prompts),
+             QStringList{QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's "
+                                        "name must not end in \"1\" or \"2\", which name its "
+                                        "agenda and totals files.")
+                             .arg(name)});
+    QCOMPARE(w.CurrentFile, current);
+    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(w.ElapsedSeconds, 60);
+    QCOMPARE(snapshot(f.dir.path()), before);
+}
+
+// At start-up a set that does not read leaves an empty meeting without a name,
+// so that the exit cannot write over the file that failed.
+void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("garbage main file") << "Bad.kq" << QByteArray("garbage");
+    QTest::newRow("reserved name") << "Bad.k1" << QByteArray();
+}
+
+void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    AppFixture f;
+    if (contents.isEmpty()) {
+        Table g(QStringLiteral("g"));
+        TForm1::defineAgendaTable(g);
+        g.open();
+        addRow(g, {1, QStringLiteral("Opening"), 30, 0, 0.0});
+        g.saveToFile(f.path(name));
+    } else {
+        f.writeFile(name, contents);
+    }
+    f.writeFile(QStringLiteral("Corvalo.ini"),
+                "[Corvalo]\r\nCurrentFile=" + f.path(name).toUtf8() + "\r\n");
+    const auto before = snapshot(f.dir.path());
+
+    TForm1& w = f.start();
+    const QStringList errs = errors(f.prompts);
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
+    QVERIFY(w.CurrentFile.isEmpty());
+    QCOMPARE(w.DS1->recordCount(), 0);
+    QCOMPARE(w.DS2->recordCount(), 0);
+    QVERIFY(w.isVisible());
+
+    f.prompts.clear();
+    f.prompts.answers = {Prompts::Cancel};
+    f.exit();
+    QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
+    QCOMPARE(f.readFile(name), before.value(name));
+}
+
+// ---- End to end ------------------------------------------------------------------------
+
+void TestFiles::endToEnd()
+{
+    AppFixture f;
+    const QString weekly = f.path(QStringLiteral("Weekly.kq"));
+    writeSet(weekly, {}, {});
+
+    {
+        TForm1& w = f.start({QStringLiteral("Weekly.kq")});
+        QCOMPARE(w.CurrentFile, weekly);
+        addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+        w.ElapsedSeconds = 754;
+        w.ElapsedCost = 81.2;
+        // An attendee still being typed when the window closes is posted and saved.
+        w.DS1->append();
+        w.DS1->setValue(QStringLiteral("Name"), QStringLiteral("Ann Émile"));
+        w.DS1->setValue(QStringLiteral("Rate"), 125.0);
+        w.DS1->setValue(QStringLiteral("Checked"), true);
+        f.exit();
+        QVERIFY(!w.isVisible());
+        QVERIFY(errors(f.prompts).isEmpty());
+    }
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("default.kq"))));
+    QVERIFY(f.readFile(QStringLiteral("Corvalo.ini"))
+                .contains("CurrentFile=" + weekly.toUtf8() + "\r\n"));
+
+    // Started again without an argument, the settings name the meeting.
+    TForm1& w = f.start();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QCOMPARE(w.CurrentFile, weekly);
+    QCOMPARE(w.DS1->recordCount(), 1);
+    w.DS1->first();
+    QCOMPARE(w.DS1->value(QStringLiteral("Name")).toString(), QStringLiteral("Ann Émile"));
+    QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 125.0);
+    QCOMPARE(w.DS1->value(QStringLiteral("Checked")).toBool(), true);
+    QCOMPARE(w.DS2->recordCount(), 1);
+    w.DS2->first();
+    QCOMPARE(w.DS2->value(QStringLiteral("No")).toInt(), 1);
+    QCOMPARE(w.DS2->value(QStringLiteral("Item")).toString(), QStringLiteral("Opening"));
+    QCOMPARE(w.DS2->value(QStringLiteral("Time")).toInt(), 30);
+    QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 754);
+    QCOMPARE(w.DS2->value(QStringLiteral("BaseCost")).toDouble(), 81.2);
+    QCOMPARE(w.ElapsedSeconds, 754);
+    QCOMPARE(w.ElapsedCost, 81.2);
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("81.20 $"));
+}
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"

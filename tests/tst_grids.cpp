@@ -1,0 +1,1049 @@
+// The data-aware grid, the record navigator and the agenda meter's cell grid,
+// driven the way a user drives them: keys go to whatever holds the focus,
+// clicks land on cells, titles and buttons.
+#include "platform/DBGrid.h"
+#include "platform/DBNavigator.h"
+#include "platform/NiceGrid.h"
+#include "platform/Prompts.h"
+#include "platform/Table.h"
+#include "platform/TableModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+enum { NameCol = 0, RateCol = 1, PresentCol = 2 };
+
+// An attendee-like table in a grid and a navigator, in an active window that
+// also holds another control to take the focus away.
+struct Bench {
+    QWidget window;
+    Table table{QStringLiteral("DS1")};
+    ScriptedPrompts prompts;
+    DBGrid* grid = nullptr;
+    DBNavigator* nav = nullptr;
+    QLineEdit* other = nullptr;
+
+    Bench()
+    {
+        table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
+        table.addField(QStringLiteral("Rate"), Table::FieldType::Float);
+        table.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);
+        table.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
+        table.setIndexName(QStringLiteral("DS1Name"));
+        table.open();
+
+        window.resize(520, 420);
+        grid = new DBGrid(prompts, &window);
+        grid->setGeometry(16, 24, 377, 318);
+        DBGrid::Column name;
+        name.fieldName = QStringLiteral("Name");
+        name.title = QStringLiteral("Attendee");
+        name.width = 215;
+        name.titleFont = grid->font();
+        name.titleFont.setBold(true);
+        grid->addColumn(name);
+        DBGrid::Column rate;
+        rate.fieldName = QStringLiteral("Rate");
+        rate.title = QStringLiteral("Hourly Cost");
+        rate.width = 82;
+        grid->addColumn(rate);
+        DBGrid::Column present;
+        present.fieldName = QStringLiteral("Checked");
+        present.title = QStringLiteral("Present");
+        present.width = 56;
+        present.titleAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+        grid->addColumn(present);
+        grid->setOptions(DBGrid::Editing | DBGrid::AlwaysShowEditor | DBGrid::Titles |
+                         DBGrid::ColLines | DBGrid::RowLines | DBGrid::Tabs |
+                         DBGrid::ConfirmDelete | DBGrid::CancelOnExit);
+        grid->setDataSource(&table);
+
+        nav = new DBNavigator(prompts, &window);
+        nav->setGeometry(16, 344, 168, 25);
+        nav->setVisibleButtons(
+            {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
+        nav->setDataSource(&table);
+
+        other = new QLineEdit(&window);
+        other->setGeometry(410, 24, 100, 24);
+    }
+
+    bool show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        grid->setFocus();
+        return grid->hasFocusWithin();
+    }
+
+    void addRow(const QString& name, double rate, bool checked = true)
+    {
+        table.append();
+        table.setValue(QStringLiteral("Name"), name);
+        table.setValue(QStringLiteral("Rate"), rate);
+        table.setValue(QStringLiteral("Checked"), checked);
+        table.post();
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (int r = 0; r < table.viewRowCount(); ++r)
+            out << table.displayTextAt(r, 0);
+        return out;
+    }
+
+    QWidget* focus() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f : grid;
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), Qt::Key(k), mods);
+    }
+    void type(const QString& text) { QTest::keyClicks(focus(), text); }
+
+    QPoint cellCenter(int row, int col) const
+    {
+        return grid->visualRect(grid->model()->index(row, col)).center();
+    }
+    void clickCell(int row, int col)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCenter(row, col));
+    }
+    void clickTitle(int col)
+    {
+        QHeaderView* h = grid->horizontalHeader();
+        const QPoint at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void clickButton(DBNavigator::Button b)
+    {
+        QToolButton* button = nav->button(b);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+
+    double rateOf(const QString& name) const
+    {
+        for (int r = 0; r < table.viewRowCount(); ++r)
+            if (table.displayTextAt(r, 0) == name)
+                return table.valueAt(r, 1).toDouble();
+        return -1;
+    }
+};
+
+} // namespace
+
+class TestGrids : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Bench> b;
+
+private slots:
+    void init()
+    {
+        b = std::make_unique<Bench>();
+        QVERIFY(b->show());
+    }
+    void cleanup() { b.reset(); }
+
+    // ---- Editing in the grid -------------------------------------------------------------
+
+    void typingEditsTheRowAndEnterPostsIt()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.first();
+        QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(0, NameCol));
+
+        b->type(QStringLiteral("C"));
+        QCOMPARE(b->table.state(), Table::State::Edit);
+        b->type(QStringLiteral("arl"));
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("Carl"));
+        // Nothing reaches the row before the text is committed.
+        QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Ann"));
+
+        b->key(Qt::Key_Return);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->names(), (QStringList{QStringLiteral("Bob"), QStringLiteral("Carl")}));
+        // The posted row moved to its place in the order; the grid went with it.
+        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->grid->currentIndex().row(), 1);
+        QVERIFY(b->prompts.asked.isEmpty());
+        QVERIFY(b->grid->hasFocusWithin());
+    }
+
+    void keysSentToTheGridReachItsEditor()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        // Straight to the grid widget, even while its editor holds the focus.
+        QTest::keyClicks(b->grid, QStringLiteral("Dora"));
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("Dora"));
+        QTest::keyClick(b->grid, Qt::Key_Return);
+        QCOMPARE(b->names(), QStringList{QStringLiteral("Dora")});
+    }
+
+    void typingIntoAnEmptyTableStartsItsFirstRow()
+    {
+        b->type(QStringLiteral("Ann"));
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.viewRowCount(), 1);
+        b->key(Qt::Key_Return);
+        QCOMPARE(b->table.recordCount(), 1);
+        QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
+    }
+
+    void leavingTheRowPostsIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("down") << "down"
+                              << "Cid";
+        QTest::newRow("up") << "up"
+                            << "Ann";
+        QTest::newRow("click") << "click"
+                               << "Cid";
+        QTest::newRow("ctrl+home") << "ctrl+home"
+                                   << "Ann";
+    }
+    void leavingTheRowPostsIt()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, landsOn);
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->addRow(QStringLiteral("Cid"), 30);
+        b->clickCell(1, RateCol);
+        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        // The click opened the always-shown editor; select its text to replace it.
+        QVERIFY(b->grid->cellEditor());
+        b->grid->cellEditor()->selectAll();
+        b->type(QStringLiteral("42"));
+        QCOMPARE(b->table.state(), Table::State::Edit);
+
+        if (how == QLatin1String("down"))
+            b->key(Qt::Key_Down);
+        else if (how == QLatin1String("up"))
+            b->key(Qt::Key_Up);
+        else if (how == QLatin1String("click"))
+            b->clickCell(2, NameCol);
+        else
+            b->key(Qt::Key_Home, Qt::ControlModifier);
+
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->rateOf(QStringLiteral("Bob")), 42.0);
+        QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), landsOn);
+        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
+        QVERIFY(b->prompts.asked.isEmpty());
+    }
+
+    void escapeCancels()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+
+        b->key(Qt::Key_Insert);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.viewRowCount(), 3);
+        b->type(QStringLiteral("Zed"));
+        b->key(Qt::Key_Escape);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.viewRowCount(), 2);
+        QCOMPARE(b->grid->model()->rowCount(), 2);
+        QVERIFY(!b->grid->cellEditor());
+        QCOMPARE(b->names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+
+        // An edit of a stored row is dropped the same way.
+        b->type(QStringLiteral("Xavier"));
+        QCOMPARE(b->table.state(), Table::State::Edit);
+        b->key(Qt::Key_Escape);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    }
+
+    void downOnTheLastRowStartsANewRow()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(b->table.recNo(), 1);
+
+        b->key(Qt::Key_Down);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.viewRowCount(), 3);
+        QVERIFY(b->table.isInsertRow(2));
+        QCOMPARE(b->grid->currentIndex().row(), 2);
+
+        // Not a second one while the new row is untouched.
+        b->key(Qt::Key_Down);
+        QCOMPARE(b->table.viewRowCount(), 3);
+        QCOMPARE(b->table.recNo(), 2);
+
+        // A typed row is posted and the next new row follows.
+        b->type(QStringLiteral("Cy"));
+        b->key(Qt::Key_Down);
+        QCOMPARE(b->table.recordCount(), 3);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QVERIFY(b->table.isInsertRow(3));
+
+        // Up from an untouched new row drops it.
+        b->key(Qt::Key_Up);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.viewRowCount(), 3);
+        QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Cy"));
+        QVERIFY(b->prompts.asked.isEmpty());
+    }
+
+    void conversionErrorKeepsTheRowInEdit_data()
+    {
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("up") << int(Qt::Key_Up);
+    }
+    void conversionErrorKeepsTheRowInEdit()
+    {
+        QFETCH(int, leaveKey);
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.last();
+        b->key(Qt::Key_Tab);
+        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        b->type(QStringLiteral("abc"));
+        b->key(leaveKey);
+
+        QCOMPARE(b->prompts.asked.size(), 1);
+        QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Error);
+        QCOMPARE(b->prompts.asked[0].text,
+                 QStringLiteral("'abc' is not a valid floating point value"));
+        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("abc"));
+        QCOMPARE(b->rateOf(QStringLiteral("Bob")), 20.0);
+
+        // Corrected, the same key goes through.
+        b->grid->cellEditor()->selectAll();
+        b->type(QStringLiteral("12.5"));
+        b->key(Qt::Key_Return);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->rateOf(QStringLiteral("Bob")), 12.5);
+        QCOMPARE(b->prompts.asked.size(), 1);
+    }
+
+    void failedPostKeepsTheGridOnTheRow()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->key(Qt::Key_Insert);
+        b->key(Qt::Key_Tab);
+        b->type(QStringLiteral("5"));
+        b->key(Qt::Key_Up);
+        QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Field 'Name' must have a value")});
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.recNo(), 0);
+        QVERIFY(b->table.isInsertRow(0));
+        QCOMPARE(b->grid->currentIndex().row(), 0);
+        QCOMPARE(b->table.value(QStringLiteral("Rate")).toDouble(), 5.0);
+
+        // A click on another row fails the same way and stays.
+        b->clickCell(1, NameCol);
+        QCOMPARE(b->prompts.asked.size(), 2);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(0, RateCol));
+    }
+
+    void textEditorTakesNoMoreThanTheFieldSize()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->key(Qt::Key_F2);
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->maxLength(), 30);
+        b->grid->cellEditor()->selectAll();
+        b->type(QString(40, QLatin1Char('x')));
+        b->key(Qt::Key_Return);
+        QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QString(30, QLatin1Char('x')));
+    }
+
+    void booleanCellsHaveNoTextEditor()
+    {
+        b->addRow(QStringLiteral("Ann"), 10, false);
+        b->clickCell(0, PresentCol);
+        QVERIFY(!b->grid->cellEditor());
+        b->key(Qt::Key_F2);
+        b->type(QStringLiteral("1"));
+        QVERIFY(!b->grid->cellEditor());
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.value(QStringLiteral("Checked")).toBool(), false);
+    }
+
+    void ctrlDeleteAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("ok deletes") << int(Prompts::Ok) << 1;
+        QTest::newRow("cancel keeps") << int(Prompts::Cancel) << 2;
+    }
+    void ctrlDeleteAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, rowsAfter);
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.first();
+        b->prompts.answers << Prompts::Button(answer);
+        b->key(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(b->prompts.asked.size(), 1);
+        QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Confirmation);
+        QCOMPARE(b->prompts.asked[0].title, QStringLiteral("Confirm"));
+        QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Delete record?"));
+        QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
+        QCOMPARE(b->table.recordCount(), rowsAfter);
+        QCOMPARE(b->grid->model()->rowCount(), rowsAfter);
+        if (rowsAfter == 1)
+            QCOMPARE(b->names(), QStringList{QStringLiteral("Bob")});
+    }
+
+    void ctrlDeleteWithoutConfirmDeletesAtOnce()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->grid->setOptions(b->grid->options() & ~DBGrid::ConfirmDelete);
+        b->key(Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(b->prompts.asked.isEmpty());
+        QCOMPARE(b->table.recordCount(), 0);
+    }
+
+    void tabsMoveBetweenCellsAndRows()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.first();
+        b->key(Qt::Key_Tab);
+        b->key(Qt::Key_Tab);
+        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
+        b->key(Qt::Key_Tab);
+        QCOMPARE(b->grid->selectedIndex(), int(NameCol));
+        QCOMPARE(b->table.recNo(), 1);
+        b->key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
+        QCOMPARE(b->table.recNo(), 0);
+
+        // Without the Tabs option the key moves the focus on.
+        b->grid->setOptions(b->grid->options() & ~DBGrid::Tabs);
+        b->key(Qt::Key_Tab);
+        QVERIFY(!b->grid->hasFocusWithin());
+        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
+    }
+
+    // ---- Events ----------------------------------------------------------------------------
+
+    void titleClickReportsTheColumn()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.last();
+        QList<int> clicked;
+        b->grid->onTitleClick = [&](int column) { clicked << column; };
+        b->clickTitle(RateCol);
+        b->clickTitle(PresentCol);
+        QCOMPARE(clicked, (QList<int>{RateCol, PresentCol}));
+        // A title click is not a cell click: the current cell stays.
+        QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(1, NameCol));
+        QCOMPARE(b->table.recNo(), 1);
+    }
+
+    void cellClickComesAfterTheCellIsCurrent()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.first();
+        QStringList events;
+        b->grid->onColExit = [&] {
+            events << QStringLiteral("exit %1").arg(b->grid->selectedIndex());
+        };
+        b->grid->onColEnter = [&] {
+            events << QStringLiteral("enter %1").arg(b->grid->selectedIndex());
+        };
+        b->grid->onCellClick = [&] {
+            events << QStringLiteral("click %1,%2")
+                          .arg(b->table.recNo())
+                          .arg(b->grid->selectedIndex());
+        };
+        b->clickCell(1, PresentCol);
+        QCOMPARE(events, (QStringList{QStringLiteral("exit 0"), QStringLiteral("enter 2"),
+                                      QStringLiteral("click 1,2")}));
+        QCOMPARE(b->grid->selectedFieldIndex(), 2);
+
+        // The same cell again: only the click.
+        events.clear();
+        b->clickCell(1, PresentCol);
+        QCOMPARE(events, QStringList{QStringLiteral("click 1,2")});
+    }
+
+    void columnExitRunsWhileTheOldColumnIsCurrent()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        QStringList events;
+        b->grid->onColExit = [&] {
+            events << QStringLiteral("exit %1/%2")
+                          .arg(b->grid->selectedIndex())
+                          .arg(b->grid->currentIndex().column());
+        };
+        b->grid->onColEnter = [&] {
+            events << QStringLiteral("enter %1/%2")
+                          .arg(b->grid->selectedIndex())
+                          .arg(b->grid->currentIndex().column());
+        };
+        b->key(Qt::Key_Tab);
+        b->key(Qt::Key_Right);
+        b->key(Qt::Key_Left);
+        b->grid->setSelectedIndex(NameCol);
+        QCOMPARE(events, (QStringList{QStringLiteral("exit 0/0"), QStringLiteral("enter 1/1"),
+                                      QStringLiteral("exit 1/1"), QStringLiteral("enter 2/2"),
+                                      QStringLiteral("exit 2/2"), QStringLiteral("enter 1/1"),
+                                      QStringLiteral("exit 1/1"), QStringLiteral("enter 0/0")}));
+    }
+
+    // The program switches editing off while its boolean column is current.
+    void editingOptionOffMakesTypingChangeNothing()
+    {
+        b->addRow(QStringLiteral("Ann"), 10, true);
+        b->addRow(QStringLiteral("Bob"), 20, true);
+        b->table.first();
+        DBGrid::Options saved;
+        b->grid->onColEnter = [&] {
+            if (b->grid->selectedIndex() == PresentCol) {
+                saved = b->grid->options();
+                b->grid->setOptions(saved & ~DBGrid::Editing);
+            }
+        };
+        b->grid->onColExit = [&] {
+            if (b->grid->selectedIndex() == PresentCol)
+                b->grid->setOptions(saved);
+        };
+        b->key(Qt::Key_Tab);
+        b->key(Qt::Key_Tab);
+        QVERIFY(!b->grid->options().testFlag(DBGrid::Editing));
+        b->type(QStringLiteral("Bx"));
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.recNo(), 0);
+        QVERIFY(!b->grid->cellEditor());
+        QCOMPARE(b->names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+
+        b->key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(b->grid->options().testFlag(DBGrid::Editing));
+        b->type(QStringLiteral("7"));
+        QCOMPARE(b->table.state(), Table::State::Edit);
+        b->key(Qt::Key_Return);
+        QCOMPARE(b->rateOf(QStringLiteral("Ann")), 7.0);
+    }
+
+    void ownerDrawingFollowsTheGridsDrawing()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.first();
+        b->grid->setSelectedIndex(PresentCol);
+        struct Call {
+            QRect rect;
+            int column;
+            QStyle::State state;
+            QColor brush;
+        };
+        QList<Call> calls;
+        b->grid->onDrawColumnCell = [&](QPainter* p, const QRect& r, int column, QStyle::State s,
+                                        const QBrush& bg) {
+            calls.append({r, column, s, bg.color()});
+            if (column == PresentCol)
+                p->fillRect(r, Qt::green);
+        };
+        const QImage shot = b->grid->viewport()->grab().toImage();
+        QCOMPARE(calls.size(), 6);
+        const QPalette pal = b->grid->palette();
+        for (const Call& c : std::as_const(calls)) {
+            const bool current =
+                c.rect == b->grid->visualRect(b->grid->currentIndex()).adjusted(0, 0, -1, -1);
+            QCOMPARE(bool(c.state & QStyle::State_Selected), current);
+            const QColor expected = current ? pal.color(QPalette::Active, QPalette::Highlight)
+                                            : pal.color(QPalette::Active, QPalette::Base);
+            QCOMPARE(c.brush, expected);
+        }
+        // What the owner drew stands over the grid's own drawing.
+        QCOMPARE(shot.pixelColor(b->cellCenter(1, PresentCol)), QColor(Qt::green));
+    }
+
+    void titlesCarryTheirFontAndAlignment()
+    {
+        const QAbstractItemModel* m = b->grid->model();
+        QCOMPARE(m->headerData(NameCol, Qt::Horizontal).toString(), QStringLiteral("Attendee"));
+        QVERIFY(m->headerData(NameCol, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+        QFont regular = b->grid->font();
+        regular.setBold(false);
+        b->grid->setTitleFont(NameCol, regular);
+        QFont bold = regular;
+        bold.setBold(true);
+        b->grid->setTitleFont(RateCol, bold);
+        QVERIFY(!m->headerData(NameCol, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+        QVERIFY(m->headerData(RateCol, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(Qt::Alignment(
+                     m->headerData(PresentCol, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->grid->setColumnAlignment(RateCol, Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(Qt::Alignment(m->index(0, RateCol).data(Qt::TextAlignmentRole).toInt()),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(b->grid->findColumnByTitle(QStringLiteral("Hourly Cost")), int(RateCol));
+        QCOMPARE(b->grid->findColumnByTitle(QStringLiteral("Nobody")), -1);
+    }
+
+    void columnsKeepTheirWidthsAndUsersCannotResizeThem()
+    {
+        QCOMPARE(b->grid->columnWidth(NameCol), 215);
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->grid->setDbColumnWidth(PresentCol, 72);
+        QCOMPARE(b->grid->columnWidth(PresentCol), 72);
+        b->table.deleteRecord(); // a reset of the rows keeps the widths
+        QCOMPARE(b->grid->columnWidth(NameCol), 215);
+        QCOMPARE(b->grid->columnWidth(PresentCol), 72);
+        QCOMPARE(b->grid->horizontalHeader()->sectionResizeMode(NameCol), QHeaderView::Fixed);
+        QVERIFY(!b->grid->verticalHeader()->isVisible());
+    }
+
+    // ---- Focus -----------------------------------------------------------------------------
+
+    void untouchedNewRowIsDroppedWhenTheGridLosesFocus()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->key(Qt::Key_Insert);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        // The grid's own editor taking the focus is not leaving the grid.
+        b->key(Qt::Key_F2);
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(QApplication::focusWidget(), b->grid->cellEditor());
+        QCOMPARE(b->table.state(), Table::State::Insert);
+
+        b->other->setFocus();
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.viewRowCount(), 1);
+        QCOMPARE(b->grid->model()->rowCount(), 1);
+        QVERIFY(b->prompts.asked.isEmpty());
+    }
+
+    void typedNewRowSurvivesTheFocusLeaving()
+    {
+        b->key(Qt::Key_Insert);
+        b->type(QStringLiteral("Zed"));
+        b->other->setFocus();
+        // What was typed reaches the row, which stays new until it is posted.
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
+        QVERIFY(!b->grid->cellEditor());
+        b->clickButton(DBNavigator::Post);
+        QCOMPARE(b->names(), QStringList{QStringLiteral("Zed")});
+    }
+
+    void badTextKeepsTheFocusWhenTheGridIsLeft()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->key(Qt::Key_Tab);
+        b->type(QStringLiteral("ten"));
+        b->other->setFocus();
+        QCOMPARE(b->prompts.texts(),
+                 QStringList{QStringLiteral("'ten' is not a valid floating point value")});
+        QVERIFY(b->grid->hasFocusWithin());
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("ten"));
+        QCOMPARE(b->table.state(), Table::State::Edit);
+    }
+
+    void cancelOnExitOffKeepsTheNewRow()
+    {
+        b->grid->setOptions(b->grid->options() & ~DBGrid::CancelOnExit);
+        b->key(Qt::Key_Insert);
+        b->other->setFocus();
+        QCOMPARE(b->table.state(), Table::State::Insert);
+    }
+
+    // ---- Binding ---------------------------------------------------------------------------
+
+    void gridFollowsTheTablesCursor()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->addRow(QStringLiteral("Cid"), 30);
+        b->table.first();
+        QCOMPARE(b->grid->currentIndex().row(), 0);
+        b->table.last();
+        QCOMPARE(b->grid->currentIndex().row(), 2);
+        b->table.setIndexName(QString()); // stored order: Ann, Bob, Cid as appended
+        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
+        QCOMPARE(b->grid->model()->index(b->table.recNo(), 0).data().toString(),
+                 QStringLiteral("Cid"));
+    }
+
+    void detachedGridShowsAndHearsNothing()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->grid->setDataSource(nullptr);
+        QCOMPARE(b->grid->dataSource(), nullptr);
+        QCOMPARE(b->grid->model()->rowCount(), 0);
+        QVERIFY(!b->grid->currentIndex().isValid());
+
+        int resets = 0;
+        int changes = 0;
+        QObject listening;
+        connect(b->grid->model(), &QAbstractItemModel::modelReset, &listening, [&] { ++resets; });
+        connect(b->grid->model(), &QAbstractItemModel::dataChanged, &listening, [&] { ++changes; });
+        b->addRow(QStringLiteral("Cid"), 30);
+        b->table.first();
+        b->table.edit();
+        b->table.setValue(QStringLiteral("Rate"), 11.0);
+        b->table.post();
+        QCOMPARE(resets, 0);
+        QCOMPARE(changes, 0);
+        // Typing into the detached grid does nothing either.
+        b->type(QStringLiteral("x"));
+        QCOMPARE(b->table.state(), Table::State::Browse);
+
+        b->table.last();
+        b->grid->setDataSource(&b->table);
+        QCOMPARE(b->grid->model()->rowCount(), 3);
+        QCOMPARE(b->grid->currentIndex().row(), 2);
+        QCOMPARE(b->grid->model()->index(2, NameCol).data().toString(), QStringLiteral("Cid"));
+        QCOMPARE(b->grid->model()->index(0, RateCol).data().toString(), QStringLiteral("11"));
+    }
+
+    void batchWalkWithSuspendedNotificationsDoesNotConfuseTheGrid()
+    {
+        for (const char* n : {"Ann", "Bob", "Cid", "Dan"})
+            b->addRow(QString::fromLatin1(n), 1);
+        b->table.disableControls();
+        b->table.first();
+        while (!b->table.eof())
+            b->table.deleteRecord();
+        // Painting while the table is suspended reads no rows that are gone.
+        b->grid->viewport()->grab();
+        b->table.enableControls();
+        QCOMPARE(b->grid->model()->rowCount(), 0);
+        QVERIFY(!b->grid->currentIndex().isValid());
+    }
+
+    void inactiveTableShowsNothing()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->table.close();
+        QCOMPARE(b->grid->model()->rowCount(), 0);
+        b->type(QStringLiteral("x"));
+        b->key(Qt::Key_Insert);
+        b->key(Qt::Key_Down);
+        QVERIFY(b->prompts.asked.isEmpty());
+        QCOMPARE(b->nav->buttonEnabled(DBNavigator::Insert), false);
+    }
+
+    // ---- Navigator -------------------------------------------------------------------------
+
+    void navigatorShowsItsButtonsWithHints()
+    {
+        const QStringList hints = DBNavigator::defaultHints();
+        QCOMPARE(hints, (QStringList{"First record", "Prior record", "Next record", "Last record",
+                                     "Add new record", "Delete record", "Edit record",
+                                     "Save changes", "Cancel changes", "Refresh data"}));
+        const QList<DBNavigator::Button> shown{DBNavigator::Insert, DBNavigator::Delete,
+                                               DBNavigator::Post, DBNavigator::Cancel};
+        int x = 0;
+        for (int i = 0; i < 10; ++i) {
+            const auto bt = DBNavigator::Button(i);
+            QToolButton* button = b->nav->button(bt);
+            QCOMPARE(button->toolTip(), hints[i]);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(button->isVisible(), shown.contains(bt));
+            QVERIFY(!button->icon().isNull());
+            if (shown.contains(bt)) {
+                // The four share the navigator's 168 x 25 pixels side by side.
+                QCOMPARE(button->geometry().left(), x);
+                QCOMPARE(button->height(), 25);
+                x += button->width();
+            }
+        }
+        QCOMPARE(x, 168);
+    }
+
+    void navigatorButtonsFollowTheTablesState()
+    {
+        using N = DBNavigator;
+        auto enabled = [&] {
+            QList<bool> out;
+            for (N::Button bt : {N::Insert, N::Delete, N::Post, N::Cancel})
+                out << b->nav->button(bt)->isEnabled();
+            return out;
+        };
+        QCOMPARE(enabled(), (QList<bool>{true, false, false, false})); // empty, browsing
+        b->addRow(QStringLiteral("Ann"), 10);
+        QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
+        b->type(QStringLiteral("B"));
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, true})); // editing
+        b->key(Qt::Key_Escape);
+        QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
+        b->clickButton(N::Insert);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
+        b->grid->setDataSource(nullptr);
+        b->nav->setDataSource(nullptr);
+        QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+    }
+
+    void navigatorPostTakesTheTypedTextAndKeepsTheFocus()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->type(QStringLiteral("Zoe"));
+        QWidget* before = QApplication::focusWidget();
+        b->clickButton(DBNavigator::Post);
+        QCOMPARE(QApplication::focusWidget(), before);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->names(), QStringList{QStringLiteral("Zoe")});
+    }
+
+    void navigatorPostShowsItsFailure()
+    {
+        b->clickButton(DBNavigator::Insert);
+        b->clickButton(DBNavigator::Post);
+        QCOMPARE(b->prompts.asked.size(), 1);
+        QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Error);
+        QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Field 'Name' must have a value"));
+        QCOMPARE(b->table.state(), Table::State::Insert);
+
+        // Bad typed text stops the post before the table sees it.
+        b->key(Qt::Key_Tab);
+        b->type(QStringLiteral("x1"));
+        b->clickButton(DBNavigator::Post);
+        QCOMPARE(b->prompts.asked.size(), 2);
+        QCOMPARE(b->prompts.asked[1].text,
+                 QStringLiteral("'x1' is not a valid floating point value"));
+        QCOMPARE(b->table.state(), Table::State::Insert);
+    }
+
+    void navigatorCancelDropsTheRowAndTheTypedText()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->type(QStringLiteral("Zoe"));
+        b->clickButton(DBNavigator::Cancel);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QVERIFY(!b->grid->cellEditor());
+        QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
+    }
+
+    void navigatorDeleteAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("ok deletes") << int(Prompts::Ok) << 1;
+        QTest::newRow("cancel keeps") << int(Prompts::Cancel) << 2;
+    }
+    void navigatorDeleteAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, rowsAfter);
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->prompts.answers << Prompts::Button(answer);
+        b->clickButton(DBNavigator::Delete);
+        QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Delete record?")});
+        QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
+        QCOMPARE(b->table.recordCount(), rowsAfter);
+    }
+
+    void navigatorInsertPutsTheNewRowInTheGrid()
+    {
+        b->addRow(QStringLiteral("Bob"), 20);
+        b->table.onNewRecord = [&](Table& t) {
+            t.setValue(QStringLiteral("Checked"), true);
+            b->grid->setFocus();
+        };
+        b->other->setFocus();
+        b->clickButton(DBNavigator::Insert);
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QVERIFY(b->grid->hasFocusWithin());
+        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
+        QCOMPARE(b->grid->model()->index(b->table.recNo(), PresentCol).data().toString(),
+                 QStringLiteral("True"));
+        // The default from the new-row handler does not make the row "touched".
+        b->other->setFocus();
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.recordCount(), 1);
+    }
+
+    // ---- The agenda meter's cell grid ------------------------------------------------------
+
+    void niceGridHoldsCellsByColumnAndRow()
+    {
+        TNiceGrid g;
+        g.setColumnCount(5);
+        g.setRowCount(7);
+        g.setCell(0, 0, QStringLiteral("Welcome"));
+        g.setCell(4, 6, QStringLiteral("12.50"));
+        QCOMPARE(g.cell(0, 0), QStringLiteral("Welcome"));
+        QCOMPARE(g.cell(4, 6), QStringLiteral("12.50"));
+        QCOMPARE(g.cell(1, 0), QString());
+        // Out of range reads empty and writes nothing.
+        g.setCell(5, 0, QStringLiteral("x"));
+        g.setCell(0, 7, QStringLiteral("x"));
+        QCOMPARE(g.cell(5, 0), QString());
+        QCOMPARE(g.cell(0, 7), QString());
+        g.setRowCount(3);
+        QCOMPARE(g.rowCount(), 3);
+        QCOMPARE(g.cell(4, 6), QString());
+        g.setRowCount(7);
+        QCOMPARE(g.cell(4, 6), QString());
+        QCOMPARE(g.cell(0, 0), QStringLiteral("Welcome"));
+        QCOMPARE(g.focusPolicy(), Qt::NoFocus);
+    }
+
+    void niceGridSizeFollowsItsColumnsAndRows()
+    {
+        TNiceGrid g;
+        g.setColumnCount(5);
+        g.setDefaultRowHeight(40);
+        g.setRowCount(7);
+        const int widths[] = {397, 120, 120, 120, 120};
+        for (int c = 0; c < 5; ++c)
+            g.setColWidth(c, widths[c]);
+        QCOMPARE(g.sizeHint(), QSize(877, 280));
+        QCOMPARE(g.cellRect(1, 2), QRect(397, 80, 120, 40));
+        QCOMPARE(g.cellAt(QPoint(400, 85)), QPoint(1, 2));
+        QCOMPARE(g.cellAt(QPoint(10, 285)), QPoint(-1, -1));
+        QCOMPARE(g.cellAt(QPoint(880, 5)), QPoint(-1, -1));
+    }
+
+    void niceGridClickMakesTheCellCurrentFirst()
+    {
+        QWidget host;
+        auto* g = new TNiceGrid(&host);
+        g->setColumnCount(5);
+        g->setDefaultRowHeight(40);
+        g->setRowCount(7);
+        for (int c = 0; c < 5; ++c)
+            g->setColWidth(c, 120);
+        g->setGeometry(0, 0, 600, 281);
+        host.resize(600, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        QList<QPoint> seen;
+        g->onClick = [&] { seen << QPoint(g->currentCol(), g->currentRow()); };
+        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->cellRect(3, 4).center());
+        QCOMPARE(seen, QList<QPoint>{QPoint(3, 4)});
+        QCOMPARE(g->selectionArea(), QRect(QPoint(3, 4), QPoint(3, 4)));
+
+        // Below the last row: the current cell stays, the click still counts.
+        g->setRowCount(5);
+        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, QPoint(30, 5 * 40 + 20));
+        QCOMPARE(seen, (QList<QPoint>{QPoint(3, 4), QPoint(3, 4)}));
+        QCOMPARE(g->currentRow(), 4);
+        QCOMPARE(g->currentCol(), 3);
+        // The grid takes no focus from its window.
+        QVERIFY(!g->hasFocus());
+    }
+
+    void niceGridCurrentCellAndSelection()
+    {
+        TNiceGrid g;
+        g.setColumnCount(5);
+        g.setRowCount(7);
+        g.setCurrentRow(3);
+        g.setCurrentCol(0);
+        QCOMPARE(g.currentRow(), 3);
+        g.setCurrentRow(12);
+        QCOMPARE(g.currentRow(), 6);
+        g.setSelectionArea(QRect(QPoint(0, 2), QPoint(4, 2)));
+        QCOMPARE(g.selectionArea(), QRect(QPoint(0, 2), QPoint(4, 2)));
+        g.setRowCount(2);
+        QCOMPARE(g.currentRow(), 1);
+    }
+
+    void niceGridDrawsColumnsAndTheSelectedRow()
+    {
+        TNiceGrid g;
+        g.setColumnCount(2);
+        g.setDefaultRowHeight(30);
+        g.setRowCount(3);
+        g.setColWidth(0, 100);
+        g.setColWidth(1, 100);
+        g.setGridColor(QColor(0, 0, 128));
+        g.setColColor(1, QColor(232, 244, 255));
+        g.setColFontColor(1, Qt::red);
+        g.setColAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
+        g.resize(g.sizeHint());
+        g.setCell(1, 0, QStringLiteral("WWW"));
+        g.setSelectionArea(QRect(QPoint(0, 1), QPoint(1, 1)));
+        const QImage img = g.grab().toImage();
+        // Grid lines one pixel wide in the grid's colour.
+        QCOMPARE(img.pixelColor(99, 15), QColor(0, 0, 128));
+        QCOMPARE(img.pixelColor(150, 29), QColor(0, 0, 128));
+        QCOMPARE(img.pixelColor(150, 28).rgb() == QColor(0, 0, 128).rgb(), false);
+        // The column's background, and the selected row tinted differently.
+        QCOMPARE(img.pixelColor(105, 5), QColor(232, 244, 255));
+        QVERIFY(img.pixelColor(105, 36) != QColor(232, 244, 255));
+        QVERIFY(img.pixelColor(5, 50) != g.palette().color(QPalette::Base));
+        // Red text somewhere in the centred cell.
+        bool red = false;
+        for (int x = 101; x < 199 && !red; ++x)
+            for (int y = 1; y < 28 && !red; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                red = c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        QVERIFY(red);
+    }
+
+    void niceGridScrollsRowsThatDoNotFit()
+    {
+        QWidget host;
+        auto* g = new TNiceGrid(&host);
+        g->setColumnCount(2);
+        g->setDefaultRowHeight(40);
+        g->setColWidth(0, 200);
+        g->setColWidth(1, 100);
+        g->setGeometry(0, 0, 317, 281);
+        g->setRowCount(10);
+        host.resize(400, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* bar = g->findChild<QScrollBar*>();
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->width(), TNiceGrid::ScrollBarWidth);
+        QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+        g->setCurrentRow(9);
+        QVERIFY(bar->value() > 0);
+        int clicked = -1;
+        g->onClick = [&] { clicked = g->currentRow(); };
+        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->cellRect(0, 9).center());
+        QCOMPARE(clicked, 9);
+        g->setRowCount(7);
+        QVERIFY(!bar->isVisible());
+    }
+};
+
+QTEST_MAIN(TestGrids)
+#include "tst_grids.moc"

@@ -1,0 +1,463 @@
+// Help, web links, the About box and the program's pictures.
+#include "support/TestSupport.h"
+
+#include "help/AboutBox.h"
+#include "help/HelpHook.h"
+#include "help/HelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace
+{
+
+const QString kStartPage = QStringLiteral("https://www.quellmar.example/corvalo/");
+const QString kTellAFriendPage =
+    QStringLiteral("https://www.quellmar.example/corvalo/tell-a-friend.asp");
+
+QUrl helpPage(const QString& file)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + file);
+}
+
+// Presses the control behind a help request the way the user does.
+void askForHelp(TForm1& w, const QString& control)
+{
+    if (control == QLatin1String("HelpFile1")) {
+        w.HelpFile1->trigger();
+    } else if (control == QLatin1String("BtnHelp")) {
+        w.PageControl1->setCurrentWidget(w.Attendees);
+        QTest::mouseClick(w.BtnHelp, Qt::LeftButton);
+    } else if (control == QLatin1String("BtnHelp2")) {
+        w.PageControl1->setCurrentWidget(w.Agenda);
+        QTest::mouseClick(w.BtnHelp2, Qt::LeftButton);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no help control ") + control));
+    }
+}
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The targets of a page's links and pictures, resolved against the page.
+QList<QUrl> references(const QUrl& page)
+{
+    QTextDocument doc;
+    doc.setHtml(resourceText(QLatin1Char(':') + page.path()));
+    QList<QUrl> found;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                found << page.resolved(QUrl(format.anchorHref()));
+            if (format.isImageFormat())
+                found << page.resolved(QUrl(format.toImageFormat().name()));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class HelpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void helpRequestShowsTopicInMainWindowsViewer_data();
+    void helpRequestShowsTopicInMainWindowsViewer();
+    void oneViewerServesEveryRequest();
+    void unknownContextShowsContents();
+    void viewerFollowsHelpLinksAndHandsWebLinksToShell();
+    void everyHelpPageIsListedAndReachable();
+    void everyLinkAndPictureOfTheHelpExists();
+
+    void webLinksOpenFullAddress_data();
+    void webLinksOpenFullAddress();
+    void headerLogoIsAHandCursorLink();
+
+    void aboutBoxControls_data();
+    void aboutBoxControls();
+    void aboutBoxWindow();
+    void aboutShowsModallyAndCloses_data();
+    void aboutShowsModallyAndCloses();
+
+    void pictures_data();
+    void pictures();
+    void mainWindowShowsItsPictures();
+};
+
+void HelpTest::helpRequestShowsTopicInMainWindowsViewer_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QUrl>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Help File (F1): contents")
+        << "HelpFile1" << helpPage("index.html") << "Corvalo Help";
+    QTest::newRow("Attendees page: topic 40")
+        << "BtnHelp" << helpPage("attendees.html") << "The Attendees page";
+    QTest::newRow("Agenda page: topic 80")
+        << "BtnHelp2" << helpPage("agenda.html") << "The Agenda page";
+}
+
+void HelpTest::helpRequestShowsTopicInMainWindowsViewer()
+{
+    QFETCH(QString, control);
+    QFETCH(QUrl, page);
+    QFETCH(QString, heading);
+    AppFixture f;
+    TForm1& w = f.start();
+
+    askForHelp(w, control);
+
+    HelpViewer* viewer = w.Help;
+    QVERIFY(viewer);
+    QCOMPARE(viewer->parentWidget(), &w); // owned by the main window
+    QVERIFY(viewer->isWindow());
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->currentPage(), page);
+    // The page really loaded: its own heading is on screen and its topic is marked.
+    QCOMPARE(viewer->browser()->documentTitle(), heading);
+    QVERIFY(viewer->browser()->toPlainText().contains(heading));
+    QVERIFY(viewer->topics()->currentItem());
+    QCOMPARE(viewer->topics()->currentItem()->data(Qt::UserRole).toUrl(), page);
+    // The request went through the hook that serves this window.
+    QVERIFY(HelpHook::of(w));
+    QCOMPARE(HelpHook::of(w)->viewer(), viewer);
+    QVERIFY(f.prompts.asked.isEmpty());
+}
+
+void HelpTest::oneViewerServesEveryRequest()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+
+    askForHelp(w, QStringLiteral("BtnHelp"));
+    askForHelp(w, QStringLiteral("HelpFile1"));
+    askForHelp(w, QStringLiteral("BtnHelp2"));
+
+    QCOMPARE(w.findChildren<HelpViewer*>().size(), 1);
+    QCOMPARE(w.findChildren<HelpHook*>().size(), 1);
+    QCOMPARE(w.Help->currentPage(), helpPage("agenda.html"));
+    // The viewer keeps its history: Back returns to the contents, then the Attendees topic.
+    QToolButton* back = nullptr;
+    for (QToolButton* button : w.Help->findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("Back"))
+            back = button;
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(w.Help->currentPage(), helpPage("index.html"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(w.Help->currentPage(), helpPage("attendees.html"));
+    QVERIFY(!back->isEnabled());
+
+    // A closed viewer opens again on the next request, at the topic asked for.
+    w.Help->close();
+    askForHelp(w, QStringLiteral("BtnHelp2"));
+    QVERIFY(w.Help->isVisible());
+    QCOMPARE(w.Help->currentPage(), helpPage("agenda.html"));
+}
+
+void HelpTest::unknownContextShowsContents()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    HelpHook* hook = HelpHook::install(w);
+    QCOMPARE(HelpHook::install(w), hook); // installed once
+
+    QVERIFY(hook->request(HelpCommand::Context, 12345));
+    QCOMPARE(w.Help->currentPage(), helpPage("index.html"));
+
+    HelpHook::remove(w);
+    QVERIFY(!HelpHook::of(w));
+}
+
+void HelpTest::viewerFollowsHelpLinksAndHandsWebLinksToShell()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.HelpFile1->trigger();
+    QTextBrowser* browser = w.Help->browser();
+
+    emit browser->anchorClicked(QUrl(QStringLiteral("export.html")));
+    QCOMPARE(w.Help->currentPage(), helpPage("export.html"));
+    QCOMPARE(w.Help->topics()->currentItem()->data(Qt::UserRole).toUrl(), helpPage("export.html"));
+    QVERIFY(f.shell.urls.isEmpty());
+
+    emit browser->anchorClicked(QUrl(kStartPage));
+    QCOMPARE(f.shell.urls, QStringList{kStartPage});
+    QCOMPARE(w.Help->currentPage(), helpPage("export.html")); // the help stays where it was
+
+    // A topic chosen from the list shows in the page pane.
+    QListWidget* topics = w.Help->topics();
+    for (int i = 0; i < topics->count(); ++i) {
+        if (topics->item(i)->data(Qt::UserRole).toUrl() == helpPage("meter.html"))
+            emit topics->itemClicked(topics->item(i));
+    }
+    QCOMPARE(w.Help->currentPage(), helpPage("meter.html"));
+}
+
+void HelpTest::everyHelpPageIsListedAndReachable()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    w.HelpFile1->trigger();
+
+    const QList<QUrl> pages = HelpViewer::pages();
+    QListWidget* topics = w.Help->topics();
+    QCOMPARE(topics->count(), pages.size());
+    const QList<QUrl> fromContents = references(HelpViewer::contentsPage());
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(topics->item(i)->data(Qt::UserRole).toUrl(), pages[i]);
+        QVERIFY2(!topics->item(i)->text().isEmpty(), qPrintable(pages[i].toString()));
+        if (pages[i] != HelpViewer::contentsPage())
+            QVERIFY2(fromContents.contains(pages[i]),
+                     qPrintable(pages[i].toString() + " is not linked from the contents"));
+    }
+    QVERIFY(pages.contains(HelpViewer::contextPage(HelpViewer::AttendeesTopic)));
+    QVERIFY(pages.contains(HelpViewer::contextPage(HelpViewer::AgendaTopic)));
+}
+
+void HelpTest::everyLinkAndPictureOfTheHelpExists()
+{
+    for (const QUrl& page : HelpViewer::pages()) {
+        QVERIFY2(QFile::exists(QLatin1Char(':') + page.path()), qPrintable(page.toString()));
+        const QList<QUrl> targets = references(page);
+        QVERIFY2(!targets.isEmpty(), qPrintable(page.toString() + " links nowhere"));
+        for (const QUrl& target : targets) {
+            const QString where = page.fileName() + " -> " + target.toString();
+            QCOMPARE(target.scheme(), QStringLiteral("qrc"));
+            QVERIFY2(QFile::exists(QLatin1Char(':') + target.path()), qPrintable(where));
+        }
+    }
+}
+
+void HelpTest::webLinksOpenFullAddress_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("Help > Go to Website...") << "GotoWebsite1" << kStartPage;
+    QTest::newRow("header logo") << "Image1" << kStartPage;
+    QTest::newRow("Tell A Friend") << "ellaFriend1" << kTellAFriendPage;
+    QTest::newRow("About box address") << "Label2" << kStartPage;
+}
+
+void HelpTest::webLinksOpenFullAddress()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+    AppFixture f;
+    TForm1& w = f.start();
+
+    if (control == QLatin1String("GotoWebsite1"))
+        w.GotoWebsite1->trigger();
+    else if (control == QLatin1String("Image1"))
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(15, 15));
+    else if (control == QLatin1String("ellaFriend1"))
+        w.ellaFriend1->trigger();
+    else if (control == QLatin1String("Label2"))
+        QTest::mouseClick(w.AboutForm->Label2, Qt::LeftButton);
+
+    QCOMPARE(f.shell.urls, QStringList{address});
+    QVERIFY(f.prompts.asked.isEmpty());
+}
+
+void HelpTest::headerLogoIsAHandCursorLink()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QCOMPARE(w.Image1->cursor().shape(), Qt::PointingHandCursor);
+    // A press alone opens nothing: the link follows the completed click.
+    QTest::mousePress(w.Image1, Qt::LeftButton, {}, QPoint(15, 15));
+    QVERIFY(f.shell.urls.isEmpty());
+    QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(f.shell.urls, QStringList{kStartPage});
+}
+
+void HelpTest::aboutBoxControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("centred");
+    const QColor navy(0, 0, 128);
+    QTest::newRow("Label4") << "Label4" << QRect(105, 16, 170, 20) << "Professor Quellmar's" << 16
+                            << true << navy << true;
+    QTest::newRow("Label3") << "Label3" << QRect(105, 32, 116, 20) << "Corvalo" << 16 << true
+                            << navy << true;
+    QTest::newRow("Label5") << "Label5" << QRect(225, 34, 16, 13) << "TM" << 11 << false << navy
+                            << false;
+    QTest::newRow("Label1") << "Label1" << QRect(0, 76, 337, 16) << "Version 1.0" << 13 << true
+                            << QColor(Qt::red) << true;
+    QTest::newRow("Label2") << "Label2" << QRect(0, 120, 345, 20) << kStartPage << 13 << false
+                            << QColor(Qt::blue) << true;
+}
+
+void HelpTest::aboutBoxControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(bool, centred);
+    AppFixture f;
+    TForm1& w = f.start();
+    TAboutForm* about = w.AboutForm;
+    QVERIFY(about);
+    const QHash<QString, QLabel*> labels{{"Label1", about->Label1},
+                                         {"Label2", about->Label2},
+                                         {"Label3", about->Label3},
+                                         {"Label4", about->Label4},
+                                         {"Label5", about->Label5}};
+    QLabel* label = labels.value(control);
+    QVERIFY(label);
+
+    QCOMPARE(label->geometry(), place);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+    // The text fits its place: nothing of it is cut off.
+    QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= place.width(),
+             qPrintable(QString::number(label->fontMetrics().horizontalAdvance(text))));
+}
+
+void HelpTest::aboutBoxWindow()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    TAboutForm* about = w.AboutForm;
+    QVERIFY(about);
+    QVERIFY(!about->isVisible()); // created hidden at start-up
+
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->minimumSize(), QSize(341, 214));
+    QCOMPARE(about->maximumSize(), QSize(341, 214));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(about->autoFillBackground());
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+
+    QCOMPARE(about->Image1->geometry(), QRect(66, 20, 30, 31));
+    QVERIFY(!about->Image1->pixmap().isNull());
+    QVERIFY(about->Label2->font().underline());
+    QCOMPARE(about->Label2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(about->Button1->geometry(), QRect(133, 168, 75, 25));
+    QCOMPARE(about->Button1->text(), QStringLiteral("OK"));
+}
+
+void HelpTest::aboutShowsModallyAndCloses_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+}
+
+void HelpTest::aboutShowsModallyAndCloses()
+{
+    QFETCH(bool, byOk);
+    AppFixture f;
+    TForm1& w = f.start();
+    TAboutForm* about = w.AboutForm;
+    QVERIFY(about);
+
+    bool shown = false;
+    bool modal = false;
+    QPoint offCentre;
+    bool stuck = false;
+    // Runs inside the box's own event loop, once the box is up.
+    QTimer::singleShot(0, about, [&] {
+        shown = about->isVisible();
+        modal = QApplication::activeModalWidget() == about;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        offCentre = about->frameGeometry().center() - screen.center();
+        if (byOk)
+            QTest::mouseClick(about->Button1, Qt::LeftButton);
+        else
+            about->close();
+        if (about->isVisible()) { // never leave the test waiting on a box
+            stuck = true;
+            about->done(QDialog::Rejected);
+        }
+    });
+    w.About1->trigger();
+
+    QVERIFY(shown);
+    QVERIFY(modal);
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY(!stuck);
+    QVERIFY(!about->isVisible());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.AboutForm, about); // the one box is reused
+    QVERIFY(f.shell.urls.isEmpty());
+}
+
+void HelpTest::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("header logo") << ":/art/logo.svg" << QSize(30, 31);
+    QTest::newRow("simple meter banner") << ":/art/banner.svg" << QSize(732, 154);
+    QTest::newRow("agenda meter banner") << ":/art/banner-agenda.svg" << QSize(586, 123);
+    QTest::newRow("navy clock") << ":/art/clock-navy.svg" << QSize(32, 32);
+    QTest::newRow("red clock") << ":/art/clock-red.svg" << QSize(32, 32);
+    QTest::newRow("program icon") << ":/art/corvalo.svg" << QSize(128, 128);
+    for (int number : {0, 1, 2, 3, 4, 7, 8, 10})
+        QTest::addRow("menu icon %d", number)
+            << QStringLiteral(":/menu/%1.svg").arg(number) << QSize(16, 16);
+}
+
+void HelpTest::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QImageReader reader(path);
+    QCOMPARE(reader.size(), size);
+    // Drawn, not empty: some pixel is opaque, and the picture is sharp at twice the size.
+    reader.setScaledSize(size * 2);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size * 2);
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = qAlpha(image.pixel(x, y)) == 255;
+    QVERIFY(drawn);
+}
+
+void HelpTest::mainWindowShowsItsPictures()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QVERIFY(!w.Image1->pixmap().isNull());
+    for (QAction* item : {w.Open1, w.Save1, w.SaveAs1, w.New1, w.HelpFile1, w.About1,
+                          w.GotoWebsite1, w.ellaFriend1})
+        QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+}
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"

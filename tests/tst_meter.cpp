@@ -1,0 +1,730 @@
+// The simple meter and Start, driven through the real main window with a
+// hand-moved clock: the clock is advanced and the tick is called, no test
+// waits for the wall clock.
+#include "support/TestSupport.h"
+
+#include "meter/Unit2.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+
+const QColor kNavy(0, 0, 128);
+
+// 2024-03-31 00:59:30 UTC: thirty seconds before Central Europe's clocks jump
+// from 02:00 to 03:00 local time.
+constexpr qint64 kBeforeDstChange = 1711846770000;
+// 2024-06-14 23:59:30 UTC.
+constexpr qint64 kBeforeMidnight = 1718409570000;
+
+TDispForm& meter(TForm1& w)
+{
+    return *w.DispForm;
+}
+
+// Start as the user gives it, then the activation that begins the run.
+bool startMeter(TForm1& w)
+{
+    w.BtnStartClick();
+    if (!QTest::qWaitForWindowActive(w.DispForm))
+        return false;
+    return !meter(w).activationPending();
+}
+
+void advanceAndTick(AppFixture& f, TForm1& w, double seconds)
+{
+    f.clock.advanceSeconds(seconds);
+    meter(w).Timer1Timer();
+}
+
+int labelPoints(QLabel* l)
+{
+    return l->font().pointSize();
+}
+
+bool staysOnTop(QWidget* w)
+{
+    return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+int compactBaseWidth(TDispForm& m)
+{
+    return m.Label1->width() + m.LabelTime->width() + 52;
+}
+
+void addAttendee(TForm1& w, const QString& name, const QVariant& rate, const QVariant& present)
+{
+    addRow(*w.DS1, {name, rate, present});
+}
+
+} // namespace
+
+class MeterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // Local time with a daylight-saving change, so that a run across it
+        // shows whether the meter counts in wall-clock time.
+        qputenv("TZ", "Europe/Berlin");
+    }
+
+    void carriedTotalsShowAtOnce()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.ElapsedSeconds = 3725;
+        w.ElapsedCost = 12.5;
+        w.CBCurrency->setEditText(QStringLiteral("$"));
+        addAttendee(w, QStringLiteral("Ann"), 60.0, true);
+
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        QCOMPARE(m.LabelTime->text(), QStringLiteral("01:02:05"));
+        QCOMPARE(m.LabelCost->text(), QStringLiteral("12.50 $"));
+        QVERIFY(m.isVisible());
+        QVERIFY(m.isMaximized());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+        QVERIFY(m.Timer1->isActive());
+        QVERIFY(w.SimpleTimerUsed);
+        // The main window's totals wait for the close.
+        QCOMPARE(w.ElapsedSeconds, 3725);
+    }
+
+    void runShowsTimeAndCost_data()
+    {
+        QTest::addColumn<qint64>("clockStart");
+        QTest::addColumn<int>("carriedSeconds");
+        QTest::addColumn<double>("carriedCost");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("runSeconds");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("cost");
+
+        const qint64 any = 1'700'000'000'000;
+        QTest::newRow("90.5 s at 120") << any << 0 << 0.0 << 120.0 << 90.5 << "00:01:30"
+                                       << "3.00 $";
+        QTest::newRow("exactly 90 s") << any << 0 << 0.0 << 120.0 << 90.0 << "00:01:30"
+                                      << "3.00 $";
+        QTest::newRow("fraction dropped") << any << 0 << 0.0 << 3600.0 << 59.999 << "00:00:59"
+                                          << "59.00 $";
+        QTest::newRow("continues from 600 s, 20")
+            << any << 600 << 20.0 << 60.0 << 60.0 << "00:11:00"
+            << "21.00 $";
+        QTest::newRow("across midnight")
+            << kBeforeMidnight << 0 << 0.0 << 60.0 << 60.0 << "00:01:00"
+            << "1.00 $";
+        QTest::newRow("across a daylight-saving change")
+            << kBeforeDstChange << 0 << 0.0 << 60.0 << 60.0 << "00:01:00"
+            << "1.00 $";
+        QTest::newRow("25 hours") << any << 0 << 0.0 << 10.0 << 25 * 3600.0 << "25:00:00"
+                                  << "250.00 $";
+        QTest::newRow("123 hours") << any << 0 << 0.0 << 1.0 << 123 * 3600.0 << "123:00:00"
+                                   << "123.00 $";
+    }
+
+    void runShowsTimeAndCost()
+    {
+        QFETCH(qint64, clockStart);
+        QFETCH(int, carriedSeconds);
+        QFETCH(double, carriedCost);
+        QFETCH(double, rate);
+        QFETCH(double, runSeconds);
+        QFETCH(QString, time);
+        QFETCH(QString, cost);
+
+        AppFixture f;
+        f.clock.set(clockStart);
+        TForm1& w = f.start();
+        w.ElapsedSeconds = carriedSeconds;
+        w.ElapsedCost = carriedCost;
+        addAttendee(w, QStringLiteral("Ann"), rate, true);
+        QVERIFY(startMeter(w));
+
+        advanceAndTick(f, w, runSeconds);
+        QCOMPARE(meter(w).LabelTime->text(), time);
+        QCOMPARE(meter(w).LabelCost->text(), cost);
+    }
+
+    void pauseRunStopCountsWholeSecondsOfEachRun()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true); // one a second
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        f.clock.advanceSeconds(10.7);
+        QTest::mouseClick(m.Button1, Qt::LeftButton);
+        QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
+        QVERIFY(!m.Timer1->isActive());
+        f.clock.advanceSeconds(500); // the pause counts nowhere
+        QTest::mouseClick(m.Button1, Qt::LeftButton);
+        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+        QVERIFY(m.Timer1->isActive());
+        f.clock.advanceSeconds(5.6);
+        QTest::mouseClick(m.Button2, Qt::LeftButton);
+
+        QVERIFY(!m.isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.ElapsedSeconds, 15);
+        QCOMPARE(w.ElapsedCost, 15.0);
+        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:00:15"));
+        QCOMPARE(w.LabelCost->text(), QStringLiteral("15.00 $"));
+    }
+
+    void stopWhilePausedHandsBackThePause()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.ElapsedSeconds = 100;
+        w.ElapsedCost = 1;
+        addAttendee(w, QStringLiteral("Ann"), 36.0, true);
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        advanceAndTick(f, w, 10.7);
+        QTest::mouseClick(m.Button1, Qt::LeftButton);
+        f.clock.advanceSeconds(3 * 3600);
+        QTest::mouseClick(m.Button2, Qt::LeftButton);
+
+        QCOMPARE(w.ElapsedSeconds, 110);
+        QCOMPARE(w.ElapsedCost, 1.1);
+        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:01:50"));
+    }
+
+    void restoreGivesCompactMaximizeGivesFull()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.ElapsedCost = 12.5;
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        m.showNormal();
+        QApplication::processEvents();
+        QCOMPARE(m.DispMode, quint8(1));
+        QVERIFY(m.isVisible());
+        QVERIFY(staysOnTop(&m));
+        QCOMPARE(m.frameGeometry().topLeft(), m.screen()->geometry().topLeft() + QPoint(50, 50));
+        for (QLabel* l : {m.Label1, m.Label2, m.LabelTime, m.LabelCost})
+            QCOMPARE(labelPoints(l), 18);
+        QVERIFY(m.Button1->isHidden());
+        QVERIFY(m.Button2->isHidden());
+        QVERIFY(m.Image1->isHidden());
+        QCOMPARE(m.frameGeometry().width(), compactBaseWidth(m));
+        QCOMPARE(m.frameGeometry().height(), int((m.Label1->height() + m.Label2->height()) * 2.4));
+        QCOMPARE(m.Label1->pos(), QPoint(20, 16));
+        QCOMPARE(m.Label2->x() + m.Label2->width(), m.Label1->x() + m.Label1->width());
+        QCOMPARE(m.LabelCost->x(), m.LabelTime->x());
+        // A repeated activation from the window system leaves the run alone.
+        QVERIFY(!m.activationPending());
+
+        m.showMaximized();
+        QApplication::processEvents();
+        QCOMPARE(m.DispMode, quint8(0));
+        QVERIFY(m.isVisible());
+        QVERIFY(!staysOnTop(&m));
+        for (QLabel* l : {m.Label1, m.Label2, m.LabelTime, m.LabelCost})
+            QCOMPARE(labelPoints(l), 72);
+        QVERIFY(m.Button1->isVisible());
+        QVERIFY(m.Button2->isVisible());
+        QVERIFY(m.Image1->isVisible());
+        QCOMPARE(m.Image1->size(), QSize(732, 154));
+    }
+
+    void fullDisplayLayout()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        const int W = m.frameGeometry().width();
+        const int H = m.frameGeometry().height();
+        const int CH = m.height();
+
+        QCOMPARE(m.Image1->x(), (W - 732) / 2);
+        QCOMPARE(m.Image1->y(), CH * 16 / 768);
+        QCOMPARE(m.Label1->y(),
+                 (H - m.Image1->y() - 154 - 3 * m.Label1->height()) / 2 + m.Image1->y() + 154);
+        QCOMPARE(m.LabelTime->y(), m.Label1->y());
+        QCOMPARE(m.Label2->y(), m.Label1->y() + int(1.5 * m.Label1->height()));
+        QCOMPARE(m.LabelCost->y(), m.Label2->y());
+        QCOMPARE(m.Button2->pos(), QPoint(W - 75 - 50, CH - 50));
+        QCOMPARE(m.Button1->pos(), QPoint(W - 75 - 50 - 75 - 30, CH - 50));
+        const int span = std::max(m.Label1->width() + m.LabelTime->width(),
+                                  m.Label2->width() + m.LabelCost->width()) +
+                         20;
+        QCOMPARE(m.Label1->x(), (W - span) / 2);
+        QCOMPARE(m.LabelTime->x(), m.Label1->x() + m.Label1->width() + 20);
+        QCOMPARE(m.Label2->x() + m.Label2->width(), m.Label1->x() + m.Label1->width());
+        // Buttons that never take the focus: a key always reaches the window.
+        QCOMPARE(m.Button1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m.Button2->focusPolicy(), Qt::NoFocus);
+    }
+
+    void wideCostShrinksTheFullDisplay()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.ElapsedCost = 123456789.12;
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        const int W = m.frameGeometry().width();
+
+        QCOMPARE(m.LabelCost->text(), QStringLiteral("123,456,789.12 $"));
+        QVERIFY(labelPoints(m.Label1) < 72);
+        QVERIFY(labelPoints(m.Label1) >= 8);
+        QCOMPARE(labelPoints(m.LabelCost), labelPoints(m.Label1));
+        QVERIFY(m.LabelCost->x() + m.LabelCost->width() <= W - 20);
+
+        // Through the compact display and back: 72 points again, then shrunk.
+        m.showNormal();
+        QApplication::processEvents();
+        m.showMaximized();
+        QApplication::processEvents();
+        QVERIFY(labelPoints(m.Label1) < 72);
+        QVERIFY(m.LabelCost->x() + m.LabelCost->width() <= W - 20);
+        // Two points more would not have fitted.
+        auto width = [&](QLabel* l, int points) {
+            QLabel probe(l->text());
+            QFont font = l->font();
+            font.setPointSize(points);
+            probe.setFont(font);
+            return probe.sizeHint().width();
+        };
+        const int bigger = labelPoints(m.Label1) + 2;
+        const int time = width(m.Label1, bigger);
+        const int span = std::max(time + width(m.LabelTime, bigger),
+                                  width(m.Label2, bigger) + width(m.LabelCost, bigger)) +
+                         20;
+        QVERIFY((W - span) / 2 + time + 20 + width(m.LabelCost, bigger) > W - 20);
+    }
+
+    void displaySwitchKeepsTheRunState()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        advanceAndTick(f, w, 20);
+        m.showNormal();
+        QApplication::processEvents();
+        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+        QVERIFY(m.Timer1->isActive());
+        m.showMaximized();
+        QApplication::processEvents();
+        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+
+        QTest::mouseClick(m.Button1, Qt::LeftButton); // 20 s counted
+        f.clock.advanceSeconds(100);
+        m.showNormal();
+        QApplication::processEvents();
+        QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
+        QVERIFY(!m.Timer1->isActive());
+        m.showMaximized();
+        QApplication::processEvents();
+        QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
+        QVERIFY(!m.Timer1->isActive());
+        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:20"));
+
+        QTest::mouseClick(m.Button1, Qt::LeftButton);
+        advanceAndTick(f, w, 5);
+        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:25"));
+        m.close();
+        QCOMPARE(w.ElapsedSeconds, 25);
+        QCOMPARE(w.ElapsedCost, 25.0);
+    }
+
+    void minimizingChangesNothing()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        m.sizeNotification(Qt::WindowMinimized | Qt::WindowMaximized);
+        QCOMPARE(m.DispMode, quint8(0));
+        m.sizeNotification(Qt::WindowNoState);
+        QCOMPARE(m.DispMode, quint8(1));
+        m.sizeNotification(Qt::WindowMinimized);
+        QCOMPARE(m.DispMode, quint8(1));
+        QCOMPARE(labelPoints(m.Label1), 18);
+    }
+
+    void anyKeyCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onButton");
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << false;
+        QTest::newRow("Control alone") << int(Qt::Key_Control) << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("a key reaching a button") << int(Qt::Key_Return) << true;
+    }
+
+    void anyKeyCloses()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onButton);
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 360.0, true);
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        f.clock.advanceSeconds(30.9);
+        QWidget* target = onButton ? static_cast<QWidget*>(m.Button1) : &m;
+        QTest::keyClick(target, Qt::Key(key));
+
+        QVERIFY(!m.isVisible());
+        QVERIFY(w.isVisible());
+        QVERIFY(!m.Timer1->isActive());
+        QCOMPARE(w.ElapsedSeconds, 30);
+        QCOMPARE(w.ElapsedCost, 3.0);
+    }
+
+    void closeHandsBackOnce()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        f.clock.advanceSeconds(7);
+        m.close(); // the caption bar's close box
+        QCOMPARE(w.ElapsedSeconds, 7);
+        // The user resets in the main window; nothing closing the hidden meter
+        // again may bring the old totals back.
+        w.ElapsedSeconds = 0;
+        w.ElapsedCost = 0;
+        f.clock.advanceSeconds(60);
+        m.close();
+        QTest::keyClick(&m, Qt::Key_A);
+        QCOMPARE(w.ElapsedSeconds, 0);
+        QCOMPARE(w.ElapsedCost, 0.0);
+    }
+
+    void closedBeforeItsRunBeganCountsNothing()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        QVERIFY(startMeter(w));
+        f.clock.advanceSeconds(5);
+        meter(w).close();
+        QCOMPARE(w.ElapsedSeconds, 5);
+
+        // The last run's start and its "Pause" are still in the window; a close
+        // before the window system activated the new run must not count from them.
+        f.clock.advanceSeconds(100);
+        w.BtnStartClick();
+        QVERIFY(meter(w).activationPending());
+        meter(w).close();
+        QCOMPARE(w.ElapsedSeconds, 5);
+        QCOMPARE(w.ElapsedCost, 5.0);
+        QVERIFY(w.isVisible());
+    }
+
+    void repeatedActivationDoesNotRestart()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        const qint64 started = m.StartTime;
+
+        advanceAndTick(f, w, 5);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&m, &activate);
+        QCOMPARE(m.StartTime, started);
+        advanceAndTick(f, w, 5);
+        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:10"));
+    }
+
+    void compactWindowWidensAndNeverNarrows()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        m.showNormal();
+        QApplication::processEvents();
+        const int base = m.frameGeometry().width();
+        QCOMPARE(base, compactBaseWidth(m));
+
+        m.BaseCost = 98765432.25L;
+        m.Timer1Timer();
+        const int right = m.LabelCost->x() + m.LabelCost->width();
+        QVERIFY(right + 27 > base);
+        QCOMPARE(m.frameGeometry().width(), right + 27);
+        QVERIFY(!m.Resizing);
+
+        m.BaseCost = 1;
+        m.Timer1Timer();
+        QCOMPARE(m.frameGeometry().width(), right + 27);
+
+        m.showMaximized();
+        QApplication::processEvents();
+        m.showNormal();
+        QApplication::processEvents();
+        QCOMPARE(m.frameGeometry().width(), compactBaseWidth(m));
+    }
+
+    void presentRatesMakeTheRate_data()
+    {
+        QTest::addColumn<QVariantList>("rates");
+        QTest::addColumn<QVariantList>("marks");
+        QTest::addColumn<double>("rateSum");
+        QTest::newRow("two present, one absent")
+            << QVariantList{30.0, 45.5, 100.0} << QVariantList{true, true, false} << 75.5;
+        QTest::newRow("empty rate adds nothing")
+            << QVariantList{QVariant(), 20.0} << QVariantList{true, true} << 20.0;
+        QTest::newRow("empty mark is absent")
+            << QVariantList{50.0, 20.0} << QVariantList{QVariant(), true} << 20.0;
+        QTest::newRow("nobody present") << QVariantList{50.0} << QVariantList{false} << 0.0;
+        QTest::newRow("no attendees") << QVariantList{} << QVariantList{} << 0.0;
+    }
+
+    void presentRatesMakeTheRate()
+    {
+        QFETCH(QVariantList, rates);
+        QFETCH(QVariantList, marks);
+        QFETCH(double, rateSum);
+        AppFixture f;
+        TForm1& w = f.start();
+        w.ElapsedCost = 2;
+        for (int i = 0; i < rates.size(); ++i)
+            addAttendee(w, QStringLiteral("Person %1").arg(i), rates[i], marks[i]);
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+
+        QCOMPARE(double(m.RateSum), rateSum);
+        advanceAndTick(f, w, 3600);
+        QCOMPARE(m.LabelCost->text(), w.CostText(rateSum + 2));
+        // The walk leaves the attendee table on its last row.
+        if (!rates.isEmpty())
+            QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
+    }
+
+    void automaticReset_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("OK") << int(Prompts::Ok) << "00:00:00"
+                            << "0.00 $";
+        QTest::newRow("Cancel") << int(Prompts::Cancel) << "00:10:00"
+                                << "20.00 $";
+    }
+
+    void automaticReset()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, time);
+        QFETCH(QString, cost);
+        AppFixture f;
+        TForm1& w = f.start();
+        w.ElapsedSeconds = 600;
+        w.ElapsedCost = 20;
+        w.Automaticallyreset1->setChecked(true);
+        f.prompts.answers = {Prompts::Button(answer)};
+
+        QVERIFY(startMeter(w));
+        QVERIFY(f.prompts.texts().contains(QStringLiteral("Reset times and cost to zero?")));
+        QCOMPARE(meter(w).LabelTime->text(), time);
+        QCOMPARE(meter(w).LabelCost->text(), cost);
+    }
+
+    void closedCompactOpensFullAtNextStart()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        m.showNormal();
+        QApplication::processEvents();
+        QTest::keyClick(&m, Qt::Key_Shift);
+        QCOMPARE(w.DispMode, 1);
+
+        QVERIFY(startMeter(w));
+        QCOMPARE(m.DispMode, quint8(0));
+        QCOMPARE(w.DispMode, 0);
+        QVERIFY(m.isMaximized());
+        QVERIFY(!staysOnTop(&m));
+        QCOMPARE(labelPoints(m.LabelTime), 72);
+        QVERIFY(m.Button1->isVisible());
+        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+    }
+
+    void clockSetBackGivesTheDistance()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        advanceAndTick(f, w, 10);
+        QCOMPARE(meter(w).LabelTime->text(), QStringLiteral("00:00:10"));
+        advanceAndTick(f, w, -70);
+        QCOMPARE(meter(w).LabelTime->text(), QStringLiteral("00:01:00"));
+    }
+
+    void nextTickLandsJustAfterTheNextSecond_data()
+    {
+        QTest::addColumn<qint64>("intoRunMs");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("at the start") << qint64(0) << 1003;
+        QTest::newRow("2.4 s in") << qint64(2400) << 603;
+        QTest::newRow("just before a second") << qint64(2999) << 4;
+        QTest::newRow("on a second") << qint64(3000) << 1003;
+    }
+
+    void nextTickLandsJustAfterTheNextSecond()
+    {
+        QFETCH(qint64, intoRunMs);
+        QFETCH(int, delay);
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        f.clock.advance(intoRunMs);
+        m.Timer1Timer();
+        QVERIFY(m.Timer1->isActive());
+        QVERIFY(m.Timer1->isSingleShot());
+        QCOMPARE(m.Timer1->timerType(), Qt::PreciseTimer);
+        QCOMPARE(m.Timer1->interval(), delay);
+    }
+
+    void pendingEditsArePostedAtStart()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 30.0, true);
+        w.DS1->append();
+        w.DS1->setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
+        w.DS1->setValue(QStringLiteral("Rate"), 45.5);
+        w.DS1->setValue(QStringLiteral("Checked"), true);
+
+        QVERIFY(startMeter(w));
+        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(double(meter(w).RateSum), 75.5);
+    }
+
+    void unpostableRowDoesNotStopStart()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 30.0, true);
+        w.DS1->append(); // no name: the post fails
+        w.DS1->setValue(QStringLiteral("Rate"), 99.0);
+        w.DS1->setValue(QStringLiteral("Checked"), true);
+
+        QVERIFY(startMeter(w));
+        QVERIFY(f.prompts.asked.isEmpty());
+        QCOMPARE(double(meter(w).RateSum), 30.0);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+    }
+
+    void pendingAgendaRowIsPostedAtStart()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.DS2->append();
+        w.DS2->setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
+        w.BtnStartClick();
+        QCOMPARE(w.DS2->state(), Table::State::Browse);
+        QCOMPARE(w.DS2->recordCount(), 1);
+    }
+
+    void useAgendaSkipsTheSimpleMeter()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        w.CBAgenda->setChecked(true);
+        w.SimpleTimerUsed = true;
+        w.BtnStartClick(); // an empty agenda: Start ends without a meter
+        QApplication::processEvents();
+        QVERIFY(!meter(w).isVisible());
+        QVERIFY(!meter(w).activationPending());
+        QVERIFY(w.SimpleTimerUsed);
+        QVERIFY(w.isVisible());
+    }
+
+    void dottedLineUnderTheBanner()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        const QImage image = m.grab().toImage();
+        const int y = m.Image1->y() + m.Image1->height() + 10;
+        int navy = 0;
+        int white = 0;
+        for (int x = m.Image1->x() - 10; x <= m.Image1->x() + m.Image1->width() + 10; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            navy += c == kNavy;
+            white += c == QColor(Qt::white);
+        }
+        QVERIFY(navy > 100);  // a line across the banner's width...
+        QVERIFY(white > 100); // ...with gaps
+        QCOMPARE(image.pixelColor(m.Image1->x() - 30, y), QColor(Qt::white));
+    }
+
+    // The whole meeting as a user has it: Start on the main window, the meter
+    // counts, a key stops it, the totals are on both pages.
+    void startCountStopEndToEnd()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 30.0, true);
+        addAttendee(w, QStringLiteral("Bob"), 45.5, true);
+        addAttendee(w, QStringLiteral("Carl"), 100.0, false);
+        w.ElapsedSeconds = 600;
+        w.ElapsedCost = 20;
+        w.UpdateTimeLabels();
+        w.UpdateCostLabels();
+
+        QTest::mouseClick(w.BtnStart, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(w.DispForm));
+        TDispForm& m = meter(w);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
+        QCOMPARE(m.LabelCost->text(), QStringLiteral("20.00 $"));
+
+        for (int i = 0; i < 30 * 60; ++i)
+            advanceAndTick(f, w, 1);
+        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(m.LabelCost->text(), QStringLiteral("57.75 $"));
+
+        QTest::keyClick(&m, Qt::Key_Shift);
+        QVERIFY(!m.isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.ElapsedSeconds, 2400);
+        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(w.LabelCost->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(w.LabelCost2->text(), QStringLiteral("57.75 $"));
+    }
+};
+
+QTEST_MAIN(MeterTest)
+#include "tst_meter.moc"

@@ -1,0 +1,44 @@
+// Help, the About box and the menus with their icons.
+#include "Shots.h"
+
+#include "app/Unit1.h"
+#include "help/AboutBox.h"
+#include "help/HelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+static ShotRegistration aboutBox("About box", [](ShotContext& c) {
+    auto form = c.startProgram();
+    // Shown without its modal loop, which would wait for a click.
+    form->AboutForm->show();
+    QApplication::processEvents();
+    c.save(form->AboutForm, QStringLiteral("about"));
+    form->AboutForm->hide();
+});
+
+static ShotRegistration helpViewer("help viewer", [](ShotContext& c) {
+    auto form = c.startProgram();
+    form->BtnHelpClick();
+    QApplication::processEvents();
+    c.save(form->Help, QStringLiteral("help-attendees"));
+    form->HelpFile1Click();
+    QApplication::processEvents();
+    c.save(form->Help, QStringLiteral("help-contents"));
+});
+
+static ShotRegistration menus("menus", [](ShotContext& c) {
+    auto form = c.startProgram();
+    for (QAction* entry : form->menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        if (!menu)
+            continue;
+        menu->popup(form->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        c.save(menu, QStringLiteral("menu-") +
+                         entry->text().remove(QLatin1Char('&')).toLower().replace(' ', '-'));
+        menu->hide();
+    }
+});
