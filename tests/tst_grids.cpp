@@ -189,6 +189,19 @@ private slots:
         QVERIFY(b->grid->hasFocusWithin());
     }
 
+    void postByTheProgramTakesTheTypedText()
+    {
+        // A save from the menu or Start posts the table while the cell editor
+        // still holds what the user typed: the text must go into the row.
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->table.first();
+        b->type(QStringLiteral("Cora"));
+        QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Ann"));
+        b->table.checkBrowseMode();
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->names(), QStringList{QStringLiteral("Cora")});
+    }
+
     void keysSentToTheGridReachItsEditor()
     {
         b->addRow(QStringLiteral("Ann"), 10);

@@ -236,7 +236,8 @@ void DBGrid::setDataSource(Table* table)
     if (table) {
         m_tableConnections << connect(table, &Table::dataChanged, this, &DBGrid::tableChanged)
                            << connect(table, &Table::stateChanged, this, &DBGrid::tableChanged)
-                           << connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged);
+                           << connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged)
+                           << connect(table, &Table::aboutToPost, this, [this] { updateData(); });
     }
     applyColumnWidths();
     syncFromTable();

@@ -993,6 +993,11 @@ void Table::post()
     requireActive();
     if (m_state != State::Edit && m_state != State::Insert)
         return;
+    // A grid may still hold text the user typed into a cell: it goes into the
+    // row before the row is stored, whoever asked for the post.
+    emit aboutToPost();
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
     try {
         if (beforePost)
             beforePost(*this);

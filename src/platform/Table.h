@@ -145,6 +145,7 @@ signals:
     void dataChanged();   // rows, order or values changed: views refresh
     void cursorMoved();   // the current row changed
     void stateChanged();  // browse/edit/insert changed
+    void aboutToPost();   // a row is about to be posted: views hand over pending input
 
 private:
     struct Row
