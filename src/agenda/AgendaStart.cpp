@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QVector>
 
+#include <algorithm>
+#include <climits>
+
 namespace
 {
 
@@ -117,7 +120,9 @@ bool TForm1::startAgendaMeter()
                                "this to the first agenda item?");
             if (prompts().confirmYesNo(question)) {
                 meter.ActualCost[0] = static_cast<long double>(a.baseCost) + ElapsedCost;
-                meter.ActualSeconds[0] = a.baseTime + ElapsedSeconds;
+                // Figures from files may together exceed what a count holds.
+                meter.ActualSeconds[0] =
+                    int(std::clamp<qint64>(qint64(a.baseTime) + ElapsedSeconds, INT_MIN, INT_MAX));
             }
         }
         // The table's own figure: after an accepted offer the first tick shows the sum.

@@ -483,7 +483,9 @@ void TDispFormB::selectRow(int row)
 
 RunSpan TDispFormB::SplitRun() const
 {
-    return RunSpan::between(StartTime, Form1.clock().nowMs());
+    const bool slot = CurrentItem >= 0 && CurrentItem < SlotCount;
+    return RunSpan::between(StartTime, Form1.clock().nowMs(),
+                            slot ? ActualSeconds[CurrentItem] : 0);
 }
 
 void TDispFormB::BookRun()
@@ -493,6 +495,12 @@ void TDispFormB::BookRun()
     const RunSpan run = SplitRun();
     ActualCost[CurrentItem] = ActualCost[CurrentItem] + run.cost(RateSum);
     ActualSeconds[CurrentItem] = ActualSeconds[CurrentItem] + run.seconds();
+    // The tick that would have shown this may never have come (a machine that
+    // slept, a clock set back or forward just before the click): the row and
+    // the totals show what was booked, since the close hands the totals' texts
+    // to the main window and writes the booked figures.
+    showItem(ActualSeconds[CurrentItem], double(ActualCost[CurrentItem]));
+    showTotals();
 }
 
 void TDispFormB::showForRun()
@@ -527,16 +535,28 @@ void TDispFormB::FormActivate()
 
 void TDispFormB::Timer1Timer()
 {
-    if (CurrentItem >= 0 && CurrentItem < SlotCount && CurrentItem < NG->rowCount()) {
+    if (CurrentItem >= 0 && CurrentItem < SlotCount) {
         const RunSpan run = SplitRun();
         const double runCost = double(run.cost(RateSum));
-        const double cost = double(ActualCost[CurrentItem] + runCost);
-        const int seconds = ActualSeconds[CurrentItem] + run.seconds();
-        NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
-        if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
-            NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
+        showItem(ActualSeconds[CurrentItem] + run.seconds(),
+                 double(ActualCost[CurrentItem] + runCost));
     }
+    showTotals();
+    if (m_timerOn)
+        Timer1->start(nextTickDelayMs(StartTime, Form1.clock().nowMs()));
+}
 
+void TDispFormB::showItem(int seconds, double cost)
+{
+    if (CurrentItem < 0 || CurrentItem >= NG->rowCount())
+        return;
+    NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
+    if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
+        NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
+}
+
+void TDispFormB::showTotals()
+{
     // The totals add what the cells show.
     qint64 totalSeconds = 0;
     double totalCost = 0;
@@ -554,8 +574,6 @@ void TDispFormB::Timer1Timer()
         LabelCost->adjustSize();
     }
     FitLabels();
-    if (m_timerOn)
-        Timer1->start(nextTickDelayMs(StartTime, Form1.clock().nowMs()));
 }
 
 void TDispFormB::Button1Click()
@@ -624,7 +642,9 @@ void TDispFormB::FormClose()
         BookRun();
 
     Form1.run([this] { writeBack(); });
-    int totalSeconds = 0;
+    // Items carried from a file may add up to more seconds than the total can
+    // hold: it stops at the largest count rather than wrapping round.
+    qint64 totalSeconds = 0;
     long double totalCost = 0;
     for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
         totalSeconds += ActualSeconds[i];
@@ -639,7 +659,7 @@ void TDispFormB::FormClose()
         l->setText(LabelACost->text());
         l->adjustSize();
     }
-    Form1.ElapsedSeconds = totalSeconds;
+    Form1.ElapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
     Form1.ElapsedCost = double(totalCost);
     Form1.DispMode = DispMode;
 

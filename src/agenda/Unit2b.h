@@ -111,6 +111,9 @@ private:
     void selectRow(int row);
     void showFullControls(bool full);
     void writeBack();
+    // The current item's cells, then the totals under the grid, as a tick shows them.
+    void showItem(int seconds, double cost);
+    void showTotals();
     QSize frameExtra() const; // outer size minus client size
     QPoint screenOrigin() const;
 

@@ -232,7 +232,7 @@ void TDispForm::FormActivate()
 
 RunSpan TDispForm::SplitRun() const
 {
-    return RunSpan::between(StartTime, Form1.clock().nowMs());
+    return RunSpan::between(StartTime, Form1.clock().nowMs(), BaseSeconds);
 }
 
 int TDispForm::nextTickDelay() const

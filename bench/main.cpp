@@ -1,0 +1,199 @@
+// corvalo_bench: measures the program side by side with the floor Qt itself
+// sets, and prints one table. Each figure is measured in the same run as its
+// reference.
+//
+//   corvalo_bench            the full run (15 start-ups each, a 20-second meter)
+//   corvalo_bench --quick    a short smoke run (5 start-ups each, a 3-second meter)
+//   --meter-seconds N        the real-clock meter's length
+//
+// The full run exits with 1 when a target is missed; both exit with 1 when a
+// measurement could not be made or the meter repeated or skipped a second.
+#include "Bench.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+using namespace bench;
+
+namespace
+{
+
+QString arg(char** argv, int i)
+{
+    return QString::fromLocal8Bit(argv[i]);
+}
+
+std::map<QString, double> readKeys(const QString& path)
+{
+    std::map<QString, double> keys;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return keys;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            keys[line.left(eq)] = line.mid(eq + 1).toDouble();
+    }
+    return keys;
+}
+
+QString ratioText(double r)
+{
+    return QString::number(r, 'f', 2) + QStringLiteral("x");
+}
+
+int fail(const QString& what)
+{
+    QTextStream(stderr) << "corvalo_bench: " << what << "\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The children and the in-process figures need no display.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    // ---- Child modes ----
+    if (argc >= 3 && std::strcmp(argv[1], "--child-prepare") == 0)
+        return childPrepare(argc, argv, arg(argv, 2));
+    if (argc >= 3 && std::strcmp(argv[1], "--child-app") == 0)
+        return childStartApp(argc, argv, arg(argv, 2));
+    if (argc >= 3 && std::strcmp(argv[1], "--startup-breakdown") == 0)
+        return startupBreakdown(argc, argv, arg(argv, 2));
+    if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0)
+        return childStartBare(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "--child-meter") == 0)
+        return childMeter(argc, argv, arg(argv, 2), std::atoi(argv[3]), arg(argv, 4));
+
+    bool quick = false;
+    int meterSeconds = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            quick = true;
+        } else if (std::strcmp(argv[i], "--meter-seconds") == 0 && i + 1 < argc) {
+            meterSeconds = std::atoi(argv[++i]);
+        } else {
+            QTextStream(stdout) << "Usage: corvalo_bench [--quick] [--meter-seconds N]\n";
+            return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+        }
+    }
+    if (meterSeconds <= 0)
+        meterSeconds = quick ? 3 : 20;
+    const int startups = quick ? 5 : 15;
+
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    const QString programDir = QDir(work.path()).filePath(QStringLiteral("program"));
+    QDir().mkpath(programDir);
+    {
+        const ChildRun prepared = runChild({QStringLiteral("--child-prepare"), programDir});
+        if (!prepared.ok)
+            return fail(QStringLiteral("preparing the program folder: ") + prepared.failure);
+    }
+
+    std::vector<Row> rows;
+    bool broken = false;
+
+    // ---- 1 and 2: start-up and memory, whole processes, alternating ----
+    {
+        // One of each first, so both find the libraries and fonts in the page cache.
+        runChild({QStringLiteral("--child-bare")});
+        runChild({QStringLiteral("--child-app"), programDir});
+        std::vector<double> bareMs, appMs, bareMb, appMb;
+        for (int i = 0; i < startups; ++i) {
+            const ChildRun bare = runChild({QStringLiteral("--child-bare")});
+            const ChildRun app = runChild({QStringLiteral("--child-app"), programDir});
+            if (!bare.ok || !app.ok) {
+                return fail(QStringLiteral("start-up child: ") +
+                            (bare.ok ? app.failure : bare.failure));
+            }
+            bareMs.push_back(bare.wallMs);
+            appMs.push_back(app.wallMs);
+            bareMb.push_back(bare.maxRssMb);
+            appMb.push_back(app.maxRssMb);
+        }
+        const double a = median(appMs), b = median(bareMs);
+        Row r;
+        r.figure = QStringLiteral("Start-up to first paint (median of %1)").arg(startups);
+        r.value = ms(a);
+        r.reference = ms(b) + QStringLiteral(" bare window");
+        r.ratio = ratioText(a / b);
+        r.target = QStringLiteral("<= 1.30x");
+        r.met = a / b <= 1.3;
+        rows.push_back(r);
+
+        const double am = median(appMb), bm = median(bareMb);
+        Row m;
+        m.figure = QStringLiteral("Peak resident memory at start-up");
+        m.value = QString::number(am, 'f', 1) + QStringLiteral(" MB");
+        m.reference = QString::number(bm, 'f', 1) + QStringLiteral(" MB bare window");
+        m.ratio = ratioText(am / bm);
+        m.target = QStringLiteral("<= 1.30x");
+        m.met = am / bm <= 1.3;
+        rows.push_back(m);
+    }
+
+    // ---- 5: the simple meter on the real clock ----
+    {
+        const QString out = QDir(work.path()).filePath(QStringLiteral("meter.txt"));
+        const ChildRun run = runChild({QStringLiteral("--child-meter"), programDir,
+                                       QString::number(meterSeconds), out});
+        if (!run.ok)
+            return fail(QStringLiteral("meter child: ") + run.failure);
+        auto k = readKeys(out);
+        const double cpuShare = 100.0 * k[QStringLiteral("cpu_ms")] / k[QStringLiteral("wall_ms")];
+        Row c;
+        c.figure = QStringLiteral("Meter CPU time over %1 s on the real clock").arg(meterSeconds);
+        c.value = QString::number(cpuShare, 'f', 3) + QStringLiteral(" % (") +
+                  ms(k[QStringLiteral("cpu_ms")]) + QLatin1Char(')');
+        c.reference = ms(k[QStringLiteral("wall_ms")], 0) + QStringLiteral(" wall");
+        c.ratio = QString::number(cpuShare / 100.0, 'f', 5);
+        c.target = QStringLiteral("< 1 % of wall");
+        c.met = cpuShare < 1.0;
+        rows.push_back(c);
+
+        const int faults = int(k[QStringLiteral("repeats_or_skips")]);
+        const int shown = int(k[QStringLiteral("last_second")]);
+        Row d;
+        d.figure = QStringLiteral("Meter: second reached -> shown (worst of %1)").arg(meterSeconds);
+        d.value = ms(k[QStringLiteral("worst_distance_ms")], 2);
+        d.reference = QStringLiteral("seconds 0..%1 shown, %2 repeated/skipped")
+                          .arg(shown)
+                          .arg(faults);
+        d.target = QStringLiteral("< 20 ms, none repeated/skipped");
+        d.met = std::abs(k[QStringLiteral("worst_distance_ms")]) < 20 && faults == 0;
+        if (faults != 0)
+            broken = true;
+        rows.push_back(d);
+    }
+
+    // ---- 3 and 4: in this process ----
+    {
+        QApplication app(argc, argv);
+        InProcessOptions options;
+        options.repeats = quick ? 5 : 15;
+        options.ticks = quick ? 300 : 2000;
+        for (Row& r : measureInProcess(options))
+            rows.push_back(r);
+    }
+
+    printTable(rows);
+    bool allMet = true;
+    for (const Row& r : rows)
+        allMet = allMet && (!r.hasTarget || r.met);
+    if (broken)
+        return 1;
+    return quick || allMet ? 0 : 1;
+}

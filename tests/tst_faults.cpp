@@ -1,0 +1,502 @@
+// Faults that no fuzzer reaches: the clock set back and forward while a meter
+// runs, a meeting that runs for thirty hours, and the program's folder taken
+// away while the program runs. Driven through the real windows with a
+// hand-moved clock; the ticks are called, nothing waits for the wall clock.
+#include "support/TestSupport.h"
+
+#include "agenda/Unit2b.h"
+#include "meter/Unit2.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+
+constexpr double kHour = 3600;
+constexpr double kYear = 365.25 * 24 * kHour;
+
+QStringList errors(const ScriptedPrompts& prompts)
+{
+    QStringList out;
+    for (const auto& a : prompts.asked)
+        if (a.kind == Prompts::Kind::Error)
+            out << a.text;
+    return out;
+}
+
+// One field of every row, in the table's order.
+QVariantList column(Table& t, const QString& field)
+{
+    QVariantList out;
+    for (int r = 0; r < t.recordCount(); ++r)
+        out << t.valueAt(r, t.fieldIndex(field));
+    return out;
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void clickRow(TDispFormB& b, int row)
+{
+    QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, row).center());
+}
+
+// The meter window becomes active as it does after Start has shown it; where
+// the window system does not activate it, the program's own fallback runs the
+// same FormActivate.
+template <class Meter> bool activate(Meter& m)
+{
+    if (!QTest::qWaitForWindowActive(&m) && m.activationPending())
+        m.FormActivate();
+    return m.isVisible() && !m.activationPending();
+}
+
+TDispForm& startSimpleMeter(TForm1& w)
+{
+    w.PageControl1->setCurrentWidget(w.Attendees);
+    click(w.BtnStart);
+    return *w.DispForm;
+}
+
+TDispFormB& startAgendaMeter(TForm1& w)
+{
+    w.PageControl1->setCurrentWidget(w.Agenda);
+    click(w.BtnStart2);
+    return *w.DispFormB;
+}
+
+} // namespace
+
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // ---- The clock set back and forward ---------------------------------------------
+
+    void simpleMeterClockJumps_data() { clockJumps_data(); }
+    void simpleMeterClockJumps();
+    void agendaMeterClockJumps_data() { clockJumps_data(); }
+    void agendaMeterClockJumps();
+    void agendaClockJumpBeforeAClickOnAnotherItem();
+    void agendaFiguresNearTheLimitDoNotWrap();
+
+    // ---- A meeting of thirty hours ----------------------------------------------------
+
+    void simpleMeterThirtyHours_data() { thirtyHours_data(); }
+    void simpleMeterThirtyHours();
+    void agendaMeterThirtyHours_data() { thirtyHours_data(); }
+    void agendaMeterThirtyHours();
+
+    // ---- The program's folder gone ----------------------------------------------------
+
+    void meetingFolderRemovedBeforeExit();
+
+private:
+    void clockJumps_data();
+    void thirtyHours_data();
+};
+
+// A meeting carried over at 600 s and 600.00, run at 3600 an hour (one a
+// second), so that every cost reads as its seconds. Each move of the clock is
+// followed by a tick; a move backwards counts the distance from the start of
+// the run, never a negative time. Then the meter is paused, the clock set back
+// two hours during the pause (counted nowhere), run again for two seconds and
+// stopped.
+void FaultsTest::clockJumps_data()
+{
+    QTest::addColumn<QList<double>>("moves");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<int>("finalSeconds");
+    QTest::addColumn<QString>("finalTime");
+    QTest::addColumn<QString>("finalCost");
+
+    QTest::newRow("back an hour after 10 s")
+        << QList<double>{10, -kHour} << QStringList{"00:10:10", "01:09:50"}
+        << QStringList{"610.00", "4,190.00"} << 4192 << "01:09:52"
+        << "4,192.00";
+    QTest::newRow("forward an hour after 10 s")
+        << QList<double>{10, kHour} << QStringList{"00:10:10", "01:10:10"}
+        << QStringList{"610.00", "4,210.00"} << 4212 << "01:10:12"
+        << "4,212.00";
+    QTest::newRow("back to the start of the run")
+        << QList<double>{10, -10} << QStringList{"00:10:10", "00:10:00"}
+        << QStringList{"610.00", "600.00"} << 602 << "00:10:02"
+        << "602.00";
+    QTest::newRow("back below the start by less than a second")
+        << QList<double>{0.3, -0.8} << QStringList{"00:10:00", "00:10:00"}
+        << QStringList{"600.00", "600.00"} << 602 << "00:10:02"
+        << "602.00";
+    QTest::newRow("forward an hour, then back past the start")
+        << QList<double>{10, kHour, -2 * kHour} << QStringList{"00:10:10", "01:10:10", "01:09:50"}
+        << QStringList{"610.00", "4,210.00", "4,190.00"} << 4192 << "01:09:52"
+        << "4,192.00";
+    QTest::newRow("back to 1970 (a clock that lost its battery)")
+        << QList<double>{10, -1'700'000'000.0 - 10} << QStringList{"00:10:10", "472222:23:20"}
+        << QStringList{"610.00", "1,700,000,600.00"} << 1'700'000'602 << "472222:23:22"
+        << "1,700,000,602.00";
+    // Decades ahead is more seconds than a meeting can count: the count stops at
+    // its largest value instead of wrapping round to a negative time.
+    QTest::newRow("forward seventy years")
+        << QList<double>{10, 70 * kYear} << QStringList{"00:10:10", "596523:14:07"}
+        << QStringList{"610.00", "2,147,483,647.00"} << 2'147'483'647 << "596523:14:07"
+        << "2,147,483,647.00";
+}
+
+void FaultsTest::simpleMeterClockJumps()
+{
+    QFETCH(QList<double>, moves);
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, costs);
+    QFETCH(int, finalSeconds);
+    QFETCH(QString, finalTime);
+    QFETCH(QString, finalCost);
+
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
+    w.ElapsedSeconds = 600;
+    w.ElapsedCost = 600;
+    TDispForm& m = startSimpleMeter(w);
+    QVERIFY(activate(m));
+    QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
+
+    for (int i = 0; i < moves.size(); ++i) {
+        f.clock.advanceSeconds(moves[i]);
+        m.Timer1Timer();
+        QCOMPARE(m.LabelTime->text(), times[i]);
+        QCOMPARE(m.LabelCost->text(), costs[i] + QStringLiteral(" $"));
+        // The next tick is armed for the next second of the distance.
+        QVERIFY(m.Timer1->isActive());
+        QVERIFY(m.Timer1->interval() > 0 && m.Timer1->interval() <= 1003);
+    }
+
+    click(m.Button1);
+    QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
+    QVERIFY(!m.Timer1->isActive());
+    f.clock.advanceSeconds(-2 * kHour);
+    click(m.Button1);
+    f.clock.advanceSeconds(2);
+    m.Timer1Timer();
+    QCOMPARE(m.LabelTime->text(), finalTime);
+    QCOMPARE(m.LabelCost->text(), finalCost + QStringLiteral(" $"));
+    click(m.Button2);
+
+    QVERIFY(!m.isVisible());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.ElapsedSeconds, finalSeconds);
+    QCOMPARE(w.ElapsedCost, double(finalSeconds));
+    QCOMPARE(w.LabelTime->text(), finalTime);
+    QCOMPARE(w.LabelTime2->text(), finalTime);
+    QCOMPARE(w.LabelCost->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(w.LabelCost2->text(), finalCost + QStringLiteral(" $"));
+}
+
+void FaultsTest::agendaMeterClockJumps()
+{
+    QFETCH(QList<double>, moves);
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, costs);
+    QFETCH(int, finalSeconds);
+    QFETCH(QString, finalTime);
+    QFETCH(QString, finalCost);
+
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 600, 600.0});
+    addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 0, 0.0});
+    TDispFormB& b = startAgendaMeter(w);
+    QVERIFY(activate(b));
+    QCOMPARE(b.LabelATime->text(), QStringLiteral("00:10:00"));
+
+    for (int i = 0; i < moves.size(); ++i) {
+        f.clock.advanceSeconds(moves[i]);
+        b.Timer1Timer();
+        QCOMPARE(b.NG->cell(2, 0), times[i]);
+        QCOMPARE(b.NG->cell(4, 0), costs[i]);
+        QCOMPARE(b.LabelATime->text(), times[i]);
+        QCOMPARE(b.LabelACost->text(), QStringLiteral("$") + costs[i]);
+        QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:00"));
+        QVERIFY(b.Timer1->isActive());
+        QVERIFY(b.Timer1->interval() > 0 && b.Timer1->interval() <= 1003);
+    }
+
+    click(b.Button1);
+    QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+    QVERIFY(!b.timerOn());
+    f.clock.advanceSeconds(-2 * kHour);
+    click(b.Button1);
+    f.clock.advanceSeconds(2);
+    b.Timer1Timer();
+    QCOMPARE(b.NG->cell(2, 0), finalTime);
+    QCOMPARE(b.LabelATime->text(), finalTime);
+    QCOMPARE(b.LabelACost->text(), QStringLiteral("$") + finalCost);
+    click(b.Button2);
+
+    QVERIFY(!b.isVisible());
+    QVERIFY(w.isVisible());
+    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{finalSeconds, 0}));
+    QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost"))[0].toDouble(), double(finalSeconds));
+    QCOMPARE(w.ElapsedSeconds, finalSeconds);
+    QCOMPARE(w.ElapsedCost, double(finalSeconds));
+    QCOMPARE(w.LabelTime->text(), finalTime);
+    QCOMPARE(w.LabelTime2->text(), finalTime);
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("$") + finalCost);
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("$") + finalCost);
+}
+
+// The clock goes back an hour and the user moves to the next item before the
+// meter has ticked again: the item that was running gets the distance, and the
+// totals the meter and then the main window show are the figures booked and
+// written back.
+void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 0, 0.0});
+    addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 0, 0.0});
+    TDispFormB& b = startAgendaMeter(w);
+    QVERIFY(activate(b));
+
+    f.clock.advanceSeconds(10);
+    b.Timer1Timer();
+    f.clock.advanceSeconds(-kHour);
+    clickRow(b, 1);
+    QCOMPARE(b.CurrentItem, 1);
+    QCOMPARE(b.ActualSeconds[0], 3590);
+    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:59:50"));
+    QCOMPARE(b.NG->cell(4, 0), QStringLiteral("3,590.00"));
+    QCOMPARE(b.LabelATime->text(), QStringLiteral("00:59:50"));
+
+    f.clock.advanceSeconds(5);
+    b.Timer1Timer();
+    QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:05"));
+    QCOMPARE(b.LabelATime->text(), QStringLiteral("00:59:55"));
+    QCOMPARE(b.LabelACost->text(), QStringLiteral("$3,595.00"));
+
+    // Forward an hour and straight to Stop: booked and shown alike.
+    f.clock.advanceSeconds(kHour);
+    click(b.Button2);
+    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
+    QCOMPARE(w.ElapsedSeconds, 7195);
+    QCOMPARE(w.ElapsedCost, 7195.0);
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("01:59:55"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("$7,195.00"));
+}
+
+// Carried figures from files that together hold more seconds than a count can:
+// the agenda's two items and the simple timer's time, added to the first item
+// at Start. Nothing wraps round to a negative time.
+void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 2'000'000'000, 1.0});
+    addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 2'000'000'000, 2.0});
+    w.SimpleTimerUsed = true;
+    w.ElapsedSeconds = 2'000'000'000;
+    w.ElapsedCost = 4;
+    f.prompts.answers = {Prompts::Yes};
+    TDispFormB& b = startAgendaMeter(w);
+    QVERIFY(activate(b));
+    QCOMPARE(b.ActualSeconds[0], INT_MAX);
+    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("596523:14:07"));
+
+    f.clock.advanceSeconds(10);
+    b.Timer1Timer();
+    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("596523:14:07"));
+    QVERIFY(!b.LabelATime->text().contains(QLatin1Char('-')));
+    click(b.Button2);
+
+    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{INT_MAX, 2'000'000'000}));
+    QCOMPARE(w.ElapsedSeconds, INT_MAX);
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("596523:14:07"));
+}
+
+// ---- Thirty hours -----------------------------------------------------------------------
+
+// Ann and Bob present (75.5 an hour), Carl absent. The first thirty hours run
+// in one of three ways; seven seconds more follow.
+void FaultsTest::thirtyHours_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("one jump") << "jump";
+    QTest::newRow("a tick every minute") << "minutes";
+    QTest::newRow("a night's pause halfway") << "pause";
+}
+
+namespace
+{
+
+// Runs thirty hours of meter time: `tick` is the meter's tick, `pauseOrRun` a
+// click on its Pause/Run button.
+template <class Tick, class Click>
+void runThirtyHours(AppFixture& f, const QString& how, Tick tick, Click pauseOrRun)
+{
+    if (how == QLatin1String("jump")) {
+        f.clock.advanceSeconds(30 * kHour);
+        tick();
+    } else if (how == QLatin1String("minutes")) {
+        for (int i = 0; i < 30 * 60; ++i) {
+            f.clock.advanceSeconds(60);
+            tick();
+        }
+    } else {
+        f.clock.advanceSeconds(15 * kHour);
+        tick();
+        pauseOrRun();
+        f.clock.advanceSeconds(10 * kHour);
+        pauseOrRun();
+        f.clock.advanceSeconds(15 * kHour);
+        tick();
+    }
+}
+
+void addThreeAttendees(TForm1& w)
+{
+    addRow(*w.DS1, {QStringLiteral("Ann"), 30.0, true});
+    addRow(*w.DS1, {QStringLiteral("Bob"), 45.5, true});
+    addRow(*w.DS1, {QStringLiteral("Carl"), 100.0, false});
+}
+
+// The cost of a number of seconds at 75.5 an hour.
+double costOf(int seconds)
+{
+    return double(seconds / 3600.0L * 75.5L);
+}
+
+} // namespace
+
+void FaultsTest::simpleMeterThirtyHours()
+{
+    QFETCH(QString, how);
+    AppFixture f;
+    TForm1& w = f.start();
+    addThreeAttendees(w);
+    TDispForm& m = startSimpleMeter(w);
+    QVERIFY(activate(m));
+    QCOMPARE(double(m.RateSum), 75.5);
+
+    runThirtyHours(
+        f, how, [&] { m.Timer1Timer(); }, [&] { click(m.Button1); });
+    QCOMPARE(m.LabelTime->text(), QStringLiteral("30:00:00"));
+    QCOMPARE(m.LabelCost->text(), QStringLiteral("2,265.00 $"));
+    QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+    f.clock.advanceSeconds(7);
+    m.Timer1Timer();
+    QCOMPARE(m.LabelTime->text(), QStringLiteral("30:00:07"));
+    click(m.Button2);
+
+    QCOMPARE(w.ElapsedSeconds, 108007);
+    QCOMPARE(w.ElapsedCost, costOf(108007));
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.LabelTime2->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("2,265.15 $"));
+
+    // Saved, the meeting's seconds are exact in its totals file.
+    w.Save1->trigger();
+    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("108007\r\n2265.14680555556\r\n"));
+}
+
+void FaultsTest::agendaMeterThirtyHours()
+{
+    QFETCH(QString, how);
+    AppFixture f;
+    TForm1& w = f.start();
+    addThreeAttendees(w);
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 600, 0, 0.0});
+    addRow(*w.DS2, {2, QStringLiteral("Closing"), 5, 0, 0.0});
+    TDispFormB& b = startAgendaMeter(w);
+    QVERIFY(activate(b));
+    QCOMPARE(double(b.RateSum), 75.5);
+
+    runThirtyHours(
+        f, how, [&] { b.Timer1Timer(); }, [&] { click(b.Button1); });
+    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("30:00:00"));
+    QCOMPARE(b.NG->cell(4, 0), QStringLiteral("2,265.00"));
+    QCOMPARE(b.LabelATime->text(), QStringLiteral("30:00:00"));
+    QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.00"));
+    clickRow(b, 1);
+    f.clock.advanceSeconds(7);
+    b.Timer1Timer();
+    QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:07"));
+    QCOMPARE(b.NG->cell(4, 1), QStringLiteral("0.15"));
+    QCOMPARE(b.LabelATime->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.15"));
+    click(b.Button2);
+
+    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{108000, 7}));
+    const QVariantList costs = column(*w.DS2, QStringLiteral("BaseCost"));
+    QCOMPARE(costs[0].toDouble(), 2265.0);
+    QCOMPARE(costs[1].toDouble(), costOf(7));
+    QCOMPARE(w.ElapsedSeconds, 108007);
+    QCOMPARE(w.ElapsedCost, costOf(108007));
+    QCOMPARE(w.LabelTime->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.LabelTime2->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.LabelCost->text(), QStringLiteral("$2,265.15"));
+    QCOMPARE(w.LabelCost2->text(), QStringLiteral("$2,265.15"));
+}
+
+// ---- The program's folder gone ------------------------------------------------------------
+
+// The program's folder (settings and the default meeting) is removed while the
+// program runs, as a USB stick pulled out. Closing cannot save the meeting: it
+// says so and keeps the window open with the meeting. Saved elsewhere, the
+// program closes and writes its settings into the folder made again.
+void FaultsTest::meetingFolderRemovedBeforeExit()
+{
+    QTemporaryDir elsewhere;
+    AppFixture f;
+    TForm1& w = f.start();
+    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("default.kq")));
+    addRow(*w.DS1, {QStringLiteral("Ann"), 30.0, true});
+    w.ElapsedSeconds = 754;
+    w.ElapsedCost = 81.2;
+    QVERIFY(QDir(f.dir.path()).removeRecursively());
+
+    f.exit();
+    QCOMPARE(errors(f.prompts).size(), 1);
+    QVERIFY2(errors(f.prompts)[0].contains(QStringLiteral("default.kq")),
+             qPrintable(errors(f.prompts)[0]));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.DS1->recordCount(), 1);
+    QCOMPARE(w.ElapsedSeconds, 754);
+
+    const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));
+    f.prompts.fileNames = {weekly};
+    w.SaveAs1->trigger();
+    f.exit();
+    QCOMPARE(errors(f.prompts).size(), 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(QFile(weekly).size() > 0);
+    QFile totals(QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.k2")));
+    QVERIFY(totals.open(QIODevice::ReadOnly));
+    QVERIFY(totals.readAll().startsWith("754\r\n81.2\r\n"));
+    QVERIFY(f.readFile(QStringLiteral("Corvalo.ini"))
+                .contains("CurrentFile=" + weekly.toUtf8() + "\r\n"));
+}
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
