@@ -5,6 +5,8 @@
 //   corvalo_bench            the full run (15 start-ups each, a 20-second meter)
 //   corvalo_bench --quick    a short smoke run (5 start-ups each, a 3-second meter)
 //   --meter-seconds N        the real-clock meter's length
+//   --only startup|meter|inprocess   one group of figures
+//   --startup-breakdown DIR  (diagnostic) the start-up in DIR step by step
 //
 // The full run exits with 1 when a target is missed; both exit with 1 when a
 // measurement could not be made or the meter repeated or skipped a second.
@@ -78,13 +80,17 @@ int main(int argc, char** argv)
 
     bool quick = false;
     int meterSeconds = -1;
+    QString only;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             quick = true;
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            only = arg(argv, ++i);
         } else if (std::strcmp(argv[i], "--meter-seconds") == 0 && i + 1 < argc) {
             meterSeconds = std::atoi(argv[++i]);
         } else {
-            QTextStream(stdout) << "Usage: corvalo_bench [--quick] [--meter-seconds N]\n";
+            QTextStream(stdout) << "Usage: corvalo_bench [--quick] [--meter-seconds N] "
+                                   "[--only startup|meter|inprocess]\n";
             return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
         }
     }
@@ -106,8 +112,10 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     bool broken = false;
 
+    auto wanted = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };
+
     // ---- 1 and 2: start-up and memory, whole processes, alternating ----
-    {
+    if (wanted("startup")) {
         // One of each first, so both find the libraries and fonts in the page cache.
         runChild({QStringLiteral("--child-bare")});
         runChild({QStringLiteral("--child-app"), programDir});
@@ -146,7 +154,7 @@ int main(int argc, char** argv)
     }
 
     // ---- 5: the simple meter on the real clock ----
-    {
+    if (wanted("meter")) {
         const QString out = QDir(work.path()).filePath(QStringLiteral("meter.txt"));
         const ChildRun run = runChild({QStringLiteral("--child-meter"), programDir,
                                        QString::number(meterSeconds), out});
@@ -180,7 +188,7 @@ int main(int argc, char** argv)
     }
 
     // ---- 3 and 4: in this process ----
-    {
+    if (wanted("inprocess")) {
         QApplication app(argc, argv);
         InProcessOptions options;
         options.repeats = quick ? 5 : 15;

@@ -325,7 +325,7 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     f.clock.advanceSeconds(10);
     b.Timer1Timer();
     QCOMPARE(b.NG->cell(2, 0), QStringLiteral("596523:14:07"));
-    QVERIFY(!b.LabelATime->text().contains(QLatin1Char('-')));
+    QCOMPARE(b.LabelATime->text(), QStringLiteral("596523:14:07"));
     click(b.Button2);
 
     QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{INT_MAX, 2'000'000'000}));

@@ -73,6 +73,18 @@ std::function<void(QPainter&, const QRect&)> clockFace(const QColor& colour)
     };
 }
 
+// Rendering the banner and the clocks costs more than the rest of the window;
+// a meter that is never shown never needs them, so start-up does not wait.
+void drawPictures(TDispFormB& b)
+{
+    b.Image1->setPixmap(
+        artwork(QStringLiteral(":/art/banner-agenda.svg"), b.Image1->size(), drawBanner));
+    b.Image2->setPixmap(
+        artwork(QStringLiteral(":/art/clock-navy.svg"), b.Image2->size(), clockFace(kNavy)));
+    b.Image3->setPixmap(
+        artwork(QStringLiteral(":/art/clock-red.svg"), b.Image3->size(), clockFace(Qt::red)));
+}
+
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette p = label->palette();
@@ -145,12 +157,11 @@ TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form
         l->setGeometry(Scaled(x), Scaled(y), Scaled(116), Scaled(29));
         return l;
     };
-    auto picture = [this](const QPixmap& pixmap, int x, int y) {
+    // The pictures are drawn when the window is first shown (see event()).
+    auto picture = [this](const QSize& size, int x, int y) {
         auto* l = new QLabel(this);
         l->setScaledContents(true);
-        l->setPixmap(pixmap);
-        l->setGeometry(
-            QRect(QPoint(Scaled(x), Scaled(y)), pixmap.deviceIndependentSize().toSize()));
+        l->setGeometry(QRect(QPoint(Scaled(x), Scaled(y)), size));
         return l;
     };
     auto speedButton = [this](const QString& text, int x, int y) {
@@ -161,9 +172,7 @@ TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form
         return b;
     };
 
-    Image1 = picture(artwork(QStringLiteral(":/art/banner-agenda.svg"),
-                             QSize(Scaled(586), Scaled(123)), drawBanner),
-                     53, 40);
+    Image1 = picture(QSize(Scaled(586), Scaled(123)), 53, 40);
     Button1 = speedButton(kPause, 224, 192);
     Button2 = speedButton(QStringLiteral("Stop"), 304, 192);
     Label1 = label(QStringLiteral("Agenda"), kNavy, 29, true, 40, 264);
@@ -174,10 +183,8 @@ TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form
     Label6 = label(QStringLiteral("Budget"), kNavy, 24, true, 434, 264);
     Label7 = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
     const QSize iconSize(Scaled(32), Scaled(32));
-    Image2 = picture(artwork(QStringLiteral(":/art/clock-navy.svg"), iconSize, clockFace(kNavy)),
-                     464, 224);
-    Image3 = picture(artwork(QStringLiteral(":/art/clock-red.svg"), iconSize, clockFace(Qt::red)),
-                     584, 224);
+    Image2 = picture(iconSize, 464, 224);
+    Image3 = picture(iconSize, 584, 224);
     Label8 = label(QStringLiteral("Total"), kNavy, 24, true, 40, 592);
     LabelBTime = fixedLabel(QStringLiteral("Total"), kNavy, 422, 600);
     LabelBCost = fixedLabel(QStringLiteral("Total"), kNavy, 664, 600);
@@ -255,6 +262,8 @@ bool TDispFormB::event(QEvent* e)
     // program, and that must not restart the interval.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
         Form1.run([this] { FormActivate(); });
+    if (e->type() == QEvent::Show && Image1->pixmap().isNull())
+        drawPictures(*this);
     // Shortcuts of other windows never see a key meant to close the meter.
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();

@@ -15,17 +15,19 @@ class HelpHook : public QObject
 {
     Q_OBJECT
 public:
-    // Installs the hook (once) and gives the main window its help viewer if it
-    // has none yet.
+    // Installs the hook (once). The main window gets its help viewer with the
+    // first request.
     static HelpHook* install(TForm1& form);
     static void remove(TForm1& form);
     static HelpHook* of(const TForm1& form);
 
     // True when the request was handled.
     bool request(HelpCommand command, int context = 0);
-    HelpViewer* viewer() const;
+    HelpViewer* viewer() const; // nullptr until the first request
 
 private:
     explicit HelpHook(TForm1& form);
+    HelpViewer& ensureViewer();
+    void connectViewer();
     TForm1& m_form;
 };

@@ -96,9 +96,9 @@ TDispForm::TDispForm(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
     Label2 = meterLabel(this, QStringLiteral("Cost:"), kNavy, 56, 464);
     Label1 = meterLabel(this, QStringLiteral("Time:"), kNavy, 40, 272);
+    // The banner is drawn when the window is first shown (see event()).
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
-    Image1->setPixmap(bannerPicture());
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
     Button1 = speedButton(this, kPause, 224, 192);
     Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
@@ -138,6 +138,10 @@ bool TDispForm::event(QEvent* e)
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
         FormActivate();
+    // Rendering the banner costs more than the rest of the window; a meter
+    // that is never shown never needs it, so start-up does not wait for it.
+    if (e->type() == QEvent::Show && Image1->pixmap().isNull())
+        Image1->setPixmap(bannerPicture());
     return QWidget::event(e);
 }
 
@@ -368,7 +372,7 @@ void TDispForm::ArrangeDisplay()
             move(screenOrigin());
         Image1->show();
         setLabelPoints(kFullPoints);
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(kBannerSize);
 
         const int W = frameGeometry().width();
         const int H = frameGeometry().height();
