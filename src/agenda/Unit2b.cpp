@@ -32,9 +32,6 @@ const QColor kPaleBlue(232, 244, 255);
 const QColor kPalePink(255, 236, 236);
 const QString kPause = QStringLiteral("Pause");
 const QString kRun = QStringLiteral("Run");
-// How long Start waits for the window system to activate the shown meter
-// before it starts the run anyway (a window manager may refuse the focus).
-constexpr int kActivationGraceMs = 500;
 
 // A picture of the product's artwork, or a plain drawing of the same size
 // when the artwork is not among the resources.
@@ -121,21 +118,8 @@ double amountOfCostText(const QString& text)
 
 } // namespace
 
-TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
+TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
 {
-    setWindowTitle(QStringLiteral("Corvalo"));
-    // A window of its own with the desktop as owner: it keeps a taskbar entry
-    // while the main window is hidden.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    // Closing the meter hands back to the main window; it never ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setFocusPolicy(Qt::StrongFocus);
-
     if (const QScreen* s = screen())
         ScaleFactor = s->logicalDotsPerInch() / 96.0;
     resize(Scaled(947), Scaled(654));
@@ -214,24 +198,13 @@ TDispFormB::TDispFormB(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form
     NG->setColColor(3, kPaleBlue);
     NG->setColColor(4, kPalePink);
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (m_timerOn)
-            Form1.run([this] { Timer1Timer(); });
-    });
-
     connect(Button1, &QToolButton::clicked, this,
             [this] { Form1.run([this] { Button1Click(); }); });
     connect(Button2, &QToolButton::clicked, this,
             [this] { Form1.run([this] { Button2Click(); }); });
     NG->onClick = [this] { Form1.run([this] { NGClick(); }); };
 
-    // A key reaching any part of the window closes the meter, as one reaching
-    // the window itself does.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    closeOnKeysEverywhere();
 
     FormCreate();
 }
@@ -255,28 +228,9 @@ int TDispFormB::Scaled(int n) const
 
 // ---- Window-system events ---------------------------------------------------
 
-bool TDispFormB::event(QEvent* e)
+void TDispFormB::loadPictures()
 {
-    // Only the activation that follows Start's showing begins a run; the window
-    // system activates the window again after every switch of display or of
-    // program, and that must not restart the interval.
-    if (e->type() == QEvent::WindowActivate && m_activationPending)
-        Form1.run([this] { FormActivate(); });
-    if (e->type() == QEvent::Show && Image1->pixmap().isNull())
-        drawPictures(*this);
-    // Shortcuts of other windows never see a key meant to close the meter.
-    if (e->type() == QEvent::ShortcutOverride) {
-        e->accept();
-        return true;
-    }
-    return QWidget::event(e);
-}
-
-void TDispFormB::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::WindowStateChange && !m_changingFlags)
-        sizeNotification(windowState());
-    QWidget::changeEvent(e);
+    drawPictures(*this);
 }
 
 void TDispFormB::resizeEvent(QResizeEvent* e)
@@ -284,26 +238,8 @@ void TDispFormB::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // The maximized size arrives from the window system after the state: the
     // full display follows it.
-    if (DispMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging && !m_changingFlags)
+    if (DispMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging && !changingFlags())
         ArrangeDisplay();
-}
-
-void TDispFormB::keyPressEvent(QKeyEvent*)
-{
-    FormKeyDown();
-}
-
-bool TDispFormB::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::ShortcutOverride) {
-        e->accept();
-        return true;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        FormKeyDown();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void TDispFormB::closeEvent(QCloseEvent* e)
@@ -312,54 +248,6 @@ void TDispFormB::closeEvent(QCloseEvent* e)
     if (m_inMeeting)
         FormClose();
     e->accept();
-}
-
-void TDispFormB::paintEvent(QPaintEvent* e)
-{
-    QWidget::paintEvent(e);
-    FormPaint();
-}
-
-// ---- The two displays ------------------------------------------------------
-
-void TDispFormB::sizeNotification(Qt::WindowStates newState)
-{
-    // A minimized window that was maximized carries both states; minimizing
-    // changes nothing, whatever it covers.
-    if (newState & Qt::WindowMinimized)
-        return;
-    if (newState & Qt::WindowMaximized) {
-        DispMode = 0;
-        ArrangeDisplay();
-    } else if (!Resizing) {
-        DispMode = 1;
-        ArrangeDisplay();
-    }
-}
-
-QSize TDispFormB::frameExtra() const
-{
-    return frameGeometry().size() - geometry().size();
-}
-
-QPoint TDispFormB::screenOrigin() const
-{
-    const QScreen* s = screen();
-    return s ? s->geometry().topLeft() : QPoint(0, 0);
-}
-
-void TDispFormB::setStaysOnTop(bool on)
-{
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
-        return;
-    // Changing the flags of a shown window hides it; the state changes that
-    // come with hiding and showing it again are not the user's.
-    const bool wasVisible = isVisible();
-    m_changingFlags = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible)
-        show();
-    m_changingFlags = false;
 }
 
 void TDispFormB::showFullControls(bool full)
@@ -462,25 +350,9 @@ void TDispFormB::FormPaint()
     p.drawLine(Image1->x() + 4, y, Image1->x() + 4 + NG->width(), y);
 }
 
-void TDispFormB::FormKeyDown()
-{
-    close();
-}
-
-// ---- Timekeeping --------------------------------------------------------------
-
 bool TDispFormB::running() const
 {
     return Button1->text() == kPause;
-}
-
-void TDispFormB::setTimerOn(bool on)
-{
-    m_timerOn = on;
-    if (on)
-        Timer1->start(nextTickDelayMs(StartTime, Form1.clock().nowMs()));
-    else
-        Timer1->stop();
 }
 
 void TDispFormB::selectRow(int row)
@@ -518,19 +390,12 @@ void TDispFormB::showForRun()
     m_inMeeting = true;
     setTimerOn(false);
     Button1->setText(kRun);
-    m_activationPending = true;
-    showMaximized();
-    raise();
-    activateWindow();
-    QTimer::singleShot(kActivationGraceMs, this, [this] {
-        if (m_activationPending && isVisible())
-            Form1.run([this] { FormActivate(); });
-    });
+    showMaximizedForRun();
 }
 
 void TDispFormB::FormActivate()
 {
-    m_activationPending = false;
+    disarmActivation();
     // The current cell goes with the selection, so that a click beside every
     // cell leaves the clock on the selected item.
     selectRow(0);
@@ -551,8 +416,7 @@ void TDispFormB::Timer1Timer()
                  double(ActualCost[CurrentItem] + runCost));
     }
     showTotals();
-    if (m_timerOn)
-        Timer1->start(nextTickDelayMs(StartTime, Form1.clock().nowMs()));
+    rearmTimer();
 }
 
 void TDispFormB::showItem(int seconds, double cost)
@@ -645,7 +509,7 @@ void TDispFormB::FormClose()
         return;
     }
     m_inMeeting = false;
-    m_activationPending = false;
+    disarmActivation();
     setTimerOn(false);
     if (running())
         BookRun();

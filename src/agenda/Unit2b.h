@@ -1,12 +1,11 @@
 #pragma once
 
+#include "meter/MeterWindow.h"
 #include "platform/RunSpan.h"
 
-#include <QWidget>
 #include <array>
 
 class QLabel;
-class QTimer;
 class QToolButton;
 class TForm1;
 class TNiceGrid;
@@ -19,7 +18,7 @@ class TNiceGrid;
 // time and cost only), switched by the caption bar's maximize and restore
 // buttons. Closing it writes every item's actual time and cost back into the
 // agenda table and the meeting totals into the main window.
-class TDispFormB : public QWidget
+class TDispFormB : public MeterWindow
 {
     Q_OBJECT
 public:
@@ -52,15 +51,9 @@ public:
     QLabel* Label10 = nullptr;   // compact display: "Cost:"
     QLabel* LabelCost = nullptr; // compact display: total actual cost
     TNiceGrid* NG = nullptr;
-    // One tick a second while running: a precise single-shot timer, re-armed
-    // after each tick to fire just after the next whole second of the run.
-    QTimer* Timer1 = nullptr;
 
     // ---- State -------------------------------------------------------------
-    qint64 StartTime = 0;    // UTC milliseconds: start of the current run interval
     long double RateSum = 0; // cost of the meeting per hour
-    quint8 DispMode = 0;     // 0 full display, 1 compact display
-    bool Resizing = false;   // true only while FitLabels widens the window
     int BudgetMinutes = 0;
     std::array<int, SlotCount> ActualSeconds{};
     std::array<long double, SlotCount> ActualCost{};
@@ -70,20 +63,17 @@ public:
 
     // ---- Window ------------------------------------------------------------
     void FormCreate();
-    // Sees every change of the window state before the standard handling.
-    void sizeNotification(Qt::WindowStates newState);
-    void ArrangeDisplay();
+    void ArrangeDisplay() override;
     void FitLabels();
     // A design length on this screen: n x ScaleFactor, halves to even.
     int Scaled(int n) const;
-    void FormKeyDown();
-    void FormPaint();
+    void FormPaint() override;
 
     // ---- Timekeeping ---------------------------------------------------------
     RunSpan SplitRun() const;
     void BookRun();
-    void FormActivate();
-    void Timer1Timer();
+    void FormActivate() override;
+    void Timer1Timer() override;
     void Button1Click();
     void Button2Click();
     void NGClick();
@@ -92,35 +82,20 @@ public:
     // Start's side: the window has been filled; shows it maximized, paused,
     // and the run begins when the window becomes active.
     void showForRun();
-    bool activationPending() const { return m_activationPending; }
     bool running() const;
-    bool timerOn() const { return m_timerOn; }
 
 protected:
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void loadPictures() override;
 
 private:
-    void setTimerOn(bool on);
-    void setStaysOnTop(bool on);
     void selectRow(int row);
     void showFullControls(bool full);
     void writeBack();
     // The current item's cells, then the totals under the grid, as a tick shows them.
     void showItem(int seconds, double cost);
     void showTotals();
-    QSize frameExtra() const; // outer size minus client size
-    QPoint screenOrigin() const;
-
-    TForm1& Form1;
-    bool m_timerOn = false;
-    bool m_activationPending = false;
-    bool m_changingFlags = false;
     bool m_arranging = false;
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

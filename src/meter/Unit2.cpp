@@ -27,9 +27,6 @@ constexpr int kCompactPoints = 18;
 // The full display shrinks its type until the cost fits; a maximized window
 // fits long before this, it only bounds the loop on an absurdly small screen.
 constexpr int kMinPoints = 8;
-// How long Start waits for the window system to activate the shown meter
-// before it starts the run anyway (a window manager may refuse the focus).
-constexpr int kActivationGraceMs = 500;
 
 QPixmap bannerPicture()
 {
@@ -78,18 +75,8 @@ QToolButton* speedButton(QWidget* parent, const QString& text, int x, int y)
 
 } // namespace
 
-TDispForm::TDispForm(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
+TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
 {
-    setWindowTitle(QStringLiteral("Corvalo"));
-    // A window of its own with the desktop as owner: it keeps a taskbar entry
-    // while the main window is hidden.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setFocusPolicy(Qt::StrongFocus);
     resize(866, 669);
 
     LabelTime = meterLabel(this, QStringLiteral("00:00:00"), kNavy, 296, 272);
@@ -103,15 +90,7 @@ TDispForm::TDispForm(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
     Button1 = speedButton(this, kPause, 224, 192);
     Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TDispForm::Timer1Timer);
-
-    // Keys reaching any control close the meter as keys reaching the window do.
-    const QList<QWidget*> controls{LabelTime, LabelCost, Label1, Label2, Image1, Button1, Button2};
-    for (QWidget* w : controls)
-        w->installEventFilter(this);
+    closeOnKeysEverywhere();
 
     connect(Button1, &QToolButton::clicked, this, &TDispForm::Button1Click);
     connect(Button2, &QToolButton::clicked, this, &TDispForm::Button2Click);
@@ -131,39 +110,9 @@ void TDispForm::FormCreate()
 
 // ---- Window-system events ---------------------------------------------------
 
-bool TDispForm::event(QEvent* e)
+void TDispForm::loadPictures()
 {
-    // Only the activation that follows Start's showing begins a run; the window
-    // system activates the window again after every switch of display or of
-    // program, and that must not restart the count.
-    if (e->type() == QEvent::WindowActivate && m_activationPending)
-        FormActivate();
-    // Rendering the banner costs more than the rest of the window; a meter
-    // that is never shown never needs it, so start-up does not wait for it.
-    if (e->type() == QEvent::Show && Image1->pixmap().isNull())
-        Image1->setPixmap(bannerPicture());
-    return QWidget::event(e);
-}
-
-void TDispForm::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::WindowStateChange && !m_changingFlags)
-        sizeNotification(windowState());
-    QWidget::changeEvent(e);
-}
-
-void TDispForm::keyPressEvent(QKeyEvent*)
-{
-    FormKeyDown();
-}
-
-bool TDispForm::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        FormKeyDown();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
+    Image1->setPixmap(bannerPicture());
 }
 
 void TDispForm::closeEvent(QCloseEvent* e)
@@ -188,44 +137,16 @@ void TDispForm::resizeEvent(QResizeEvent* e)
         ArrangeDisplay();
 }
 
-void TDispForm::paintEvent(QPaintEvent* e)
-{
-    QWidget::paintEvent(e);
-    FormPaint();
-}
-
 // ---- Handlers ---------------------------------------------------------------
-
-void TDispForm::sizeNotification(Qt::WindowStates newState)
-{
-    // A minimized window that was maximized carries both states; minimizing
-    // changes nothing, whatever it covers.
-    if (newState & Qt::WindowMinimized)
-        return;
-    if (newState & Qt::WindowMaximized) {
-        DispMode = 0;
-        ArrangeDisplay();
-    } else if (!Resizing) {
-        DispMode = 1;
-        ArrangeDisplay();
-    }
-}
 
 void TDispForm::showForRun()
 {
-    m_activationPending = true;
-    showMaximized();
-    raise();
-    activateWindow();
-    QTimer::singleShot(kActivationGraceMs, this, [this] {
-        if (m_activationPending && isVisible())
-            FormActivate();
-    });
+    showMaximizedForRun();
 }
 
 void TDispForm::FormActivate()
 {
-    m_activationPending = false;
+    disarmActivation();
     StartTime = Form1.clock().nowMs();
     Timer1Timer();
     DispMode = quint8(Form1.DispMode);
@@ -239,23 +160,9 @@ RunSpan TDispForm::SplitRun() const
     return RunSpan::between(StartTime, Form1.clock().nowMs(), BaseSeconds);
 }
 
-int TDispForm::nextTickDelay() const
-{
-    return nextTickDelayMs(StartTime, Form1.clock().nowMs());
-}
-
 bool TDispForm::running() const
 {
     return Button1->text() == kPause;
-}
-
-void TDispForm::setTimerOn(bool on)
-{
-    m_timerOn = on;
-    if (on)
-        Timer1->start(nextTickDelay());
-    else
-        Timer1->stop();
 }
 
 void TDispForm::Timer1Timer()
@@ -270,8 +177,7 @@ void TDispForm::Timer1Timer()
         LabelCost->adjustSize();
     }
     FitLabels();
-    if (m_timerOn)
-        Timer1->start(nextTickDelay());
+    rearmTimer();
 }
 
 void TDispForm::Button1Click()
@@ -294,17 +200,12 @@ void TDispForm::Button2Click()
     close();
 }
 
-void TDispForm::FormKeyDown()
-{
-    close();
-}
-
 void TDispForm::FormClose()
 {
     setTimerOn(false);
     // A meter closed before its run began (the window was never activated)
     // counted nothing: the totals go back as Start found them.
-    if (running() && !m_activationPending) {
+    if (running() && !activationPending()) {
         const RunSpan run = SplitRun();
         Form1.ElapsedCost = double(run.cost(RateSum) + BaseCost);
         Form1.ElapsedSeconds = run.seconds() + BaseSeconds;
@@ -312,7 +213,7 @@ void TDispForm::FormClose()
         Form1.ElapsedCost = double(BaseCost);
         Form1.ElapsedSeconds = BaseSeconds;
     }
-    m_activationPending = false;
+    disarmActivation();
     Form1.UpdateTimeLabels();
     Form1.UpdateCostLabels();
     Form1.DispMode = DispMode;
@@ -330,31 +231,6 @@ void TDispForm::FormPaint()
 }
 
 // ---- Layout ----------------------------------------------------------------
-
-QSize TDispForm::frameExtra() const
-{
-    return frameGeometry().size() - geometry().size();
-}
-
-QPoint TDispForm::screenOrigin() const
-{
-    const QScreen* s = screen();
-    return s ? s->geometry().topLeft() : QPoint(0, 0);
-}
-
-void TDispForm::setStaysOnTop(bool on)
-{
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
-        return;
-    // Changing the flags of a shown window hides it; the state changes that
-    // come with hiding and showing it again are not the user's.
-    const bool wasVisible = isVisible();
-    m_changingFlags = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible)
-        show();
-    m_changingFlags = false;
-}
 
 void TDispForm::setLabelPoints(int points)
 {

@@ -1,0 +1,175 @@
+#include "meter/MeterWindow.h"
+
+#include "app/Unit1.h"
+#include "platform/Clock.h"
+#include "platform/RunSpan.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace
+{
+
+// How long Start waits for the window system to activate the shown meter
+// before it starts the run anyway (a window manager may refuse the focus).
+constexpr int kActivationGraceMs = 500;
+
+} // namespace
+
+MeterWindow::MeterWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
+{
+    setWindowTitle(QStringLiteral("Corvalo"));
+    // A window of its own with the desktop as owner: it keeps a taskbar entry
+    // while the main window is hidden.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Closing the meter hands back to the main window; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (m_timerOn)
+            Form1.run([this] { Timer1Timer(); });
+    });
+}
+
+void MeterWindow::sizeNotification(Qt::WindowStates newState)
+{
+    // A minimized window that was maximized carries both states; minimizing
+    // changes nothing, whatever it covers.
+    if (newState & Qt::WindowMinimized)
+        return;
+    if (newState & Qt::WindowMaximized) {
+        DispMode = 0;
+        ArrangeDisplay();
+    } else if (!Resizing) {
+        DispMode = 1;
+        ArrangeDisplay();
+    }
+}
+
+void MeterWindow::FormKeyDown()
+{
+    close();
+}
+
+int MeterWindow::nextTickDelay() const
+{
+    return nextTickDelayMs(StartTime, Form1.clock().nowMs());
+}
+
+void MeterWindow::showMaximizedForRun()
+{
+    m_activationPending = true;
+    showMaximized();
+    raise();
+    activateWindow();
+    QTimer::singleShot(kActivationGraceMs, this, [this] {
+        if (m_activationPending && isVisible())
+            Form1.run([this] { FormActivate(); });
+    });
+}
+
+void MeterWindow::setTimerOn(bool on)
+{
+    m_timerOn = on;
+    if (on)
+        Timer1->start(nextTickDelay());
+    else
+        Timer1->stop();
+}
+
+void MeterWindow::rearmTimer()
+{
+    if (m_timerOn)
+        Timer1->start(nextTickDelay());
+}
+
+void MeterWindow::setStaysOnTop(bool on)
+{
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flags of a shown window hides it; the state changes that
+    // come with hiding and showing it again are not the user's.
+    const bool wasVisible = isVisible();
+    m_changingFlags = true;
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+    m_changingFlags = false;
+}
+
+QSize MeterWindow::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+QPoint MeterWindow::screenOrigin() const
+{
+    const QScreen* s = screen();
+    return s ? s->geometry().topLeft() : QPoint(0, 0);
+}
+
+void MeterWindow::closeOnKeysEverywhere()
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool MeterWindow::event(QEvent* e)
+{
+    // Only the activation that follows Start's showing begins a run; the window
+    // system activates the window again after every switch of display or of
+    // program, and that must not restart the count.
+    if (e->type() == QEvent::WindowActivate && m_activationPending)
+        Form1.run([this] { FormActivate(); });
+    if (e->type() == QEvent::Show && !m_picturesLoaded) {
+        m_picturesLoaded = true;
+        loadPictures();
+    }
+    // Shortcuts of other windows never see a key meant to close the meter.
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void MeterWindow::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && !m_changingFlags)
+        sizeNotification(windowState());
+    QWidget::changeEvent(e);
+}
+
+void MeterWindow::keyPressEvent(QKeyEvent*)
+{
+    FormKeyDown();
+}
+
+void MeterWindow::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    FormPaint();
+}
+
+bool MeterWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        FormKeyDown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+class TForm1;
+
+// What the simple meter and the agenda meter have in common as windows: a
+// top-level window of their own (with its own taskbar entry while the main
+// window is hidden), the two displays switched by the caption bar's maximize
+// and restore buttons, any key closing the window, a run that begins when the
+// window becomes active after Start has shown it, and a one-second tick that
+// fires just after each whole second of the run.
+class MeterWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MeterWindow(TForm1& form1);
+
+    // One tick a second while running: a precise single-shot timer, re-armed
+    // after each tick to fire just after the next whole second of the run.
+    QTimer* Timer1 = nullptr;
+    qint64 StartTime = 0;  // UTC milliseconds: start of the current run interval
+    quint8 DispMode = 0;   // 0 full display, 1 compact display
+    bool Resizing = false; // true only while FitLabels widens the window
+
+    // Sees every change of the window state before the standard handling:
+    // maximized gives the full display, restored the compact one (unless the
+    // window is only being widened), minimizing changes nothing.
+    void sizeNotification(Qt::WindowStates newState);
+    void FormKeyDown();
+    bool activationPending() const { return m_activationPending; }
+    bool timerOn() const { return m_timerOn; }
+    // Milliseconds from now to just after the next whole second of the run.
+    int nextTickDelay() const;
+
+    virtual void FormActivate() = 0;
+    virtual void Timer1Timer() = 0;
+    virtual void ArrangeDisplay() = 0;
+    virtual void FormPaint() = 0;
+
+protected:
+    // Shows the window maximized; the run begins when it becomes active (or
+    // after a short grace, should the window system never activate it).
+    void showMaximizedForRun();
+    void disarmActivation() { m_activationPending = false; }
+    void setTimerOn(bool on);
+    // After a tick: the next one just after the next whole second.
+    void rearmTimer();
+    void setStaysOnTop(bool on);
+    QSize frameExtra() const; // outer size minus client size
+    QPoint screenOrigin() const;
+    bool changingFlags() const { return m_changingFlags; }
+    // A key reaching any control closes the meter as one reaching the window does.
+    void closeOnKeysEverywhere();
+    // The artwork is drawn when the window is first shown: a meter that is never
+    // shown never needs it, so start-up does not wait for it.
+    virtual void loadPictures() {}
+
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TForm1& Form1;
+
+private:
+    bool m_timerOn = false;
+    bool m_activationPending = false;
+    bool m_changingFlags = false;
+    bool m_picturesLoaded = false;
+};
