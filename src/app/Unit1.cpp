@@ -32,7 +32,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace {
+namespace
+{
 
 const QString kSection = QStringLiteral("Corvalo");
 const QColor kNavy(0, 0, 128);
@@ -56,7 +57,10 @@ private:
 class PageControl : public QTabWidget
 {
 public:
-    explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new FixedTabBar(150, this)); }
+    explicit PageControl(QWidget* parent) : QTabWidget(parent)
+    {
+        setTabBar(new FixedTabBar(150, this));
+    }
 };
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
@@ -85,6 +89,18 @@ QIcon menuIcon(int number)
 {
     const QString path = QStringLiteral(":/menu/%1.svg").arg(number);
     return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+// Both pages' navigators: insert, delete, post and cancel, under the grid.
+DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
+{
+    auto* nav = new DBNavigator(prompts, page);
+    nav->setGeometry(16, 344, 168, 25);
+    nav->setVisibleButtons(
+        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
+    nav->setHints(DBNavigator::defaultHints());
+    nav->setDataSource(table);
+    return nav;
 }
 
 DBGrid::Options gridOptions()
@@ -188,8 +204,8 @@ void TForm1::buildAttendeesPage()
     DBGrid1->setGeometry(16, 24, 377, 318);
     DBGrid1->addColumn(column(QStringLiteral("Name"), QStringLiteral("Attendee"), 215, true));
     DBGrid1->addColumn(column(QStringLiteral("Rate"), QStringLiteral("Hourly Cost"), 82));
-    DBGrid1->addColumn(column(QStringLiteral("Checked"), QStringLiteral("Present"), 56, false,
-                              Qt::AlignCenter));
+    DBGrid1->addColumn(
+        column(QStringLiteral("Checked"), QStringLiteral("Present"), 56, false, Qt::AlignCenter));
     DBGrid1->setOptions(gridOptions());
     DBGrid1->setDataSource(DS1);
 
@@ -222,12 +238,7 @@ void TForm1::buildAttendeesPage()
     BtnSelect = button(page, QStringLiteral("Select All"), 240, 344, 75, 25);
     BtnClear = button(page, QStringLiteral("Clear All"), 320, 344, 75, 25);
 
-    DBNavigator1 = new DBNavigator(prompts(), page);
-    DBNavigator1->setGeometry(16, 344, 168, 25);
-    DBNavigator1->setVisibleButtons(
-        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
-    DBNavigator1->setHints(DBNavigator::defaultHints());
-    DBNavigator1->setDataSource(DS1);
+    DBNavigator1 = navigator(prompts(), page, DS1);
 
     Memo1 = new QPlainTextEdit(page);
     Memo1->setGeometry(224, 240, 185, 89);
@@ -256,12 +267,7 @@ void TForm1::buildAgendaPage()
     DBGrid2->setOptions(gridOptions());
     DBGrid2->setDataSource(DS2);
 
-    DBNavigator2 = new DBNavigator(prompts(), page);
-    DBNavigator2->setGeometry(16, 344, 168, 25);
-    DBNavigator2->setVisibleButtons(
-        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
-    DBNavigator2->setHints(DBNavigator::defaultHints());
-    DBNavigator2->setDataSource(DS2);
+    DBNavigator2 = navigator(prompts(), page, DS2);
 
     LabelTotTime = new QLabel(page);
     LabelTotTime->setGeometry(193, 352, 200, 16); // right edge where the design puts it
@@ -342,7 +348,8 @@ void TForm1::buildMenu()
 void TForm1::connectHandlers()
 {
     auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this, [this, handler] { run([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { run([this, handler] { (this->*handler)(); }); });
     };
     bind(BtnReset, &QPushButton::clicked, &TForm1::BtnResetClick);
     bind(BtnReset2, &QPushButton::clicked, &TForm1::BtnResetClick);
@@ -430,7 +437,8 @@ void TForm1::FormCreate()
     const IniFile ini(settingsPath());
     CurrentFile = ini.readString(kSection, QStringLiteral("CurrentFile"),
                                  data.filePath(QStringLiteral("default.kq")));
-    CBCurrency->setEditText(ini.readString(kSection, QStringLiteral("Currency"), QStringLiteral("$")));
+    CBCurrency->setEditText(
+        ini.readString(kSection, QStringLiteral("Currency"), QStringLiteral("$")));
     ShowFileName1->setChecked(ini.readBool(kSection, QStringLiteral("ShowFileName"), false));
     Automaticallyreset1->setChecked(ini.readBool(kSection, QStringLiteral("AutoReset"), false));
     Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
