@@ -60,6 +60,9 @@ int childStartApp(int& argc, char** argv, const QString& dir);
 int startupBreakdown(int& argc, char** argv, const QString& dir);
 // A bare window with one label, up to its first paint.
 int childStartBare(int& argc, char** argv);
+// A window of plain Qt with the main window's kinds of controls, fonts and
+// size, and no program code: what Qt itself charges for such a window.
+int childStartWidgets(int& argc, char** argv);
 // The simple meter on the real clock for `seconds`; writes its findings to `out`.
 int childMeter(int& argc, char** argv, const QString& dir, int seconds, const QString& out);
 

@@ -2,49 +2,48 @@
 // its own, so that start-up time and peak memory are those of a whole process.
 #include "Bench.h"
 
-#include "app/AppEnv.h"
-#include "app/Unit1.h"
-#include "meter/Unit2.h"
 #include "agenda/Unit2b.h"
+#include "app/AppEnv.h"
+#include "app/AppSetup.h"
+#include "app/Unit1.h"
 #include "help/AboutBox.h"
-#include <QTextStream>
+#include "meter/Unit2.h"
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/Table.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
-#include <QProxyStyle>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 namespace bench
 {
 
 namespace
 {
-
-// The same style as the program's entry installs (hints after 200 ms).
-class HintDelayStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
-            return 200;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
 
 // Notes the first paint of anything inside one window.
 class FirstPaint : public QObject
@@ -78,14 +77,22 @@ void showAndPaint(QApplication& app, QWidget* window)
     app.removeEventFilter(&probe);
 }
 
+// (diagnostic) The memory map with resident sizes, for finding what the
+// start-up keeps in memory: CORVALO_BENCH_SMAPS=file.
+void dumpSmaps()
+{
+    if (!qEnvironmentVariableIsSet("CORVALO_BENCH_SMAPS"))
+        return;
+    QFile in(QStringLiteral("/proc/self/smaps"));
+    QFile out(qEnvironmentVariable("CORVALO_BENCH_SMAPS"));
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());
+}
+
 // What the program's entry does before it creates the main window.
 void entrySetup()
 {
-    QApplication::setApplicationName(QStringLiteral("Corvalo"));
-    QApplication::setApplicationVersion(QStringLiteral(CORVALO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("corvalo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/corvalo.svg")));
-    QApplication::setStyle(new HintDelayStyle);
+    setUpApplication();
 }
 
 struct Seams {
@@ -111,8 +118,8 @@ int childPrepare(int& argc, char** argv, const QString& dir)
     Seams seams(dir, &clock);
     std::unique_ptr<TForm1> form(TForm1::create(seams.env));
     Table& attendees = *form->DS1;
-    const char* names[] = {"Ada", "Bruno", "Chiara", "Dmitri", "Elif", "Farid",
-                           "Greta", "Hugo", "Ines", "Jonas", "Kaori", "Lena"};
+    const char* names[] = {"Ada",   "Bruno", "Chiara", "Dmitri", "Elif",  "Farid",
+                           "Greta", "Hugo",  "Ines",   "Jonas",  "Kaori", "Lena"};
     int n = 0;
     for (const char* name : names) {
         attendees.append();
@@ -148,6 +155,7 @@ int childStartApp(int& argc, char** argv, const QString& dir)
         form->move(area.center() - form->rect().center());
     }
     showAndPaint(app, form);
+    dumpSmaps();
     // A meeting that did not load would make this a different start-up.
     const bool loaded = form->DS1->recordCount() > 0 && form->DS2->recordCount() > 0 &&
                         form->DispForm && form->DispFormB && form->AboutForm;
@@ -159,7 +167,9 @@ int startupBreakdown(int& argc, char** argv, const QString& dir)
 {
     const double t0 = nowMs();
     QTextStream out(stdout);
-    auto mark = [&](const char* what) { out << QString::number(nowMs() - t0, 'f', 2) << " ms  " << what << "\n"; };
+    auto mark = [&](const char* what) {
+        out << QString::number(nowMs() - t0, 'f', 2) << " ms  " << what << "\n";
+    };
     QApplication app(argc, argv);
     mark("QApplication");
     entrySetup();
@@ -184,26 +194,93 @@ int startupBreakdown(int& argc, char** argv, const QString& dir)
 
 int childStartBare(int& argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("CORVALO_BENCH_BREAKDOWN")) {
-        const double t0 = nowMs();
-        QTextStream out(stdout);
-        QApplication app(argc, argv);
-        out << nowMs() - t0 << " QApplication\n";
-        auto* window = new QWidget;
-        auto* layout = new QVBoxLayout(window);
-        layout->addWidget(new QLabel(QStringLiteral("Corvalo")));
-        out << nowMs() - t0 << " created\n";
-        showAndPaint(app, window);
-        out << nowMs() - t0 << " painted\n";
-        delete window;
-        return 0;
-    }
     QApplication app(argc, argv);
     auto* window = new QWidget;
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(new QLabel(QStringLiteral("Corvalo")));
     showAndPaint(app, window);
+    dumpSmaps();
     delete window;
+    return 0;
+}
+
+int childStartWidgets(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setFont(Fonts::sans(13));
+    auto* client = new QWidget;
+    client->setFixedSize(565, 482);
+    window.setCentralWidget(client);
+
+    auto* header = new QFrame(client);
+    header->setGeometry(0, 0, 565, 57);
+    header->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPixmap logo(30, 31);
+    logo.fill(Qt::darkBlue);
+    auto* picture = new QLabel(header);
+    picture->setGeometry(16, 13, 30, 31);
+    picture->setPixmap(logo);
+    auto* title = new QLabel(QStringLiteral("Professor Quellmar's Corvalo"), header);
+    title->setFont(Fonts::sans(19));
+    title->move(59, 18);
+    auto* mark = new QLabel(QStringLiteral("TM"), header);
+    mark->setFont(Fonts::sans(11));
+    mark->move(368, 18);
+
+    auto* tabs = new QTabWidget(client);
+    tabs->setGeometry(0, 57, 565, 425);
+    for (int page = 0; page < 2; ++page) {
+        auto* w = new QWidget;
+        tabs->addTab(w, page == 0 ? QStringLiteral("Attendees") : QStringLiteral("Agenda"));
+        auto* model = new QStandardItemModel(page == 0 ? 12 : 8, 3, w);
+        model->setHorizontalHeaderLabels(
+            {QStringLiteral("Attendee"), QStringLiteral("Hourly Cost"), QStringLiteral("Present")});
+        for (int r = 0; r < model->rowCount(); ++r) {
+            model->setItem(r, 0, new QStandardItem(QStringLiteral("Attendee %1").arg(r)));
+            model->setItem(r, 1, new QStandardItem(QString::number(40 + 7.5 * r)));
+            auto* check = new QStandardItem;
+            check->setCheckable(true);
+            check->setCheckState(r % 4 ? Qt::Checked : Qt::Unchecked);
+            model->setItem(r, 2, check);
+        }
+        auto* table = new QTableView(w);
+        table->setGeometry(16, 24, 377, 318);
+        table->verticalHeader()->hide();
+        table->setModel(model);
+        for (const auto& [text, x, y] : {std::tuple{"Time:", 424, 24},
+                                         {"00:00:00", 472, 24},
+                                         {"Cost:", 428, 48},
+                                         {"0.00 $", 472, 48},
+                                         {"Currency symbol", 424, 116}}) {
+            auto* l = new QLabel(QString::fromLatin1(text), w);
+            l->move(x, y);
+        }
+        for (const auto& [text, x, y] : {std::tuple{"Reset", 424, 72},
+                                         {"Help", 424, 224},
+                                         {"Exit", 424, 264},
+                                         {"Start", 424, 344},
+                                         {"Select All", 240, 344},
+                                         {"Clear All", 320, 344}}) {
+            auto* b = new QPushButton(QString::fromLatin1(text), w);
+            b->setGeometry(x, y, 75, 25);
+        }
+        if (page == 0) {
+            auto* currency = new QComboBox(w);
+            currency->setEditable(true);
+            currency->setFont(Fonts::serif(13));
+            currency->addItems({QStringLiteral("$"), QStringLiteral("\u20AC")});
+            currency->setGeometry(424, 136, 57, 22);
+            auto* agenda = new QCheckBox(QStringLiteral("Use Agenda"), w);
+            agenda->setGeometry(424, 320, 97, 17);
+        }
+    }
+    for (const char* menu : {"&File", "&Options", "&Tell A Friend", "&Help"}) {
+        QMenu* m = window.menuBar()->addMenu(QString::fromLatin1(menu));
+        for (int i = 0; i < 4; ++i)
+            m->addAction(QStringLiteral("Item %1").arg(i));
+    }
+    showAndPaint(app, &window);
     return 0;
 }
 
@@ -273,7 +350,8 @@ int childMeter(int& argc, char** argv, const QString& dir, int seconds, const QS
 
     // Up to a little past the last whole second, so that its display is seen.
     const qint64 endAt = start + qint64(seconds) * 1000 + 250;
-    QTimer::singleShot(int(std::max<qint64>(0, endAt - clock.nowMs())), &app,
+    // A precise timer: a coarse one may fire 5 % of its interval early.
+    QTimer::singleShot(int(std::max<qint64>(0, endAt - clock.nowMs())), Qt::PreciseTimer, &app,
                        [&] { QCoreApplication::quit(); });
     app.exec();
     const double cpu = cpuMs() - cpu0;
@@ -286,6 +364,7 @@ int childMeter(int& argc, char** argv, const QString& dir, int seconds, const QS
     int repeatsOrSkips = 0;
     double worst = 0;
     double worstSecond = -1;
+    std::vector<double> distances;
     for (const ShownTimes::Shown& s : probe.shown) {
         const int k = secondsOf(s.text);
         if (k != expected)
@@ -293,6 +372,7 @@ int childMeter(int& argc, char** argv, const QString& dir, int seconds, const QS
         expected = k + 1;
         if (k >= 1) {
             const double distance = s.atMs - (double(start) + 1000.0 * k);
+            distances.push_back(distance);
             if (std::abs(distance) > std::abs(worst) || worstSecond < 0) {
                 worst = distance;
                 worstSecond = k;
@@ -313,6 +393,7 @@ int childMeter(int& argc, char** argv, const QString& dir, int seconds, const QS
     s << "last_second=" << lastShown << "\n";
     s << "worst_distance_ms=" << worst << "\n";
     s << "worst_second=" << worstSecond << "\n";
+    s << "median_distance_ms=" << median(distances) << "\n";
     s << "repeats_or_skips=" << repeatsOrSkips << "\n";
     s << "elapsed_seconds_back=" << form->ElapsedSeconds << "\n";
     return 0;

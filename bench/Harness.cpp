@@ -1,10 +1,12 @@
 #include "Bench.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <spawn.h>
@@ -95,11 +97,34 @@ ChildRun runChild(const QStringList& args)
         argv.push_back(s.data());
     argv.push_back(nullptr);
 
+    // The child's own messages (the offscreen platform's remarks) go to a log
+    // that is shown only when the child fails.
+    char logPath[] = "/tmp/corvalo_bench_child_XXXXXX";
+    const int logFd = mkstemp(logPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (logFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, logFd, STDERR_FILENO);
+
     const double t0 = nowMs();
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, exe.constData(), nullptr, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, exe.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    auto readLog = [&] {
+        QByteArray log;
+        if (logFd >= 0) {
+            QFile f(QString::fromLocal8Bit(logPath));
+            if (f.open(QIODevice::ReadOnly))
+                log = f.readAll().right(2000);
+            close(logFd);
+            unlink(logPath);
+        }
+        return QString::fromLocal8Bit(log);
+    };
     if (rc != 0) {
-        result.failure = QStringLiteral("spawn failed: %1").arg(QString::fromLocal8Bit(strerror(rc)));
+        readLog();
+        result.failure =
+            QStringLiteral("spawn failed: %1").arg(QString::fromLocal8Bit(strerror(rc)));
         return result;
     }
     int status = 0;
@@ -110,10 +135,12 @@ ChildRun runChild(const QStringList& args)
     } while (w < 0 && errno == EINTR);
     result.wallMs = nowMs() - t0;
     result.maxRssMb = double(ru.ru_maxrss) / 1024.0; // kilobytes on Linux
+    const QString log = readLog();
     if (w != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        result.failure = WIFSIGNALED(status)
-                             ? QStringLiteral("child killed by signal %1").arg(WTERMSIG(status))
-                             : QStringLiteral("child exited with %1").arg(WEXITSTATUS(status));
+        result.failure = (WIFSIGNALED(status)
+                              ? QStringLiteral("child killed by signal %1").arg(WTERMSIG(status))
+                              : QStringLiteral("child exited with %1").arg(WEXITSTATUS(status))) +
+                         QStringLiteral("\n") + log;
         return result;
     }
     result.ok = true;
@@ -127,9 +154,9 @@ QString ms(double v, int decimals)
 
 void printTable(const std::vector<Row>& rows)
 {
-    const QStringList heads{QStringLiteral("Figure"), QStringLiteral("Value"),
+    const QStringList heads{QStringLiteral("Figure"),    QStringLiteral("Value"),
                             QStringLiteral("Reference"), QStringLiteral("Ratio"),
-                            QStringLiteral("Target"), QStringLiteral("Met")};
+                            QStringLiteral("Target"),    QStringLiteral("Met")};
     auto cells = [](const Row& r) {
         return QStringList{r.figure,
                            r.value,

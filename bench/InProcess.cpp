@@ -38,10 +38,10 @@ void settle()
 QString attendeeName(quint32 n)
 {
     quint32 h = n * 2654435761u;
-    static const char* first[] = {"Ada",  "Bruno", "Chiara", "Dmitri", "Elif",  "Farid",
-                                  "Greta", "Hugo", "Ines",   "Jonas",  "Kaori", "Lena"};
-    static const char* last[] = {"Novak", "Okafor", "Petrov", "Quist", "Rossi", "Sato",
-                                 "Tanaka", "Umar",  "Varga",  "Weber", "Xu",    "Yilmaz"};
+    static const char* first[] = {"Ada",   "Bruno", "Chiara", "Dmitri", "Elif",  "Farid",
+                                  "Greta", "Hugo",  "Ines",   "Jonas",  "Kaori", "Lena"};
+    static const char* last[] = {"Novak",  "Okafor", "Petrov", "Quist", "Rossi", "Sato",
+                                 "Tanaka", "Umar",   "Varga",  "Weber", "Xu",    "Yilmaz"};
     return QStringLiteral("%1 %2 %3")
         .arg(QLatin1String(first[h % 12]), QLatin1String(last[(h / 12) % 12]))
         .arg(n);
@@ -83,7 +83,8 @@ struct BigMeeting {
             for (int i = 1; i <= kItems; ++i) {
                 agenda.append();
                 agenda.setValue(QStringLiteral("No"), i);
-                agenda.setValue(QStringLiteral("Item"), QStringLiteral("Agenda item number %1").arg(i));
+                agenda.setValue(QStringLiteral("Item"),
+                                QStringLiteral("Agenda item number %1").arg(i));
                 agenda.setValue(QStringLiteral("Time"), 5 + i % 4 * 5);
                 agenda.post();
             }

@@ -8,8 +8,8 @@
 //   --only startup|meter|inprocess   one group of figures
 //   --startup-breakdown DIR  (diagnostic) the start-up in DIR step by step
 //
-// The full run exits with 1 when a target is missed; both exit with 1 when a
-// measurement could not be made or the meter repeated or skipped a second.
+// Exits with 2 when a measurement could not be made, with 1 when the meter
+// repeated or skipped a second or (in the full run) a target is missed.
 #include "Bench.h"
 
 #include <QApplication>
@@ -52,6 +52,15 @@ QString ratioText(double r)
     return QString::number(r, 'f', 2) + QStringLiteral("x");
 }
 
+// The offscreen platform remarks on what it cannot do (window hints, raising);
+// only real trouble is shown.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << "\n";
+    Q_UNUSED(context);
+}
+
 int fail(const QString& what)
 {
     QTextStream(stderr) << "corvalo_bench: " << what << "\n";
@@ -73,6 +82,8 @@ int main(int argc, char** argv)
         return childStartApp(argc, argv, arg(argv, 2));
     if (argc >= 3 && std::strcmp(argv[1], "--startup-breakdown") == 0)
         return startupBreakdown(argc, argv, arg(argv, 2));
+    if (argc >= 2 && std::strcmp(argv[1], "--child-widgets") == 0)
+        return childStartWidgets(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0)
         return childStartBare(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "--child-meter") == 0)
@@ -117,20 +128,25 @@ int main(int argc, char** argv)
     // ---- 1 and 2: start-up and memory, whole processes, alternating ----
     if (wanted("startup")) {
         // One of each first, so both find the libraries and fonts in the page cache.
-        runChild({QStringLiteral("--child-bare")});
-        runChild({QStringLiteral("--child-app"), programDir});
-        std::vector<double> bareMs, appMs, bareMb, appMb;
+        const QStringList bareArgs{QStringLiteral("--child-bare")};
+        const QStringList widgetsArgs{QStringLiteral("--child-widgets")};
+        const QStringList appArgs{QStringLiteral("--child-app"), programDir};
+        for (const QStringList& args : {bareArgs, widgetsArgs, appArgs})
+            runChild(args);
+        std::vector<double> bareMs, appMs, bareMb, appMb, widgetsMs, widgetsMb;
         for (int i = 0; i < startups; ++i) {
-            const ChildRun bare = runChild({QStringLiteral("--child-bare")});
-            const ChildRun app = runChild({QStringLiteral("--child-app"), programDir});
-            if (!bare.ok || !app.ok) {
-                return fail(QStringLiteral("start-up child: ") +
-                            (bare.ok ? app.failure : bare.failure));
-            }
+            const ChildRun bare = runChild(bareArgs);
+            const ChildRun app = runChild(appArgs);
+            const ChildRun widgets = runChild(widgetsArgs);
+            for (const ChildRun* run : {&bare, &app, &widgets})
+                if (!run->ok)
+                    return fail(QStringLiteral("start-up child: ") + run->failure);
             bareMs.push_back(bare.wallMs);
             appMs.push_back(app.wallMs);
+            widgetsMs.push_back(widgets.wallMs);
             bareMb.push_back(bare.maxRssMb);
             appMb.push_back(app.maxRssMb);
+            widgetsMb.push_back(widgets.maxRssMb);
         }
         const double a = median(appMs), b = median(bareMs);
         Row r;
@@ -151,13 +167,36 @@ int main(int argc, char** argv)
         m.target = QStringLiteral("<= 1.30x");
         m.met = am / bm <= 1.3;
         rows.push_back(m);
+
+        // Context: what Qt alone charges for a window with the main window's
+        // kinds of controls, fonts and size.
+        const double w = median(widgetsMs), wm = median(widgetsMb);
+        Row q;
+        q.figure = QStringLiteral("  context: plain-Qt window, same controls");
+        q.value =
+            ms(w) + QStringLiteral(", ") + QString::number(wm, 'f', 1) + QStringLiteral(" MB");
+        q.reference = QStringLiteral("bare window");
+        q.ratio = ratioText(w / b) + QStringLiteral(", ") + ratioText(wm / bm);
+        q.target = QStringLiteral("(none)");
+        q.hasTarget = false;
+        rows.push_back(q);
+        Row p;
+        p.figure = QStringLiteral("  context: program against that window");
+        p.value =
+            ms(a) + QStringLiteral(", ") + QString::number(am, 'f', 1) + QStringLiteral(" MB");
+        p.reference =
+            ms(w) + QStringLiteral(", ") + QString::number(wm, 'f', 1) + QStringLiteral(" MB");
+        p.ratio = ratioText(a / w) + QStringLiteral(", ") + ratioText(am / wm);
+        p.target = QStringLiteral("(none)");
+        p.hasTarget = false;
+        rows.push_back(p);
     }
 
     // ---- 5: the simple meter on the real clock ----
     if (wanted("meter")) {
         const QString out = QDir(work.path()).filePath(QStringLiteral("meter.txt"));
-        const ChildRun run = runChild({QStringLiteral("--child-meter"), programDir,
-                                       QString::number(meterSeconds), out});
+        const ChildRun run = runChild(
+            {QStringLiteral("--child-meter"), programDir, QString::number(meterSeconds), out});
         if (!run.ok)
             return fail(QStringLiteral("meter child: ") + run.failure);
         auto k = readKeys(out);
@@ -177,7 +216,8 @@ int main(int argc, char** argv)
         Row d;
         d.figure = QStringLiteral("Meter: second reached -> shown (worst of %1)").arg(meterSeconds);
         d.value = ms(k[QStringLiteral("worst_distance_ms")], 2);
-        d.reference = QStringLiteral("seconds 0..%1 shown, %2 repeated/skipped")
+        d.reference = QStringLiteral("median %1; seconds 0..%2 shown, %3 repeated/skipped")
+                          .arg(ms(k[QStringLiteral("median_distance_ms")], 2))
                           .arg(shown)
                           .arg(faults);
         d.target = QStringLiteral("< 20 ms, none repeated/skipped");
@@ -189,6 +229,7 @@ int main(int argc, char** argv)
 
     // ---- 3 and 4: in this process ----
     if (wanted("inprocess")) {
+        qInstallMessageHandler(quietMessages);
         QApplication app(argc, argv);
         InProcessOptions options;
         options.repeats = quick ? 5 : 15;

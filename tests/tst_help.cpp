@@ -1,12 +1,16 @@
 // Help, web links, the About box and the program's pictures.
 #include "support/TestSupport.h"
 
+#include "agenda/Unit2b.h"
 #include "help/AboutBox.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
+#include "meter/Unit2.h"
+#include "platform/Table.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
@@ -101,6 +105,7 @@ private slots:
     void pictures_data();
     void pictures();
     void mainWindowShowsItsPictures();
+    void metersShowTheirPictures();
 };
 
 void HelpTest::helpRequestShowsTopicInMainWindowsViewer_data()
@@ -457,6 +462,35 @@ void HelpTest::mainWindowShowsItsPictures()
     for (QAction* item : {w.Open1, w.Save1, w.SaveAs1, w.New1, w.HelpFile1, w.About1,
                           w.GotoWebsite1, w.ellaFriend1})
         QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+}
+
+void HelpTest::metersShowTheirPictures()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ada"), 60.0, true});
+
+    w.BtnStartClick(); // the simple meter
+    const QLabel* banner = w.DispForm->Image1;
+    QVERIFY(w.DispForm->isVisible());
+    QVERIFY(!banner->pixmap().isNull());
+    QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(732, 154));
+    QCOMPARE(banner->size(), QSize(732, 154));
+    w.DispForm->Button2Click();
+
+    addRow(*w.DS2, {1, QStringLiteral("Opening"), 10});
+    w.CBAgenda->setChecked(true);
+    w.BtnStartClick(); // the agenda meter
+    TDispFormB& b = *w.DispFormB;
+    QVERIFY(b.isVisible());
+    for (const auto& [picture, size] :
+         {std::pair{b.Image1, QSize(586, 123)}, std::pair{b.Image2, QSize(32, 32)},
+          std::pair{b.Image3, QSize(32, 32)}}) {
+        QVERIFY(!picture->pixmap().isNull());
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), size);
+        QCOMPARE(picture->size(), size);
+    }
+    b.Button2Click();
 }
 
 QTEST_MAIN(HelpTest)

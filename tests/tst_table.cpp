@@ -137,6 +137,10 @@ private slots:
     void deleteWalkEmptiesTable();
     void bookmarkWalkVisitsEachRowOnce_data();
     void bookmarkWalkVisitsEachRowOnce();
+    void heldOrderWalkVisitsEachRowOnce_data();
+    void heldOrderWalkVisitsEachRowOnce();
+    void heldOrderKeepsPostedRowsInPlace();
+    void heldOrderReleasedWhileEditing();
 
     void signalsOnChanges();
     void suspendedNotifications();
@@ -145,6 +149,7 @@ private slots:
 
     void packetLayout();
     void packetRoundTrip();
+    void takeRowsAsFromPacket();
     void foreignPacketIsRead();
     void brokenPacketIsRefused_data();
     void brokenPacketIsRefused();
@@ -735,6 +740,153 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     QVERIFY(!t.gotoBookmark(Table::Bookmark(999999)));
 }
 
+void TestTable::heldOrderWalkVisitsEachRowOnce_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<bool>("byBookmarks");
+    QTest::newRow("by mark, select, first/next") << "DS1Checked" << true << false;
+    QTest::newRow("by mark desc, clear, first/next") << "DS1CheckedDesc" << false << false;
+    QTest::newRow("by mark, select, bookmarks") << "DS1Checked" << true << true;
+    QTest::newRow("by mark desc, select, bookmarks") << "DS1CheckedDesc" << true << true;
+    QTest::newRow("by name, first/next") << "DS1Name" << true << false;
+}
+
+// While the order is held a walk that changes the key of every row sees each
+// row once, in the order it found, whether it walks by first/next or by
+// bookmarks; releasing the hold gives the order a fresh sort would give.
+void TestTable::heldOrderWalkVisitsEachRowOnce()
+{
+    QFETCH(QString, index);
+    QFETCH(bool, mark);
+    QFETCH(bool, byBookmarks);
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    for (int i = 0; i < 40; ++i)
+        addAttendee(t, QStringLiteral("P%1").arg((i * 17) % 40, 2, 10, QLatin1Char('0')), double(i),
+                    i % 3 == 0 ? QVariant() : QVariant(i % 2 == 0));
+    t.setIndexName(index);
+    const QList<Table::Bookmark> before = t.bookmarks();
+
+    QList<Table::Bookmark> visited;
+    {
+        Table::OrderHold hold(t);
+        QVERIFY(t.orderHeld());
+        auto mark1 = [&] {
+            visited << t.bookmark();
+            const int at = t.recNo();
+            t.edit();
+            t.setValue(QStringLiteral("Checked"), mark);
+            t.post();
+            QCOMPARE(t.recNo(), at); // the posted row stays where it was
+        };
+        if (byBookmarks) {
+            for (Table::Bookmark b : before) {
+                QVERIFY(t.gotoBookmark(b));
+                mark1();
+            }
+        } else {
+            t.first();
+            while (!t.eof()) {
+                mark1();
+                t.next();
+            }
+        }
+        QCOMPARE(t.bookmarks(), before);
+    }
+    QVERIFY(!t.orderHeld());
+    QCOMPARE(visited, before);
+    for (int p = 0; p < t.recordCount(); ++p)
+        QCOMPARE(t.valueAt(p, 2), QVariant(mark));
+    // The cursor stays on the row the walk ended on.
+    QCOMPARE(t.bookmark(), before.last());
+
+    const QList<Table::Bookmark> released = t.bookmarks();
+    t.setIndexName(index); // a fresh sort
+    QCOMPARE(t.bookmarks(), released);
+}
+
+void TestTable::heldOrderKeepsPostedRowsInPlace()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t); // Anna, Bob, Bob, Carl, alice
+    QSignalSpy data(&t, &Table::dataChanged);
+
+    t.holdOrder();
+    t.holdOrder(); // nested
+    t.moveTo(1);
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
+    t.post();
+    t.moveTo(2);
+    t.insert();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
+    t.post();
+    t.append();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
+    t.post();
+    QCOMPARE(names(t), (QStringList{"Anna", "Zed", "Aaron", "Bob", "Carl", "alice", "Abe"}));
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
+
+    t.releaseOrder();
+    QVERIFY(t.orderHeld());
+    QCOMPARE(names(t), (QStringList{"Anna", "Zed", "Aaron", "Bob", "Carl", "alice", "Abe"}));
+    data.clear();
+    t.releaseOrder();
+    QVERIFY(!t.orderHeld());
+    QCOMPARE(names(t), (QStringList{"Aaron", "Abe", "Anna", "Bob", "Carl", "Zed", "alice"}));
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
+    QCOMPARE(t.recNo(), 1);
+    QVERIFY(!t.eof() && !t.bof());
+    t.releaseOrder(); // one release too many changes nothing
+    QVERIFY(!t.orderHeld());
+
+    // Out of a hold, posts place their rows again; switching the index under
+    // a hold sorts at once.
+    t.first();
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
+    t.post();
+    QCOMPARE(names(t), (QStringList{"Abe", "Anna", "Bob", "Carl", "Zed", "Zoe", "alice"}));
+    t.holdOrder();
+    t.setIndexName(QStringLiteral("DS1NameDesc"));
+    QCOMPARE(names(t).first(), QStringLiteral("alice"));
+    QCOMPARE(names(t).last(), QStringLiteral("Abe"));
+    t.releaseOrder();
+    QCOMPARE(names(t).first(), QStringLiteral("alice"));
+}
+
+// A hold that ends while a row is being edited sorts the other rows; the row
+// goes to its place when it is posted.
+void TestTable::heldOrderReleasedWhileEditing()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t); // Anna, Bob, Bob, Carl, alice
+    {
+        Table::OrderHold hold(t);
+        t.first();
+        t.edit();
+        t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
+        t.post();    // Zed stays first
+        t.moveTo(3); // Carl
+        t.edit();
+        t.setValue(QStringLiteral("Name"), QStringLiteral("Al"));
+    }
+    QCOMPARE(t.state(), Table::State::Edit);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
+    QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Al", "Zed", "alice"}));
+    t.post();
+    QCOMPARE(names(t), (QStringList{"Al", "Bob", "Bob", "Zed", "alice"}));
+    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
+}
+
 // ---- Notifications --------------------------------------------------------------------
 
 void TestTable::signalsOnChanges()
@@ -943,6 +1095,55 @@ void TestTable::packetRoundTrip()
     QVERIFY(!b.valueAt(1, 1).isValid());
     QVERIFY(!b.valueAt(2, 2).isValid());
     QCOMPARE(b.toPacket(), a.toPacket());
+}
+
+// Taking the rows of a table read on the side gives what loading its packet
+// gives: the same rows, values and order in the taker's index, ties included.
+void TestTable::takeRowsAsFromPacket()
+{
+    Table side(QStringLiteral("side"));
+    defineAttendees(side);
+    side.open();
+    addFive(side);
+    addAttendee(side, QStringLiteral("Bob"), 5.0, true);
+    side.moveTo(2);
+    side.edit();
+    side.setValue(QStringLiteral("Name"), QStringLiteral("Unposted"));
+
+    Table viaPacket(QStringLiteral("DS1"));
+    defineAttendees(viaPacket);
+    viaPacket.setIndexName(QStringLiteral("DS1RateDesc"));
+    viaPacket.open();
+    viaPacket.loadPacket(side.toPacket(), QStringLiteral("memory"));
+
+    Table taker(QStringLiteral("DS1"));
+    defineAttendees(taker);
+    taker.setIndexName(QStringLiteral("DS1RateDesc"));
+    taker.open();
+    addAttendee(taker, QStringLiteral("Old"), 1.0, true);
+    QSignalSpy data(&taker, &Table::dataChanged);
+    taker.takeRows(side);
+
+    QCOMPARE(viewRows(taker), viewRows(viaPacket));
+    QCOMPARE(taker.recordCount(), 6);
+    QCOMPARE(taker.recNo(), 0);
+    QCOMPARE(taker.state(), Table::State::Browse);
+    QVERIFY(!data.isEmpty());
+    QVERIFY(side.isEmpty());
+    QCOMPARE(side.state(), Table::State::Browse);
+    // The taken rows are the taker's own: a post places them, a save writes them.
+    taker.last();
+    taker.edit();
+    taker.setValue(QStringLiteral("Rate"), 99.0);
+    taker.post();
+    QCOMPARE(taker.recNo(), 0);
+
+    Table agenda(QStringLiteral("DS2"));
+    defineAgenda(agenda);
+    agenda.open();
+    QCOMPARE(errorOf([&] { taker.takeRows(agenda); }),
+             QStringLiteral("Cannot take the rows of DS2: its fields differ from those of DS1"));
+    QCOMPARE(taker.recordCount(), 6);
 }
 
 void TestTable::foreignPacketIsRead()

@@ -1,4 +1,5 @@
 // The program's entry: start-up, the event loop, and the command line.
+#include "app/AppSetup.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
@@ -7,26 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QTextStream>
 
 #include <cstring>
 
-namespace {
-
-// Hints show after 200 milliseconds.
-class HintDelayStyle : public QProxyStyle
+namespace
 {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
-            return 200;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
 
 int commandLineOnly(int argc, char** argv)
 {
@@ -61,11 +49,7 @@ int main(int argc, char** argv)
     const QString startDir = QDir::currentPath();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvalo"));
-    QApplication::setApplicationVersion(QStringLiteral(CORVALO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("corvalo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/corvalo.svg")));
-    QApplication::setStyle(new HintDelayStyle);
+    setUpApplication();
 
     QtPrompts prompts;
     SystemClock clock;

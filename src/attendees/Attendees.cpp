@@ -191,15 +191,18 @@ void TForm1::markAll(bool present)
 {
     settle(*DS1);
     BatchWalk walk(*DS1, DBGrid1);
-    // Walked by a snapshot of the rows, since in an order by the mark each
-    // post moves its row.
-    const QList<Table::Bookmark> rows = DS1->bookmarks();
-    for (const Table::Bookmark b : rows) {
-        if (!DS1->gotoBookmark(b))
-            continue;
-        DS1->edit();
-        DS1->setValue(kChecked, present);
-        DS1->post();
+    {
+        // In an order by the mark each post would move its row: the rows stay
+        // where they are until every mark is set, then sort once.
+        Table::OrderHold hold(*DS1);
+        const QList<Table::Bookmark> rows = DS1->bookmarks();
+        for (const Table::Bookmark b : rows) {
+            if (!DS1->gotoBookmark(b))
+                continue;
+            DS1->edit();
+            DS1->setValue(kChecked, present);
+            DS1->post();
+        }
     }
     DS1->last();
 }

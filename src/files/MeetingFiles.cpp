@@ -147,14 +147,14 @@ void TForm1::LoadMeeting(const QString& fileName)
         dropPendingEdit(*DS1);
         if (!DS1->active())
             DS1->open();
-        DS1->loadPacket(attendees.toPacket(), fileName);
+        DS1->takeRows(attendees);
         DS1->setFileName(fileName);
         DS1->setLogChanges(false);
 
         dropPendingEdit(*DS2);
         if (!DS2->active())
             DS2->open();
-        DS2->loadPacket(agenda.toPacket(), agendaFile);
+        DS2->takeRows(agenda);
         DS2->setFileName(agendaFile);
         DS2->setLogChanges(false);
     } catch (const CorvaloError&) {

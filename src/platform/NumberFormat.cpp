@@ -1,6 +1,5 @@
 #include "platform/NumberFormat.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +158,63 @@ QString formatGeneral(double value, const QLocale& locale)
     return out;
 }
 
+namespace
+{
+
+// The shapes of number text are checked by hand rather than by a regular
+// expression: compiling one costs a start-up more than the whole check.
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+qsizetype skipDigits(QStringView t, qsizetype i)
+{
+    while (i < t.size() && isAsciiDigit(t[i]))
+        ++i;
+    return i;
+}
+
+qsizetype skipSign(QStringView t, qsizetype i)
+{
+    return i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')) ? i + 1 : i;
+}
+
+// [+-]?[0-9]+
+bool isIntegerText(QStringView t)
+{
+    const qsizetype start = skipSign(t, 0);
+    const qsizetype end = skipDigits(t, start);
+    return end > start && end == t.size();
+}
+
+// [+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?
+bool isRealText(QStringView t)
+{
+    qsizetype i = skipSign(t, 0);
+    const qsizetype intStart = i;
+    i = skipDigits(t, i);
+    const qsizetype intDigits = i - intStart;
+    qsizetype fracDigits = 0;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        const qsizetype fracStart = ++i;
+        i = skipDigits(t, i);
+        fracDigits = i - fracStart;
+    }
+    if (intDigits == 0 && fracDigits == 0)
+        return false;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        const qsizetype expStart = skipSign(t, i + 1);
+        i = skipDigits(t, expStart);
+        if (i == expStart)
+            return false;
+    }
+    return i == t.size();
+}
+
+} // namespace
+
 bool textToFloat(const QString& text, double* value, const QLocale& locale)
 {
     QString t = text.trimmed();
@@ -170,9 +226,7 @@ bool textToFloat(const QString& text, double* value, const QLocale& locale)
             return false;
         t.replace(dp, QStringLiteral("."));
     }
-    static const QRegularExpression re(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (!re.match(t).hasMatch())
+    if (!isRealText(t))
         return false;
     const QByteArray bytes = t.toLatin1();
     char* end = nullptr;
@@ -187,8 +241,7 @@ bool textToFloat(const QString& text, double* value, const QLocale& locale)
 bool textToInt(const QString& text, int* value)
 {
     const QString t = text.trimmed();
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!re.match(t).hasMatch())
+    if (!isIntegerText(t))
         return false;
     bool ok = false;
     const qlonglong v = t.toLongLong(&ok);

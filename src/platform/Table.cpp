@@ -321,6 +321,7 @@ int Table::compareRows(const Row& a, const Row& b) const
 
 void Table::sortAll()
 {
+    m_orderStale = false;
     // Without an index the rows keep the order in which they were stored.
     if (m_sortKeys.isEmpty())
         return;
@@ -344,6 +345,53 @@ int Table::placeFor(const Row& row, int excluding) const
             hi = mid;
     }
     return lo;
+}
+
+// Whether the row at `position` stands in order with its neighbours.
+bool Table::inOrderAt(int position) const
+{
+    if (position > 0 && compareRows(m_rows[position - 1], m_rows[position]) > 0)
+        return false;
+    if (position + 1 < m_rows.size() && compareRows(m_rows[position], m_rows[position + 1]) > 0)
+        return false;
+    return true;
+}
+
+void Table::holdOrder()
+{
+    ++m_orderHolds;
+}
+
+void Table::releaseOrder()
+{
+    if (m_orderHolds == 0)
+        return;
+    if (--m_orderHolds > 0)
+        return;
+    if (m_orderStale)
+        restoreOrder();
+}
+
+// Sorts the rows that posts under a hold left out of order. The cursor follows
+// its row; a row being edited is followed by its stored place, and a row being
+// inserted keeps its place in the view until it is posted.
+void Table::restoreOrder()
+{
+    Bookmark keep = 0;
+    if (m_state == State::Edit)
+        keep = m_buffer.id;
+    else if (m_state == State::Browse)
+        keep = bookmark();
+    sortAll();
+    if (keep != 0) {
+        const int i = findBookmark(keep);
+        if (i >= 0) {
+            m_cur = i;
+            m_bof = m_eof = false;
+        }
+    }
+    notifyData();
+    notifyCursor();
 }
 
 // ---- Open, close, files -----------------------------------------------------------
@@ -386,6 +434,25 @@ void Table::loadFromFile(const QString& path)
 void Table::loadPacket(const QByteArray& packet, const QString& sourceName)
 {
     installRows(parsePacket(packet, sourceName));
+}
+
+void Table::takeRows(Table& from)
+{
+    bool same = from.m_fields.size() == m_fields.size();
+    for (int i = 0; same && i < m_fields.size(); ++i)
+        same = from.m_fields[i].name == m_fields[i].name &&
+               from.m_fields[i].type == m_fields[i].type &&
+               from.m_fields[i].size == m_fields[i].size;
+    if (!same)
+        throw CorvaloError(QStringLiteral("Cannot take the rows of %1: its fields differ from "
+                                          "those of %2")
+                               .arg(from.name(), name()));
+    // Only stored rows go over, as only they go into a packet.
+    QVector<Row> rows = std::move(from.m_rows);
+    from.m_rows = {};
+    if (from.active())
+        from.installRows({});
+    installRows(std::move(rows));
 }
 
 QVector<Table::Row> Table::readPacketFile(const QString& path) const
@@ -1015,14 +1082,18 @@ void Table::post()
 
     Row row = std::move(m_buffer);
     m_buffer = Row{};
+    // Under a hold the row is stored where it stands (see holdOrder).
+    const bool inPlace = m_sortKeys.isEmpty() || m_orderHolds > 0;
     if (m_state == State::Insert) {
         row.id = m_nextId++;
-        const int q = m_sortKeys.isEmpty() ? m_insertPos : placeFor(row, -1);
+        const int q = inPlace ? m_insertPos : placeFor(row, -1);
         m_rows.insert(q, std::move(row));
         m_cur = q;
+        if (!m_sortKeys.isEmpty() && !inOrderAt(q))
+            m_orderStale = true;
     } else {
         const int p = m_cur;
-        const int q = m_sortKeys.isEmpty() ? p : placeFor(row, p);
+        const int q = inPlace ? p : placeFor(row, p);
         m_rows[p] = std::move(row);
         m_vacated = p;
         auto base = m_rows.begin();
@@ -1031,6 +1102,8 @@ void Table::post()
         else if (q < p)
             std::rotate(base + q, base + p, base + p + 1);
         m_cur = q;
+        if (!m_sortKeys.isEmpty() && !inOrderAt(q))
+            m_orderStale = true;
     }
     m_insertPos = -1;
     m_modified = false;

@@ -75,6 +75,11 @@ public:
     QByteArray toPacket() const;
     // Parses a packet into rows for this table's fields; throws on a bad packet.
     void loadPacket(const QByteArray& packet, const QString& sourceName);
+    // Replaces the rows by the stored rows of a table with the same fields
+    // (one read on the side), as loading that table's packet would, without
+    // writing and parsing the packet; the other table is left empty. Throws
+    // when the fields differ.
+    void takeRows(Table& from);
 
     // Cursor over the rows in the active order. While a row is being inserted
     // it has a place of its own in that order (where it was inserted).
@@ -139,6 +144,29 @@ public:
     void enableControls();
     bool controlsDisabled() const { return m_disabled > 0; }
 
+    // Holds the row order (nestable). While it is held a posted row stays
+    // where it stands, also when its key changed, and a new row stays where it
+    // was inserted, so a walk that changes the key of every row neither skips
+    // nor revisits rows and costs one sort instead of a shift of the rows per
+    // post. Releasing the last hold sorts once; the cursor stays on its row.
+    // Switching the index or loading rows sorts at once, held or not.
+    void holdOrder();
+    void releaseOrder();
+    bool orderHeld() const { return m_orderHolds > 0; }
+
+    // Holds a table's order for the lifetime of the guard.
+    class OrderHold
+    {
+    public:
+        explicit OrderHold(Table& table) : m_table(table) { m_table.holdOrder(); }
+        ~OrderHold() { m_table.releaseOrder(); }
+        OrderHold(const OrderHold&) = delete;
+        OrderHold& operator=(const OrderHold&) = delete;
+
+    private:
+        Table& m_table;
+    };
+
     static QString typeName(FieldType t);
 
 signals:
@@ -156,6 +184,8 @@ private:
     int compareRows(const Row& a, const Row& b) const;
     void sortAll();
     int placeFor(const Row& row, int excluding) const;
+    bool inOrderAt(int position) const;
+    void restoreOrder();
     void notifyData();
     void notifyCursor();
     void notifyState();
@@ -196,4 +226,6 @@ private:
     bool m_pendingCursor = false;
     bool m_pendingState = false;
     QVector<int> m_sortKeys; // field indexes of the active index
+    int m_orderHolds = 0;
+    bool m_orderStale = false; // a post under a hold left a row out of order
 };

@@ -1,0 +1,32 @@
+#include "app/AppSetup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QProxyStyle>
+
+namespace
+{
+
+// Hints show after 200 milliseconds.
+class HintDelayStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return 200;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Corvalo"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVALO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvalo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/corvalo.svg")));
+    QApplication::setStyle(new HintDelayStyle);
+}
