@@ -1,30 +1,12 @@
 // Feeds arbitrary bytes to the XML data-packet reader of both tables.
+#include "app/Unit1.h"
 #include "platform/Table.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void attendees(Table& t)
+namespace
 {
-    t.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
-    t.addField(QStringLiteral("Rate"), Table::FieldType::Float);
-    t.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);
-    t.addIndex(QStringLiteral("DS1Rate"), QStringLiteral("Rate;Name"));
-    t.setIndexName(QStringLiteral("DS1Rate"));
-}
-
-void agenda(Table& t)
-{
-    t.addField(QStringLiteral("No"), Table::FieldType::Integer);
-    t.addField(QStringLiteral("Item"), Table::FieldType::String, 50);
-    t.addField(QStringLiteral("Time"), Table::FieldType::Integer);
-    t.addField(QStringLiteral("BaseTime"), Table::FieldType::Integer);
-    t.addField(QStringLiteral("BaseCost"), Table::FieldType::Float);
-    t.addIndex(QStringLiteral("DS2No"), QStringLiteral("No"));
-    t.setIndexName(QStringLiteral("DS2No"));
-}
 
 void feed(Table& t, const QByteArray& bytes)
 {
@@ -50,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     Table a(QStringLiteral("DS1"));
-    attendees(a);
+    TForm1::defineAttendeeTable(a);
     feed(a, bytes);
     Table b(QStringLiteral("DS2"));
-    agenda(b);
+    TForm1::defineAgendaTable(b);
     feed(b, bytes);
     return 0;
 }

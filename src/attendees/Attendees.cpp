@@ -61,20 +61,6 @@ const SortRule kSortRules[] = {
 
 } // namespace
 
-void TForm1::defineAttendeeTable(Table& table)
-{
-    table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
-    table.addField(QStringLiteral("Rate"), Table::FieldType::Float);
-    table.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);
-    table.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
-    table.addIndex(QStringLiteral("DS1NameDesc"), QStringLiteral("Name"), true);
-    table.addIndex(QStringLiteral("DS1Rate"), QStringLiteral("Rate;Name"));
-    table.addIndex(QStringLiteral("DS1RateDesc"), QStringLiteral("Rate;Name"), true);
-    table.addIndex(QStringLiteral("DS1Checked"), QStringLiteral("Checked;Name"));
-    table.addIndex(QStringLiteral("DS1CheckedDesc"), QStringLiteral("Checked;Name"), true);
-    table.setIndexName(QStringLiteral("DS1Name"));
-}
-
 void TForm1::DS1NewRecord()
 {
     // Whoever is added is in the meeting unless unmarked.
