@@ -120,6 +120,7 @@ private slots:
 
     void editAndCancel();
     void insertAtCursorAndCancel();
+    void settlePostsChangesAndDropsTheRest();
     void requiredFieldRefusesPost();
     void conversionErrorKeepsEdit_data();
     void conversionErrorKeepsEdit();
@@ -271,6 +272,32 @@ void TestTable::editAndCancel()
     QCOMPARE(t.state(), Table::State::Browse);
     QCOMPARE(t.value(1).toDouble(), 10.0);
     QVERIFY(!t.modified());
+}
+
+void TestTable::settlePostsChangesAndDropsTheRest()
+{
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.open();
+    addFive(t);
+
+    t.append(); // a new row nobody typed into is dropped, not refused for its name
+    t.settle();
+    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.recordCount(), 5);
+
+    t.first();
+    t.edit(); // an edit that changed nothing is dropped
+    t.settle();
+    QCOMPARE(t.state(), Table::State::Browse);
+
+    t.append();
+    t.setText(1, QStringLiteral("7")); // a changed row is posted, and fails like any post
+    QVERIFY(!errorOf([&] { t.settle(); }).isEmpty());
+    QCOMPARE(t.state(), Table::State::Insert);
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
+    t.settle();
+    QCOMPARE(t.recordCount(), 6);
 }
 
 void TestTable::insertAtCursorAndCancel()

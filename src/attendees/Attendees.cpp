@@ -33,20 +33,6 @@ bool isTrue(const QVariant& v)
     return v.isValid() && v.toBool();
 }
 
-// Ends a pending row the way leaving it in the grid does: a row with changes
-// is posted (its error goes to the caller), a new row nobody typed into is
-// dropped rather than refused for its missing name.
-void settle(Table& table)
-{
-    const Table::State state = table.state();
-    if (state != Table::State::Edit && state != Table::State::Insert)
-        return;
-    if (table.modified())
-        table.post();
-    else
-        table.cancel();
-}
-
 struct SortRule {
     QString title;
     QString ascending;
@@ -151,7 +137,7 @@ void TForm1::DBGrid1TitleClick(int column)
     for (const SortRule& rule : kSortRules) {
         if (rule.title != title)
             continue;
-        settle(*DS1);
+        DS1->settle();
         DS1->setIndexName(DS1->indexName() == rule.ascending ? rule.descending : rule.ascending);
         // The bold title is the only sign of the sorted column.
         for (int i = 0; i < DBGrid1->columnCountDb(); ++i) {
@@ -175,7 +161,7 @@ void TForm1::BtnClearClick()
 
 void TForm1::markAll(bool present)
 {
-    settle(*DS1);
+    DS1->settle();
     BatchWalk walk(*DS1, DBGrid1);
     {
         // In an order by the mark each post would move its row: the rows stay
@@ -195,7 +181,7 @@ void TForm1::markAll(bool present)
 
 long double TForm1::presentRateSum()
 {
-    settle(*DS1);
+    DS1->settle();
     double sum = 0;
     BatchWalk walk(*DS1, DBGrid1);
     DS1->first();

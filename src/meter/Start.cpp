@@ -18,7 +18,7 @@ void postPending(Table& table)
     if (table.state() != Table::State::Edit && table.state() != Table::State::Insert)
         return;
     try {
-        table.post();
+        table.settle();
     } catch (const CorvaloError&) {
         table.cancel();
     }

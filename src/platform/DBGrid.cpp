@@ -579,11 +579,17 @@ bool DBGrid::leaveRow()
         return false;
     if (!editing(m_table))
         return true;
+    return guarded(m_prompts, [&] { m_table->settle(); });
+}
+
+// Drops the untouched new row and makes the stored row `target` current.
+bool DBGrid::dropNewRowAndGoTo(quint64 target)
+{
+    closeCellEditor();
     return guarded(m_prompts, [&] {
-        if (!m_table->modified())
-            m_table->cancel();
-        else
-            m_table->post();
+        m_table->cancel();
+        if (target)
+            m_table->gotoBookmark(target);
     });
 }
 
@@ -604,12 +610,7 @@ bool DBGrid::nextRow()
         if (pos >= rows - 1)
             return true;
         const quint64 target = bookmarkAt(pos + 1);
-        closeCellEditor();
-        return guarded(m_prompts, [&] {
-            m_table->cancel();
-            if (target)
-                m_table->gotoBookmark(target);
-        });
+        return dropNewRowAndGoTo(target);
     }
     if (!leaveRow())
         return false;
@@ -629,12 +630,7 @@ bool DBGrid::priorRow()
     if (untouchedNewRow()) {
         const int pos = m_table->recNo();
         const quint64 target = pos > 0 ? bookmarkAt(pos - 1) : 0;
-        closeCellEditor();
-        return guarded(m_prompts, [&] {
-            m_table->cancel();
-            if (target)
-                m_table->gotoBookmark(target);
-        });
+        return dropNewRowAndGoTo(target);
     }
     if (!leaveRow())
         return false;

@@ -128,6 +128,7 @@ private:
 
     // Moves; each returns false when the row could not be left (an error was shown).
     bool leaveRow();
+    bool dropNewRowAndGoTo(quint64 target);
     bool nextRow();
     bool priorRow();
     bool gotoRow(int position);

@@ -1184,6 +1184,20 @@ void Table::emptyTable()
     notifyCursor();
 }
 
+void Table::settle()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    // Text still in a grid's cell editor counts as a change.
+    emit aboutToPost();
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    if (m_modified)
+        post();
+    else
+        cancel();
+}
+
 void Table::checkBrowseMode()
 {
     if (m_state == State::Edit || m_state == State::Insert)

@@ -127,6 +127,10 @@ public:
     void deleteRecord();
     void emptyTable();
     void checkBrowseMode(); // posts a pending edit
+    // Ends a pending row the way leaving it in a grid does: a row with changes
+    // is posted (a failing post throws and the row stays), a row nobody changed
+    // (a new row never typed into, an edit that changed nothing) is dropped.
+    void settle();
 
     // Events.
     std::function<void(Table&)> onNewRecord;
