@@ -8,6 +8,14 @@
 #include <QCheckBox>
 #include <QLabel>
 
+QString TForm1::hoursAndMinutes(int totalMinutes)
+{
+    const int hours = totalMinutes / 60;
+    const int minutes = totalMinutes - 60 * hours;
+    return QString::number(hours) + (minutes <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
+           QString::number(minutes);
+}
+
 void TForm1::DS2BeforePost()
 {
     // A stored row always carries numbers in its actual figures.
@@ -37,12 +45,8 @@ void TForm1::DS2AfterPost()
     if (DBGrid2->dataSource() != DS2)
         DBGrid2->setDataSource(DS2);
 
-    const int hours = total / 60;
-    const int minutes = total - 60 * hours;
     LabelTotTime->setText(QStringLiteral("Total: ") + QString::number(total) +
-                          QStringLiteral("  (") + QString::number(hours) +
-                          (minutes <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
-                          QString::number(minutes) + QLatin1Char(')'));
+                          QStringLiteral("  (") + hoursAndMinutes(total) + QLatin1Char(')'));
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     for (int column : {0, 2})

@@ -27,15 +27,6 @@ struct AgendaItem {
     double baseCost = 0;
 };
 
-// Hours and minutes as the agenda writes them: 95 minutes are 1:35, 65 are 1:05.
-QString hoursAndMinutes(int totalMinutes)
-{
-    const int hours = totalMinutes / 60;
-    const int minutes = totalMinutes - 60 * hours;
-    return QString::number(hours) + (minutes <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
-           QString::number(minutes);
-}
-
 } // namespace
 
 bool TForm1::startAgendaMeter()

@@ -185,6 +185,8 @@ public:
     // ---- Agenda (agenda/) --------------------------------------------------------------
     static void defineAgendaTable(Table& table);
     static bool isItemRow(const Table& table);
+    // A budget in minutes as the agenda writes it: 95 minutes are 1:35, 65 are 1:05.
+    static QString hoursAndMinutes(int totalMinutes);
     void DS2BeforePost();
     void DS2AfterPost();
     void BtnClearAgendaClick();
