@@ -3,6 +3,7 @@
 #include "agenda/Unit2b.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
+#include "platform/Colours.h"
 #include "platform/NiceGrid.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-
-const QColor kNavy(0, 0, 128);
 
 struct AgendaItem {
     QVariant item;
@@ -90,7 +89,7 @@ bool TForm1::startAgendaMeter()
         grid.setRowCount(count);
     }
     grid.setColWidth(0, meter.Scaled(count < 8 ? 397 : 380));
-    grid.setColFontColor(0, kNavy);
+    grid.setColFontColor(0, Colours::navy);
 
     meter.BudgetMinutes = 0;
     for (int i = 0; i < count; ++i) {
@@ -121,7 +120,7 @@ bool TForm1::startAgendaMeter()
     }
 
     meter.LabelBTime->setText(hoursAndMinutes(meter.BudgetMinutes));
-    grid.setColFontColor(1, kNavy);
+    grid.setColFontColor(1, Colours::navy);
     grid.setColFontColor(2, Qt::red);
 
     for (int r = 0; r < count; ++r) {
@@ -135,7 +134,7 @@ bool TForm1::startAgendaMeter()
     }
     meter.LabelBCost->setText(currency + QString::number(NumberFormat::roundHalfEven(
                                              meter.BudgetMinutes * meter.RateSum / 60)));
-    grid.setColFontColor(3, kNavy);
+    grid.setColFontColor(3, Colours::navy);
     grid.setColFontColor(4, Qt::red);
 
     meter.CurrentItem = 0;

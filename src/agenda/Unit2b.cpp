@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Clock.h"
+#include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/NiceGrid.h"
 #include "platform/NumberFormat.h"
@@ -27,7 +28,6 @@
 namespace
 {
 
-const QColor kNavy(0, 0, 128);
 const QColor kPaleBlue(232, 244, 255);
 const QColor kPalePink(255, 236, 236);
 const QString kPause = QStringLiteral("Pause");
@@ -53,7 +53,7 @@ QPixmap artwork(const QString& path, const QSize& size,
 
 void drawBanner(QPainter& p, const QRect& r)
 {
-    p.setPen(kNavy);
+    p.setPen(Colours::navy);
     p.setFont(Fonts::sans(r.height() / 2, true));
     p.drawText(r, Qt::AlignCenter, QStringLiteral("Corvalo"));
 }
@@ -76,8 +76,8 @@ void drawPictures(TDispFormB& b)
 {
     b.Image1->setPixmap(
         artwork(QStringLiteral(":/art/banner-agenda.svg"), b.Image1->size(), drawBanner));
-    b.Image2->setPixmap(
-        artwork(QStringLiteral(":/art/clock-navy.svg"), b.Image2->size(), clockFace(kNavy)));
+    b.Image2->setPixmap(artwork(QStringLiteral(":/art/clock-navy.svg"), b.Image2->size(),
+                                clockFace(Colours::navy)));
     b.Image3->setPixmap(
         artwork(QStringLiteral(":/art/clock-red.svg"), b.Image3->size(), clockFace(Qt::red)));
 }
@@ -159,24 +159,24 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     Image1 = picture(QSize(Scaled(586), Scaled(123)), 53, 40);
     Button1 = speedButton(kPause, 224, 192);
     Button2 = speedButton(QStringLiteral("Stop"), 304, 192);
-    Label1 = label(QStringLiteral("Agenda"), kNavy, 29, true, 40, 264);
+    Label1 = label(QStringLiteral("Agenda"), Colours::navy, 29, true, 40, 264);
     Label2 = label(QStringLiteral("Actual"), Qt::red, 24, true, 800, 264);
-    Label3 = label(QStringLiteral("Budget"), kNavy, 24, true, 676, 264);
-    Label4 = label(QStringLiteral("$"), kNavy, 24, true, 710, 222);
+    Label3 = label(QStringLiteral("Budget"), Colours::navy, 24, true, 676, 264);
+    Label4 = label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222);
     Label5 = label(QStringLiteral("Actual"), Qt::red, 24, true, 560, 264);
-    Label6 = label(QStringLiteral("Budget"), kNavy, 24, true, 434, 264);
+    Label6 = label(QStringLiteral("Budget"), Colours::navy, 24, true, 434, 264);
     Label7 = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
     const QSize iconSize(Scaled(32), Scaled(32));
     Image2 = picture(iconSize, 464, 224);
     Image3 = picture(iconSize, 584, 224);
-    Label8 = label(QStringLiteral("Total"), kNavy, 24, true, 40, 592);
-    LabelBTime = fixedLabel(QStringLiteral("Total"), kNavy, 422, 600);
-    LabelBCost = fixedLabel(QStringLiteral("Total"), kNavy, 664, 600);
+    Label8 = label(QStringLiteral("Total"), Colours::navy, 24, true, 40, 592);
+    LabelBTime = fixedLabel(QStringLiteral("Total"), Colours::navy, 422, 600);
+    LabelBCost = fixedLabel(QStringLiteral("Total"), Colours::navy, 664, 600);
     LabelATime = fixedLabel(QString(), Qt::red, 542, 600);
     LabelACost = fixedLabel(QString(), Qt::red, 782, 600);
-    Label9 = label(QStringLiteral("Time:"), kNavy, 24, false, 664, 16);
-    LabelTime = label(QStringLiteral("00:00:00"), kNavy, 24, false, 744, 16);
-    Label10 = label(QStringLiteral("Cost:"), kNavy, 24, false, 664, 56);
+    Label9 = label(QStringLiteral("Time:"), Colours::navy, 24, false, 664, 16);
+    LabelTime = label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16);
+    Label10 = label(QStringLiteral("Cost:"), Colours::navy, 24, false, 664, 56);
     LabelCost = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
     for (QLabel* l : {Label9, LabelTime, Label10, LabelCost})
         l->hide();
@@ -186,7 +186,7 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     NG->setColumnCount(5);
     NG->setRowCount(7);
     NG->setDefaultRowHeight(Scaled(40));
-    NG->setGridColor(kNavy);
+    NG->setGridColor(Colours::navy);
     NG->setCellFont(Fonts::sans(Scaled(19)));
     const int widths[] = {380, 120, 120, 120, 120};
     for (int c = 0; c < 5; ++c) {
@@ -345,7 +345,7 @@ void TDispFormB::FitLabels()
 void TDispFormB::FormPaint()
 {
     QPainter p(this);
-    p.setPen(QPen(kNavy, 1, Qt::DotLine));
+    p.setPen(QPen(Colours::navy, 1, Qt::DotLine));
     const int y = Image1->y() + Image1->height() + 10;
     p.drawLine(Image1->x() + 4, y, Image1->x() + 4 + NG->width(), y);
 }

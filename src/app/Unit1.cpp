@@ -6,6 +6,7 @@
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
 #include "meter/Unit2.h"
+#include "platform/Colours.h"
 #include "platform/DBNavigator.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
@@ -36,7 +37,6 @@ namespace
 {
 
 const QString kSection = QStringLiteral("Corvalo");
-const QColor kNavy(0, 0, 128);
 
 // A page control whose tabs are all one fixed width.
 class FixedTabBar : public QTabBar
@@ -188,11 +188,11 @@ void TForm1::buildHeader(QWidget* client)
     Label1 = label(Panel1, QStringLiteral("Professor Quellmar's Corvalo"), 59, 18);
     Label1->setFont(Fonts::sans(19));
     Label1->adjustSize();
-    colour(Label1, kNavy);
+    colour(Label1, Colours::navy);
     Label5 = label(Panel1, QStringLiteral("TM"), 368, 18);
     Label5->setFont(Fonts::sans(11));
     Label5->adjustSize();
-    colour(Label5, kNavy);
+    colour(Label5, Colours::navy);
     // Set just after the end of the title, whatever the title measures here.
     Label5->move(Label1->x() + Label1->width(), 18);
 }
@@ -212,7 +212,7 @@ void TForm1::buildAttendeesPage()
     Label2 = label(page, QStringLiteral("Time:"), 424, 24);
     LabelTime = label(page, QStringLiteral("LabelTime"), 472, 24);
     LabelTime->setFont(Fonts::sans(13));
-    colour(LabelTime, kNavy);
+    colour(LabelTime, Colours::navy);
     Label3 = label(page, QStringLiteral("Cost:"), 428, 48);
     LabelCost = label(page, QStringLiteral("LabelCost"), 472, 48);
     LabelCost->setFont(Fonts::sans(13));
@@ -277,7 +277,7 @@ void TForm1::buildAgendaPage()
     Label6 = label(page, QStringLiteral("Time:"), 424, 24);
     LabelTime2 = label(page, QStringLiteral("LabelTime"), 472, 24);
     LabelTime2->setFont(Fonts::sans(13));
-    colour(LabelTime2, kNavy);
+    colour(LabelTime2, Colours::navy);
     Label8 = label(page, QStringLiteral("Cost:"), 428, 48);
     LabelCost2 = label(page, QStringLiteral("LabelCost"), 472, 48);
     LabelCost2->setFont(Fonts::sans(13));

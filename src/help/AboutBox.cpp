@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "help/WebLinks.h"
+#include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 
@@ -15,8 +16,6 @@
 
 namespace
 {
-
-const QColor kNavy(0, 0, 128);
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
               const QColor& colour, Qt::Alignment alignment)
@@ -64,11 +63,11 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31)));
 
     Label4 = label(this, QStringLiteral("Professor Quellmar's"), QRect(105, 16, 170, 20),
-                   Fonts::sans(16, true), kNavy, centred);
+                   Fonts::sans(16, true), Colours::navy, centred);
     Label3 = label(this, QStringLiteral("Corvalo"), QRect(105, 32, 116, 20), Fonts::sans(16, true),
-                   kNavy, centred);
-    Label5 =
-        label(this, QStringLiteral("TM"), QRect(225, 34, 16, 13), Fonts::sans(11), kNavy, left);
+                   Colours::navy, centred);
+    Label5 = label(this, QStringLiteral("TM"), QRect(225, 34, 16, 13), Fonts::sans(11),
+                   Colours::navy, left);
     Label1 =
         label(this, versionText(), QRect(0, 76, 337, 16), Fonts::sans(13, true), Qt::red, centred);
 

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Clock.h"
+#include "platform/Colours.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 namespace
 {
 
-const QColor kNavy(0, 0, 128);
 const QString kPause = QStringLiteral("Pause");
 const QString kRun = QStringLiteral("Run");
 constexpr QSize kBannerSize(732, 154);
@@ -45,7 +45,7 @@ QPixmap bannerPicture()
     QPixmap pixmap(kBannerSize);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
-    p.setPen(kNavy);
+    p.setPen(Colours::navy);
     p.setFont(Fonts::sans(64, true));
     p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Corvalo"));
     return pixmap;
@@ -79,10 +79,10 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
 {
     resize(866, 669);
 
-    LabelTime = meterLabel(this, QStringLiteral("00:00:00"), kNavy, 296, 272);
+    LabelTime = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
-    Label2 = meterLabel(this, QStringLiteral("Cost:"), kNavy, 56, 464);
-    Label1 = meterLabel(this, QStringLiteral("Time:"), kNavy, 40, 272);
+    Label2 = meterLabel(this, QStringLiteral("Cost:"), Colours::navy, 56, 464);
+    Label1 = meterLabel(this, QStringLiteral("Time:"), Colours::navy, 40, 272);
     // The banner is drawn when the window is first shown (see event()).
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
@@ -224,7 +224,7 @@ void TDispForm::FormClose()
 void TDispForm::FormPaint()
 {
     QPainter p(this);
-    QPen pen(kNavy, 1, Qt::DotLine);
+    QPen pen(Colours::navy, 1, Qt::DotLine);
     p.setPen(pen);
     const int y = Image1->y() + Image1->height() + 10;
     p.drawLine(Image1->x() - 10, y, Image1->x() + Image1->width() + 10, y);
