@@ -50,15 +50,6 @@ void type(const QString& text)
         QTest::keyClick(focused(), c.toLatin1());
 }
 
-QStringList errors(const ScriptedPrompts& prompts)
-{
-    QStringList out;
-    for (const auto& a : prompts.asked)
-        if (a.kind == Prompts::Kind::Error)
-            out << a.text;
-    return out;
-}
-
 QString shown(TForm1& w, int row, int col)
 {
     return w.DBGrid1->model()->index(row, col).data(Qt::DisplayRole).toString();
@@ -229,7 +220,7 @@ private slots:
         navigate(w, DBNavigator::Insert);
         clickButton(w.BtnSelect);
 
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.DS1->state(), Table::State::Browse);
         QCOMPARE(w.DS1->recordCount(), 1);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
@@ -269,7 +260,7 @@ private slots:
             navigate(w, DBNavigator::Post);
         }
 
-        QCOMPARE(errors(f.prompts), QStringList{kRequired});
+        QCOMPARE(f.prompts.errors(), QStringList{kRequired});
         QCOMPARE(w.DS1->state(), Table::State::Insert);
         QCOMPARE(w.DS1->recordCount(), 1);
         QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 42.0);
@@ -315,7 +306,7 @@ private slots:
                  QVariant(false));
         QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Ann"))), std::optional<bool>(true));
         QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Cy"))), std::optional<bool>(false));
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void clickOnPresentOfANewRowPostsIt()
@@ -327,7 +318,7 @@ private slots:
         type(QStringLiteral("Zoe"));
         clickCell(w, w.DS1->recNo(), PresentCol);
 
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.DS1->state(), Table::State::Browse);
         QCOMPARE(w.DS1->recordCount(), 2);
         // It started present; the click made it absent.
@@ -362,7 +353,7 @@ private slots:
         press(Qt::Key_Return);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
                  QVariant(33.0));
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void titleClicksSortAndMarkTheColumn()
@@ -421,7 +412,7 @@ private slots:
                 QCOMPARE(names, s.names);
             }
         }
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     // The title header takes no focus, so a click on it does not leave the row
@@ -459,7 +450,7 @@ private slots:
         }
         clickTitle(w, QStringLiteral("Hourly Cost"));
 
-        QCOMPARE(::errors(f.prompts), errors);
+        QCOMPARE(f.prompts.errors(), errors);
         if (errors.isEmpty()) {
             QCOMPARE(w.DS1->state(), Table::State::Browse);
             QCOMPARE(w.DS1->indexName(), QStringLiteral("DS1Rate"));
@@ -509,7 +500,7 @@ private slots:
         navigate(w, DBNavigator::Delete);
         QCOMPARE(w.DS1->recordCount(), 0);
         QCOMPARE(width(), 72);
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void markAllVisitsEveryAttendeeOnce_data()
@@ -544,7 +535,7 @@ private slots:
         };
         clickButton(present ? w.BtnSelect : w.BtnClear);
 
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(posted.size(), rows.size());
         posted.sort();
         before.sort();
@@ -570,7 +561,7 @@ private slots:
         type(QStringLiteral("abc"));
         press(Qt::Key_Return);
 
-        QCOMPARE(errors(f.prompts), QStringList{"'abc' is not a valid floating point value"});
+        QCOMPARE(f.prompts.errors(), QStringList{"'abc' is not a valid floating point value"});
         QCOMPARE(w.DS1->state(), Table::State::Edit);
         QVERIFY(gridHasFocus(w));
 
@@ -578,7 +569,7 @@ private slots:
         QCOMPARE(w.DS1->state(), Table::State::Browse);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
                  QVariant(10.0));
-        QCOMPARE(errors(f.prompts).size(), 1);
+        QCOMPARE(f.prompts.errors().size(), 1);
     }
 
     void decimalsChangeTheShownRateOnly_data()
@@ -613,7 +604,7 @@ private slots:
         type(longName);
         press(Qt::Key_Return);
 
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.DS1->recordCount(), 1);
         QCOMPARE(storedNames(*w.DS1), QStringList{longName.left(30)});
     }
@@ -657,7 +648,7 @@ private slots:
         QCOMPARE(w.DS1->state(), Table::State::Browse);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
                  QVariant(12.0));
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void presentRateSumAddsThePresentRates_data()

@@ -19,15 +19,6 @@ const QByteArray kHeading = "Item,Budget Time,Actual Time,Budget Cost,Actual Cos
 const QString kExported = QStringLiteral("The Agenda data has been exported");
 const QString kCopied = QStringLiteral("The Agenda data has been copied to the Clipboard");
 
-QStringList errors(const ScriptedPrompts& prompts)
-{
-    QStringList out;
-    for (const auto& a : prompts.asked)
-        if (a.kind == Prompts::Kind::Error)
-            out << a.text;
-    return out;
-}
-
 // The records of a comma- or tab-separated text as a spreadsheet reads them:
 // fields in double quotes may hold the separator, quotes (doubled) and line breaks.
 QList<QStringList> parseDelimited(const QString& text, QChar sep)
@@ -193,7 +184,7 @@ void TestExport::resultRows()
 
     const QByteArray expected = line.isEmpty() ? kHeading : kHeading + line + "\r\n";
     QCOMPARE(exportTo(f, w, QStringLiteral("out.csv")), expected);
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
 
     // The clipboard holds the same values.
     const QStringList lines = copyToClipboard(w).split(QStringLiteral("\r\n"));
@@ -341,7 +332,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
     const QString target = f.path(QStringLiteral("plain.txt/out.csv"));
     f.prompts.fileNames = {target};
     w.ExportAgendaTimes1->trigger();
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
                                 QDir::toNativeSeparators(target) + QStringLiteral("\". ")),
@@ -354,7 +345,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("taken.csv"))};
     w.ExportAgendaTimes1->trigger();
-    QCOMPARE(errors(f.prompts).size(), 1);
+    QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(!f.prompts.texts().contains(kExported));
 }
 

@@ -27,15 +27,6 @@ namespace
 constexpr double kHour = 3600;
 constexpr double kYear = 365.25 * 24 * kHour;
 
-QStringList errors(const ScriptedPrompts& prompts)
-{
-    QStringList out;
-    for (const auto& a : prompts.asked)
-        if (a.kind == Prompts::Kind::Error)
-            out << a.text;
-    return out;
-}
-
 // One field of every row, in the table's order.
 QVariantList column(Table& t, const QString& field)
 {
@@ -416,7 +407,7 @@ void FaultsTest::simpleMeterThirtyHours()
 
     // Saved, the meeting's seconds are exact in its totals file.
     w.Save1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("108007\r\n2265.14680555556\r\n"));
 }
 
@@ -477,9 +468,9 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     QVERIFY(QDir(f.dir.path()).removeRecursively());
 
     f.exit();
-    QCOMPARE(errors(f.prompts).size(), 1);
-    QVERIFY2(errors(f.prompts)[0].contains(QStringLiteral("default.kq")),
-             qPrintable(errors(f.prompts)[0]));
+    QCOMPARE(f.prompts.errors().size(), 1);
+    QVERIFY2(f.prompts.errors()[0].contains(QStringLiteral("default.kq")),
+             qPrintable(f.prompts.errors()[0]));
     QVERIFY(w.isVisible());
     QCOMPARE(w.DS1->recordCount(), 1);
     QCOMPARE(w.ElapsedSeconds, 754);
@@ -488,7 +479,7 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     f.prompts.fileNames = {weekly};
     w.SaveAs1->trigger();
     f.exit();
-    QCOMPARE(errors(f.prompts).size(), 1);
+    QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(QFile(weekly).size() > 0);
     QFile totals(QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.k2")));

@@ -22,15 +22,6 @@ namespace
 
 const QString kSaveNew = QStringLiteral("Save new file?");
 
-QStringList errors(const ScriptedPrompts& prompts)
-{
-    QStringList out;
-    for (const auto& a : prompts.asked)
-        if (a.kind == Prompts::Kind::Error)
-            out << a.text;
-    return out;
-}
-
 QByteArray readBytes(const QString& path)
 {
     QFile f(path);
@@ -387,7 +378,7 @@ void TestFiles::saveWritesTheThreeFiles()
     w.ItemCost[3] = 2.5L;
     f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
     w.SaveAs1->trigger();
-    QVERIFY2(errors(f.prompts).isEmpty(), qPrintable(errors(f.prompts).join('\n')));
+    QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
 
     QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
     const auto& d = f.prompts.dialogs;
@@ -422,7 +413,7 @@ void TestFiles::saveWritesAMainNameWithoutExtension()
     addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
     w.CurrentFile = f.path(QStringLiteral("Weekly"));
     w.Save1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly"))));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekl1"))));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekl2"))));
@@ -464,7 +455,7 @@ void TestFiles::saveStopsAtTheFirstFileThatFails()
     w.ElapsedSeconds = 99;
     w.Save1->trigger();
 
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(blocked))), qPrintable(errs[0]));
 
@@ -499,7 +490,7 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     QVERIFY(QFile::remove(MeetingFileSet::agendaFileName(other)));
     f.prompts.fileNames = {other};
     w.Open1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Bea")});
     QCOMPARE(w.DS2->recordCount(), 0);
     QCOMPARE(w.CurrentFile, other);
@@ -514,7 +505,7 @@ void TestFiles::totalsFileOfTwoLinesThroughOpen()
     writeSet(mainFile, {QStringLiteral("Ann")}, {}, "3725\r\n12.5\r\n");
     f.prompts.fileNames = {mainFile};
     w.Open1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.ElapsedSeconds, 3725);
     QCOMPARE(w.ElapsedCost, 12.5);
     QCOMPARE(w.ItemSeconds[5], 0); // a totals file that is there sets every pair
@@ -541,7 +532,7 @@ void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
     QCOMPARE(w.ElapsedSeconds, 10);
     f.prompts.fileNames = {b};
     w.Open1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.ElapsedSeconds, 0);
     QCOMPARE(w.ElapsedCost, 0.0);
     w.Save1->trigger();
@@ -584,7 +575,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("Fresh"))}; // the dialog adds ".kq"
     w.Save1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Fresh.kq")));
     for (const char* n : {"Fresh.kq", "Fresh.k1", "Fresh.k2"})
         QVERIFY2(QFileInfo::exists(f.path(QLatin1String(n))), n);
@@ -667,7 +658,7 @@ void TestFiles::titles()
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
     w.New1->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
 }
 
 void TestFiles::roundTripIsByteIdentical()
@@ -688,7 +679,7 @@ void TestFiles::roundTripIsByteIdentical()
     }
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.SaveAs1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
 
     // Open it again (after another meeting, so that nothing is left over) and
     // save it under a second name.
@@ -696,7 +687,7 @@ void TestFiles::roundTripIsByteIdentical()
     f.prompts.answers = {Prompts::Cancel}; // "Save new file?" for the empty meeting
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.Open1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.DS1->recordCount(), 3);
     QCOMPARE(w.DS2->recordCount(), 3);
     QCOMPARE(w.ElapsedSeconds, 360001);
@@ -710,7 +701,7 @@ void TestFiles::roundTripIsByteIdentical()
 
     f.prompts.fileNames = {f.path(QStringLiteral("Second.kq"))};
     w.SaveAs1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     for (const char* ext : {"kq", "k1", "k2"}) {
         const QByteArray first = f.readFile(QStringLiteral("First.") + QLatin1String(ext));
         QVERIFY(!first.isEmpty());
@@ -739,7 +730,7 @@ void TestFiles::saveIntoAFolderThatCannotTakeFiles()
     const QString target = f.path(folder + QStringLiteral("/Weekly.kq"));
     f.prompts.fileNames = {target};
     w.SaveAs1->trigger();
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
                                 QDir::toNativeSeparators(target) + QStringLiteral("\". ")),
@@ -758,7 +749,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
     w.ElapsedSeconds = 754;
     w.Save1->trigger();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     const auto before = snapshot(f.dir.path());
     QVERIFY(before.value(QStringLiteral("default.kq")).size() > 1024);
 
@@ -769,7 +760,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
         const FileSizeLimit limit(rlim_t(before.value(QStringLiteral("default.kq")).size() / 2));
         w.Save1->trigger();
     }
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(QStringLiteral("default.kq")))),
              qPrintable(errs[0]));
@@ -778,7 +769,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
 
     // Room again: the save goes through.
     w.Save1->trigger();
-    QCOMPARE(errors(f.prompts).size(), 1);
+    QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(f.readFile(QStringLiteral("default.kq")).contains("Zed"));
     QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("999\r\n"));
 }
@@ -835,7 +826,7 @@ void TestFiles::badFileLosesNothing()
     f.prompts.fileNames = {bad};
     w.Open1->trigger();
 
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(which))), qPrintable(errs[0]));
     // The open meeting stays, with its file name and totals.
@@ -868,7 +859,7 @@ void TestFiles::totalsFileThatCannotBeOpenedStopsTheLoad()
     TForm1& w = f.start({open});
     f.prompts.fileNames = {bad};
     w.Open1->trigger();
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot open file \"") +
                                 QDir::toNativeSeparators(f.path(QStringLiteral("Bad.k2")))),
@@ -906,7 +897,7 @@ void TestFiles::reservedNameRefusedInOpenAndSaveAs()
     f.prompts.fileNames = {f.path(name)};
     (open ? w.Open1 : w.SaveAs1)->trigger();
 
-    QCOMPARE(errors(f.prompts),
+    QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's "
                                         "name must not end in \"1\" or \"2\", which name its "
                                         "agenda and totals files.")
@@ -946,7 +937,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     const auto before = snapshot(f.dir.path());
 
     TForm1& w = f.start();
-    const QStringList errs = errors(f.prompts);
+    const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
     QVERIFY(w.CurrentFile.isEmpty());
@@ -982,7 +973,7 @@ void TestFiles::endToEnd()
         w.DS1->setValue(QStringLiteral("Checked"), true);
         f.exit();
         QVERIFY(!w.isVisible());
-        QVERIFY(errors(f.prompts).isEmpty());
+        QVERIFY(f.prompts.errors().isEmpty());
     }
     QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("default.kq"))));
     QVERIFY(f.readFile(QStringLiteral("Corvalo.ini"))
@@ -990,7 +981,7 @@ void TestFiles::endToEnd()
 
     // Started again without an argument, the settings name the meeting.
     TForm1& w = f.start();
-    QVERIFY(errors(f.prompts).isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.CurrentFile, weekly);
     QCOMPARE(w.DS1->recordCount(), 1);
     w.DS1->first();

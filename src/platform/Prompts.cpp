@@ -168,6 +168,15 @@ QStringList ScriptedPrompts::texts() const
     return out;
 }
 
+QStringList ScriptedPrompts::errors() const
+{
+    QStringList out;
+    for (const Asked& a : asked)
+        if (a.kind == Kind::Error)
+            out << a.text;
+    return out;
+}
+
 void ScriptedPrompts::clear()
 {
     answers.clear();

@@ -91,6 +91,7 @@ public:
     QList<Asked> asked;         // every box shown, in order
     QList<AskedDialog> dialogs; // every file dialog shown, in order
 
-    QStringList texts() const; // the texts of all boxes shown
+    QStringList texts() const;  // the texts of all boxes shown
+    QStringList errors() const; // the texts of the error boxes shown
     void clear();
 };
