@@ -26,14 +26,18 @@ double maximum(const std::vector<double>& v);
 // Runs `f` `times` times and gives each run's duration in milliseconds.
 std::vector<double> timeRuns(int times, const std::function<void()>& f);
 
-// A run of the bench binary itself with `args`, timed from spawn to exit.
+// A run of the bench binary itself with `args`, timed from spawn to exit, and
+// from spawn to the first paint when the child reports it (reportPainted()).
 struct ChildRun {
     bool ok = false;
     double wallMs = 0;
+    double paintedMs = -1;
     double maxRssMb = 0; // peak resident memory
     QString failure;
 };
 ChildRun runChild(const QStringList& args);
+// In a child: tells the parent that the first paint has ended, now.
+void reportPainted();
 
 // ---- The table -----------------------------------------------------------------
 

@@ -155,6 +155,7 @@ int childStartApp(int& argc, char** argv, const QString& dir)
         form->move(area.center() - form->rect().center());
     }
     showAndPaint(app, form);
+    reportPainted();
     dumpSmaps();
     // A meeting that did not load would make this a different start-up.
     const bool loaded = form->DS1->recordCount() > 0 && form->DS2->recordCount() > 0 &&
@@ -199,6 +200,7 @@ int childStartBare(int& argc, char** argv)
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(new QLabel(QStringLiteral("Corvalo")));
     showAndPaint(app, window);
+    reportPainted();
     dumpSmaps();
     delete window;
     return 0;
@@ -281,6 +283,7 @@ int childStartWidgets(int& argc, char** argv)
             m->addAction(QStringLiteral("Item %1").arg(i));
     }
     showAndPaint(app, &window);
+    reportPainted();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -67,6 +68,12 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+void reportPainted()
+{
+    std::printf("painted %.4f\n", nowMs());
+    std::fflush(stdout);
+}
+
 double maximum(const std::vector<double>& v)
 {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
@@ -101,10 +108,16 @@ ChildRun runChild(const QStringList& args)
     // that is shown only when the child fails.
     char logPath[] = "/tmp/corvalo_bench_child_XXXXXX";
     const int logFd = mkstemp(logPath);
+    // What the child reports (the moment of its first paint) arrives on its
+    // standard output.
+    char reportPath[] = "/tmp/corvalo_bench_report_XXXXXX";
+    const int reportFd = mkstemp(reportPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (logFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, logFd, STDERR_FILENO);
+    if (reportFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, reportFd, STDOUT_FILENO);
 
     const double t0 = nowMs();
     pid_t pid = 0;
@@ -121,8 +134,20 @@ ChildRun runChild(const QStringList& args)
         }
         return QString::fromLocal8Bit(log);
     };
+    auto readReport = [&] {
+        QByteArray report;
+        if (reportFd >= 0) {
+            QFile f(QString::fromLocal8Bit(reportPath));
+            if (f.open(QIODevice::ReadOnly))
+                report = f.readAll();
+            close(reportFd);
+            unlink(reportPath);
+        }
+        return report;
+    };
     if (rc != 0) {
         readLog();
+        readReport();
         result.failure =
             QStringLiteral("spawn failed: %1").arg(QString::fromLocal8Bit(strerror(rc)));
         return result;
@@ -136,6 +161,14 @@ ChildRun runChild(const QStringList& args)
     result.wallMs = nowMs() - t0;
     result.maxRssMb = double(ru.ru_maxrss) / 1024.0; // kilobytes on Linux
     const QString log = readLog();
+    for (const QByteArray& line : readReport().split('\n')) {
+        if (line.startsWith("painted ")) {
+            bool ok = false;
+            const double at = line.mid(8).toDouble(&ok);
+            if (ok)
+                result.paintedMs = at - t0;
+        }
+    }
     if (w != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         result.failure = (WIFSIGNALED(status)
                               ? QStringLiteral("child killed by signal %1").arg(WTERMSIG(status))

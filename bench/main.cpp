@@ -133,17 +133,25 @@ int main(int argc, char** argv)
         const QStringList appArgs{QStringLiteral("--child-app"), programDir};
         for (const QStringList& args : {bareArgs, widgetsArgs, appArgs})
             runChild(args);
-        std::vector<double> bareMs, appMs, bareMb, appMb, widgetsMs, widgetsMb;
+        // Spawn to the end of the first paint (what the user waits for), and
+        // spawn to exit (the first plus tearing everything down again).
+        std::vector<double> bareMs, appMs, widgetsMs, bareExitMs, appExitMs;
+        std::vector<double> bareMb, appMb, widgetsMb;
         for (int i = 0; i < startups; ++i) {
             const ChildRun bare = runChild(bareArgs);
             const ChildRun app = runChild(appArgs);
             const ChildRun widgets = runChild(widgetsArgs);
-            for (const ChildRun* run : {&bare, &app, &widgets})
+            for (const ChildRun* run : {&bare, &app, &widgets}) {
                 if (!run->ok)
                     return fail(QStringLiteral("start-up child: ") + run->failure);
-            bareMs.push_back(bare.wallMs);
-            appMs.push_back(app.wallMs);
-            widgetsMs.push_back(widgets.wallMs);
+                if (run->paintedMs < 0)
+                    return fail(QStringLiteral("start-up child did not report its first paint"));
+            }
+            bareMs.push_back(bare.paintedMs);
+            appMs.push_back(app.paintedMs);
+            widgetsMs.push_back(widgets.paintedMs);
+            bareExitMs.push_back(bare.wallMs);
+            appExitMs.push_back(app.wallMs);
             bareMb.push_back(bare.maxRssMb);
             appMb.push_back(app.maxRssMb);
             widgetsMb.push_back(widgets.maxRssMb);
@@ -167,6 +175,16 @@ int main(int argc, char** argv)
         m.target = QStringLiteral("<= 1.30x");
         m.met = am / bm <= 1.3;
         rows.push_back(m);
+
+        const double ae = median(appExitMs), be = median(bareExitMs);
+        Row e;
+        e.figure = QStringLiteral("  context: start-up, paint and exit");
+        e.value = ms(ae);
+        e.reference = ms(be) + QStringLiteral(" bare window");
+        e.ratio = ratioText(ae / be);
+        e.target = QStringLiteral("(none)");
+        e.hasTarget = false;
+        rows.push_back(e);
 
         // Context: what Qt alone charges for a window with the main window's
         // kinds of controls, fonts and size.

@@ -367,7 +367,10 @@ void HelpTest::aboutBoxWindow()
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
 
     QCOMPARE(about->Image1->geometry(), QRect(66, 20, 30, 31));
+    // The logo is drawn when the box is first shown.
+    about->show();
     QVERIFY(!about->Image1->pixmap().isNull());
+    about->hide();
     QVERIFY(about->Label2->font().underline());
     QCOMPARE(about->Label2->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(about->Button1->geometry(), QRect(133, 168, 75, 25));

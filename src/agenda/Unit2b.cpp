@@ -216,8 +216,9 @@ void TDispFormB::FormCreate()
     if (const QScreen* s = screen())
         ScaleFactor = s->logicalDotsPerInch() / 96.0;
     Resizing = false;
-    if (DispMode == 0)
-        setWindowState(Qt::WindowMaximized);
+    // The full display (DispMode 0) is a maximized window; Start shows it so.
+    // Setting the state here would make the window-system window of a meter
+    // that is perhaps never shown, and start-up would wait for it.
     ArrangeDisplay();
 }
 

@@ -8,9 +8,11 @@
 #include "meter/Unit2.h"
 #include "platform/Colours.h"
 #include "platform/DBNavigator.h"
+#include "platform/DeferredIcon.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
+#include "platform/SvgPicture.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -88,7 +90,7 @@ void colour(QLabel* l, const QColor& c)
 QIcon menuIcon(int number)
 {
     const QString path = QStringLiteral(":/menu/%1.svg").arg(number);
-    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+    return QFileInfo::exists(path) ? DeferredIcon::fromFile(path) : QIcon();
 }
 
 // Both pages' navigators: insert, delete, post and cancel, under the grid.
@@ -181,7 +183,7 @@ void TForm1::buildHeader(QWidget* client)
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(16, 13, 30, 31);
-    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(30, 31));
+    Image1->setPixmap(svgPicture(QStringLiteral(":/art/logo.svg"), QSize(30, 31)));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 

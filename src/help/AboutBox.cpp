@@ -5,9 +5,9 @@
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
+#include "platform/SvgPicture.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -60,7 +60,7 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(66, 20, 30, 31);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31)));
+    // The logo is drawn when the box is first shown (see showEvent()).
 
     Label4 = label(this, QStringLiteral("Professor Quellmar's"), QRect(105, 16, 170, 20),
                    Fonts::sans(16, true), Colours::navy, centred);
@@ -112,6 +112,8 @@ void TAboutForm::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(svgPicture(QStringLiteral(":/art/logo.svg"), Image1->size()));
     QDialog::showEvent(event);
     Button1->setFocus();
 }

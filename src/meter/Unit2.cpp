@@ -103,8 +103,9 @@ TDispForm::~TDispForm() = default;
 void TDispForm::FormCreate()
 {
     Resizing = false;
-    if (DispMode == 0)
-        setWindowState(Qt::WindowMaximized);
+    // The full display (DispMode 0) is a maximized window; Start shows it so.
+    // Setting the state here would make the window-system window of a meter
+    // that is perhaps never shown, and start-up would wait for it.
     ArrangeDisplay();
 }
 
