@@ -6,6 +6,7 @@
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
 #include "meter/Unit2.h"
+#include "platform/Colours.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -367,10 +368,7 @@ void HelpTest::aboutBoxWindow()
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
 
     QCOMPARE(about->Image1->geometry(), QRect(66, 20, 30, 31));
-    // The logo is drawn when the box is first shown.
-    about->show();
     QVERIFY(!about->Image1->pixmap().isNull());
-    about->hide();
     QVERIFY(about->Label2->font().underline());
     QCOMPARE(about->Label2->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(about->Button1->geometry(), QRect(133, 168, 75, 25));
@@ -428,7 +426,6 @@ void HelpTest::pictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("header logo") << ":/art/logo.svg" << QSize(30, 31);
     QTest::newRow("simple meter banner") << ":/art/banner.svg" << QSize(732, 154);
     QTest::newRow("agenda meter banner") << ":/art/banner-agenda.svg" << QSize(586, 123);
     QTest::newRow("navy clock") << ":/art/clock-navy.svg" << QSize(32, 32);
@@ -461,10 +458,27 @@ void HelpTest::mainWindowShowsItsPictures()
 {
     AppFixture f;
     TForm1& w = f.start();
-    QVERIFY(!w.Image1->pixmap().isNull());
+    // The mark: navy case and hub, white face, red sector, clear corners. The
+    // About box shows the same picture.
+    const QImage logo = w.Image1->pixmap().toImage();
+    QCOMPARE(logo.size(), QSize(30, 31));
+    QCOMPARE(logo.pixelColor(15, 18), Colours::navy);
+    QCOMPARE(logo.pixelColor(15, 7), Colours::navy);
+    QCOMPARE(logo.pixelColor(19, 15), QColor(0xd7, 0x19, 0x20));
+    QCOMPARE(logo.pixelColor(10, 22), QColor(Qt::white));
+    QCOMPARE(qAlpha(logo.pixel(1, 1)), 0);
+    QCOMPARE(w.AboutForm->Image1->pixmap().toImage(), logo);
+    // The menu icons are drawn when first asked for: they draw.
     for (QAction* item : {w.Open1, w.Save1, w.SaveAs1, w.New1, w.HelpFile1, w.About1,
-                          w.GotoWebsite1, w.ellaFriend1})
-        QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+                          w.GotoWebsite1, w.ellaFriend1}) {
+        const QImage icon = item->icon().pixmap(16, 16).toImage();
+        QVERIFY2(icon.size() == QSize(16, 16), qPrintable(item->text()));
+        bool drawn = false;
+        for (int y = 0; y < 16 && !drawn; ++y)
+            for (int x = 0; x < 16 && !drawn; ++x)
+                drawn = qAlpha(icon.pixel(x, y)) == 255;
+        QVERIFY2(drawn, qPrintable(item->text()));
+    }
 }
 
 void HelpTest::metersShowTheirPictures()

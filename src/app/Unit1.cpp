@@ -2,6 +2,7 @@
 
 #include "agenda/Unit2b.h"
 #include "app/DataFolder.h"
+#include "app/Logo.h"
 #include "help/AboutBox.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
@@ -12,7 +13,6 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
-#include "platform/SvgPicture.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -183,7 +183,7 @@ void TForm1::buildHeader(QWidget* client)
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(16, 13, 30, 31);
-    Image1->setPixmap(svgPicture(QStringLiteral(":/art/logo.svg"), QSize(30, 31)));
+    Image1->setPixmap(logoPicture(devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 

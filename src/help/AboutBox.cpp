@@ -1,11 +1,11 @@
 #include "help/AboutBox.h"
 
+#include "app/Logo.h"
 #include "app/Unit1.h"
 #include "help/WebLinks.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
-#include "platform/SvgPicture.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -60,7 +60,7 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(66, 20, 30, 31);
     Image1->setAlignment(Qt::AlignCenter);
-    // The logo is drawn when the box is first shown (see showEvent()).
+    Image1->setPixmap(logoPicture(devicePixelRatioF()));
 
     Label4 = label(this, QStringLiteral("Professor Quellmar's"), QRect(105, 16, 170, 20),
                    Fonts::sans(16, true), Colours::navy, centred);
@@ -112,8 +112,6 @@ void TAboutForm::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(svgPicture(QStringLiteral(":/art/logo.svg"), Image1->size()));
     QDialog::showEvent(event);
     Button1->setFocus();
 }
