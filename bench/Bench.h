@@ -35,7 +35,10 @@ struct ChildRun {
     double maxRssMb = 0; // peak resident memory
     QString failure;
 };
-ChildRun runChild(const QStringList& args);
+// With `cpu` >= 0 the child runs on that processor alone.
+ChildRun runChild(const QStringList& args, int cpu = -1);
+// The processors this process may run on.
+std::vector<int> usableCpus();
 // In a child: tells the parent that the first paint has ended, now.
 void reportPainted();
 

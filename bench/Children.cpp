@@ -12,6 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/StartupHeap.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ int childPrepare(int& argc, char** argv, const QString& dir)
 
 int childStartApp(int& argc, char** argv, const QString& dir)
 {
+    reserveStartupHeap(); // the program's entry does this first
     QApplication app(argc, argv);
     entrySetup();
     SystemClock clock;
@@ -171,6 +173,8 @@ int startupBreakdown(int& argc, char** argv, const QString& dir)
     auto mark = [&](const char* what) {
         out << QString::number(nowMs() - t0, 'f', 2) << " ms  " << what << "\n";
     };
+    reserveStartupHeap();
+    mark("heap reserved");
     QApplication app(argc, argv);
     mark("QApplication");
     entrySetup();

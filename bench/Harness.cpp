@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -91,9 +92,35 @@ std::vector<double> timeRuns(int times, const std::function<void()>& f)
     return out;
 }
 
-ChildRun runChild(const QStringList& args)
+std::vector<int> usableCpus()
+{
+    std::vector<int> cpus;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set))
+                cpus.push_back(c);
+    }
+    if (cpus.empty())
+        cpus.push_back(-1);
+    return cpus;
+}
+
+ChildRun runChild(const QStringList& args, int cpu)
 {
     ChildRun result;
+    // The child inherits this process's processors: narrowed for the spawn,
+    // widened again after it.
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    const bool pinned = cpu >= 0 && sched_getaffinity(0, sizeof before, &before) == 0;
+    if (pinned) {
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        CPU_SET(cpu, &only);
+        sched_setaffinity(0, sizeof only, &only);
+    }
     const QByteArray exe = selfPath();
     std::vector<QByteArray> storage;
     storage.push_back(exe);
@@ -123,6 +150,8 @@ ChildRun runChild(const QStringList& args)
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, exe.constData(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (pinned)
+        sched_setaffinity(0, sizeof before, &before);
     auto readLog = [&] {
         QByteArray log;
         if (logFd >= 0) {

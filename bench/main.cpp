@@ -107,7 +107,13 @@ int main(int argc, char** argv)
     }
     if (meterSeconds <= 0)
         meterSeconds = quick ? 3 : 20;
-    const int startups = quick ? 5 : 15;
+    // Start-ups run in rounds of one of each kind on one processor, every
+    // processor in turn (processors of a virtual machine can differ by 15 %,
+    // and the scheduler's choice must not favour one side): a whole number of
+    // turns.
+    const std::vector<int> cpus = usableCpus();
+    const int turns = quick ? 3 : 8;
+    const int startups = turns * int(cpus.size());
 
     QTemporaryDir work;
     if (!work.isValid())
@@ -138,9 +144,10 @@ int main(int argc, char** argv)
         std::vector<double> bareMs, appMs, widgetsMs, bareExitMs, appExitMs;
         std::vector<double> bareMb, appMb, widgetsMb;
         for (int i = 0; i < startups; ++i) {
-            const ChildRun bare = runChild(bareArgs);
-            const ChildRun app = runChild(appArgs);
-            const ChildRun widgets = runChild(widgetsArgs);
+            const int cpu = cpus[size_t(i) % cpus.size()];
+            const ChildRun bare = runChild(bareArgs, cpu);
+            const ChildRun app = runChild(appArgs, cpu);
+            const ChildRun widgets = runChild(widgetsArgs, cpu);
             for (const ChildRun* run : {&bare, &app, &widgets}) {
                 if (!run->ok)
                     return fail(QStringLiteral("start-up child: ") + run->failure);

@@ -130,7 +130,7 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setFont(Fonts::sans(Scaled(px), bold));
         setColour(l, colour);
         l->move(Scaled(x), Scaled(y));
-        l->adjustSize();
+        m_sizedToText.append(l); // sized before the first showing
         return l;
     };
     auto fixedLabel = [this](const QString& text, const QColor& colour, int x, int y) {
@@ -141,7 +141,7 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setGeometry(Scaled(x), Scaled(y), Scaled(116), Scaled(29));
         return l;
     };
-    // The pictures are drawn when the window is first shown (see event()).
+    // The pictures are drawn just before the window is first shown.
     auto picture = [this](const QSize& size, int x, int y) {
         auto* l = new QLabel(this);
         l->setScaledContents(true);
@@ -216,10 +216,10 @@ void TDispFormB::FormCreate()
     if (const QScreen* s = screen())
         ScaleFactor = s->logicalDotsPerInch() / 96.0;
     Resizing = false;
-    // The full display (DispMode 0) is a maximized window; Start shows it so.
-    // Setting the state here would make the window-system window of a meter
-    // that is perhaps never shown, and start-up would wait for it.
-    ArrangeDisplay();
+    // The full display (DispMode 0) is a maximized window, and maximizing
+    // arranges it: Start shows it so. Setting the state or arranging here would
+    // make the window-system window and load the large type of a meter that is
+    // perhaps never shown, and start-up would wait for both.
 }
 
 int TDispFormB::Scaled(int n) const
@@ -229,8 +229,10 @@ int TDispFormB::Scaled(int n) const
 
 // ---- Window-system events ---------------------------------------------------
 
-void TDispFormB::loadPictures()
+void TDispFormB::prepareFirstShow()
 {
+    for (QLabel* l : std::as_const(m_sizedToText))
+        l->adjustSize();
     drawPictures(*this);
 }
 

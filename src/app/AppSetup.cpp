@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include "platform/DeferredIcon.h"
+#include "platform/Fonts.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -46,4 +47,8 @@ void setUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("corvalo"));
     QApplication::setWindowIcon(DeferredIcon::fromFile(QStringLiteral(":/art/corvalo.svg")));
     QApplication::setStyle(new HintDelayStyle);
+    // The program's face everywhere (menus, message boxes, the meters' buttons),
+    // as in the main window; it also spares start-up loading a second typeface
+    // for the few controls that take the default.
+    QApplication::setFont(Fonts::sans(13));
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/StartupHeap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     const int early = commandLineOnly(argc, argv);
     if (early >= 0)
         return early;
+    reserveStartupHeap();
 
     // The directory the user started the program from, taken before anything
     // can change the working directory.

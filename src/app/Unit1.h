@@ -89,7 +89,8 @@ public:
     QPushButton* BtnSelect = nullptr;
     QPushButton* BtnClear = nullptr;
     DBNavigator* DBNavigator1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr; // hidden; made on first use, see memo()
+    QPlainTextEdit* memo();
 
     // Agenda page
     DBGrid* DBGrid2 = nullptr;

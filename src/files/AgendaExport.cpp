@@ -76,12 +76,13 @@ void TForm1::CopyAgendatoClipboard1Click()
     const long double rateSum = presentRateSum();
     const QString table = AgendaText::clipboardTable(agendaResults(*this, rateSum));
 
-    Memo1->clear();
-    Memo1->setPlainText(table);
-    Memo1->selectAll();
+    QPlainTextEdit* memo = this->memo();
+    memo->clear();
+    memo->setPlainText(table);
+    memo->selectAll();
     // The text box hands out its lines with LF alone; the clipboard gets them
     // with CR LF, as the table was made.
-    QString copied = Memo1->textCursor().selection().toPlainText();
+    QString copied = memo->textCursor().selection().toPlainText();
     copied.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QGuiApplication::clipboard()->setText(copied);
 

@@ -60,8 +60,8 @@ QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, i
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
     l->move(x, y);
-    l->adjustSize();
-    return l;
+    return l; // sized by ArrangeDisplay, which sets the display's type size
+
 }
 
 QToolButton* speedButton(QWidget* parent, const QString& text, int x, int y)
@@ -83,7 +83,7 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
     Label2 = meterLabel(this, QStringLiteral("Cost:"), Colours::navy, 56, 464);
     Label1 = meterLabel(this, QStringLiteral("Time:"), Colours::navy, 40, 272);
-    // The banner is drawn when the window is first shown (see event()).
+    // The banner is drawn just before the window is first shown.
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
@@ -103,15 +103,15 @@ TDispForm::~TDispForm() = default;
 void TDispForm::FormCreate()
 {
     Resizing = false;
-    // The full display (DispMode 0) is a maximized window; Start shows it so.
-    // Setting the state here would make the window-system window of a meter
-    // that is perhaps never shown, and start-up would wait for it.
-    ArrangeDisplay();
+    // The full display (DispMode 0) is a maximized window, and maximizing
+    // arranges it: Start shows it so. Setting the state or arranging here would
+    // make the window-system window and load the 72-point type of a meter that
+    // is perhaps never shown, and start-up would wait for both.
 }
 
 // ---- Window-system events ---------------------------------------------------
 
-void TDispForm::loadPictures()
+void TDispForm::prepareFirstShow()
 {
     Image1->setPixmap(bannerPicture());
 }

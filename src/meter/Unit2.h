@@ -54,7 +54,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void loadPictures() override;
+    void prepareFirstShow() override;
 
 private:
     void setLabelPoints(int points);
