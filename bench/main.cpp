@@ -131,7 +131,7 @@ int main(int argc, char** argv)
 
     auto wanted = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };
 
-    // ---- 1 and 2: start-up and memory, whole processes, alternating ----
+    // ---- 1 and 2: start-up and memory, whole processes, in rounds ----
     if (wanted("startup")) {
         // One of each first, so both find the libraries and fonts in the page cache.
         const QStringList bareArgs{QStringLiteral("--child-bare")};
@@ -163,14 +163,24 @@ int main(int argc, char** argv)
             appMb.push_back(app.maxRssMb);
             widgetsMb.push_back(widgets.maxRssMb);
         }
+        // A ratio is the median of the rounds' own ratios: the two processes of
+        // a round ran on one processor at nearly one moment, so what the
+        // machine did meanwhile cancels out.
+        auto ratioOf = [](const std::vector<double>& x, const std::vector<double>& y) {
+            std::vector<double> r;
+            for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+                r.push_back(y[i] > 0 ? x[i] / y[i] : 0);
+            return median(r);
+        };
         const double a = median(appMs), b = median(bareMs);
+        const double ab = ratioOf(appMs, bareMs);
         Row r;
         r.figure = QStringLiteral("Start-up to first paint (median of %1)").arg(startups);
         r.value = ms(a);
         r.reference = ms(b) + QStringLiteral(" bare window");
-        r.ratio = ratioText(a / b);
+        r.ratio = ratioText(ab);
         r.target = QStringLiteral("<= 1.30x");
-        r.met = a / b <= 1.3;
+        r.met = ab <= 1.3;
         rows.push_back(r);
 
         const double am = median(appMb), bm = median(bareMb);
@@ -178,9 +188,10 @@ int main(int argc, char** argv)
         m.figure = QStringLiteral("Peak resident memory at start-up");
         m.value = QString::number(am, 'f', 1) + QStringLiteral(" MB");
         m.reference = QString::number(bm, 'f', 1) + QStringLiteral(" MB bare window");
-        m.ratio = ratioText(am / bm);
+        const double amb = ratioOf(appMb, bareMb);
+        m.ratio = ratioText(amb);
         m.target = QStringLiteral("<= 1.30x");
-        m.met = am / bm <= 1.3;
+        m.met = amb <= 1.3;
         rows.push_back(m);
 
         const double ae = median(appExitMs), be = median(bareExitMs);
@@ -188,7 +199,7 @@ int main(int argc, char** argv)
         e.figure = QStringLiteral("  context: start-up, paint and exit");
         e.value = ms(ae);
         e.reference = ms(be) + QStringLiteral(" bare window");
-        e.ratio = ratioText(ae / be);
+        e.ratio = ratioText(ratioOf(appExitMs, bareExitMs));
         e.target = QStringLiteral("(none)");
         e.hasTarget = false;
         rows.push_back(e);
@@ -201,7 +212,8 @@ int main(int argc, char** argv)
         q.value =
             ms(w) + QStringLiteral(", ") + QString::number(wm, 'f', 1) + QStringLiteral(" MB");
         q.reference = QStringLiteral("bare window");
-        q.ratio = ratioText(w / b) + QStringLiteral(", ") + ratioText(wm / bm);
+        q.ratio = ratioText(ratioOf(widgetsMs, bareMs)) + QStringLiteral(", ") +
+                  ratioText(ratioOf(widgetsMb, bareMb));
         q.target = QStringLiteral("(none)");
         q.hasTarget = false;
         rows.push_back(q);
@@ -211,7 +223,8 @@ int main(int argc, char** argv)
             ms(a) + QStringLiteral(", ") + QString::number(am, 'f', 1) + QStringLiteral(" MB");
         p.reference =
             ms(w) + QStringLiteral(", ") + QString::number(wm, 'f', 1) + QStringLiteral(" MB");
-        p.ratio = ratioText(a / w) + QStringLiteral(", ") + ratioText(am / wm);
+        p.ratio = ratioText(ratioOf(appMs, widgetsMs)) + QStringLiteral(", ") +
+                  ratioText(ratioOf(appMb, widgetsMb));
         p.target = QStringLiteral("(none)");
         p.hasTarget = false;
         rows.push_back(p);

@@ -204,10 +204,10 @@ void TForm1::buildAttendeesPage()
     QWidget* page = Attendees;
     DBGrid1 = new DBGrid(prompts(), page);
     DBGrid1->setGeometry(16, 24, 377, 318);
-    DBGrid1->addColumn(column(QStringLiteral("Name"), QStringLiteral("Attendee"), 215, true));
-    DBGrid1->addColumn(column(QStringLiteral("Rate"), QStringLiteral("Hourly Cost"), 82));
-    DBGrid1->addColumn(
-        column(QStringLiteral("Checked"), QStringLiteral("Present"), 56, false, Qt::AlignCenter));
+    DBGrid1->addColumns(
+        {column(QStringLiteral("Name"), QStringLiteral("Attendee"), 215, true),
+         column(QStringLiteral("Rate"), QStringLiteral("Hourly Cost"), 82),
+         column(QStringLiteral("Checked"), QStringLiteral("Present"), 56, false, Qt::AlignCenter)});
     DBGrid1->setOptions(gridOptions());
     DBGrid1->setDataSource(DS1);
 
@@ -272,9 +272,9 @@ void TForm1::buildAgendaPage()
     QWidget* page = Agenda;
     DBGrid2 = new DBGrid(prompts(), page);
     DBGrid2->setGeometry(16, 24, 377, 321);
-    DBGrid2->addColumn(column(QStringLiteral("No"), QStringLiteral("No"), 46));
-    DBGrid2->addColumn(column(QStringLiteral("Item"), QStringLiteral("Item"), 250));
-    DBGrid2->addColumn(column(QStringLiteral("Time"), QStringLiteral("Minutes"), 60));
+    DBGrid2->addColumns({column(QStringLiteral("No"), QStringLiteral("No"), 46),
+                         column(QStringLiteral("Item"), QStringLiteral("Item"), 250),
+                         column(QStringLiteral("Time"), QStringLiteral("Minutes"), 60)});
     DBGrid2->setOptions(gridOptions());
     DBGrid2->setDataSource(DS2);
 

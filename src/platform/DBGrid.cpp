@@ -303,10 +303,10 @@ void DBGrid::applyColumnWidths()
     m_applyingWidths = false;
 }
 
-void DBGrid::addColumn(const Column& column)
+void DBGrid::addColumns(const QList<Column>& columns)
 {
     closeCellEditor();
-    m_columns.append(column);
+    m_columns.append(columns);
     if (m_lastColumn < 0)
         m_lastColumn = 0;
     pushColumns();

@@ -52,7 +52,9 @@ public:
     void setDataSource(Table* table);
     Table* dataSource() const { return m_table; }
 
-    void addColumn(const Column& column);
+    void addColumn(const Column& column) { addColumns({column}); }
+    // Several at once: the view is set up once for all of them.
+    void addColumns(const QList<Column>& columns);
     int columnCountDb() const { return m_columns.size(); }
     const Column& dbColumn(int i) const { return m_columns[i]; }
     void setDbColumnWidth(int i, int width);

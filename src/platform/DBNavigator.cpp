@@ -1,6 +1,7 @@
 #include "platform/DBNavigator.h"
 
 #include "platform/DBGrid.h"
+#include "platform/DeferredIcon.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
@@ -123,7 +124,8 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
         auto* button = new QToolButton(this);
         const auto b = Button(i);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(glyph(b));
+        // Drawn when first shown: most navigators show four of the ten.
+        button->setIcon(DeferredIcon::make([b] { return glyph(b); }));
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(button, &QToolButton::clicked, this, [this, b] { click(b); });
