@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     // and the scheduler's choice must not favour one side): a whole number of
     // turns.
     const std::vector<int> cpus = usableCpus();
-    const int turns = quick ? 3 : 8;
+    const int turns = quick ? 3 : 12;
     const int startups = turns * int(cpus.size());
 
     QTemporaryDir work;

@@ -3,6 +3,7 @@
 // clicks land on cells, titles and buttons.
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
+#include "platform/DeferredIcon.h"
 #include "platform/NiceGrid.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
@@ -794,6 +795,13 @@ private slots:
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QCOMPARE(button->isVisible(), shown.contains(bt));
             QVERIFY(!button->icon().isNull());
+            // Each glyph draws something (they are drawn on first use).
+            const QImage glyph = button->icon().pixmap(16, 16).toImage();
+            bool drawn = false;
+            for (int y = 0; y < glyph.height() && !drawn; ++y)
+                for (int x0 = 0; x0 < glyph.width() && !drawn; ++x0)
+                    drawn = qAlpha(glyph.pixel(x0, y)) > 0;
+            QVERIFY2(drawn, qPrintable(hints[i]));
             if (shown.contains(bt)) {
                 // The four share the navigator's 168 x 25 pixels side by side.
                 QCOMPARE(button->geometry().left(), x);
@@ -802,6 +810,27 @@ private slots:
             }
         }
         QCOMPARE(x, 168);
+    }
+
+    void deferredIconIsMadeOnceOnFirstUse()
+    {
+        int made = 0;
+        QPixmap red(8, 8);
+        red.fill(Qt::red);
+        const QIcon icon = DeferredIcon::make([&] {
+            ++made;
+            return QIcon(red);
+        });
+        const QIcon copy = icon;
+        QVERIFY(!icon.isNull()); // asking does not make it
+        QCOMPARE(made, 0);
+        QCOMPARE(copy.pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::red));
+        QCOMPARE(made, 1);
+        // Every copy shares the one made icon, at any size and in any mode.
+        QCOMPARE(icon.pixmap(4, 4).size(), QSize(4, 4));
+        QVERIFY(!icon.pixmap(8, 8, QIcon::Disabled).isNull());
+        QCOMPARE(icon.actualSize(QSize(32, 32)), QSize(8, 8));
+        QCOMPARE(made, 1);
     }
 
     void navigatorButtonsFollowTheTablesState()

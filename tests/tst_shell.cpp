@@ -1,11 +1,13 @@
 // The application shell: start-up, settings, the meeting totals and their labels.
 #include "support/TestSupport.h"
 
+#include "app/AppSetup.h"
 #include "app/DataFolder.h"
 #include "platform/IniFile.h"
 #include "platform/Table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -58,6 +61,7 @@ private slots:
     void decimalsMenuRewritesBothCostLabels();
 
     void mainWindowLayout();
+    void applicationSetUp();
 };
 
 void ShellTest::timeText_data()
@@ -348,6 +352,30 @@ void ShellTest::mainWindowLayout()
     QCOMPARE(menus, QStringList({"File", "Options", "Tell A Friend", "Help"}));
     QVERIFY(w.N21->isChecked());
     QVERIFY(w.ShowFileName1->isCheckable());
+}
+
+// The application-wide settings the entry makes (last: it changes the style
+// and the typeface of the test process).
+void ShellTest::applicationSetUp()
+{
+    setUpApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Corvalo"));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QApplication::font().pixelSize(), 13);
+    // The window icon and the menu bar's extension arrow are made when first
+    // drawn; they draw.
+    for (const QIcon& icon :
+         {QApplication::windowIcon(),
+          QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)}) {
+        const QImage image = icon.pixmap(16, 16).toImage();
+        QVERIFY(!image.isNull());
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY(drawn);
+    }
 }
 
 QTEST_MAIN(ShellTest)
