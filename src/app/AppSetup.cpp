@@ -1,9 +1,9 @@
 #include "app/AppSetup.h"
 
-#include <QApplication>
 #include "platform/DeferredIcon.h"
 #include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QProxyStyle>

@@ -61,7 +61,6 @@ QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, i
     l->setPalette(p);
     l->move(x, y);
     return l; // sized by ArrangeDisplay, which sets the display's type size
-
 }
 
 QToolButton* speedButton(QWidget* parent, const QString& text, int x, int y)
