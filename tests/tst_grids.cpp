@@ -1,6 +1,8 @@
 // The data-aware grid, the record navigator and the agenda meter's cell grid,
 // driven the way a user drives them: keys go to whatever holds the focus,
 // clicks land on cells, titles and buttons.
+#include "support/TestSupport.h"
+
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
 #include "platform/DeferredIcon.h"
@@ -796,12 +798,7 @@ private slots:
             QCOMPARE(button->isVisible(), shown.contains(bt));
             QVERIFY(!button->icon().isNull());
             // Each glyph draws something (they are drawn on first use).
-            const QImage glyph = button->icon().pixmap(16, 16).toImage();
-            bool drawn = false;
-            for (int y = 0; y < glyph.height() && !drawn; ++y)
-                for (int x0 = 0; x0 < glyph.width() && !drawn; ++x0)
-                    drawn = qAlpha(glyph.pixel(x0, y)) > 0;
-            QVERIFY2(drawn, qPrintable(hints[i]));
+            QVERIFY2(hasInk(button->icon().pixmap(16, 16).toImage()), qPrintable(hints[i]));
             if (shown.contains(bt)) {
                 // The four share the navigator's 168 x 25 pixels side by side.
                 QCOMPARE(button->geometry().left(), x);

@@ -447,11 +447,7 @@ void HelpTest::pictures()
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size * 2);
-    bool drawn = false;
-    for (int y = 0; y < image.height() && !drawn; ++y)
-        for (int x = 0; x < image.width() && !drawn; ++x)
-            drawn = qAlpha(image.pixel(x, y)) == 255;
-    QVERIFY(drawn);
+    QVERIFY(hasInk(image, 255));
 }
 
 void HelpTest::mainWindowShowsItsPictures()
@@ -473,11 +469,7 @@ void HelpTest::mainWindowShowsItsPictures()
                           w.GotoWebsite1, w.ellaFriend1}) {
         const QImage icon = item->icon().pixmap(16, 16).toImage();
         QVERIFY2(icon.size() == QSize(16, 16), qPrintable(item->text()));
-        bool drawn = false;
-        for (int y = 0; y < 16 && !drawn; ++y)
-            for (int x = 0; x < 16 && !drawn; ++x)
-                drawn = qAlpha(icon.pixel(x, y)) == 255;
-        QVERIFY2(drawn, qPrintable(item->text()));
+        QVERIFY2(hasInk(icon, 255), qPrintable(item->text()));
     }
 }
 

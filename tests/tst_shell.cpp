@@ -368,13 +368,7 @@ void ShellTest::applicationSetUp()
     for (const QIcon& icon :
          {QApplication::windowIcon(),
           QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)}) {
-        const QImage image = icon.pixmap(16, 16).toImage();
-        QVERIFY(!image.isNull());
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y)
-            for (int x = 0; x < image.width() && !drawn; ++x)
-                drawn = qAlpha(image.pixel(x, y)) > 0;
-        QVERIFY(drawn);
+        QVERIFY(hasInk(icon.pixmap(16, 16).toImage()));
     }
 }
 

@@ -55,3 +55,12 @@ void addRow(Table& table, const QVariantList& values)
         table.setValue(i, values[i]);
     table.post();
 }
+
+bool hasInk(const QImage& image, int minAlpha)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= minAlpha)
+                return true;
+    return false;
+}

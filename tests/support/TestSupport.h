@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,3 +39,6 @@ struct AppFixture
 
 // Adds rows to a table and posts each: values in field order, QVariant() = empty.
 void addRow(Table& table, const QVariantList& values);
+
+// Whether a picture has drawn something: some pixel at least this opaque.
+bool hasInk(const QImage& image, int minAlpha = 1);
