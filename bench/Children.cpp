@@ -3,15 +3,13 @@
 #include "Bench.h"
 
 #include "agenda/Unit2b.h"
-#include "app/AppEnv.h"
+#include "app/ScriptedEnv.h"
 #include "app/AppSetup.h"
 #include "app/Unit1.h"
 #include "help/AboutBox.h"
 #include "meter/Unit2.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
-#include "platform/Prompts.h"
-#include "platform/Shell.h"
 #include "platform/StartupHeap.h"
 #include "platform/Table.h"
 
@@ -96,17 +94,12 @@ void entrySetup()
     setUpApplication();
 }
 
-struct Seams {
-    ScriptedPrompts prompts;
-    RecordingShell shell;
-    AppEnv env;
+// The program's outside world in `dir`, on the clock given.
+struct Seams : ScriptedEnv {
     Seams(const QString& dir, Clock* clock)
     {
-        env.programDir = dir;
-        env.startDir = dir;
-        env.prompts = &prompts;
+        bind(dir);
         env.clock = clock;
-        env.shell = &shell;
     }
 };
 

@@ -61,6 +61,39 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     Q_UNUSED(context);
 }
 
+QString mb(double v)
+{
+    return QString::number(v, 'f', 1) + QStringLiteral(" MB");
+}
+
+// A figure against its reference, met when the ratio is at most `limit`.
+Row ratioRow(const QString& figure, const QString& value, const QString& reference, double ratio,
+             double limit)
+{
+    Row r;
+    r.figure = figure;
+    r.value = value;
+    r.reference = reference;
+    r.ratio = ratioText(ratio);
+    r.target = QStringLiteral("<= %1x").arg(limit, 0, 'f', 2);
+    r.met = ratio <= limit;
+    return r;
+}
+
+// A row printed for scale, with no target.
+Row contextRow(const QString& figure, const QString& value, const QString& reference,
+               const QString& ratio)
+{
+    Row r;
+    r.figure = figure;
+    r.value = value;
+    r.reference = reference;
+    r.ratio = ratio;
+    r.target = QStringLiteral("(none)");
+    r.hasTarget = false;
+    return r;
+}
+
 int fail(const QString& what)
 {
     QTextStream(stderr) << "corvalo_bench: " << what << "\n";
@@ -173,61 +206,32 @@ int main(int argc, char** argv)
             return median(r);
         };
         const double a = median(appMs), b = median(bareMs);
-        const double ab = ratioOf(appMs, bareMs);
-        Row r;
-        r.figure = QStringLiteral("Start-up to first paint (median of %1)").arg(startups);
-        r.value = ms(a);
-        r.reference = ms(b) + QStringLiteral(" bare window");
-        r.ratio = ratioText(ab);
-        r.target = QStringLiteral("<= 1.30x");
-        r.met = ab <= 1.3;
-        rows.push_back(r);
-
+        rows.push_back(
+            ratioRow(QStringLiteral("Start-up to first paint (median of %1)").arg(startups), ms(a),
+                     ms(b) + QStringLiteral(" bare window"), ratioOf(appMs, bareMs), 1.3));
         const double am = median(appMb), bm = median(bareMb);
-        Row m;
-        m.figure = QStringLiteral("Peak resident memory at start-up");
-        m.value = QString::number(am, 'f', 1) + QStringLiteral(" MB");
-        m.reference = QString::number(bm, 'f', 1) + QStringLiteral(" MB bare window");
-        const double amb = ratioOf(appMb, bareMb);
-        m.ratio = ratioText(amb);
-        m.target = QStringLiteral("<= 1.30x");
-        m.met = amb <= 1.3;
-        rows.push_back(m);
-
-        const double ae = median(appExitMs), be = median(bareExitMs);
-        Row e;
-        e.figure = QStringLiteral("  context: start-up, paint and exit");
-        e.value = ms(ae);
-        e.reference = ms(be) + QStringLiteral(" bare window");
-        e.ratio = ratioText(ratioOf(appExitMs, bareExitMs));
-        e.target = QStringLiteral("(none)");
-        e.hasTarget = false;
-        rows.push_back(e);
+        rows.push_back(ratioRow(QStringLiteral("Peak resident memory at start-up"), mb(am),
+                                mb(bm) + QStringLiteral(" bare window"), ratioOf(appMb, bareMb),
+                                1.3));
+        rows.push_back(contextRow(QStringLiteral("  context: start-up, paint and exit"),
+                                  ms(median(appExitMs)),
+                                  ms(median(bareExitMs)) + QStringLiteral(" bare window"),
+                                  ratioText(ratioOf(appExitMs, bareExitMs))));
 
         // Context: what Qt alone charges for a window with the main window's
         // kinds of controls, fonts and size.
         const double w = median(widgetsMs), wm = median(widgetsMb);
-        Row q;
-        q.figure = QStringLiteral("  context: plain-Qt window, same controls");
-        q.value =
-            ms(w) + QStringLiteral(", ") + QString::number(wm, 'f', 1) + QStringLiteral(" MB");
-        q.reference = QStringLiteral("bare window");
-        q.ratio = ratioText(ratioOf(widgetsMs, bareMs)) + QStringLiteral(", ") +
-                  ratioText(ratioOf(widgetsMb, bareMb));
-        q.target = QStringLiteral("(none)");
-        q.hasTarget = false;
-        rows.push_back(q);
-        Row p;
-        p.figure = QStringLiteral("  context: program against that window");
-        p.value =
-            ms(a) + QStringLiteral(", ") + QString::number(am, 'f', 1) + QStringLiteral(" MB");
-        p.reference =
-            ms(w) + QStringLiteral(", ") + QString::number(wm, 'f', 1) + QStringLiteral(" MB");
-        p.ratio = ratioText(ratioOf(appMs, widgetsMs)) + QStringLiteral(", ") +
-                  ratioText(ratioOf(appMb, widgetsMb));
-        p.target = QStringLiteral("(none)");
-        p.hasTarget = false;
-        rows.push_back(p);
+        auto both = [](const QString& time, const QString& memory) {
+            return time + QStringLiteral(", ") + memory;
+        };
+        rows.push_back(contextRow(QStringLiteral("  context: plain-Qt window, same controls"),
+                                  both(ms(w), mb(wm)), QStringLiteral("bare window"),
+                                  both(ratioText(ratioOf(widgetsMs, bareMs)),
+                                       ratioText(ratioOf(widgetsMb, bareMb)))));
+        rows.push_back(contextRow(QStringLiteral("  context: program against that window"),
+                                  both(ms(a), mb(am)), both(ms(w), mb(wm)),
+                                  both(ratioText(ratioOf(appMs, widgetsMs)),
+                                       ratioText(ratioOf(appMb, widgetsMb)))));
     }
 
     // ---- 5: the simple meter on the real clock ----

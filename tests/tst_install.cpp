@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
+
 #ifndef CORVALO_BUILD_DIR
 #error "CORVALO_BUILD_DIR names the build tree to install from"
 #endif
@@ -64,35 +66,37 @@ QHash<QString, QString> desktopEntry(const QString& path)
     return keys;
 }
 
+// Calls `take` at the start of every element with the given name.
+void eachElement(const QString& path, const QString& name,
+                 const std::function<void(QXmlStreamReader&)>& take)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name)
+            take(xml);
+}
+
 // Text of every element with the given name (and attribute value, if given).
 QStringList elementTexts(const QString& path, const QString& name, const QString& attribute = {},
                          const QString& value = {})
 {
     QStringList found;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return found;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != name)
-            continue;
+    eachElement(path, name, [&](QXmlStreamReader& xml) {
         if (attribute.isEmpty() || xml.attributes().value(attribute) == value)
             found << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-    }
+    });
     return found;
 }
 
 QStringList attributeValues(const QString& path, const QString& element, const QString& attribute)
 {
     QStringList found;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return found;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
-            found << xml.attributes().value(attribute).toString();
-    }
+    eachElement(path, element, [&](QXmlStreamReader& xml) {
+        found << xml.attributes().value(attribute).toString();
+    });
     return found;
 }
 

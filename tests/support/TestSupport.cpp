@@ -7,11 +7,7 @@
 
 AppFixture::AppFixture()
 {
-    env.programDir = dir.path();
-    env.startDir = dir.path();
-    env.prompts = &prompts;
-    env.clock = &clock;
-    env.shell = &shell;
+    bind(dir.path());
 }
 
 AppFixture::~AppFixture() = default;

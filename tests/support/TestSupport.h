@@ -2,11 +2,8 @@
 
 // Shared fixtures of the test suites: a program started in a temporary
 // program folder with scripted boxes, a hand-moved clock and a recording shell.
-#include "app/AppEnv.h"
+#include "app/ScriptedEnv.h"
 #include "app/Unit1.h"
-#include "platform/Clock.h"
-#include "platform/Prompts.h"
-#include "platform/Shell.h"
 
 #include <QImage>
 #include <QString>
@@ -16,13 +13,9 @@
 
 class Table;
 
-struct AppFixture
+struct AppFixture : ScriptedEnv
 {
     QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    ManualClock clock;
-    RecordingShell shell;
-    AppEnv env;
     std::unique_ptr<TForm1> form;
 
     AppFixture();

@@ -2,10 +2,7 @@
 
 // The screenshot tool's registry: each area adds a function that builds its
 // windows with sample data and saves them through the context.
-#include "app/AppEnv.h"
-#include "platform/Clock.h"
-#include "platform/Prompts.h"
-#include "platform/Shell.h"
+#include "app/ScriptedEnv.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -15,14 +12,10 @@
 class QWidget;
 class TForm1;
 
-struct ShotContext
+struct ShotContext : ScriptedEnv
 {
     QString outDir;
     QTemporaryDir programDir;
-    ScriptedPrompts prompts;
-    ManualClock clock;
-    RecordingShell shell;
-    AppEnv env;
 
     ShotContext();
     // A fresh program (main window and its other windows) in its own folder.

@@ -29,11 +29,7 @@ ShotRegistration::ShotRegistration(const char* area, std::function<void(ShotCont
 
 ShotContext::ShotContext()
 {
-    env.programDir = programDir.path();
-    env.startDir = programDir.path();
-    env.prompts = &prompts;
-    env.clock = &clock;
-    env.shell = &shell;
+    bind(programDir.path());
 }
 
 std::unique_ptr<TForm1> ShotContext::startProgram()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/AppEnv.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+
+// The program's outside world made by hand, for whatever runs the program
+// without a person: the tests, the screenshot tool and the benchmark. Boxes
+// and dialogs answer as scripted, the shell records what it was asked, and
+// the clock is moved by hand (point env.clock elsewhere for the real one).
+struct ScriptedEnv
+{
+    ScriptedPrompts prompts;
+    ManualClock clock;
+    RecordingShell shell;
+    AppEnv env;
+
+    // Points the environment at a program folder, which is also the
+    // directory the program was started from.
+    void bind(const QString& programDir)
+    {
+        env.programDir = programDir;
+        env.startDir = programDir;
+        env.prompts = &prompts;
+        env.clock = &clock;
+        env.shell = &shell;
+    }
+};
