@@ -265,8 +265,17 @@ void TestFiles::totalsParse_data()
     comma[1] = "81,2";
     comma[3] = "0,25";
     comma[83] = "40";
-    QTest::newRow("decimal comma read with a point")
-        << totalsLines(comma) << 754 << 0.0 << 100 << 0.0 << 140 << 40.0;
+    // Whatever the reader's region: the file is read in the separator it was written with.
+    QTest::newRow("decimal comma")
+        << totalsLines(comma) << 754 << 81.2 << 100 << 0.25 << 140 << 40.0;
+    QList<QByteArray> arabic = full;
+    arabic[1] = QStringLiteral("81\u066B2").toUtf8(); // the Arabic decimal separator
+    QTest::newRow("Arabic decimal separator")
+        << totalsLines(arabic) << 754 << 81.2 << 100 << 0.25 << 140 << 40.25;
+    QList<QByteArray> twoSeparators = full;
+    twoSeparators[1] = "81,2.5";
+    QTest::newRow("two separators")
+        << totalsLines(twoSeparators) << 754 << 0.0 << 100 << 0.25 << 140 << 40.25;
     QList<QByteArray> grouped = full;
     grouped[1] = "1,234.5";
     QTest::newRow("grouped real") << totalsLines(grouped) << 754 << 0.0 << 100 << 0.25 << 140
@@ -342,8 +351,9 @@ void TestFiles::totalsWrittenWithDecimalComma()
     const QByteArray bytes = TotalsFile::render(t);
     QVERIFY(bytes.startsWith("0\r\n12345,5\r\n"));
     QCOMPARE(TotalsFile::parse(bytes).elapsedCost, 12345.5);
-    // The same file where the separator is a point: the fractional value reads as 0.
-    QCOMPARE(TotalsFile::parse(bytes, QLocale(QLocale::English)).elapsedCost, 0.0);
+    // The same file where the separator is a point keeps its cents.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(TotalsFile::parse(bytes).elapsedCost, 12345.5);
 }
 
 void TestFiles::totalsRoundTrip()

@@ -360,7 +360,7 @@ private slots:
 
         // Corrected, the same key goes through.
         b->grid->cellEditor()->selectAll();
-        b->type(QStringLiteral("12.5"));
+        b->type(QLocale().toString(12.5));
         b->key(Qt::Key_Return);
         QCOMPARE(b->table.state(), Table::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 12.5);

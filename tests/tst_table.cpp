@@ -381,10 +381,10 @@ void TestTable::conversionErrorKeepsEdit_data()
                                      << "5"
                                      << "abc"
                                      << "'abc' is not a valid floating point value";
-    QTest::newRow("grouped rate") << false << "Rate"
-                                  << "5"
-                                  << "1,000.5"
-                                  << "'1,000.5' is not a valid floating point value";
+    QTest::newRow("misplaced grouping") << false << "Rate"
+                                        << "5"
+                                        << "1,00.5"
+                                        << "'1,00.5' is not a valid floating point value";
     QTest::newRow("blank rate") << false << "Rate"
                                 << "5"
                                 << " "

@@ -127,7 +127,9 @@ bool TForm1::startAgendaMeter()
         if (meter.BudgetMinutes <= 0) {
             grid.setCell(3, r, QStringLiteral("0"));
         } else {
-            const long double budget = grid.cell(1, r).toInt() * meter.RateSum / 60;
+            int minutes = 0;
+            NumberFormat::plainToInt(grid.cell(1, r), &minutes);
+            const long double budget = minutes * meter.RateSum / 60;
             grid.setCell(3, r, QString::number(NumberFormat::roundHalfEven(budget)));
         }
         grid.setCell(4, r, CostNumber(double(meter.ActualCost[r])));

@@ -101,19 +101,19 @@ qint64 secondsOfTimeText(const QString& text)
     const QStringList parts = t.split(QLatin1Char(':'));
     if (parts.size() != 3)
         return 0;
-    const qint64 seconds =
-        parts[0].toLongLong() * 3600 + parts[1].toLongLong() * 60 + parts[2].toLongLong();
+    int hours = 0, minutes = 0, secs = 0;
+    if (!NumberFormat::plainToInt(parts[0], &hours) ||
+        !NumberFormat::plainToInt(parts[1], &minutes) || !NumberFormat::plainToInt(parts[2], &secs))
+        return 0;
+    const qint64 seconds = qint64(hours) * 3600 + qint64(minutes) * 60 + secs;
     return negative ? -seconds : seconds;
 }
 
 // The amount a cost cell shows, in the user's separators.
 double amountOfCostText(const QString& text)
 {
-    const QLocale locale;
-    QString t = text;
-    t.remove(locale.groupSeparator());
     double value = 0;
-    return NumberFormat::textToFloat(t, &value, locale) ? value : 0;
+    return NumberFormat::textToFloat(text, &value) ? value : 0;
 }
 
 } // namespace

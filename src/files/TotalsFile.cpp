@@ -38,16 +38,18 @@ QList<QByteArray> splitLines(const QByteArray& bytes, int count)
 int wholeNumber(const QList<QByteArray>& lines, int index)
 {
     int value = 0;
-    if (index < lines.size() && NumberFormat::textToInt(QString::fromUtf8(lines[index]), &value))
+    if (index < lines.size() && NumberFormat::plainToInt(QString::fromUtf8(lines[index]), &value))
         return value;
     return 0;
 }
 
-double real(const QList<QByteArray>& lines, int index, const QLocale& locale)
+// A real line in the decimal separator of whoever wrote the file, so a meeting
+// saved in one region opens with every cent in another.
+double real(const QList<QByteArray>& lines, int index)
 {
     double value = 0;
     if (index < lines.size() &&
-        NumberFormat::textToFloat(QString::fromUtf8(lines[index]), &value, locale))
+        NumberFormat::fileTextToFloat(QString::fromUtf8(lines[index]), &value))
         return value;
     return 0;
 }
@@ -73,15 +75,15 @@ QByteArray readHead(QFile& file)
 namespace TotalsFile
 {
 
-MeetingTotals parse(const QByteArray& bytes, const QLocale& locale)
+MeetingTotals parse(const QByteArray& bytes)
 {
     const QList<QByteArray> lines = splitLines(bytes, LineCount);
     MeetingTotals t;
     t.elapsedSeconds = wholeNumber(lines, 0);
-    t.elapsedCost = real(lines, 1, locale);
+    t.elapsedCost = real(lines, 1);
     for (int i = 0; i < MeetingTotals::SlotCount; ++i) {
         t.itemSeconds[i] = wholeNumber(lines, 2 + 2 * i);
-        t.itemCost[i] = real(lines, 3 + 2 * i, locale);
+        t.itemCost[i] = real(lines, 3 + 2 * i);
     }
     return t;
 }

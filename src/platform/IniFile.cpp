@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/NumberFormat.h"
 #include "platform/WholeFile.h"
 
 #include <QFile>
@@ -118,12 +119,7 @@ bool IniFile::parseInteger(const QString& text, int* value)
         *value = int(quint32(v));
         return true;
     }
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
-    if (!ok || v < INT_MIN || v > INT_MAX || t.contains(QLatin1Char(' ')))
-        return false;
-    *value = int(v);
-    return true;
+    return NumberFormat::plainToInt(t, value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const

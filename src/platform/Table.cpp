@@ -132,54 +132,14 @@ QString boolError(const QString& text)
 }
 
 // Packet numbers are plain ASCII with a "." whatever the user's locale.
-bool toAscii(QStringView v, char* buf, int cap, int* len)
-{
-    v = v.trimmed();
-    if (v.isEmpty() || v.size() >= cap)
-        return false;
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        const char16_t u = v[i].unicode();
-        if (u > 0x7F)
-            return false;
-        buf[i] = char(u);
-    }
-    *len = int(v.size());
-    return true;
-}
-
 bool packetReal(QStringView v, double* out)
 {
-    char buf[64];
-    int n = 0;
-    if (!toAscii(v, buf, sizeof buf, &n))
-        return false;
-    const char* b = buf;
-    const char* e = buf + n;
-    if (*b == '+')
-        ++b;
-    // from_chars would take these words; they are no numbers of a packet.
-    if (b < e && (*b == 'i' || *b == 'I' || *b == 'n' || *b == 'N'))
-        return false;
-    const auto [p, ec] = std::from_chars(b, e, *out);
-    return ec == std::errc() && p == e && std::isfinite(*out);
+    return NumberFormat::plainToFloat(v, out);
 }
 
 bool packetInt(QStringView v, int* out)
 {
-    char buf[32];
-    int n = 0;
-    if (!toAscii(v, buf, sizeof buf, &n))
-        return false;
-    const char* b = buf;
-    const char* e = buf + n;
-    if (*b == '+')
-        ++b;
-    long long x = 0;
-    const auto [p, ec] = std::from_chars(b, e, x);
-    if (ec != std::errc() || p != e || x < INT_MIN || x > INT_MAX)
-        return false;
-    *out = int(x);
-    return true;
+    return NumberFormat::plainToInt(v, out);
 }
 
 QString packetRealText(double d)
@@ -890,7 +850,7 @@ QVariant Table::convertText(const Field& f, const QString& text) const
     }
     case FieldType::Integer: {
         int x = 0;
-        if (!NumberFormat::textToInt(text, &x))
+        if (!NumberFormat::textToInt(text, &x, QLocale()))
             throw CorvaloError(intError(text));
         return QVariant(x);
     }
