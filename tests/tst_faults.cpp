@@ -462,8 +462,9 @@ void FaultsTest::agendaMeterThirtyHours()
 
 // The program's folder (settings and the default meeting) is removed while the
 // program runs, as a USB stick pulled out. Closing cannot save the meeting: it
-// says so and keeps the window open with the meeting. Saved elsewhere, the
-// program closes and writes its settings into the folder made again.
+// says so and asks; Cancel keeps the window open with the meeting. Saved
+// elsewhere from the same question, the program closes and writes its
+// settings into the folder made again.
 void FaultsTest::meetingFolderRemovedBeforeExit()
 {
     QTemporaryDir elsewhere;
@@ -475,19 +476,28 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     w.ElapsedCost = 81.2;
     QVERIFY(QDir(f.dir.path()).removeRecursively());
 
+    f.prompts.choices = {QStringLiteral("Cancel")};
     f.exit();
-    QCOMPARE(f.prompts.errors().size(), 1);
-    QVERIFY2(f.prompts.errors()[0].contains(QStringLiteral("default.kq")),
-             qPrintable(f.prompts.errors()[0]));
+    QCOMPARE(f.prompts.asked.size(), 1);
+    const auto& question = f.prompts.asked[0];
+    QVERIFY2(question.text.startsWith(QStringLiteral("The meeting could not be saved: ")) &&
+                 question.text.contains(QStringLiteral("default.kq")),
+             qPrintable(question.text));
+    QCOMPARE(question.choices, (QStringList{QStringLiteral("Save As..."),
+                                            QStringLiteral("Close Without Saving"),
+                                            QStringLiteral("Cancel")}));
+    QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
     QCOMPARE(w.DS1->recordCount(), 1);
     QCOMPARE(w.ElapsedSeconds, 754);
 
     const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));
+    f.prompts.clear();
+    f.prompts.choices = {QStringLiteral("Save As...")};
     f.prompts.fileNames = {weekly};
-    w.SaveAs1->trigger();
     f.exit();
-    QCOMPARE(f.prompts.errors().size(), 1);
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(!w.isVisible());
     QVERIFY(QFile(weekly).size() > 0);
     QFile totals(QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.k2")));

@@ -152,8 +152,8 @@ private slots:
     // The set through the program.
     void saveWritesTheThreeFiles();
     void saveWritesAMainNameWithoutExtension();
-    void saveStopsAtTheFirstFileThatFails_data();
-    void saveStopsAtTheFirstFileThatFails();
+    void saveWritesNothingWhenOneFileFails_data();
+    void saveWritesNothingWhenOneFileFails();
     void firstStartOpensEmptyTablesWithoutMessage();
     void totalsFileOfTwoLinesThroughOpen();
     void missingTotalsFileKeepsTheCarriedPairs();
@@ -432,21 +432,19 @@ void TestFiles::saveWritesAMainNameWithoutExtension()
 // A file that cannot be written stops the save there: what was written before
 // it stays written, what comes after it is not touched. That shows the order
 // main, agenda, totals.
-void TestFiles::saveStopsAtTheFirstFileThatFails_data()
+// A file of the set that cannot be written keeps the whole set as it was: no
+// new main file beside an old agenda.
+void TestFiles::saveWritesNothingWhenOneFileFails_data()
 {
     QTest::addColumn<QString>("blocked");
-    QTest::addColumn<bool>("mainWritten");
-    QTest::addColumn<bool>("agendaWritten");
-    QTest::newRow("main") << "Weekly.kq" << false << false;
-    QTest::newRow("agenda") << "Weekly.k1" << true << false;
-    QTest::newRow("totals") << "Weekly.k2" << true << true;
+    QTest::newRow("main") << "Weekly.kq";
+    QTest::newRow("agenda") << "Weekly.k1";
+    QTest::newRow("totals") << "Weekly.k2";
 }
 
-void TestFiles::saveStopsAtTheFirstFileThatFails()
+void TestFiles::saveWritesNothingWhenOneFileFails()
 {
     QFETCH(QString, blocked);
-    QFETCH(bool, mainWritten);
-    QFETCH(bool, agendaWritten);
 
     AppFixture f;
     const QString mainFile = f.path(QStringLiteral("Weekly.kq"));
@@ -470,9 +468,9 @@ void TestFiles::saveStopsAtTheFirstFileThatFails()
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(blocked))), qPrintable(errs[0]));
 
     if (blocked != QLatin1String("Weekly.kq"))
-        QCOMPARE(f.readFile(QStringLiteral("Weekly.kq")) != oldMain, mainWritten);
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.kq")), oldMain);
     if (blocked != QLatin1String("Weekly.k1"))
-        QCOMPARE(f.readFile(QStringLiteral("Weekly.k1")) != oldAgenda, agendaWritten);
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.k1")), oldAgenda);
     if (blocked != QLatin1String("Weekly.k2"))
         QCOMPARE(f.readFile(QStringLiteral("Weekly.k2")), QByteArray("1\r\n2\r\n"));
     // The meeting is still open as it was.

@@ -54,7 +54,7 @@ public:
 
     // ---- State -------------------------------------------------------------
     long double RateSum = 0; // cost of the meeting per hour
-    int BudgetMinutes = 0;
+    qint64 BudgetMinutes = 0;
     std::array<int, SlotCount> ActualSeconds{};
     std::array<long double, SlotCount> ActualCost{};
     int ItemCount = 0;

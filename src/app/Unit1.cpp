@@ -495,12 +495,15 @@ void TForm1::BtnCloseClick()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // A failing save keeps the window open, so the meeting is not lost.
-    if (!run([this] { FormCloseQuery(); })) {
+    // A failing save keeps the window open unless the user chooses otherwise,
+    // so the meeting is not lost.
+    bool close = false;
+    if (!run([this, &close] { close = closeMeeting(); }) || !close) {
         event->ignore();
         return;
     }
     run([this] { FormClose(); });
+    m_meetingLock.release();
     if (DispForm)
         DispForm->hide();
     if (DispFormB)

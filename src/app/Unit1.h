@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppEnv.h"
+#include "files/MeetingLock.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 
@@ -161,6 +162,11 @@ public:
     void CBCurrencyChange();
     void BtnResetClick();
     static QString costPattern(int decimals);
+    // A meter may run only where its costs stay numbers: at this rate per
+    // hour, from this cost, for at most this many hours. Throws CorvaloError
+    // with uncountableMessage() otherwise.
+    static void requireCountable(long double rateSum, long double carriedCost, long double hours);
+    static QString uncountableMessage();
 
     // ---- Attendees (attendees/) ----------------------------------------------------
     static void defineAttendeeTable(Table& table);
@@ -187,7 +193,7 @@ public:
     static void defineAgendaTable(Table& table);
     static bool isItemRow(const Table& table);
     // A budget in minutes as the agenda writes it: 95 minutes are 1:35, 65 are 1:05.
-    static QString hoursAndMinutes(int totalMinutes);
+    static QString hoursAndMinutes(qint64 totalMinutes);
     void DS2BeforePost();
     void DS2AfterPost();
     void BtnClearAgendaClick();
@@ -201,8 +207,12 @@ public:
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
+    bool saveMeetingAs(); // false when the user cancelled the dialog
     void ShowFileName1Click();
     void FormCloseQuery();
+    // The save when the window closes; when it fails, asks whether to save
+    // under another name, close without saving or stay. True: close.
+    bool closeMeeting();
     void ExportAgendaTimes1Click();
     void CopyAgendatoClipboard1Click();
 
@@ -228,5 +238,6 @@ private:
 
     AppEnv m_env;
     QString m_dataDir;
+    MeetingLock m_meetingLock; // the open meeting, held for this window
     bool m_closing = false;
 };

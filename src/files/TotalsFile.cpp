@@ -1,11 +1,8 @@
 #include "files/TotalsFile.h"
 
-#include "platform/WholeFile.h"
-#include "platform/Error.h"
+#include "platform/InputFile.h"
 #include "platform/NumberFormat.h"
-
-#include <QDir>
-#include <QFile>
+#include "platform/WholeFile.h"
 
 namespace
 {
@@ -54,22 +51,6 @@ double real(const QList<QByteArray>& lines, int index)
     return 0;
 }
 
-// Enough of the file for 84 lines; a totals file is a few kilobytes at most, but
-// a stray large file in its place must not be read whole.
-QByteArray readHead(QFile& file)
-{
-    QByteArray data;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-        if (splitLines(data, TotalsFile::LineCount + 1).size() > TotalsFile::LineCount)
-            break;
-    }
-    return data;
-}
-
 } // namespace
 
 namespace TotalsFile
@@ -106,15 +87,9 @@ QByteArray render(const MeetingTotals& totals, const QLocale& locale)
 
 MeetingTotals read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CorvaloError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray data = readHead(file);
-    if (file.error() != QFileDevice::NoError)
-        throw CorvaloError(QStringLiteral("Cannot read file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return parse(data);
+    // A totals file is a few kilobytes: a stray large file in its place is
+    // refused before it is read, and what is read is split once.
+    return parse(InputFile::read(path, MaxBytes));
 }
 
 void write(const QString& path, const MeetingTotals& totals)

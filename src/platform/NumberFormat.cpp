@@ -374,7 +374,7 @@ bool fileTextToFloat(QStringView text, double* value)
     return plainToFloat(QStringView(plain.data(), plain.size()), value);
 }
 
-long long roundHalfEven(long double value)
+long double roundHalfEven(long double value)
 {
     const long double fl = std::floor(value);
     const long double diff = value - fl;
@@ -385,7 +385,21 @@ long long roundHalfEven(long double value)
         r = fl;
     else
         r = std::fmod(fl, 2.0L) == 0 ? fl : fl + 1;
-    return (long long)r;
+    return r;
+}
+
+QString formatWhole(long double value)
+{
+    const long double r = roundHalfEven(value);
+    if (!std::isfinite(r))
+        return QString();
+    if (std::fabs(r) < 9e18L)
+        return QString::number(static_cast<long long>(r));
+    // A whole number without a decimal point: no separator of any locale
+    // appears in this form.
+    char buf[5000];
+    const int n = std::snprintf(buf, sizeof buf, "%.0Lf", r);
+    return n > 0 && n < int(sizeof buf) ? QString::fromLatin1(buf, n) : QString();
 }
 
 } // namespace NumberFormat

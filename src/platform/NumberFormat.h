@@ -56,7 +56,12 @@ bool plainToFloat(QStringView text, double* value);
 // false when it is not one or does not fit 32 bits.
 bool plainToInt(QStringView text, int* value);
 
-// Rounds to the nearest whole number, a half going to the even neighbour.
-long long roundHalfEven(long double value);
+// Rounds to the nearest whole number, a half going to the even neighbour. The
+// result stays floating point: any size rounds without overflow.
+long double roundHalfEven(long double value);
+
+// A value rounded as roundHalfEven, in decimal without grouping ("-" when
+// negative), however large; an empty text for a value that is not a number.
+QString formatWhole(long double value);
 
 } // namespace NumberFormat

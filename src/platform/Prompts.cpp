@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 bool Prompts::confirm(const QString& text)
 {
@@ -108,6 +109,49 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
     }
 }
 
+int QtPrompts::ask(const Question& question)
+{
+    QMessageBox box(m_parent ? m_parent->window() : nullptr);
+    switch (question.kind) {
+    case Kind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Kind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Kind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Kind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    box.setWindowTitle(question.title);
+    QString shown = question.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        // Roles only place the buttons; the answer is the button itself.
+        const QMessageBox::ButtonRole role = i == question.escape() ? QMessageBox::RejectRole
+                                             : i == question.defaultButton
+                                                 ? QMessageBox::AcceptRole
+                                                 : QMessageBox::DestructiveRole;
+        buttons.append(box.addButton(question.buttons[i], role));
+    }
+    if (question.defaultButton >= 0 && question.defaultButton < buttons.size())
+        box.setDefaultButton(buttons[question.defaultButton]);
+    if (question.escape() >= 0 && question.escape() < buttons.size())
+        box.setEscapeButton(buttons[question.escape()]);
+    box.exec();
+    const int chosen = int(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return chosen >= 0 ? chosen : question.escape();
+}
+
 QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
 {
     QFileDialog fd(owner ? owner : m_parent);
@@ -139,12 +183,23 @@ QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
 Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const QString& text,
                                          int buttons)
 {
-    asked.append({kind, title, text, buttons});
+    asked.append({kind, title, text, buttons, {}});
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (defaultAnswer)
         return Button(defaultAnswer);
     return (buttons & Yes) ? Yes : Ok;
+}
+
+int ScriptedPrompts::ask(const Question& question)
+{
+    asked.append({question.kind, question.title, question.text, 0, question.buttons});
+    if (!choices.isEmpty()) {
+        const int i = int(question.buttons.indexOf(choices.takeFirst()));
+        if (i >= 0)
+            return i;
+    }
+    return question.escape();
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const FileDialog& dialog)
@@ -180,6 +235,7 @@ QStringList ScriptedPrompts::errors() const
 void ScriptedPrompts::clear()
 {
     answers.clear();
+    choices.clear();
     fileNames.clear();
     asked.clear();
     dialogs.clear();

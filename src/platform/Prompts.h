@@ -25,11 +25,26 @@ public:
         QString initialName;
     };
 
+    // A question with buttons of its own ("Save As...", "Close Without
+    // Saving", "Cancel"), for choices the standard buttons do not name.
+    struct Question
+    {
+        Kind kind = Kind::Confirmation;
+        QString title;
+        QString text;
+        QStringList buttons;   // left to right
+        int defaultButton = 0; // the one Enter chooses
+        int escapeButton = -1; // the one Escape and the close box choose; -1: the last
+        int escape() const { return escapeButton >= 0 ? escapeButton : int(buttons.size()) - 1; }
+    };
+
     virtual ~Prompts() = default;
 
     // Shows a message box and returns the button that closed it (Cancel or No
     // when it was closed without a button).
     virtual Button message(Kind kind, const QString& title, const QString& text, int buttons) = 0;
+    // Asks the question and returns the index of the button chosen.
+    virtual int ask(const Question& question) = 0;
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString saveFileName(QWidget* owner, const FileDialog& dialog) = 0;
     virtual QString openFileName(QWidget* owner, const FileDialog& dialog) = 0;
@@ -55,6 +70,7 @@ public:
     explicit QtPrompts(QWidget* defaultParent = nullptr) : m_parent(defaultParent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
+    int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
 
@@ -64,7 +80,9 @@ private:
 
 // Scripted answers for tests: every box and dialog is recorded; answers are
 // taken from the queues in order, and an unscripted box answers with its
-// first "go on" button (OK or Yes) unless defaultAnswer says otherwise.
+// first "go on" button (OK or Yes) unless defaultAnswer says otherwise. A
+// question with buttons of its own is answered by the text of a button from
+// `choices`; unscripted, it answers as a box closed without a choice.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -73,7 +91,8 @@ public:
         Kind kind;
         QString title;
         QString text;
-        int buttons;
+        int buttons;          // the standard buttons; 0 for a question
+        QStringList choices;  // a question's own buttons
     };
     struct AskedDialog
     {
@@ -82,10 +101,12 @@ public:
     };
 
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
+    int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
 
     QList<Button> answers;      // answers for the next message boxes
+    QStringList choices;        // button texts for the next questions
     QStringList fileNames;      // names for the next file dialogs ("" = cancel)
     int defaultAnswer = 0;      // 0: OK/Yes; otherwise the button to give
     QList<Asked> asked;         // every box shown, in order
