@@ -59,7 +59,6 @@ public:
     std::array<int, SlotCount> ItemSeconds{};
     std::array<long double, SlotCount> ItemCost{};
     bool SimpleTimerUsed = false;
-    DBGrid::Options SavedGridOptions;
 
     // ---- Components ------------------------------------------------------------
     Table* DS1 = nullptr;
@@ -169,10 +168,6 @@ public:
     void DS1PostError(const CorvaloError& error);
     void DBGrid1CellClick();
     void TogglePresent();
-    void DBGrid1ColEnter();
-    void DBGrid1ColExit();
-    void DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, int column, QStyle::State state,
-                               const QBrush& background);
     void DBGrid1TitleClick(int column);
     void BtnSelectClick();
     void BtnClearClick();
@@ -195,14 +190,16 @@ public:
     bool startAgendaMeter(); // false when Start ended without showing the meter
 
     // ---- Meeting files (files/) --------------------------------------------------------
-    void SaveMeeting();
+    // False when the user chose to stop at "Save new file?" (nothing written,
+    // and the operation that asked does not go on).
+    bool SaveMeeting();
     void LoadMeeting(const QString& fileName);
     void New1Click();
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
     void ShowFileName1Click();
-    void FormCloseQuery();
+    bool FormCloseQuery(); // false: the window stays open
     void ExportAgendaTimes1Click();
     void CopyAgendatoClipboard1Click();
 
@@ -220,6 +217,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToScreen();
     void buildHeader(QWidget* client);
     void buildAttendeesPage();
     void buildAgendaPage();

@@ -83,12 +83,20 @@ void showLoadedTables(TForm1& w)
 
 } // namespace
 
-void TForm1::SaveMeeting()
+bool TForm1::SaveMeeting()
 {
     if (CurrentFile.isEmpty()) {
-        if (prompts().confirm(QStringLiteral("Save new file?")))
+        // Three answers: Cancel reads as "don't go on", so throwing the new
+        // meeting away has a button of its own.
+        switch (prompts().confirmSave(QStringLiteral("Save new file?"))) {
+        case Prompts::Save:
             SaveAs1Click();
-        return;
+            return true;
+        case Prompts::DontSave:
+            return true;
+        default:
+            return false;
+        }
     }
     // A reserved name can come in only from a hand-edited settings file; writing
     // under it would put one table over the other.
@@ -107,6 +115,7 @@ void TForm1::SaveMeeting()
     totals.itemSeconds = ItemSeconds;
     totals.itemCost = ItemCost;
     TotalsFile::write(MeetingFileSet::totalsFileName(CurrentFile), totals);
+    return true;
 }
 
 void TForm1::LoadMeeting(const QString& fileName)
@@ -169,7 +178,8 @@ void TForm1::LoadMeeting(const QString& fileName)
 
 void TForm1::New1Click()
 {
-    SaveMeeting();
+    if (!SaveMeeting())
+        return;
     CurrentFile.clear();
 
     dropPendingEdit(*DS1);
@@ -196,7 +206,8 @@ void TForm1::New1Click()
 
 void TForm1::Open1Click()
 {
-    SaveMeeting();
+    if (!SaveMeeting())
+        return;
     const QString fileName = prompts().openFileName(this, meetingDialog(false));
     if (fileName.isEmpty())
         return;
@@ -229,7 +240,7 @@ void TForm1::ShowFileName1Click()
                        : QStringLiteral("Corvalo"));
 }
 
-void TForm1::FormCloseQuery()
+bool TForm1::FormCloseQuery()
 {
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
@@ -237,5 +248,5 @@ void TForm1::FormCloseQuery()
         DS1->checkBrowseMode();
     } catch (...) {
     }
-    SaveMeeting();
+    return SaveMeeting();
 }

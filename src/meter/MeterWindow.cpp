@@ -1,12 +1,14 @@
 #include "meter/MeterWindow.h"
 
 #include "app/Unit1.h"
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/RunSpan.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -19,6 +21,7 @@ constexpr int kActivationGraceMs = 500;
 
 MeterWindow::MeterWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
 {
+    installAccessibility();
     setWindowTitle(QStringLiteral("Corvalo"));
     // A window of its own with the desktop as owner: it keeps a taskbar entry
     // while the main window is hidden.
@@ -119,7 +122,23 @@ void MeterWindow::setStaysOnTop(bool on)
 
 QSize MeterWindow::frameExtra() const
 {
+    // The margins of the native window as it is now: the switch to or from
+    // always-on-top makes the native window anew, and the widget's own record
+    // of its frame may still be that of the maximized window.
+    if (const QWindow* h = windowHandle()) {
+        const QMargins m = h->frameMargins();
+        return QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
     return frameGeometry().size() - geometry().size();
+}
+
+void MeterWindow::placeFrame(const QPoint& topLeft, const QSize& outer)
+{
+    resize(outer - frameExtra());
+    if (QWindow* h = windowHandle())
+        h->setFramePosition(topLeft);
+    else
+        move(topLeft);
 }
 
 QPoint MeterWindow::screenOrigin() const
@@ -158,9 +177,21 @@ void MeterWindow::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
-void MeterWindow::keyPressEvent(QKeyEvent*)
+bool MeterWindow::keyEndsRun(const QKeyEvent* key)
 {
-    FormKeyDown();
+    // Any key closes the meter, Shift alone included. The one exception: while
+    // assistive technology is active, the screen reader's own modifier keys
+    // pressed alone (Insert, Caps Lock) are its commands, not the user's.
+    if (!assistiveTechnologyActive())
+        return true;
+    const bool readerKey = key->key() == Qt::Key_Insert || key->key() == Qt::Key_CapsLock;
+    return !(readerKey && !(key->modifiers() & ~Qt::KeypadModifier));
+}
+
+void MeterWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (keyEndsRun(e))
+        FormKeyDown();
 }
 
 void MeterWindow::paintEvent(QPaintEvent* e)
@@ -176,7 +207,8 @@ bool MeterWindow::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
-        FormKeyDown();
+        if (keyEndsRun(static_cast<QKeyEvent*>(e)))
+            FormKeyDown();
         return true;
     }
     return QWidget::eventFilter(watched, e);

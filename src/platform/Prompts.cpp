@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QAbstractButton>
 
 bool Prompts::confirm(const QString& text)
 {
@@ -13,6 +14,11 @@ bool Prompts::confirm(const QString& text)
 bool Prompts::confirmYesNo(const QString& text)
 {
     return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Yes | No) == Yes;
+}
+
+Prompts::Button Prompts::confirmSave(const QString& text)
+{
+    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Save | DontSave | Cancel);
 }
 
 void Prompts::warning(const QString& text)
@@ -95,10 +101,22 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
         set |= QMessageBox::Yes;
     if (buttons & No)
         set |= QMessageBox::No;
+    if (buttons & Save)
+        set |= QMessageBox::Save;
+    if (buttons & DontSave)
+        set |= QMessageBox::Discard;
     box.setStandardButtons(set);
+    if (buttons & Save)
+        box.setDefaultButton(QMessageBox::Save);
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(QMessageBox::tr("Do&n't Save"));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Ok;
+    case QMessageBox::Save:
+        return Save;
+    case QMessageBox::Discard:
+        return DontSave;
     case QMessageBox::Yes:
         return Yes;
     case QMessageBox::No:
@@ -144,7 +162,7 @@ Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const 
         return answers.takeFirst();
     if (defaultAnswer)
         return Button(defaultAnswer);
-    return (buttons & Yes) ? Yes : Ok;
+    return (buttons & Yes) ? Yes : (buttons & Save) ? Save : Ok;
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const FileDialog& dialog)
