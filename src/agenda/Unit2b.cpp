@@ -119,7 +119,7 @@ double amountOfCostText(const QString& text)
 // Design pixels to screen pixels: the screen's text scale and, where the
 // screen is too small for the full display (a laptop at 150 %, a 2x screen of
 // 1600 x 1000), as much smaller as it takes to fit, down to a floor where the
-// type stays legible. The display needs about 800 x 560 design pixels of
+// type stays legible. The display needs about 800 x 620 design pixels of
 // client area (grid, headings, totals row and buttons); the design's own
 // 947 x 654 window is kept wherever that fits.
 double screenScale(const QScreen* s)
@@ -130,7 +130,7 @@ double screenScale(const QScreen* s)
     const QSize avail = s->availableGeometry().size();
     constexpr int kCaptionBar = 40;
     const double fit = std::min({1.0, avail.width() / (800.0 * text),
-                                 (avail.height() - kCaptionBar) / (560.0 * text)});
+                                 (avail.height() - kCaptionBar) / (620.0 * text)});
     return text * std::max(fit, 0.6);
 }
 
