@@ -6,9 +6,12 @@
 #include "platform/RunSpan.h"
 
 #include <QKeyEvent>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace
 {
@@ -134,11 +137,15 @@ QSize MeterWindow::frameExtra() const
 
 void MeterWindow::placeFrame(const QPoint& topLeft, const QSize& outer)
 {
-    resize(outer - frameExtra());
+    m_placing = true;
+    m_compactFrame = QRect(topLeft, outer);
+    m_usedExtra = frameExtra();
+    resize(outer - m_usedExtra);
     if (QWindow* h = windowHandle())
         h->setFramePosition(topLeft);
     else
         move(topLeft);
+    m_placing = false;
 }
 
 QPoint MeterWindow::screenOrigin() const
@@ -162,6 +169,15 @@ bool MeterWindow::event(QEvent* e)
         Form1.run([this] { FormActivate(); });
     if (e->type() == QEvent::Show)
         ensurePrepared();
+    // The window system may tell the frame of a window made anew only after
+    // it was placed: the compact display is placed again with those margins.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 &&
+        !m_placing && !Resizing && m_compactFrame.isValid() &&
+        !(windowState() & Qt::WindowMaximized) && frameExtra() != m_usedExtra) {
+        // The width the window has now (the width fit may have widened it).
+        const int width = std::max(m_compactFrame.width(), this->width() + m_usedExtra.width());
+        placeFrame(m_compactFrame.topLeft(), QSize(width, m_compactFrame.height()));
+    }
     // Shortcuts of other windows never see a key meant to close the meter.
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();

@@ -77,4 +77,9 @@ private:
     bool m_activationPending = false;
     bool m_changingFlags = false;
     bool m_prepared = false;
+    // The compact display's place, kept so that margins the window system
+    // reports late (a window made anew) still give that place exactly.
+    QRect m_compactFrame;
+    QSize m_usedExtra;
+    bool m_placing = false;
 };
