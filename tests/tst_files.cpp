@@ -12,7 +12,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -159,6 +163,10 @@ private slots:
     void missingTotalsFileKeepsTheCarriedPairs();
     void newThenSaveAsksSaveNewFile();
     void closingANewMeetingWithCancelWritesOnlySettings();
+    void cancelAtSaveNewFileStops_data();
+    void cancelAtSaveNewFileStops();
+    void realSaveQuestionButtons_data();
+    void realSaveQuestionButtons();
     void openThenCancelLeavesTheMeetingOpenAndSaved();
     void titles();
     void roundTripIsByteIdentical();
@@ -560,13 +568,14 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     f.prompts.clear();
     const auto before = snapshot(f.dir.path());
 
-    // Cancel: no dialog, nothing written.
-    f.prompts.answers = {Prompts::Cancel};
+    // Don't Save: no dialog, nothing written.
+    f.prompts.answers = {Prompts::DontSave};
     w.Save1->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Confirmation);
-    QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
+    QCOMPARE(f.prompts.asked[0].buttons,
+             int(Prompts::Save | Prompts::DontSave | Prompts::Cancel));
     QVERIFY(f.prompts.dialogs.isEmpty());
     QCOMPARE(snapshot(f.dir.path()), before);
 
@@ -598,7 +607,7 @@ void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
     auto before = snapshot(f.dir.path());
     before.remove(QStringLiteral("Corvalo.ini"));
     f.prompts.clear();
-    f.prompts.answers = {Prompts::Cancel};
+    f.prompts.answers = {Prompts::DontSave};
     f.exit();
     QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
@@ -607,6 +616,96 @@ void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
     QVERIFY(after.value(QStringLiteral("Corvalo.ini")).contains("CurrentFile=Default.kq"));
     after.remove(QStringLiteral("Corvalo.ini"));
     QCOMPARE(after, before);
+}
+
+void TestFiles::cancelAtSaveNewFileStops_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("close") << QStringLiteral("close");
+    QTest::newRow("new") << QStringLiteral("new");
+    QTest::newRow("open") << QStringLiteral("open");
+}
+
+// Cancel is "don't go on": the window stays open, or the New or Open does not
+// happen, and the new meeting with its attendees is still there.
+void TestFiles::cancelAtSaveNewFileStops()
+{
+    QFETCH(QString, command);
+    AppFixture f;
+    TForm1& w = f.start();
+    w.New1->trigger();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    w.ElapsedSeconds = 120;
+    w.show();
+    const auto before = snapshot(f.dir.path());
+    f.prompts.clear();
+    f.prompts.answers = {Prompts::Cancel};
+    f.prompts.fileNames = {f.path(QStringLiteral("Other.kq"))};
+    if (command == QLatin1String("close"))
+        f.exit();
+    else if (command == QLatin1String("new"))
+        w.New1->trigger();
+    else
+        w.Open1->trigger();
+    QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
+    QVERIFY(f.prompts.dialogs.isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
+    QVERIFY(w.isVisible());
+    QVERIFY(w.CurrentFile.isEmpty());
+    QCOMPARE(w.DS1->recordCount(), 1);
+    QCOMPARE(w.ElapsedSeconds, 120);
+    QCOMPARE(snapshot(f.dir.path()), before);
+
+    // Asked again, Don't Save goes on as before.
+    f.prompts.clear();
+    f.prompts.answers = {Prompts::DontSave};
+    f.exit();
+    QVERIFY(!w.isVisible());
+}
+
+void TestFiles::realSaveQuestionButtons_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Escape") << QStringLiteral("escape") << int(Prompts::Cancel);
+    QTest::newRow("close box") << QStringLiteral("close") << int(Prompts::Cancel);
+    QTest::newRow("Enter") << QStringLiteral("enter") << int(Prompts::Save);
+    QTest::newRow("Don't Save") << QStringLiteral("Don't Save") << int(Prompts::DontSave);
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << int(Prompts::Cancel);
+}
+
+// The real box: three buttons with their words, Save the default, and
+// Escape or the close box meaning Cancel.
+void TestFiles::realSaveQuestionButtons()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    QtPrompts prompts;
+    QStringList shown;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle() + QLatin1Char('|') + box->text();
+        for (QAbstractButton* b : box->buttons())
+            shown << b->text().remove(QLatin1Char('&'));
+        if (action == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (action == QLatin1String("enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == QLatin1String("close"))
+            box->close();
+        else
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == action)
+                    b->click();
+    });
+    QCOMPARE(int(prompts.confirmSave(kSaveNew)), expected);
+    QCOMPARE(title, QStringLiteral("Confirm|") + kSaveNew);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Don't Save"),
+                                 QStringLiteral("Save")}));
 }
 
 void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
@@ -660,7 +759,7 @@ void TestFiles::titles()
 
     // With the name hidden, every title is the bare program name.
     w.ShowFileName1->trigger();
-    f.prompts.answers = {Prompts::Cancel}; // "Save new file?"
+    f.prompts.answers = {Prompts::DontSave}; // "Save new file?"
     f.prompts.fileNames = {weekly};
     w.Open1->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
@@ -692,7 +791,7 @@ void TestFiles::roundTripIsByteIdentical()
     // Open it again (after another meeting, so that nothing is left over) and
     // save it under a second name.
     w.New1->trigger();
-    f.prompts.answers = {Prompts::Cancel}; // "Save new file?" for the empty meeting
+    f.prompts.answers = {Prompts::DontSave}; // "Save new file?" for the empty meeting
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
@@ -954,7 +1053,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     QVERIFY(w.isVisible());
 
     f.prompts.clear();
-    f.prompts.answers = {Prompts::Cancel};
+    f.prompts.answers = {Prompts::DontSave};
     f.exit();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.readFile(name), before.value(name));

@@ -152,7 +152,7 @@ struct World : AppFixture {
     // Exits, declining to save a meeting that has no name.
     void exitWithoutName()
     {
-        prompts.answers = {Prompts::Cancel};
+        prompts.answers = {Prompts::DontSave};
         exit();
     }
 };
@@ -373,7 +373,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
 
     // Opening it by hand is refused the same way.
     other.prompts.clear();
-    other.prompts.answers = {Prompts::Cancel}; // "Save new file?" before the dialog
+    other.prompts.answers = {Prompts::DontSave}; // "Save new file?" before the dialog
     other.prompts.fileNames = {meeting};
     second->Open1->trigger();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
@@ -386,7 +386,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     QVERIFY(!QFileInfo::exists(MeetingLock::lockFileFor(meeting)));
 
     other.prompts.clear();
-    other.prompts.answers = {Prompts::Cancel};
+    other.prompts.answers = {Prompts::DontSave};
     second->show();
     second->close();
     QVERIFY(readBytes(f.path(QStringLiteral("default.k2"))).startsWith("754\r\n"));

@@ -59,7 +59,9 @@ public:
     std::array<long double, SlotCount> ActualCost{};
     int ItemCount = 0;
     int CurrentItem = 0;
-    double ScaleFactor = 1; // screen pixels per inch / 96, taken at creation
+    // Screen pixels per design pixel, taken at creation: the screen's text
+    // scale, less where the screen is too small for the full display.
+    double ScaleFactor = 1;
 
     // ---- Window ------------------------------------------------------------
     void FormCreate();

@@ -60,7 +60,6 @@ public:
     std::array<int, SlotCount> ItemSeconds{};
     std::array<long double, SlotCount> ItemCost{};
     bool SimpleTimerUsed = false;
-    DBGrid::Options SavedGridOptions;
 
     // ---- Components ------------------------------------------------------------
     Table* DS1 = nullptr;
@@ -175,10 +174,6 @@ public:
     void DS1PostError(const CorvaloError& error);
     void DBGrid1CellClick();
     void TogglePresent();
-    void DBGrid1ColEnter();
-    void DBGrid1ColExit();
-    void DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, int column, QStyle::State state,
-                               const QBrush& background);
     void DBGrid1TitleClick(int column);
     void BtnSelectClick();
     void BtnClearClick();
@@ -201,7 +196,9 @@ public:
     bool startAgendaMeter(); // false when Start ended without showing the meter
 
     // ---- Meeting files (files/) --------------------------------------------------------
-    void SaveMeeting();
+    // False when the user chose to stop at "Save new file?" (nothing written,
+    // and the operation that asked does not go on).
+    bool SaveMeeting();
     void LoadMeeting(const QString& fileName);
     void New1Click();
     void Open1Click();
@@ -209,7 +206,7 @@ public:
     void SaveAs1Click();
     bool saveMeetingAs(); // false when the user cancelled the dialog
     void ShowFileName1Click();
-    void FormCloseQuery();
+    bool FormCloseQuery(); // false: the window stays open
     // The save when the window closes; when it fails, asks whether to save
     // under another name, close without saving or stay. True: close.
     bool closeMeeting();
@@ -230,6 +227,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToScreen();
     void buildHeader(QWidget* client);
     void buildAttendeesPage();
     void buildAgendaPage();

@@ -71,12 +71,20 @@ void showLoadedTables(TForm1& w)
 
 } // namespace
 
-void TForm1::SaveMeeting()
+bool TForm1::SaveMeeting()
 {
     if (CurrentFile.isEmpty()) {
-        if (prompts().confirm(QStringLiteral("Save new file?")))
+        // Three answers: Cancel reads as "don't go on", so throwing the new
+        // meeting away has a button of its own.
+        switch (prompts().confirmSave(QStringLiteral("Save new file?"))) {
+        case Prompts::Save:
             SaveAs1Click();
-        return;
+            return true;
+        case Prompts::DontSave:
+            return true;
+        default:
+            return false;
+        }
     }
     // The write refuses a reserved name (it can come in only from a hand-edited
     // settings file) and a companion that is not a file of its own.
@@ -86,6 +94,7 @@ void TForm1::SaveMeeting()
     totals.itemSeconds = ItemSeconds;
     totals.itemCost = ItemCost;
     MeetingFileSet::write(CurrentFile, *DS1, *DS2, totals);
+    return true;
 }
 
 void TForm1::LoadMeeting(const QString& fileName)
@@ -147,7 +156,8 @@ void TForm1::LoadMeeting(const QString& fileName)
 
 void TForm1::New1Click()
 {
-    SaveMeeting();
+    if (!SaveMeeting())
+        return;
     CurrentFile.clear();
 
     m_meetingLock.release();
@@ -179,7 +189,8 @@ void TForm1::New1Click()
 
 void TForm1::Open1Click()
 {
-    SaveMeeting();
+    if (!SaveMeeting())
+        return;
     const QString fileName = prompts().openFileName(this, meetingDialog(false));
     if (fileName.isEmpty())
         return;
@@ -226,8 +237,7 @@ bool TForm1::closeMeeting()
 {
     QString failure;
     try {
-        FormCloseQuery();
-        return true;
+        return FormCloseQuery();
     } catch (const CorvaloError& e) {
         failure = e.message();
     }
@@ -260,7 +270,7 @@ bool TForm1::closeMeeting()
     }
 }
 
-void TForm1::FormCloseQuery()
+bool TForm1::FormCloseQuery()
 {
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
@@ -268,5 +278,5 @@ void TForm1::FormCloseQuery()
         DS1->checkBrowseMode();
     } catch (...) {
     }
-    SaveMeeting();
+    return SaveMeeting();
 }

@@ -1,5 +1,7 @@
 #include "platform/NiceGrid.h"
 
+#include "platform/Accessibility.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -31,6 +33,13 @@ TNiceGrid::TNiceGrid(QWidget* parent) : QWidget(parent), m_font(font())
     m_scroll->setSingleStep(1);
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    installAccessibility();
+}
+
+void TNiceGrid::setColumnTitles(const QStringList& titles, const QStringList& descriptions)
+{
+    m_titles = titles;
+    m_descriptions = descriptions;
 }
 
 // ---- Cells -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -29,6 +30,11 @@ public:
     void setRowCount(int n);
 
     QString cell(int col, int row) const;
+    // What a screen reader reads as a column's heading and its meaning (the
+    // grid draws no heading of its own; the window shows it beside the grid).
+    void setColumnTitles(const QStringList& titles, const QStringList& descriptions = {});
+    QString columnTitle(int col) const { return m_titles.value(col); }
+    QString columnDescription(int col) const { return m_descriptions.value(col); }
     void setCell(int col, int row, const QString& text);
 
     int colWidth(int col) const { return m_columns[col].width; }
@@ -95,4 +101,6 @@ private:
     bool m_pressed = false;
     QFont m_font;
     QScrollBar* m_scroll = nullptr;
+    QStringList m_titles;
+    QStringList m_descriptions;
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QAbstractButton>
 
 bool Prompts::confirm(const QString& text)
 {
@@ -14,6 +15,11 @@ bool Prompts::confirm(const QString& text)
 bool Prompts::confirmYesNo(const QString& text)
 {
     return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Yes | No) == Yes;
+}
+
+Prompts::Button Prompts::confirmSave(const QString& text)
+{
+    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Save | DontSave | Cancel);
 }
 
 void Prompts::warning(const QString& text)
@@ -96,10 +102,22 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
         set |= QMessageBox::Yes;
     if (buttons & No)
         set |= QMessageBox::No;
+    if (buttons & Save)
+        set |= QMessageBox::Save;
+    if (buttons & DontSave)
+        set |= QMessageBox::Discard;
     box.setStandardButtons(set);
+    if (buttons & Save)
+        box.setDefaultButton(QMessageBox::Save);
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(QMessageBox::tr("Do&n't Save"));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Ok;
+    case QMessageBox::Save:
+        return Save;
+    case QMessageBox::Discard:
+        return DontSave;
     case QMessageBox::Yes:
         return Yes;
     case QMessageBox::No:
@@ -188,7 +206,7 @@ Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const 
         return answers.takeFirst();
     if (defaultAnswer)
         return Button(defaultAnswer);
-    return (buttons & Yes) ? Yes : Ok;
+    return (buttons & Yes) ? Yes : (buttons & Save) ? Save : Ok;
 }
 
 int ScriptedPrompts::ask(const Question& question)

@@ -12,7 +12,7 @@ class Prompts
 {
 public:
     enum class Kind { Confirmation, Warning, Information, Error, Plain };
-    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Save = 0x10, DontSave = 0x20 };
 
     // A file dialog as the program describes it. The filter is written
     // "Description (*.ext)|*.ext|..." pairs; the default extension is added
@@ -52,6 +52,9 @@ public:
     // The message boxes of the program's conventions.
     bool confirm(const QString& text); // "Confirm", question icon, OK and Cancel
     bool confirmYesNo(const QString& text); // "Confirm", question icon, Yes and No
+    // "Confirm", question icon, Save, Don't Save and Cancel: Save, DontSave, or
+    // Cancel (also for Escape and the close box), which means "stop here".
+    Button confirmSave(const QString& text);
     void warning(const QString& text); // warning icon, OK
     void information(const QString& text); // "Information", OK
     void plain(const QString& text); // no icon, titled "Corvalo", OK
@@ -80,7 +83,7 @@ private:
 
 // Scripted answers for tests: every box and dialog is recorded; answers are
 // taken from the queues in order, and an unscripted box answers with its
-// first "go on" button (OK or Yes) unless defaultAnswer says otherwise. A
+// first "go on" button (OK, Yes or Save) unless defaultAnswer says otherwise. A
 // question with buttons of its own is answered by the text of a button from
 // `choices`; unscripted, it answers as a box closed without a choice.
 class ScriptedPrompts : public Prompts
