@@ -70,6 +70,10 @@ WholeFile::WholeFile(const QString& path, Links links)
     const int found = links == Links::Follow ? ::stat(encoded(m_target).constData(), &st)
                                              : ::lstat(encoded(m_target).constData(), &st);
     const bool keepMode = found == 0 && S_ISREG(st.st_mode);
+    // A file the user made read-only stays as it is, although the folder
+    // would let a new file take its name.
+    if (keepMode && ::access(encoded(m_target).constData(), W_OK) != 0)
+        throw CorvaloError(createMessage(m_path, qt_error_string(errno)));
 
     const QFileInfo target(m_target);
     const QString stem = target.absolutePath() + QLatin1Char('/') + target.fileName();
