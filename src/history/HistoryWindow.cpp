@@ -187,7 +187,21 @@ HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1
     GridRuns->verticalHeader()->setDefaultSectionSize(GridRuns->fontMetrics().height() + 6);
     GridRuns->horizontalHeader()->setStretchLastSection(true);
     GridRuns->setWordWrap(false);
-    const int widths[] = {120, 120, 140, 70, 100, 100, 70, 80};
+    // Columns as wide as their usual contents, measured once: sizing them to
+    // the contents would read every run.
+    const QFontMetrics fm = GridRuns->fontMetrics();
+    const int stamp = fm.horizontalAdvance(QLocale().toString(
+                          QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat)) +
+                      16;
+    const int money = fm.horizontalAdvance(QStringLiteral("00,000.00 $$$")) + 12;
+    const int widths[] = {stamp,
+                          stamp,
+                          140,
+                          fm.horizontalAdvance(QStringLiteral("000:00:00")) + 12,
+                          money,
+                          money,
+                          fm.horizontalAdvance(tr("Attendees")) + 12,
+                          fm.horizontalAdvance(tr("Agenda Items")) + 12};
     for (int c = 0; c < HistoryRunsModel::Count; ++c)
         GridRuns->setColumnWidth(c, widths[c]);
 
@@ -238,6 +252,7 @@ HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1
     middle->addWidget(right);
     middle->setStretchFactor(0, 3);
     middle->setStretchFactor(1, 2);
+    middle->setSizes({760, 460});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnExport);
@@ -249,7 +264,7 @@ HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1
     layout->addLayout(filters);
     layout->addWidget(middle, 1);
     layout->addLayout(buttons);
-    resize(1180, 720);
+    resize(1240, 740);
 
     connect(CBFile, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)

@@ -291,7 +291,9 @@ void TNiceGrid::paintEvent(QPaintEvent* event)
             const auto own = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
             const bool hasOwn = own != m_cellColors.constEnd();
             QColor background = hasOwn ? own->background : c.color.isValid() ? c.color : base;
-            if (m_selection.contains(col, row))
+            // A cell with colours of its own keeps them: they are a signal
+            // whose contrast was chosen as a pair. The frame marks the selection.
+            if (m_selection.contains(col, row) && !hasOwn)
                 background = blend(background, highlight, 0.3);
             p.fillRect(r, background);
             const QString& text = m_cells[row][col];

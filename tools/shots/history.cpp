@@ -38,7 +38,11 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
     meter.Timer1Timer();
     QApplication::processEvents();
     c.save(&meter, QStringLiteral("agenda-budget-warnings"));
-    meter.showNormal(); // the compact display, with the time in red
+    // The caption bar's restore button: the compact display, its time in red
+    // while the item being timed is over its budget.
+    meter.showMaximized();
+    QApplication::processEvents();
+    meter.showNormal();
     QApplication::processEvents();
     meter.NG->setCurrentRow(0);
     meter.NGClick();
