@@ -270,9 +270,14 @@ private slots:
             simpleRun(f, w, 60);
             addRow(*w.DS2, {1, QStringLiteral("Item"), 5});
             agendaRun(f, w, {60});
+            QVERIFY(!QFile::exists(f.path(kHistory)));
+            // Looking at the (empty) history writes nothing either.
+            w.MeetingHistory1->trigger();
+            QVERIFY(w.historyWindow()->isVisible());
+            QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
+            QVERIFY(!QFile::exists(f.path(kHistory)));
             f.exit();
         }
-        QVERIFY(!QFile::exists(f.path(kHistory)));
         const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
         QVERIFY(ini.contains(QStringLiteral("BudgetWarnings=1\r\nKeepMeetingHistory=0\r\n")));
         TForm1& w = f.start();
@@ -435,7 +440,11 @@ private slots:
         QCOMPARE(h->shownRuns().size(), 2);
         QCOMPARE(h->selectedRow(), 0); // the simple run: no items
         QVERIFY(h->ChartItems->chart()->series().isEmpty());
-        h->selectRow(1);
+        // An open window shows a run as soon as it ends.
+        simpleRun(f, w, 10);
+        QCOMPARE(h->shownRuns().size(), 3);
+        QCOMPARE(h->shownRuns()[0].elapsedSeconds, 10);
+        h->selectRow(2); // the agenda run
         auto* bars = qobject_cast<QBarSeries*>(h->ChartItems->chart()->series().value(0));
         QVERIFY(bars);
         QCOMPARE(bars->count(), 2);

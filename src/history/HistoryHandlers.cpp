@@ -45,6 +45,9 @@ void TForm1::recordRun(HistoryRun run)
     run.meetingFile = CurrentFile;
     run.currency = currencyText();
     history().record(run);
+    // A history window left open shows the new run.
+    if (m_historyWindow && m_historyWindow->isVisible())
+        this->run([this] { m_historyWindow->reload(); });
 }
 
 void TForm1::MeetingHistory1Click()

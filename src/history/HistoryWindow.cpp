@@ -27,6 +27,7 @@
 #include <QLineSeries>
 #include <QMap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
 
 namespace
 {
@@ -43,6 +45,17 @@ namespace
 QDateTime local(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+// The local calendar date of a moment: the C library's conversion, since
+// QDateTime's takes several microseconds a call and the sums need one per run.
+QDate localDate(qint64 ms)
+{
+    const time_t seconds = time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
+    tm parts{};
+    if (!localtime_r(&seconds, &parts))
+        return local(ms).date();
+    return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
 }
 
 QString meetingName(const QString& file)
@@ -285,20 +298,30 @@ HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1
     connect(BtnDelete, &QPushButton::clicked, this,
             [this] { Form1.run([this] { BtnDeleteClick(); }); });
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 HistoryWindow::~HistoryWindow() = default;
 
+bool HistoryWindow::hasHistory() const
+{
+    return QFileInfo::exists(Form1.history().path());
+}
+
 void HistoryWindow::showHistory()
 {
     m_userDates = false;
-    try {
-        Form1.history().store().open();
-    } catch (...) {
+    // Looking at a history that was never written creates no file.
+    if (hasHistory()) {
+        try {
+            Form1.history().store().open();
+        } catch (...) {
+            Form1.history().reportMovedAside();
+            throw;
+        }
         Form1.history().reportMovedAside();
-        throw;
     }
-    Form1.history().reportMovedAside();
     fillFiles();
     reload();
     show();
@@ -313,7 +336,8 @@ void HistoryWindow::fillFiles()
     const bool all = CBFile->currentIndex() <= 0;
     CBFile->clear();
     CBFile->addItem(tr("All meetings"));
-    for (const QString& file : Form1.history().store().meetingFiles())
+    const QStringList files = hasHistory() ? Form1.history().store().meetingFiles() : QStringList();
+    for (const QString& file : files)
         CBFile->addItem(meetingName(file), file);
     const int index = all ? 0 : CBFile->findData(current);
     CBFile->setCurrentIndex(std::max(0, index));
@@ -356,7 +380,7 @@ HistoryFilter HistoryWindow::filter() const
 void HistoryWindow::reload()
 {
     const qint64 selected = selectedRow() >= 0 ? m_runs[selectedRow()].id : 0;
-    m_runs = Form1.history().store().runs(filter());
+    m_runs = hasHistory() ? Form1.history().store().runs(filter()) : QVector<HistoryRun>();
     m_model->reset();
     if (!m_userDates) {
         // The range the runs cover, until the user narrows it.
@@ -368,8 +392,13 @@ void HistoryWindow::reload()
         m_filling = false;
     }
     LabelCount->setText(m_runs.size() == 1 ? tr("1 run") : tr("%1 runs").arg(m_runs.size()));
-    fillSums(GridWeeks, sums(m_runs, Period::Week));
-    fillSums(GridMonths, sums(m_runs, Period::Month));
+    // Each run's local date, worked out once for both sums.
+    QVector<QDate> dates;
+    dates.reserve(m_runs.size());
+    for (const HistoryRun& r : std::as_const(m_runs))
+        dates.append(localDate(r.startMs));
+    fillSums(GridWeeks, sums(m_runs, dates, Period::Week));
+    fillSums(GridMonths, sums(m_runs, dates, Period::Month));
     fillCostChart();
     int row = 0;
     for (int i = 0; i < m_runs.size(); ++i)
@@ -383,25 +412,41 @@ void HistoryWindow::reload()
 QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
                                                       Period period)
 {
+    QVector<QDate> dates;
+    dates.reserve(runs.size());
+    for (const HistoryRun& r : runs)
+        dates.append(localDate(r.startMs));
+    return sums(runs, dates, period);
+}
+
+QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
+                                                      const QVector<QDate>& dates, Period period)
+{
     // Keyed so that the newest period comes first.
     QMap<QPair<qint64, QString>, PeriodSum> byKey;
     const QLocale locale;
-    for (const HistoryRun& r : runs) {
-        const QDate date = local(r.startMs).date();
+    for (qsizetype i = 0; i < runs.size() && i < dates.size(); ++i) {
+        const HistoryRun& r = runs[i];
+        const QDate date = dates[i];
         qint64 key = 0;
         QString label;
         if (period == Period::Week) {
             int year = 0;
             const int week = date.weekNumber(&year);
             key = qint64(year) * 100 + week;
-            label = tr("Week %1, %2").arg(week).arg(year);
+            const auto known = byKey.constFind({-key, r.currency});
+            if (known == byKey.constEnd())
+                label = tr("Week %1, %2").arg(week).arg(year);
         } else {
             key = qint64(date.year()) * 100 + date.month();
-            label = locale.standaloneMonthName(date.month()) + QLatin1Char(' ') +
-                    QString::number(date.year());
+            const auto known = byKey.constFind({-key, r.currency});
+            if (known == byKey.constEnd())
+                label = locale.standaloneMonthName(date.month()) + QLatin1Char(' ') +
+                        QString::number(date.year());
         }
         PeriodSum& s = byKey[{-key, r.currency}];
-        s.period = label;
+        if (!label.isEmpty())
+            s.period = label;
         s.currency = r.currency;
         ++s.runs;
         s.seconds += r.elapsedSeconds;

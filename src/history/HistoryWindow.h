@@ -40,6 +40,8 @@ public:
     // Sums of the runs per period and currency, newest period first; dates in
     // the local time zone, weeks from Monday (ISO 8601).
     static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, Period period);
+    static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, const QVector<QDate>& dates,
+                                   Period period);
 
     QComboBox* CBFile = nullptr;
     QDateEdit* DateFrom = nullptr;
@@ -75,6 +77,7 @@ private:
     void fillItemChart();
     void selectionChanged();
     HistoryFilter filter() const;
+    bool hasHistory() const;
 
     TForm1& Form1;
     HistoryRunsModel* m_model = nullptr;
