@@ -28,7 +28,14 @@ const QByteArray kDefaults = "[Corvalo]\r\n"
                              "AutoReset=0\r\n"
                              "Decimals=2\r\n"
                              "DispMode=0\r\n"
-                             "UseAgenda=0\r\n";
+                             "UseAgenda=0\r\n"
+                             // The options around the meters, after the seven.
+                             "BudgetWarnings=1\r\n"
+                             "KeepMeetingHistory=1\r\n"
+                             "SalaryPerMonth=0\r\n"
+                             "SalaryHoursPerWeek=40\r\n"
+                             "SalaryWeeksPerYear=46\r\n"
+                             "SalaryOnCosts=0\r\n";
 
 QString settings(const AppFixture& f)
 {

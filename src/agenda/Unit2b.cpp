@@ -431,9 +431,11 @@ void TDispFormB::FormActivate()
     // The current cell goes with the selection, so that a click beside every
     // cell leaves the clock on the selected item.
     selectRow(0);
+    showBudgetWarnings();
     DispMode = quint8(Form1.DispMode);
     ArrangeDisplay();
     StartTime = Form1.clock().nowMs();
+    markRunBegan();
     Timer1Timer();
     setTimerOn(true);
     Button1->setText(kPause);
@@ -456,6 +458,7 @@ void TDispFormB::showItem(int seconds, double cost)
     if (CurrentItem < 0 || CurrentItem >= NG->rowCount())
         return;
     NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
+    Warning.showItem(*NG, CurrentItem, seconds, warningsOn());
     if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
         NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
 }
@@ -478,6 +481,10 @@ void TDispFormB::showTotals()
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
     }
+    const qint64 current =
+        CurrentItem >= 0 && CurrentItem < ItemCount ? secondsOfTimeText(NG->cell(2, CurrentItem)) : 0;
+    Warning.showTotal(LabelATime, LabelACost, LabelTime, totalSeconds,
+                      BudgetWarning::level(current, Warning.budgetOf(CurrentItem)), warningsOn());
     FitLabels();
 }
 
@@ -570,4 +577,5 @@ void TDispFormB::FormClose()
 
     Form1.show();
     hide();
+    recordRun();
 }

@@ -421,6 +421,8 @@ void TForm1::buildMenu()
     GotoWebsite1 = help->addAction(menuIcon(8), QStringLiteral("Go to Website..."));
     help->addSeparator();
     About1 = help->addAction(menuIcon(7), QStringLiteral("About..."));
+
+    addOptionItems(file, options);
 }
 
 void TForm1::connectHandlers()
@@ -518,6 +520,7 @@ void TForm1::FormCreate()
     Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
     DispMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
     CBAgenda->setChecked(ini.readBool(kSection, QStringLiteral("UseAgenda"), false));
+    readOptionSettings(ini);
 
     QAction* decimalItems[] = {N01, N11, N21, N31, N41};
     if (Decimals >= 0 && Decimals <= 4)
@@ -585,6 +588,7 @@ void TForm1::FormClose()
     ini.writeInteger(kSection, QStringLiteral("Decimals"), Decimals);
     ini.writeInteger(kSection, QStringLiteral("DispMode"), DispMode);
     ini.writeBool(kSection, QStringLiteral("UseAgenda"), CBAgenda->isChecked());
+    writeOptionSettings(ini);
     // The folder may have gone away while the program ran (a removed USB stick,
     // a deleted configuration folder): make it again rather than lose the settings.
     QDir().mkpath(m_dataDir);

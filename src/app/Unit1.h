@@ -31,6 +31,10 @@ class TDispForm;
 class TDispFormB;
 class TAboutForm;
 class HelpViewer;
+class IniFile;
+class MeetingHistory;
+class HistoryWindow;
+struct HistoryRun;
 
 // The main window: the program's one lasting object. It owns the attendee and
 // agenda tables, the meeting totals and the settings; the meter windows and the
@@ -222,6 +226,28 @@ public:
     void ellaFriend1Click();
     void About1Click();
 
+    // ---- Options around the meters ---------------------------------------------------
+    // Budget warnings (agenda/), the hourly cost from a salary (attendees/) and
+    // the meeting history (history/), each an option the user can turn off.
+    QAction* MeetingHistory1 = nullptr;
+    QAction* BudgetWarnings1 = nullptr;
+    QAction* KeepMeetingHistory1 = nullptr;
+    QAction* HourlyCostfromSalary1 = nullptr;
+    bool SalaryPerMonth = false; // the salary dialog's last choices
+    double SalaryHoursPerWeek = 40;
+    double SalaryWeeksPerYear = 46;
+    double SalaryOnCosts = 0;
+    int PresentCount = 0; // present attendees at the last walk of presentRateSum
+    void addOptionItems(QMenu* file, QMenu* options);
+    void readOptionSettings(const IniFile& ini);
+    void writeOptionSettings(IniFile& ini) const;
+    void HourlyCostfromSalary1Click();
+    void MeetingHistory1Click();
+    MeetingHistory& history();
+    QString historyPath() const;
+    void recordRun(HistoryRun run); // a meter's ended run, when history is kept
+    HistoryWindow* historyWindow() const { return m_historyWindow; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -237,5 +263,7 @@ private:
     AppEnv m_env;
     QString m_dataDir;
     MeetingLock m_meetingLock; // the open meeting, held for this window
+    MeetingHistory* m_history = nullptr;
+    HistoryWindow* m_historyWindow = nullptr;
     bool m_closing = false;
 };

@@ -136,11 +136,14 @@ long double TForm1::presentRateSum()
 {
     DS1->settle();
     double sum = 0;
+    PresentCount = 0;
     BatchWalk walk(*DS1, DBGrid1);
     DS1->first();
     while (!DS1->eof()) {
         const QVariant rate = DS1->value(kRate);
-        if (isTrue(DS1->value(kChecked)) && rate.isValid())
+        const bool present = isTrue(DS1->value(kChecked));
+        PresentCount += present ? 1 : 0;
+        if (present && rate.isValid())
             sum += rate.toDouble();
         DS1->next();
     }

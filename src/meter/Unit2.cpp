@@ -153,6 +153,7 @@ void TDispForm::FormActivate()
 {
     disarmActivation();
     StartTime = Form1.clock().nowMs();
+    markRunBegan();
     Timer1Timer();
     DispMode = quint8(Form1.DispMode);
     ArrangeDisplay();
@@ -224,6 +225,7 @@ void TDispForm::FormClose()
     Form1.DispMode = DispMode;
     Form1.show();
     hide();
+    recordRun();
 }
 
 void TDispForm::FormPaint()

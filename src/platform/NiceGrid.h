@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QStringList>
 #include <QVector>
@@ -44,6 +45,11 @@ public:
     void setColColor(int col, const QColor& color); // cell background
     QColor colColor(int col) const { return m_columns[col].color; }
     void setColAlignment(int col, Qt::Alignment alignment);
+    // One cell's own background and text colours over its column's; an
+    // invalid background gives the cell back its column's colours.
+    void setCellColors(int col, int row, const QColor& background, const QColor& text);
+    QColor cellColor(int col, int row) const;     // the background it is drawn on
+    QColor cellFontColor(int col, int row) const; // the colour of its text
     Qt::Alignment colAlignment(int col) const { return m_columns[col].alignment; }
 
     void setGridColor(const QColor& color);
@@ -92,6 +98,11 @@ private:
     };
     QVector<Column> m_columns;
     QVector<QVector<QString>> m_cells; // [row][col]
+    struct CellColors {
+        QColor background;
+        QColor text;
+    };
+    QHash<quint64, CellColors> m_cellColors; // by row << 32 | col
     int m_rowCount = 0;
     int m_rowHeight = 24;
     QColor m_gridColor = Qt::gray;
