@@ -10,7 +10,6 @@
 #include "meter/Unit2.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
-#include "platform/StartupHeap.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -138,7 +137,6 @@ int childPrepare(int& argc, char** argv, const QString& dir)
 
 int childStartApp(int& argc, char** argv, const QString& dir)
 {
-    reserveStartupHeap(); // the program's entry does this first
     QApplication app(argc, argv);
     entrySetup();
     SystemClock clock;
@@ -166,8 +164,6 @@ int startupBreakdown(int& argc, char** argv, const QString& dir)
     auto mark = [&](const char* what) {
         out << QString::number(nowMs() - t0, 'f', 2) << " ms  " << what << "\n";
     };
-    reserveStartupHeap();
-    mark("heap reserved");
     QApplication app(argc, argv);
     mark("QApplication");
     entrySetup();

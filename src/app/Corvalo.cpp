@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
-#include "platform/StartupHeap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +43,6 @@ int main(int argc, char** argv)
     const int early = commandLineOnly(argc, argv);
     if (early >= 0)
         return early;
-    reserveStartupHeap();
 
     // The directory the user started the program from, taken before anything
     // can change the working directory.
