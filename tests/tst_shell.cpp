@@ -363,8 +363,7 @@ void ShellTest::applicationSetUp()
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
     QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QApplication::font().pixelSize(), 13);
-    // The window icon and the menu bar's extension arrow are made when first
-    // drawn; they draw.
+    // The window icon and the menu bar's extension arrow draw.
     for (const QIcon& icon :
          {QApplication::windowIcon(),
           QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)}) {

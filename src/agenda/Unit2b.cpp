@@ -11,7 +11,6 @@
 #include "platform/Table.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +22,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 
 namespace
 {
@@ -33,53 +31,13 @@ const QColor kPalePink(255, 236, 236);
 const QString kPause = QStringLiteral("Pause");
 const QString kRun = QStringLiteral("Run");
 
-// A picture of the product's artwork, or a plain drawing of the same size
-// when the artwork is not among the resources.
-QPixmap artwork(const QString& path, const QSize& size,
-                const std::function<void(QPainter&, const QRect&)>& placeholder)
-{
-    if (QFile::exists(path)) {
-        const QPixmap pixmap = QIcon(path).pixmap(size);
-        if (!pixmap.isNull())
-            return pixmap;
-    }
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    placeholder(p, pixmap.rect());
-    return pixmap;
-}
-
-void drawBanner(QPainter& p, const QRect& r)
-{
-    p.setPen(Colours::navy);
-    p.setFont(Fonts::sans(r.height() / 2, true));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("Corvalo"));
-}
-
-std::function<void(QPainter&, const QRect&)> clockFace(const QColor& colour)
-{
-    return [colour](QPainter& p, const QRect& r) {
-        const QRectF face = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
-        p.setPen(QPen(colour, 2));
-        p.drawEllipse(face);
-        const QPointF c = face.center();
-        p.drawLine(c, QPointF(c.x(), face.top() + face.height() * 0.2));
-        p.drawLine(c, QPointF(c.x() + face.width() * 0.25, c.y()));
-    };
-}
-
-// Rendering the banner and the clocks costs more than the rest of the window;
-// a meter that is never shown never needs them, so start-up does not wait.
+// The banner and the two clocks, each at the size of its place.
 void drawPictures(TDispFormB& b)
 {
-    b.Image1->setPixmap(
-        artwork(QStringLiteral(":/art/banner-agenda.svg"), b.Image1->size(), drawBanner));
-    b.Image2->setPixmap(artwork(QStringLiteral(":/art/clock-navy.svg"), b.Image2->size(),
-                                clockFace(Colours::navy)));
-    b.Image3->setPixmap(
-        artwork(QStringLiteral(":/art/clock-red.svg"), b.Image3->size(), clockFace(Qt::red)));
+    for (const auto& [label, path] :
+         {std::pair{b.Image1, ":/art/banner-agenda.svg"}, std::pair{b.Image2, ":/art/clock-navy.svg"},
+          std::pair{b.Image3, ":/art/clock-red.svg"}})
+        label->setPixmap(QIcon(QLatin1String(path)).pixmap(label->size()));
 }
 
 void setColour(QLabel* label, const QColor& colour)

@@ -2,14 +2,12 @@
 
 #include "agenda/Unit2b.h"
 #include "app/DataFolder.h"
-#include "app/Logo.h"
 #include "help/AboutBox.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
 #include "meter/Unit2.h"
 #include "platform/Colours.h"
 #include "platform/DBNavigator.h"
-#include "platform/DeferredIcon.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
@@ -24,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -89,8 +88,7 @@ void colour(QLabel* l, const QColor& c)
 
 QIcon menuIcon(int number)
 {
-    const QString path = QStringLiteral(":/menu/%1.svg").arg(number);
-    return QFileInfo::exists(path) ? DeferredIcon::fromFile(path) : QIcon();
+    return QIcon(QStringLiteral(":/menu/%1.svg").arg(number));
 }
 
 // Both pages' navigators: insert, delete, post and cancel, under the grid.
@@ -183,7 +181,7 @@ void TForm1::buildHeader(QWidget* client)
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(16, 13, 30, 31);
-    Image1->setPixmap(logoPicture(devicePixelRatioF()));
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 

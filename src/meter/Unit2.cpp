@@ -6,8 +6,7 @@
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QImageReader>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -27,29 +26,6 @@ constexpr int kCompactPoints = 18;
 // The full display shrinks its type until the cost fits; a maximized window
 // fits long before this, it only bounds the loop on an absurdly small screen.
 constexpr int kMinPoints = 8;
-
-QPixmap bannerPicture()
-{
-    for (const QString& path :
-         {QStringLiteral(":/art/banner.png"), QStringLiteral(":/art/banner.svg")}) {
-        if (!QFile::exists(path))
-            continue;
-        QImageReader reader(path);
-        reader.setScaledSize(kBannerSize);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            return QPixmap::fromImage(image);
-    }
-    // No artwork in the resources: the product's name where the banner stands,
-    // so the layout around it is the same.
-    QPixmap pixmap(kBannerSize);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setPen(Colours::navy);
-    p.setFont(Fonts::sans(64, true));
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Corvalo"));
-    return pixmap;
-}
 
 QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, int x, int y)
 {
@@ -112,7 +88,7 @@ void TDispForm::FormCreate()
 
 void TDispForm::prepareFirstShow()
 {
-    Image1->setPixmap(bannerPicture());
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/banner.svg")).pixmap(kBannerSize));
 }
 
 void TDispForm::closeEvent(QCloseEvent* e)
