@@ -343,7 +343,7 @@ void ShellTest::mainWindowLayout()
     QCOMPARE(w.DBGrid1->geometry(), QRect(16, 24, 377, 318));
     QCOMPARE(w.BtnReset->toolTip(), QStringLiteral("Reset Time and Cost to zero"));
     QVERIFY(w.BtnStart->font().bold());
-    QVERIFY(!w.memo()->isVisibleTo(&w));
+    QVERIFY(!w.Memo1->isVisibleTo(&w));
     QCOMPARE(w.SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     QCOMPARE(w.HelpFile1->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList menus;

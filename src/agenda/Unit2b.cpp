@@ -31,15 +31,6 @@ const QColor kPalePink(255, 236, 236);
 const QString kPause = QStringLiteral("Pause");
 const QString kRun = QStringLiteral("Run");
 
-// The banner and the two clocks, each at the size of its place.
-void drawPictures(TDispFormB& b)
-{
-    for (const auto& [label, path] :
-         {std::pair{b.Image1, ":/art/banner-agenda.svg"}, std::pair{b.Image2, ":/art/clock-navy.svg"},
-          std::pair{b.Image3, ":/art/clock-red.svg"}})
-        label->setPixmap(QIcon(QLatin1String(path)).pixmap(label->size()));
-}
-
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette p = label->palette();
@@ -88,7 +79,7 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setFont(Fonts::sans(Scaled(px), bold));
         setColour(l, colour);
         l->move(Scaled(x), Scaled(y));
-        m_sizedToText.append(l); // sized before the first showing
+        l->adjustSize();
         return l;
     };
     auto fixedLabel = [this](const QString& text, const QColor& colour, int x, int y) {
@@ -99,11 +90,11 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setGeometry(Scaled(x), Scaled(y), Scaled(116), Scaled(29));
         return l;
     };
-    // The pictures are drawn just before the window is first shown.
-    auto picture = [this](const QSize& size, int x, int y) {
+    auto picture = [this](const QString& path, const QSize& size, int x, int y) {
         auto* l = new QLabel(this);
         l->setScaledContents(true);
         l->setGeometry(QRect(QPoint(Scaled(x), Scaled(y)), size));
+        l->setPixmap(QIcon(path).pixmap(size));
         return l;
     };
     auto speedButton = [this](const QString& text, int x, int y) {
@@ -114,7 +105,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         return b;
     };
 
-    Image1 = picture(QSize(Scaled(586), Scaled(123)), 53, 40);
+    Image1 = picture(QStringLiteral(":/art/banner-agenda.svg"), QSize(Scaled(586), Scaled(123)), 53,
+                     40);
     Button1 = speedButton(kPause, 224, 192);
     Button2 = speedButton(QStringLiteral("Stop"), 304, 192);
     Label1 = label(QStringLiteral("Agenda"), Colours::navy, 29, true, 40, 264);
@@ -125,8 +117,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     Label6 = label(QStringLiteral("Budget"), Colours::navy, 24, true, 434, 264);
     Label7 = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
     const QSize iconSize(Scaled(32), Scaled(32));
-    Image2 = picture(iconSize, 464, 224);
-    Image3 = picture(iconSize, 584, 224);
+    Image2 = picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224);
+    Image3 = picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224);
     Label8 = label(QStringLiteral("Total"), Colours::navy, 24, true, 40, 592);
     LabelBTime = fixedLabel(QStringLiteral("Total"), Colours::navy, 422, 600);
     LabelBCost = fixedLabel(QStringLiteral("Total"), Colours::navy, 664, 600);
@@ -175,9 +167,7 @@ void TDispFormB::FormCreate()
         ScaleFactor = s->logicalDotsPerInch() / 96.0;
     Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
-    // arranges it: Start shows it so. Setting the state or arranging here would
-    // make the window-system window and load the large type of a meter that is
-    // perhaps never shown, and start-up would wait for both.
+    // arranges it: Start shows it so.
 }
 
 int TDispFormB::Scaled(int n) const
@@ -186,13 +176,6 @@ int TDispFormB::Scaled(int n) const
 }
 
 // ---- Window-system events ---------------------------------------------------
-
-void TDispFormB::prepareFirstShow()
-{
-    for (QLabel* l : std::as_const(m_sizedToText))
-        l->adjustSize();
-    drawPictures(*this);
-}
 
 void TDispFormB::resizeEvent(QResizeEvent* e)
 {

@@ -87,7 +87,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void prepareFirstShow() override;
 
 private:
     void selectRow(int row);
@@ -97,6 +96,5 @@ private:
     void showItem(int seconds, double cost);
     void showTotals();
     bool m_arranging = false;
-    QList<QLabel*> m_sizedToText; // the labels whose size follows their text
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

@@ -240,8 +240,10 @@ void TForm1::buildAttendeesPage()
 
     DBNavigator1 = navigator(prompts(), page, DS1);
 
-    // Memo1, the hidden text box the clipboard copy goes through, is made on
-    // its first use (memo()).
+    // The hidden text box the clipboard copy goes through.
+    Memo1 = new QPlainTextEdit(page);
+    Memo1->setGeometry(224, 240, 185, 89);
+    Memo1->setVisible(false);
 
     QWidget::setTabOrder(DBGrid1, BtnReset);
     QWidget::setTabOrder(BtnReset, CBCurrency);
@@ -253,16 +255,6 @@ void TForm1::buildAttendeesPage()
     QWidget::setTabOrder(BtnSelect, DBNavigator1);
     QWidget::setTabOrder(DBNavigator1, CBAgenda);
     page->installEventFilter(this);
-}
-
-QPlainTextEdit* TForm1::memo()
-{
-    if (!Memo1) {
-        Memo1 = new QPlainTextEdit(Attendees);
-        Memo1->setGeometry(224, 240, 185, 89);
-        Memo1->setVisible(false);
-    }
-    return Memo1;
 }
 
 void TForm1::buildAgendaPage()

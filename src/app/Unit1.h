@@ -89,8 +89,7 @@ public:
     QPushButton* BtnSelect = nullptr;
     QPushButton* BtnClear = nullptr;
     DBNavigator* DBNavigator1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr; // hidden; made on first use, see memo()
-    QPlainTextEdit* memo();
+    QPlainTextEdit* Memo1 = nullptr; // hidden
 
     // Agenda page
     DBGrid* DBGrid2 = nullptr;

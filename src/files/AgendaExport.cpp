@@ -76,7 +76,7 @@ void TForm1::CopyAgendatoClipboard1Click()
     const long double rateSum = presentRateSum();
     const QString table = AgendaText::clipboardTable(agendaResults(*this, rateSum));
 
-    QPlainTextEdit* memo = this->memo();
+    QPlainTextEdit* memo = Memo1;
     memo->clear();
     memo->setPlainText(table);
     memo->selectAll();

@@ -66,18 +66,8 @@ int MeterWindow::nextTickDelay() const
     return nextTickDelayMs(StartTime, Form1.clock().nowMs());
 }
 
-void MeterWindow::ensurePrepared()
-{
-    if (m_prepared)
-        return;
-    m_prepared = true;
-    prepareFirstShow();
-}
-
 void MeterWindow::showMaximizedForRun()
 {
-    // Before the state changes: maximizing arranges the display.
-    ensurePrepared();
     m_activationPending = true;
     showMaximized();
     raise();
@@ -141,8 +131,6 @@ bool MeterWindow::event(QEvent* e)
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
         Form1.run([this] { FormActivate(); });
-    if (e->type() == QEvent::Show)
-        ensurePrepared();
     // Shortcuts of other windows never see a key meant to close the meter.
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();

@@ -58,10 +58,10 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
     Label2 = meterLabel(this, QStringLiteral("Cost:"), Colours::navy, 56, 464);
     Label1 = meterLabel(this, QStringLiteral("Time:"), Colours::navy, 40, 272);
-    // The banner is drawn just before the window is first shown.
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/banner.svg")).pixmap(kBannerSize));
     Button1 = speedButton(this, kPause, 224, 192);
     Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
 
@@ -79,17 +79,10 @@ void TDispForm::FormCreate()
 {
     Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
-    // arranges it: Start shows it so. Setting the state or arranging here would
-    // make the window-system window and load the 72-point type of a meter that
-    // is perhaps never shown, and start-up would wait for both.
+    // arranges it: Start shows it so.
 }
 
 // ---- Window-system events ---------------------------------------------------
-
-void TDispForm::prepareFirstShow()
-{
-    Image1->setPixmap(QIcon(QStringLiteral(":/art/banner.svg")).pixmap(kBannerSize));
-}
 
 void TDispForm::closeEvent(QCloseEvent* e)
 {
