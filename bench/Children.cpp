@@ -3,7 +3,7 @@
 #include "Bench.h"
 
 #include "agenda/Unit2b.h"
-#include "app/ScriptedEnv.h"
+#include "kit/ScriptedEnv.h"
 #include "app/AppSetup.h"
 #include "app/Unit1.h"
 #include "help/AboutBox.h"

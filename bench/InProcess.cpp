@@ -6,6 +6,7 @@
 #include "app/AppEnv.h"
 #include "app/Unit1.h"
 #include "meter/Unit2.h"
+#include "kit/ScriptedEnv.h"
 #include "platform/BatchWalk.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
