@@ -271,7 +271,7 @@ void TForm1::buildAgendaPage()
     DBNavigator2 = navigator(prompts(), page, DS2);
 
     LabelTotTime = new QLabel(page);
-    LabelTotTime->setGeometry(193, 352, 200, 16); // right edge where the design puts it
+    LabelTotTime->setGeometry(193, 352, 200, 16); // right edge in line with the grid's
     LabelTotTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTotTime->setFont(Fonts::sans(13, true));
 

@@ -14,7 +14,7 @@
 class QIODevice;
 
 // An in-memory table with typed fields, named sort indexes, a cursor and row
-// states, bound to a file in the XML data-packet layout of client datasets.
+// states, bound to a file in the XML data-packet layout of the meeting files.
 // The attendee table and the agenda table are instances of it.
 class Table : public QObject
 {
