@@ -480,8 +480,6 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     QVERIFY(w.DS2->active());
     QCOMPARE(w.DS1->recordCount(), 0);
     QCOMPARE(w.DS2->recordCount(), 0);
-    QVERIFY(!w.DS1->logChanges());
-    QVERIFY(!w.DS2->logChanges());
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
 
     // A set whose agenda file was never written opens with an empty agenda.

@@ -3,7 +3,6 @@
 #include "app/Unit1.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
-#include "platform/WholeFile.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
 
@@ -38,7 +37,6 @@ QString loadedTitle(const TForm1& w, const QString& mainFile)
 void readTable(Table& into, const QString& path)
 {
     into.open();
-    into.setLogChanges(false);
     if (!path.isEmpty() && QFileInfo::exists(path))
         into.loadFromFile(path);
 }
@@ -94,12 +92,8 @@ void TForm1::SaveMeeting()
     // under it would put one table over the other.
     MeetingFileSet::requireUsableName(CurrentFile);
 
-    // Written through WholeFile rather than the table's own save, whose commit
-    // does not notice a flush that failed.
-    DS1->checkBrowseMode();
-    WholeFile::write(CurrentFile, DS1->toPacket());
-    DS2->checkBrowseMode();
-    WholeFile::write(MeetingFileSet::agendaFileName(CurrentFile), DS2->toPacket());
+    DS1->saveToFile(CurrentFile);
+    DS2->saveToFile(MeetingFileSet::agendaFileName(CurrentFile));
 
     MeetingTotals totals;
     totals.elapsedSeconds = ElapsedSeconds;
@@ -149,14 +143,12 @@ void TForm1::LoadMeeting(const QString& fileName)
             DS1->open();
         DS1->takeRows(attendees);
         DS1->setFileName(fileName);
-        DS1->setLogChanges(false);
 
         dropPendingEdit(*DS2);
         if (!DS2->active())
             DS2->open();
         DS2->takeRows(agenda);
         DS2->setFileName(agendaFile);
-        DS2->setLogChanges(false);
     } catch (const CorvaloError&) {
         // The meeting that stays open is shown as a loaded one would be (at
         // start-up these are the empty tables).

@@ -63,8 +63,6 @@ public:
     void open();
     void close();
     bool active() const { return m_state != State::Inactive; }
-    void setLogChanges(bool on) { m_logChanges = on; }
-    bool logChanges() const { return m_logChanges; }
 
     // Writes the table (a pending edit is posted first) as an XML data packet,
     // whole or not at all. Throws CorvaloError with the system's message.
@@ -224,7 +222,6 @@ private:
     bool m_modified = false;
     Bookmark m_nextId = 1;
     QString m_fileName;
-    bool m_logChanges = true;
     int m_disabled = 0;
     bool m_pendingData = false;
     bool m_pendingCursor = false;
