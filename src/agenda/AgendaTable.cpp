@@ -1,10 +1,11 @@
 // The agenda table's fields and index, and what makes a row an item row.
 // Kept apart from the page's handlers so that tools which only read meeting
 // files can use it.
-#include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+
 #include "platform/Table.h"
 
-void TForm1::defineAgendaTable(Table& table)
+void defineAgendaTable(Table& table)
 {
     table.addField(QStringLiteral("No"), Table::FieldType::Integer);
     table.addField(QStringLiteral("Item"), Table::FieldType::String, 50);
@@ -15,7 +16,7 @@ void TForm1::defineAgendaTable(Table& table)
     table.setIndexName(QStringLiteral("DS2No"));
 }
 
-bool TForm1::isItemRow(const Table& table)
+bool isItemRow(const Table& table)
 {
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }

@@ -1,5 +1,6 @@
 #include "agenda/Unit2b.h"
 
+#include "agenda/AgendaTable.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Clock.h"
@@ -435,7 +436,7 @@ void TDispFormB::writeBack()
     int i = 0;
     table.first();
     while (!table.eof()) {
-        if (TForm1::isItemRow(table) && i < ItemCount) {
+        if (isItemRow(table) && i < ItemCount) {
             table.edit();
             table.setValue(QStringLiteral("BaseCost"), double(ActualCost[i]));
             table.setValue(QStringLiteral("BaseTime"), ActualSeconds[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/TotalsFile.h"
 #include "meter/MeterWindow.h"
 #include "platform/RunSpan.h"
 
@@ -23,7 +24,7 @@ class TDispFormB : public MeterWindow
     Q_OBJECT
 public:
     // One slot per item: the meter times at most this many items.
-    static constexpr int SlotCount = 41;
+    static constexpr int SlotCount = MeetingTotals::SlotCount;
 
     explicit TDispFormB(TForm1& form1);
     ~TDispFormB() override;

@@ -1,4 +1,6 @@
 #include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 
 #include "agenda/Unit2b.h"
 #include "app/DataFolder.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppEnv.h"
+#include "files/TotalsFile.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 
@@ -55,7 +56,7 @@ public:
     bool AgendaBatchUpdate = false;
     int ElapsedSeconds = 0;
     double ElapsedCost = 0;
-    static constexpr int SlotCount = 41;
+    static constexpr int SlotCount = MeetingTotals::SlotCount;
     std::array<int, SlotCount> ItemSeconds{};
     std::array<long double, SlotCount> ItemCost{};
     bool SimpleTimerUsed = false;
@@ -162,7 +163,6 @@ public:
     static QString costPattern(int decimals);
 
     // ---- Attendees (attendees/) ----------------------------------------------------
-    static void defineAttendeeTable(Table& table);
     void DS1NewRecord();
     void DS1AfterPost();
     void DS1PostError(const CorvaloError& error);
@@ -183,8 +183,6 @@ public:
     void startSimpleMeter();
 
     // ---- Agenda (agenda/) --------------------------------------------------------------
-    static void defineAgendaTable(Table& table);
-    static bool isItemRow(const Table& table);
     // A budget in minutes as the agenda writes it: 95 minutes are 1:35, 65 are 1:05.
     static QString hoursAndMinutes(int totalMinutes);
     void DS2BeforePost();

@@ -1,9 +1,10 @@
 // The attendee table's fields and sort indexes. Kept apart from the page's
 // handlers so that tools which only read meeting files can use it.
-#include "app/Unit1.h"
+#include "attendees/AttendeeTable.h"
+
 #include "platform/Table.h"
 
-void TForm1::defineAttendeeTable(Table& table)
+void defineAttendeeTable(Table& table)
 {
     table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
     table.addField(QStringLiteral("Rate"), Table::FieldType::Float);

@@ -1,4 +1,5 @@
 // The agenda results as an export file and as a table on the clipboard.
+#include "agenda/AgendaTable.h"
 #include "app/Unit1.h"
 #include "files/AgendaText.h"
 #include "platform/WholeFile.h"
@@ -26,7 +27,7 @@ QList<QStringList> agendaResults(TForm1& w, long double rateSum)
     BatchWalk walk(agenda, w.DBGrid2);
     agenda.first();
     while (!agenda.eof()) {
-        if (TForm1::isItemRow(agenda)) {
+        if (isItemRow(agenda)) {
             const QVariant item = agenda.value(QStringLiteral("Item"));
             const QVariant time = agenda.value(QStringLiteral("Time"));
             const int minutes = time.isValid() ? time.toInt() : 0;

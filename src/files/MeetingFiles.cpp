@@ -1,6 +1,8 @@
 // The meeting file set: New, Open, Save, Save As, the title that names the
 // file, and the save when the main window closes.
 #include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
 #include "platform/Prompts.h"
