@@ -369,7 +369,7 @@ void TDispFormB::showItem(int seconds, double cost)
     if (CurrentItem < 0 || CurrentItem >= NG->rowCount())
         return;
     NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
-    if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
+    if (Form1.decimalsShown())
         NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
 }
 
@@ -386,7 +386,7 @@ void TDispFormB::showTotals()
         TForm1::TimeText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
     LabelTime->setText(LabelATime->text());
     LabelTime->adjustSize();
-    if (Form1.Decimals >= 0 && Form1.Decimals <= 4) {
+    if (Form1.decimalsShown()) {
         LabelACost->setText(Form1.currencyText() + Form1.CostNumber(totalCost));
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();

@@ -328,7 +328,7 @@ void TForm1::buildMenu()
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     QAction** items[] = {&N01, &N11, &N21, &N31, &N41};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i <= MaxDecimals; ++i) {
         QAction* a = Decimalstodisplay1->addAction(QString::number(i));
         a->setCheckable(true);
         group->addAction(a);
@@ -449,7 +449,7 @@ void TForm1::FormCreate()
     CBAgenda->setChecked(ini.readBool(kSection, QStringLiteral("UseAgenda"), false));
 
     QAction* decimalItems[] = {N01, N11, N21, N31, N41};
-    if (Decimals >= 0 && Decimals <= 4)
+    if (decimalsShown())
         decimalItems[Decimals]->setChecked(true);
 
     // The first argument names the meeting when it is an existing file; a

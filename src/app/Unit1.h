@@ -52,6 +52,10 @@ public:
     // ---- State --------------------------------------------------------------
     QString CurrentFile;
     int Decimals = 2;
+    // Costs show 0 to 4 decimals (Options > Decimals to display); a hand-edited
+    // settings file may hold any number.
+    static constexpr int MaxDecimals = 4;
+    bool decimalsShown() const { return Decimals >= 0 && Decimals <= MaxDecimals; }
     int DispMode = 0;
     bool AgendaBatchUpdate = false;
     int ElapsedSeconds = 0;

@@ -141,7 +141,7 @@ void TDispForm::Timer1Timer()
     const int seconds = run.seconds() + BaseSeconds;
     LabelTime->setText(TForm1::TimeText(seconds));
     LabelTime->adjustSize();
-    if (Form1.Decimals >= 0 && Form1.Decimals <= 4) {
+    if (Form1.decimalsShown()) {
         LabelCost->setText(Form1.CostText(cost));
         LabelCost->adjustSize();
     }
