@@ -6,6 +6,8 @@
 // What must hold: a set that loads saves and loads back the same; a set that
 // does not load is left as it was; the file outside the meeting is never
 // written, whatever the set holds.
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "app/Unit1.h"
 #include "files/MeetingFileSet.h"
 #include "platform/Table.h"
@@ -64,9 +66,9 @@ struct Loaded {
 bool load(const QString& mainFile, Loaded* out)
 {
     out->attendees = std::make_unique<Table>(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(*out->attendees);
+    defineAttendeeTable(*out->attendees);
     out->agenda = std::make_unique<Table>(QStringLiteral("DS2"));
-    TForm1::defineAgendaTable(*out->agenda);
+    defineAgendaTable(*out->agenda);
     try {
         MeetingFileSet::read(mainFile, *out->attendees, *out->agenda, &out->totals,
                              &out->haveTotals);

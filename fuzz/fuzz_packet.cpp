@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the XML data-packet reader of both tables.
-#include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "platform/Table.h"
 
 #include <cstddef>
@@ -32,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     Table a(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(a);
+    defineAttendeeTable(a);
     feed(a, bytes);
     Table b(QStringLiteral("DS2"));
-    TForm1::defineAgendaTable(b);
+    defineAgendaTable(b);
     feed(b, bytes);
     return 0;
 }

@@ -63,21 +63,13 @@ QStringList cells(const TNiceGrid& grid, int col, int rows)
     return out;
 }
 
-// The window becomes active as it does after Start showed it.
-void activate(TDispFormB& b)
-{
-    QApplication::processEvents();
-    if (b.activationPending())
-        b.FormActivate();
-}
-
 // Start on the agenda, as far as the meter running on its first item.
 TDispFormB& startMeter(TForm1& w)
 {
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.DispFormB;
-    activate(b);
+    activateMeter(b);
     return b;
 }
 
@@ -529,7 +521,7 @@ private slots:
         TDispFormB& b = *w.DispFormB;
         QCOMPARE(b.NG->cell(2, 0),
                  QStringLiteral("00:01:00")); // the table's figure until the first tick
-        activate(b);
+        activateMeter(b);
         QCOMPARE(b.NG->cell(2, 0), firstTime);
         QCOMPARE(double(b.ActualCost[0]), firstCost);
         QCOMPARE(b.ActualSeconds[1], 30);
@@ -566,7 +558,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Reset times and cost to zero?")});
         TDispFormB& b = *w.DispFormB;
         QVERIFY(b.isVisible());
-        activate(b);
+        activateMeter(b);
         QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:00:00"));
         b.Button2Click();
     }
@@ -1021,7 +1013,7 @@ private slots:
         TDispFormB& b = *w.DispFormB;
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
-        activate(b);
+        activateMeter(b);
         QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:00"));
         QCOMPARE(b.LabelBCost->text(), QStringLiteral("$180"));
         QCOMPARE(cells(*b.NG, 3, 2), (QStringList{"45", "135"}));

@@ -49,16 +49,6 @@ void clickRow(TDispFormB& b, int row)
     QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, row).center());
 }
 
-// The meter window becomes active as it does after Start has shown it; where
-// the window system does not activate it, the program's own fallback runs the
-// same FormActivate.
-template <class Meter> bool activate(Meter& m)
-{
-    if (!QTest::qWaitForWindowActive(&m) && m.activationPending())
-        m.FormActivate();
-    return m.isVisible() && !m.activationPending();
-}
-
 TDispForm& startSimpleMeter(TForm1& w)
 {
     w.PageControl1->setCurrentWidget(w.Attendees);
@@ -174,7 +164,7 @@ void FaultsTest::simpleMeterClockJumps()
     w.ElapsedSeconds = 600;
     w.ElapsedCost = 600;
     TDispForm& m = startSimpleMeter(w);
-    QVERIFY(activate(m));
+    QVERIFY(activateMeter(m));
     QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
 
     for (int i = 0; i < moves.size(); ++i) {
@@ -223,7 +213,7 @@ void FaultsTest::agendaMeterClockJumps()
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 600, 600.0});
     addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 0, 0.0});
     TDispFormB& b = startAgendaMeter(w);
-    QVERIFY(activate(b));
+    QVERIFY(activateMeter(b));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("00:10:00"));
 
     for (int i = 0; i < moves.size(); ++i) {
@@ -274,7 +264,7 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 0, 0.0});
     addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 0, 0.0});
     TDispFormB& b = startAgendaMeter(w);
-    QVERIFY(activate(b));
+    QVERIFY(activateMeter(b));
 
     f.clock.advanceSeconds(10);
     b.Timer1Timer();
@@ -317,7 +307,7 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     w.ElapsedCost = 4;
     f.prompts.answers = {Prompts::Yes};
     TDispFormB& b = startAgendaMeter(w);
-    QVERIFY(activate(b));
+    QVERIFY(activateMeter(b));
     QCOMPARE(b.ActualSeconds[0], INT_MAX);
     QCOMPARE(b.NG->cell(2, 0), QStringLiteral("596523:14:07"));
 
@@ -393,7 +383,7 @@ void FaultsTest::simpleMeterThirtyHours()
     TForm1& w = f.start();
     addThreeAttendees(w);
     TDispForm& m = startSimpleMeter(w);
-    QVERIFY(activate(m));
+    QVERIFY(activateMeter(m));
     QCOMPARE(double(m.RateSum), 75.5);
 
     runThirtyHours(
@@ -428,7 +418,7 @@ void FaultsTest::agendaMeterThirtyHours()
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 600, 0, 0.0});
     addRow(*w.DS2, {2, QStringLiteral("Closing"), 5, 0, 0.0});
     TDispFormB& b = startAgendaMeter(w);
-    QVERIFY(activate(b));
+    QVERIFY(activateMeter(b));
     QCOMPARE(double(b.RateSum), 75.5);
 
     runThirtyHours(
@@ -577,7 +567,7 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     auto run72Seconds = [&f](TForm1& w) {
         w.CBAgenda->setChecked(false); // the simple meter, though the meeting has an agenda
         TDispForm& m = startSimpleMeter(w);
-        QVERIFY(activate(m));
+        QVERIFY(activateMeter(m));
         f.clock.advanceSeconds(72);
         m.Timer1Timer();
         click(m.Button2);

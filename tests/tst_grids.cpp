@@ -5,7 +5,6 @@
 
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
-#include "platform/DeferredIcon.h"
 #include "platform/NiceGrid.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
@@ -798,7 +797,7 @@ private slots:
             QCOMPARE(button->accessibleName(), hints[i]);
             QCOMPARE(button->isVisible(), shown.contains(bt));
             QVERIFY(!button->icon().isNull());
-            // Each glyph draws something (they are drawn on first use).
+            // Each glyph draws something.
             QVERIFY2(hasInk(button->icon().pixmap(16, 16).toImage()), qPrintable(hints[i]));
             if (shown.contains(bt)) {
                 // The four share the navigator's 168 x 25 pixels side by side.
@@ -808,27 +807,6 @@ private slots:
             }
         }
         QCOMPARE(x, 168);
-    }
-
-    void deferredIconIsMadeOnceOnFirstUse()
-    {
-        int made = 0;
-        QPixmap red(8, 8);
-        red.fill(Qt::red);
-        const QIcon icon = DeferredIcon::make([&] {
-            ++made;
-            return QIcon(red);
-        });
-        const QIcon copy = icon;
-        QVERIFY(!icon.isNull()); // asking does not make it
-        QCOMPARE(made, 0);
-        QCOMPARE(copy.pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::red));
-        QCOMPARE(made, 1);
-        // Every copy shares the one made icon, at any size and in any mode.
-        QCOMPARE(icon.pixmap(4, 4).size(), QSize(4, 4));
-        QVERIFY(!icon.pixmap(8, 8, QIcon::Disabled).isNull());
-        QCOMPARE(icon.actualSize(QSize(32, 32)), QSize(8, 8));
-        QCOMPARE(made, 1);
     }
 
     void navigatorButtonsFollowTheTablesState()

@@ -464,7 +464,7 @@ void HelpTest::mainWindowShowsItsPictures()
     QCOMPARE(logo.pixelColor(10, 22), QColor(Qt::white));
     QCOMPARE(qAlpha(logo.pixel(1, 1)), 0);
     QCOMPARE(w.AboutForm->Image1->pixmap().toImage(), logo);
-    // The menu icons are drawn when first asked for: they draw.
+    // The menu icons draw.
     for (QAction* item : {w.Open1, w.Save1, w.SaveAs1, w.New1, w.HelpFile1, w.About1,
                           w.GotoWebsite1, w.ellaFriend1}) {
         const QImage icon = item->icon().pixmap(16, 16).toImage();

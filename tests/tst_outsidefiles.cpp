@@ -3,6 +3,8 @@
 // huge figures, names the settings cannot hold, a disk that fills up. Every
 // case checks that no file outside the meeting changed, and that the
 // meeting's own files are either as they were or the new save.
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
@@ -72,7 +74,7 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
 QByteArray attendeePacket(const QStringList& names)
 {
     Table a(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(a);
+    defineAttendeeTable(a);
     a.open();
     for (const QString& n : names)
         addRow(a, {n, 100.0, true});
@@ -82,7 +84,7 @@ QByteArray attendeePacket(const QStringList& names)
 QByteArray agendaPacket(const QList<QVariantList>& rows)
 {
     Table g(QStringLiteral("DS2"));
-    TForm1::defineAgendaTable(g);
+    defineAgendaTable(g);
     g.open();
     for (const QVariantList& r : rows)
         addRow(g, r);
@@ -462,7 +464,7 @@ void OutsideFilesTest::largeFigures()
 {
     World w;
     Table a(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(a);
+    defineAttendeeTable(a);
     a.open();
     addRow(a, {QStringLiteral("Ann"), 1e19, true});
     writeBytes(w.weekly, a.toPacket());
@@ -501,7 +503,7 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
 {
     World w;
     Table a(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(a);
+    defineAttendeeTable(a);
     a.open();
     addRow(a, {QStringLiteral("Ann"), 1.5e308, true});
     addRow(a, {QStringLiteral("Bea"), 1.5e308, true});

@@ -1,7 +1,6 @@
 // Number formatting, number conversion and the settings file format.
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
-#include "platform/StartupHeap.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,8 +8,6 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 class PlatformTest : public QObject
@@ -38,7 +35,6 @@ private slots:
     void iniReadsWindows1252();
     void iniRoundTripKeepsText();
 
-    void startupHeapIsMappedBeforeUse();
 };
 
 void PlatformTest::pattern_data()
@@ -350,42 +346,6 @@ void PlatformTest::iniRoundTripKeepsText()
              QStringLiteral("/home/zoë/Meetings/Wöchentlich = 1.kq"));
     QCOMPARE(ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QString()),
              QStringLiteral("\u00A5"));
-}
-
-// The start-up's allocations land on memory that is already mapped: none of
-// their pages is missing when they are first written.
-void PlatformTest::startupHeapIsMappedBeforeUse()
-{
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-    QSKIP("the reservation is made only with glibc's own allocator");
-#else
-    reserveStartupHeap();
-    const long page = sysconf(_SC_PAGESIZE);
-    std::vector<void*> blocks;
-    // What a start-up allocates: many small blocks and one back buffer.
-    for (int i = 0; i < 2000; ++i)
-        blocks.push_back(std::malloc(size_t(64 + (i % 7) * 100)));
-    blocks.push_back(std::malloc(size_t(1100) * 1024));
-    for (void* block : blocks) {
-        QVERIFY(block);
-        const auto start = reinterpret_cast<std::uintptr_t>(block) & ~std::uintptr_t(page - 1);
-        const auto end = reinterpret_cast<std::uintptr_t>(block) + 64;
-        std::vector<unsigned char> resident(size_t((end - start + page - 1) / page));
-        QCOMPARE(mincore(reinterpret_cast<void*>(start), end - start, resident.data()), 0);
-        for (unsigned char r : resident)
-            QVERIFY(r & 1);
-    }
-    // The big block is mapped through to its end.
-    void* big = blocks.back();
-    const auto bigStart = reinterpret_cast<std::uintptr_t>(big) & ~std::uintptr_t(page - 1);
-    const auto bigEnd = reinterpret_cast<std::uintptr_t>(big) + size_t(1100) * 1024;
-    std::vector<unsigned char> resident(size_t((bigEnd - bigStart + page - 1) / page));
-    QCOMPARE(mincore(reinterpret_cast<void*>(bigStart), bigEnd - bigStart, resident.data()), 0);
-    for (unsigned char r : resident)
-        QVERIFY(r & 1);
-    for (void* block : blocks)
-        std::free(block);
-#endif
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -2,6 +2,8 @@
 // saved and opened again in English, German, French, Swiss German and Swedish
 // number formats keeps every cent, on screen and on disk. Driven through the
 // real windows with scripted boxes and a hand-moved clock.
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
@@ -73,13 +75,13 @@ void writeMeeting(AppFixture& f, const QList<QVariantList>& attendees,
                   const QList<QVariantList>& agenda, const QByteArray& totals)
 {
     Table a(QStringLiteral("a"));
-    TForm1::defineAttendeeTable(a);
+    defineAttendeeTable(a);
     a.open();
     for (const QVariantList& r : attendees)
         addRow(a, r);
     a.saveToFile(f.path(QStringLiteral("Weekly.kq")));
     Table g(QStringLiteral("g"));
-    TForm1::defineAgendaTable(g);
+    defineAgendaTable(g);
     g.open();
     for (const QVariantList& r : agenda)
         addRow(g, r);

@@ -390,7 +390,7 @@ void ShellTest::mainWindowLayout()
     QCOMPARE(w.DBGrid1->geometry(), QRect(16, 24, 377, 318));
     QCOMPARE(w.BtnReset->toolTip(), QStringLiteral("Reset Time and Cost to zero"));
     QVERIFY(w.BtnStart->font().bold());
-    QVERIFY(!w.memo()->isVisibleTo(&w));
+    QVERIFY(!w.Memo1->isVisibleTo(&w));
     QCOMPARE(w.SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     QCOMPARE(w.HelpFile1->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList menus;
@@ -410,8 +410,7 @@ void ShellTest::applicationSetUp()
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
     QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QApplication::font().pixelSize(), 13);
-    // The window icon and the menu bar's extension arrow are made when first
-    // drawn; they draw.
+    // The window icon and the menu bar's extension arrow draw.
     for (const QIcon& icon :
          {QApplication::windowIcon(),
           QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)}) {

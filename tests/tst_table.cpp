@@ -1,3 +1,5 @@
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "app/Unit1.h"
 #include "platform/Error.h"
 #include "platform/Table.h"
@@ -1282,7 +1284,7 @@ void TestTable::packetOfAnotherTableIsRefused()
     QFETCH(QString, message);
 
     Table t(attendees ? QStringLiteral("DS1") : QStringLiteral("DS2"));
-    (attendees ? TForm1::defineAttendeeTable : TForm1::defineAgendaTable)(t);
+    (attendees ? defineAttendeeTable : defineAgendaTable)(t);
     t.open();
     if (attendees)
         addAttendee(t, QStringLiteral("Kept"), 1.0, true);
@@ -1314,7 +1316,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
         "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
         "</ROWDATA></DATAPACKET>");
     Table t(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(t);
+    defineAttendeeTable(t);
     t.loadPacket(packet, QStringLiteral("Weekly.kq"));
     QCOMPARE(t.carriedFieldCount(), 2);
     QCOMPARE(t.carriedFieldName(0), QStringLiteral("Email"));
@@ -1352,10 +1354,10 @@ void TestTable::unknownFieldsAreCarriedThrough()
 
     // Read back, and taken over by another table as a load does, the same.
     Table side(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(side);
+    defineAttendeeTable(side);
     side.loadPacket(once, QStringLiteral("again.kq"));
     Table taker(QStringLiteral("DS1"));
-    TForm1::defineAttendeeTable(taker);
+    defineAttendeeTable(taker);
     taker.open();
     taker.takeRows(side);
     QCOMPARE(taker.toPacket(), once);

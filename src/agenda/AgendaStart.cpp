@@ -1,6 +1,7 @@
 // The agenda branch of Start: fills the agenda meter from the agenda table and
 // shows it.
 #include "agenda/Unit2b.h"
+#include "agenda/AgendaTable.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Colours.h"

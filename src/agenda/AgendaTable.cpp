@@ -1,12 +1,13 @@
 // The agenda table's fields and index, and what makes a row an item row.
 // Kept apart from the page's handlers so that tools which only read meeting
 // files can use it.
-#include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+
 #include "platform/Table.h"
 
 #include <QCoreApplication>
 
-void TForm1::defineAgendaTable(Table& table)
+void defineAgendaTable(Table& table)
 {
     table.setDescription(QCoreApplication::translate("TForm1", "an agenda"));
     table.addField(QStringLiteral("No"), Table::FieldType::Integer);
@@ -18,7 +19,7 @@ void TForm1::defineAgendaTable(Table& table)
     table.setIndexName(QStringLiteral("DS2No"));
 }
 
-bool TForm1::isItemRow(const Table& table)
+bool isItemRow(const Table& table)
 {
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }

@@ -1,5 +1,6 @@
 #include "agenda/Unit2b.h"
 
+#include "agenda/AgendaTable.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Clock.h"
@@ -11,7 +12,6 @@
 #include "platform/Table.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 
 namespace
 {
@@ -32,55 +31,6 @@ const QColor kPaleBlue(232, 244, 255);
 const QColor kPalePink(255, 236, 236);
 const QString kPause = QStringLiteral("Pause");
 const QString kRun = QStringLiteral("Run");
-
-// A picture of the product's artwork, or a plain drawing of the same size
-// when the artwork is not among the resources.
-QPixmap artwork(const QString& path, const QSize& size,
-                const std::function<void(QPainter&, const QRect&)>& placeholder)
-{
-    if (QFile::exists(path)) {
-        const QPixmap pixmap = QIcon(path).pixmap(size);
-        if (!pixmap.isNull())
-            return pixmap;
-    }
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    placeholder(p, pixmap.rect());
-    return pixmap;
-}
-
-void drawBanner(QPainter& p, const QRect& r)
-{
-    p.setPen(Colours::navy);
-    p.setFont(Fonts::sans(r.height() / 2, true));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("Corvalo"));
-}
-
-std::function<void(QPainter&, const QRect&)> clockFace(const QColor& colour)
-{
-    return [colour](QPainter& p, const QRect& r) {
-        const QRectF face = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
-        p.setPen(QPen(colour, 2));
-        p.drawEllipse(face);
-        const QPointF c = face.center();
-        p.drawLine(c, QPointF(c.x(), face.top() + face.height() * 0.2));
-        p.drawLine(c, QPointF(c.x() + face.width() * 0.25, c.y()));
-    };
-}
-
-// Rendering the banner and the clocks costs more than the rest of the window;
-// a meter that is never shown never needs them, so start-up does not wait.
-void drawPictures(TDispFormB& b)
-{
-    b.Image1->setPixmap(
-        artwork(QStringLiteral(":/art/banner-agenda.svg"), b.Image1->size(), drawBanner));
-    b.Image2->setPixmap(artwork(QStringLiteral(":/art/clock-navy.svg"), b.Image2->size(),
-                                clockFace(Colours::navy)));
-    b.Image3->setPixmap(
-        artwork(QStringLiteral(":/art/clock-red.svg"), b.Image3->size(), clockFace(Qt::red)));
-}
 
 void setColour(QLabel* label, const QColor& colour)
 {
@@ -147,7 +97,7 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setFont(Fonts::sans(Scaled(px), bold));
         setColour(l, colour);
         l->move(Scaled(x), Scaled(y));
-        m_sizedToText.append(l); // sized before the first showing
+        l->adjustSize();
         return l;
     };
     auto fixedLabel = [this](const QString& text, const QColor& colour, int x, int y) {
@@ -158,11 +108,11 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setGeometry(Scaled(x), Scaled(y), Scaled(116), Scaled(29));
         return l;
     };
-    // The pictures are drawn just before the window is first shown.
-    auto picture = [this](const QSize& size, int x, int y) {
+    auto picture = [this](const QString& path, const QSize& size, int x, int y) {
         auto* l = new QLabel(this);
         l->setScaledContents(true);
         l->setGeometry(QRect(QPoint(Scaled(x), Scaled(y)), size));
+        l->setPixmap(QIcon(path).pixmap(size));
         return l;
     };
     auto speedButton = [this](const QString& text, int x, int y) {
@@ -173,7 +123,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         return b;
     };
 
-    Image1 = picture(QSize(Scaled(586), Scaled(123)), 53, 40);
+    Image1 = picture(QStringLiteral(":/art/banner-agenda.svg"), QSize(Scaled(586), Scaled(123)), 53,
+                     40);
     Button1 = speedButton(kPause, 224, 192);
     Button2 = speedButton(QStringLiteral("Stop"), 304, 192);
     Label1 = label(QStringLiteral("Agenda"), Colours::navy, 29, true, 40, 264);
@@ -184,8 +135,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     Label6 = label(QStringLiteral("Budget"), Colours::navy, 24, true, 434, 264);
     Label7 = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
     const QSize iconSize(Scaled(32), Scaled(32));
-    Image2 = picture(iconSize, 464, 224);
-    Image3 = picture(iconSize, 584, 224);
+    Image2 = picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224);
+    Image3 = picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224);
     Label8 = label(QStringLiteral("Total"), Colours::navy, 24, true, 40, 592);
     LabelBTime = fixedLabel(QStringLiteral("Total"), Colours::navy, 422, 600);
     LabelBCost = fixedLabel(QStringLiteral("Total"), Colours::navy, 664, 600);
@@ -247,9 +198,7 @@ void TDispFormB::FormCreate()
     ScaleFactor = screenScale(screen());
     Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
-    // arranges it: Start shows it so. Setting the state or arranging here would
-    // make the window-system window and load the large type of a meter that is
-    // perhaps never shown, and start-up would wait for both.
+    // arranges it: Start shows it so.
 }
 
 int TDispFormB::Scaled(int n) const
@@ -258,13 +207,6 @@ int TDispFormB::Scaled(int n) const
 }
 
 // ---- Window-system events ---------------------------------------------------
-
-void TDispFormB::prepareFirstShow()
-{
-    for (QLabel* l : std::as_const(m_sizedToText))
-        l->adjustSize();
-    drawPictures(*this);
-}
 
 void TDispFormB::resizeEvent(QResizeEvent* e)
 {
@@ -459,7 +401,7 @@ void TDispFormB::showItem(int seconds, double cost)
         return;
     NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
     Warning.showItem(*NG, CurrentItem, seconds, warningsOn());
-    if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
+    if (Form1.decimalsShown())
         NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
 }
 
@@ -476,7 +418,7 @@ void TDispFormB::showTotals()
         TForm1::TimeText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
     LabelTime->setText(LabelATime->text());
     LabelTime->adjustSize();
-    if (Form1.Decimals >= 0 && Form1.Decimals <= 4) {
+    if (Form1.decimalsShown()) {
         LabelACost->setText(Form1.currencyText() + Form1.CostNumber(totalCost));
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
@@ -530,7 +472,7 @@ void TDispFormB::writeBack()
     int i = 0;
     table.first();
     while (!table.eof()) {
-        if (TForm1::isItemRow(table) && i < ItemCount) {
+        if (isItemRow(table) && i < ItemCount) {
             table.edit();
             table.setValue(QStringLiteral("BaseCost"), double(ActualCost[i]));
             table.setValue(QStringLiteral("BaseTime"), ActualSeconds[i]);

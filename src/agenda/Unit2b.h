@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agenda/BudgetWarning.h"
+#include "files/TotalsFile.h"
 #include "meter/MeterWindow.h"
 #include "platform/RunSpan.h"
 
@@ -24,7 +25,7 @@ class TDispFormB : public MeterWindow
     Q_OBJECT
 public:
     // One slot per item: the meter times at most this many items.
-    static constexpr int SlotCount = 41;
+    static constexpr int SlotCount = MeetingTotals::SlotCount;
 
     explicit TDispFormB(TForm1& form1);
     ~TDispFormB() override;
@@ -94,7 +95,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void prepareFirstShow() override;
 
 private:
     void selectRow(int row);
@@ -110,6 +110,5 @@ private:
     void markRunBegan();
     void recordRun();
     bool m_arranging = false;
-    QList<QLabel*> m_sizedToText; // the labels whose size follows their text
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
-#include "platform/StartupHeap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +15,19 @@
 
 namespace
 {
+
+// Ends the program once the main window has painted for the first time, for
+// timing the start-up.
+class QuitAfterFirstPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 int commandLineOnly(int argc, char** argv)
 {
@@ -44,11 +56,14 @@ int main(int argc, char** argv)
     const int early = commandLineOnly(argc, argv);
     if (early >= 0)
         return early;
-    reserveStartupHeap();
 
     // The directory the user started the program from, taken before anything
     // can change the working directory.
     const QString startDir = QDir::currentPath();
+    // Not a meeting file: left out of the arguments the main window reads.
+    bool quitAfterFirstPaint = false;
+    for (int i = 1; i < argc; ++i)
+        quitAfterFirstPaint |= std::strcmp(argv[i], "--quit-after-first-paint") == 0;
 
     QApplication app(argc, argv);
     setUpApplication();
@@ -60,6 +75,7 @@ int main(int argc, char** argv)
     env.programDir = QCoreApplication::applicationDirPath();
     env.startDir = startDir;
     env.arguments = QCoreApplication::arguments().mid(1);
+    env.arguments.removeAll(QStringLiteral("--quit-after-first-paint"));
     env.prompts = &prompts;
     env.clock = &clock;
     env.shell = &shell;
@@ -71,6 +87,9 @@ int main(int argc, char** argv)
         form->adjustSize();
         form->move(area.center() - form->rect().center());
     }
+    QuitAfterFirstPaint quitter;
+    if (quitAfterFirstPaint)
+        form->installEventFilter(&quitter);
     form->show();
     const int code = app.exec();
     delete form;

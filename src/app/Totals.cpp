@@ -65,7 +65,7 @@ QString TForm1::TimeText(int seconds)
 void TForm1::UpdateCostLabels()
 {
     // No pattern exists for a hand-edited Decimals outside 0..4: the labels keep their text.
-    if (Decimals >= 0 && Decimals <= 4)
+    if (decimalsShown())
         LabelCost->setText(CostText(ElapsedCost));
     LabelCost->adjustSize();
     LabelCost2->setText(LabelCost->text());

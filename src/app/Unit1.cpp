@@ -1,8 +1,9 @@
 #include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 
 #include "agenda/Unit2b.h"
 #include "app/DataFolder.h"
-#include "app/Logo.h"
 #include "help/AboutBox.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
@@ -10,7 +11,6 @@
 #include "platform/Accessibility.h"
 #include "platform/Colours.h"
 #include "platform/DBNavigator.h"
-#include "platform/DeferredIcon.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -114,8 +115,7 @@ void focusChain(const QList<QWidget*>& widgets)
 
 QIcon menuIcon(int number)
 {
-    const QString path = QStringLiteral(":/menu/%1.svg").arg(number);
-    return QFileInfo::exists(path) ? DeferredIcon::fromFile(path) : QIcon();
+    return QIcon(QStringLiteral(":/menu/%1.svg").arg(number));
 }
 
 // Both pages' navigators: insert, delete, post and cancel, under the grid.
@@ -236,7 +236,7 @@ void TForm1::buildHeader(QWidget* client)
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(16, 13, 30, 31);
-    Image1->setPixmap(logoPicture(devicePixelRatioF()));
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
     // Read as a link to the web site it opens.
@@ -303,24 +303,16 @@ void TForm1::buildAttendeesPage()
 
     DBNavigator1 = navigator(prompts(), page, DS1);
 
-    // Memo1, the hidden text box the clipboard copy goes through, is made on
-    // its first use (memo()).
+    // The hidden text box the clipboard copy goes through.
+    Memo1 = new QPlainTextEdit(page);
+    Memo1->setGeometry(224, 240, 185, 89);
+    Memo1->setVisible(false);
 
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.
     focusChain({DBGrid1, DBNavigator1, BtnSelect, BtnClear, BtnReset, CBCurrency, BtnHelp,
                 BtnClose, CBAgenda, BtnStart});
     page->installEventFilter(this);
-}
-
-QPlainTextEdit* TForm1::memo()
-{
-    if (!Memo1) {
-        Memo1 = new QPlainTextEdit(Attendees);
-        Memo1->setGeometry(224, 240, 185, 89);
-        Memo1->setVisible(false);
-    }
-    return Memo1;
 }
 
 void TForm1::buildAgendaPage()
@@ -338,7 +330,7 @@ void TForm1::buildAgendaPage()
     DBNavigator2 = navigator(prompts(), page, DS2);
 
     LabelTotTime = new QLabel(page);
-    LabelTotTime->setGeometry(193, 352, 200, 16); // right edge where the design puts it
+    LabelTotTime->setGeometry(193, 352, 200, 16); // right edge in line with the grid's
     LabelTotTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTotTime->setFont(Fonts::sans(13, true));
 
@@ -391,7 +383,7 @@ void TForm1::buildMenu()
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     QAction** items[] = {&N01, &N11, &N21, &N31, &N41};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i <= MaxDecimals; ++i) {
         QAction* a = Decimalstodisplay1->addAction(QString::number(i));
         a->setCheckable(true);
         group->addAction(a);
@@ -523,7 +515,7 @@ void TForm1::FormCreate()
     readOptionSettings(ini);
 
     QAction* decimalItems[] = {N01, N11, N21, N31, N41};
-    if (Decimals >= 0 && Decimals <= 4)
+    if (decimalsShown())
         decimalItems[Decimals]->setChecked(true);
 
     // The first argument names the meeting when it is an existing file; a

@@ -2,6 +2,7 @@
 
 #include "app/AppEnv.h"
 #include "files/MeetingLock.h"
+#include "files/TotalsFile.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 
@@ -56,11 +57,15 @@ public:
     // ---- State --------------------------------------------------------------
     QString CurrentFile;
     int Decimals = 2;
+    // Costs show 0 to 4 decimals (Options > Decimals to display); a hand-edited
+    // settings file may hold any number.
+    static constexpr int MaxDecimals = 4;
+    bool decimalsShown() const { return Decimals >= 0 && Decimals <= MaxDecimals; }
     int DispMode = 0;
     bool AgendaBatchUpdate = false;
     int ElapsedSeconds = 0;
     double ElapsedCost = 0;
-    static constexpr int SlotCount = 41;
+    static constexpr int SlotCount = MeetingTotals::SlotCount;
     std::array<int, SlotCount> ItemSeconds{};
     std::array<long double, SlotCount> ItemCost{};
     bool SimpleTimerUsed = false;
@@ -93,8 +98,7 @@ public:
     QPushButton* BtnSelect = nullptr;
     QPushButton* BtnClear = nullptr;
     DBNavigator* DBNavigator1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr; // hidden; made on first use, see memo()
-    QPlainTextEdit* memo();
+    QPlainTextEdit* Memo1 = nullptr; // hidden
 
     // Agenda page
     DBGrid* DBGrid2 = nullptr;
@@ -172,7 +176,6 @@ public:
     static QString uncountableMessage();
 
     // ---- Attendees (attendees/) ----------------------------------------------------
-    static void defineAttendeeTable(Table& table);
     void DS1NewRecord();
     void DS1AfterPost();
     void DS1PostError(const CorvaloError& error);
@@ -189,8 +192,6 @@ public:
     void startSimpleMeter();
 
     // ---- Agenda (agenda/) --------------------------------------------------------------
-    static void defineAgendaTable(Table& table);
-    static bool isItemRow(const Table& table);
     // A budget in minutes as the agenda writes it: 95 minutes are 1:35, 65 are 1:05.
     static QString hoursAndMinutes(qint64 totalMinutes);
     void DS2BeforePost();

@@ -1,11 +1,12 @@
 // The attendee table's fields and sort indexes. Kept apart from the page's
 // handlers so that tools which only read meeting files can use it.
-#include "app/Unit1.h"
+#include "attendees/AttendeeTable.h"
+
 #include "platform/Table.h"
 
 #include <QCoreApplication>
 
-void TForm1::defineAttendeeTable(Table& table)
+void defineAttendeeTable(Table& table)
 {
     table.setDescription(QCoreApplication::translate("TForm1", "an attendee list"));
     table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);

@@ -1,4 +1,5 @@
 // The agenda results as an export file and as a table on the clipboard.
+#include "agenda/AgendaTable.h"
 #include "app/Unit1.h"
 #include "files/AgendaText.h"
 #include "platform/BatchWalk.h"
@@ -26,7 +27,7 @@ QList<QStringList> agendaResults(TForm1& w, long double rateSum)
     BatchWalk walk(agenda, w.DBGrid2);
     agenda.first();
     while (!agenda.eof()) {
-        if (TForm1::isItemRow(agenda)) {
+        if (isItemRow(agenda)) {
             const QVariant item = agenda.value(QStringLiteral("Item"));
             const QVariant time = agenda.value(QStringLiteral("Time"));
             const int minutes = time.isValid() ? time.toInt() : 0;
@@ -83,7 +84,7 @@ void TForm1::CopyAgendatoClipboard1Click()
     const long double rateSum = presentRateSum();
     const QString table = AgendaText::clipboardTable(agendaResults(*this, rateSum));
 
-    QPlainTextEdit* memo = this->memo();
+    QPlainTextEdit* memo = Memo1;
     memo->clear();
     memo->setPlainText(table);
     memo->selectAll();

@@ -120,7 +120,6 @@ void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotal
     for (auto [table, path] :
          {std::pair{&attendees, mainFile}, std::pair{&agenda, agendaFileName(mainFile)}}) {
         table->open();
-        table->setLogChanges(false);
         if (InputFile::kindOf(path, true) != InputFile::Kind::Missing)
             table->loadFromFile(path);
     }

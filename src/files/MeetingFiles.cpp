@@ -1,6 +1,8 @@
 // The meeting file set: New, Open, Save, Save As, the title that names the
 // file, and the save when the main window closes.
 #include "app/Unit1.h"
+#include "agenda/AgendaTable.h"
+#include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
 #include "platform/Prompts.h"
@@ -136,14 +138,12 @@ void TForm1::LoadMeeting(const QString& fileName)
             DS1->open();
         DS1->takeRows(attendees);
         DS1->setFileName(fileName);
-        DS1->setLogChanges(false);
 
         dropPendingEdit(*DS2);
         if (!DS2->active())
             DS2->open();
         DS2->takeRows(agenda);
         DS2->setFileName(MeetingFileSet::agendaFileName(fileName));
-        DS2->setLogChanges(false);
     } catch (const CorvaloError&) {
         // The meeting that stays open is shown as a loaded one would be (at
         // start-up these are the empty tables).

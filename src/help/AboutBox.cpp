@@ -1,6 +1,5 @@
 #include "help/AboutBox.h"
 
-#include "app/Logo.h"
 #include "app/Unit1.h"
 #include "help/WebLinks.h"
 #include "platform/Colours.h"
@@ -8,6 +7,7 @@
 #include "platform/Shell.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -60,7 +60,7 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(66, 20, 30, 31);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(logoPicture(devicePixelRatioF()));
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
 
     Label4 = label(this, QStringLiteral("Professor Quellmar's"), QRect(105, 16, 170, 20),
                    Fonts::sans(16, true), Colours::navy, centred);

@@ -13,28 +13,14 @@ HelpHook* HelpHook::install(TForm1& form)
 {
     if (HelpHook* hook = of(form))
         return hook;
-    // The viewer is made on the first request: building it reads and lays out
-    // every help page, which a start-up has no need to wait for.
-    auto* hook = new HelpHook(form);
-    if (form.Help)
-        hook->connectViewer();
-    return hook;
-}
-
-HelpViewer& HelpHook::ensureViewer()
-{
-    if (!m_form.Help) {
-        m_form.Help = new HelpViewer(&m_form);
-        connectViewer();
+    if (!form.Help) {
+        form.Help = new HelpViewer(&form);
+        // A web address on a help page opens like every other link of the program.
+        form.Help->onExternalLink = [&form](const QUrl& url) {
+            form.shell().openUrl(url.toString());
+        };
     }
-    return *m_form.Help;
-}
-
-void HelpHook::connectViewer()
-{
-    // A web address on a help page opens like every other link of the program.
-    TForm1& form = m_form;
-    form.Help->onExternalLink = [&form](const QUrl& url) { form.shell().openUrl(url.toString()); };
+    return new HelpHook(form);
 }
 
 void HelpHook::remove(TForm1& form)
@@ -54,7 +40,7 @@ HelpViewer* HelpHook::viewer() const
 
 bool HelpHook::request(HelpCommand command, int context)
 {
-    HelpViewer& viewer = ensureViewer();
+    HelpViewer& viewer = *m_form.Help;
     switch (command) {
     case HelpCommand::Contents:
         viewer.showContents();

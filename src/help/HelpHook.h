@@ -15,19 +15,16 @@ class HelpHook : public QObject
 {
     Q_OBJECT
 public:
-    // Installs the hook (once). The main window gets its help viewer with the
-    // first request.
+    // Installs the hook (once), with the main window's help viewer.
     static HelpHook* install(TForm1& form);
     static void remove(TForm1& form);
     static HelpHook* of(const TForm1& form);
 
     // True when the request was handled.
     bool request(HelpCommand command, int context = 0);
-    HelpViewer* viewer() const; // nullptr until the first request
+    HelpViewer* viewer() const;
 
 private:
     explicit HelpHook(TForm1& form);
-    HelpViewer& ensureViewer();
-    void connectViewer();
     TForm1& m_form;
 };

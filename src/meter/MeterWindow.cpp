@@ -72,18 +72,8 @@ int MeterWindow::nextTickDelay() const
     return nextTickDelayMs(StartTime, Form1.clock().nowMs());
 }
 
-void MeterWindow::ensurePrepared()
-{
-    if (m_prepared)
-        return;
-    m_prepared = true;
-    prepareFirstShow();
-}
-
 void MeterWindow::showMaximizedForRun()
 {
-    // Before the state changes: maximizing arranges the display.
-    ensurePrepared();
     m_activationPending = true;
     showMaximized();
     raise();
@@ -167,8 +157,6 @@ bool MeterWindow::event(QEvent* e)
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
         Form1.run([this] { FormActivate(); });
-    if (e->type() == QEvent::Show)
-        ensurePrepared();
     // The window system may tell the frame of a window made anew only after
     // it was placed: the compact display is placed again with those margins.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 &&

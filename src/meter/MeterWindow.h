@@ -58,11 +58,6 @@ protected:
     bool changingFlags() const { return m_changingFlags; }
     // A key reaching any control closes the meter as one reaching the window does.
     void closeOnKeysEverywhere();
-    // What only a shown meter needs (its artwork, the sizes of its labels,
-    // which load the large fonts) is made just before it is first shown: a
-    // meter that is never shown costs start-up nothing of it.
-    virtual void prepareFirstShow() {}
-    void ensurePrepared();
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,7 +71,6 @@ private:
     bool m_timerOn = false;
     bool m_activationPending = false;
     bool m_changingFlags = false;
-    bool m_prepared = false;
     // The compact display's place, kept so that margins the window system
     // reports late (a window made anew) still give that place exactly.
     QRect m_compactFrame;

@@ -6,8 +6,7 @@
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QImageReader>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -29,29 +28,6 @@ constexpr int kCompactPoints = 18;
 constexpr int kMinPoints = 8;
 // The smallest type the full display shrinks to for a low screen.
 constexpr int kMinLegiblePoints = 14;
-
-QPixmap bannerPicture()
-{
-    for (const QString& path :
-         {QStringLiteral(":/art/banner.png"), QStringLiteral(":/art/banner.svg")}) {
-        if (!QFile::exists(path))
-            continue;
-        QImageReader reader(path);
-        reader.setScaledSize(kBannerSize);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            return QPixmap::fromImage(image);
-    }
-    // No artwork in the resources: the product's name where the banner stands,
-    // so the layout around it is the same.
-    QPixmap pixmap(kBannerSize);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setPen(Colours::navy);
-    p.setFont(Fonts::sans(64, true));
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Corvalo"));
-    return pixmap;
-}
 
 QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, int x, int y)
 {
@@ -87,10 +63,10 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
     Label1->setBuddy(LabelTime);
     Label2->setBuddy(LabelCost);
-    // The banner is drawn just before the window is first shown.
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
+    Image1->setPixmap(QIcon(QStringLiteral(":/art/banner.svg")).pixmap(kBannerSize));
     Button1 = speedButton(this, kPause, 224, 192);
     Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
 
@@ -108,17 +84,10 @@ void TDispForm::FormCreate()
 {
     Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
-    // arranges it: Start shows it so. Setting the state or arranging here would
-    // make the window-system window and load the 72-point type of a meter that
-    // is perhaps never shown, and start-up would wait for both.
+    // arranges it: Start shows it so.
 }
 
 // ---- Window-system events ---------------------------------------------------
-
-void TDispForm::prepareFirstShow()
-{
-    Image1->setPixmap(bannerPicture());
-}
 
 void TDispForm::closeEvent(QCloseEvent* e)
 {
@@ -178,7 +147,7 @@ void TDispForm::Timer1Timer()
     const int seconds = run.seconds() + BaseSeconds;
     LabelTime->setText(TForm1::TimeText(seconds));
     LabelTime->adjustSize();
-    if (Form1.Decimals >= 0 && Form1.Decimals <= 4) {
+    if (Form1.decimalsShown()) {
         LabelCost->setText(Form1.CostText(cost));
         LabelCost->adjustSize();
     }

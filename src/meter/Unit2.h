@@ -57,7 +57,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void prepareFirstShow() override;
 
 private:
     void setLabelPoints(int points);

@@ -1,7 +1,6 @@
 #include "platform/DBNavigator.h"
 
 #include "platform/DBGrid.h"
-#include "platform/DeferredIcon.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
@@ -9,9 +8,6 @@
 #include <QAction>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QToolButton>
 
 namespace
@@ -19,103 +15,9 @@ namespace
 
 constexpr int ButtonCount = 10;
 
-// Plain drawn glyphs, one per button, in the navigator's button order.
-QIcon glyph(DBNavigator::Button b)
-{
-    const qreal dpr = 2.0;
-    const int size = 16;
-    QPixmap pm(int(size * dpr), int(size * dpr));
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(32, 32, 32);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-
-    auto triangle = [&](qreal x, bool pointLeft, qreal half = 4.5) {
-        QPainterPath path;
-        if (pointLeft) {
-            path.moveTo(x, 8);
-            path.lineTo(x + half, 8 - half);
-            path.lineTo(x + half, 8 + half);
-        } else {
-            path.moveTo(x + half, 8);
-            path.lineTo(x, 8 - half);
-            path.lineTo(x, 8 + half);
-        }
-        path.closeSubpath();
-        p.drawPath(path);
-    };
-
-    switch (b) {
-    case DBNavigator::First:
-        p.drawRect(QRectF(3.5, 3.5, 1.8, 9));
-        triangle(6, true);
-        break;
-    case DBNavigator::Prior:
-        triangle(5.5, true);
-        break;
-    case DBNavigator::Next:
-        triangle(6, false);
-        break;
-    case DBNavigator::Last:
-        triangle(5.5, false);
-        p.drawRect(QRectF(10.7, 3.5, 1.8, 9));
-        break;
-    case DBNavigator::Insert:
-        p.drawRect(QRectF(7, 3, 2, 10));
-        p.drawRect(QRectF(3, 7, 10, 2));
-        break;
-    case DBNavigator::Delete:
-        p.drawRect(QRectF(3, 7, 10, 2));
-        break;
-    case DBNavigator::Edit: {
-        QPainterPath path;
-        path.moveTo(8, 3.5);
-        path.lineTo(12.5, 11);
-        path.lineTo(3.5, 11);
-        path.closeSubpath();
-        p.drawPath(path);
-        break;
-    }
-    case DBNavigator::Post: {
-        QPen pen(QColor(0, 110, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        QPainterPath path;
-        path.moveTo(3.2, 8.5);
-        path.lineTo(6.5, 11.8);
-        path.lineTo(12.8, 4.2);
-        p.drawPath(path);
-        break;
-    }
-    case DBNavigator::Cancel: {
-        QPen pen(QColor(170, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-        break;
-    }
-    case DBNavigator::Refresh: {
-        QPen pen(ink, 1.8, Qt::SolidLine, Qt::FlatCap);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(3.5, 3.5, 9, 9), 100 * 16, 290 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        QPainterPath head;
-        head.moveTo(7.2, 1.2);
-        head.lineTo(10.6, 3.8);
-        head.lineTo(7.2, 6.4);
-        head.closeSubpath();
-        p.drawPath(head);
-        break;
-    }
-    }
-    p.end();
-    return QIcon(pm);
-}
+// The buttons' pictures, in the navigator's button order.
+const char* const GlyphNames[ButtonCount] = {"first", "prior", "next",   "last",   "insert",
+                                             "delete", "edit", "post", "cancel", "refresh"};
 
 } // namespace
 
@@ -125,8 +27,7 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
     for (int i = 0; i < ButtonCount; ++i) {
         const auto b = Button(i);
         auto* action = new QAction(this);
-        // Drawn when first shown: most navigators show four of the ten.
-        action->setIcon(DeferredIcon::make([b] { return glyph(b); }));
+        action->setIcon(QIcon(QStringLiteral(":/nav/%1.svg").arg(QLatin1String(GlyphNames[i]))));
         connect(action, &QAction::triggered, this, [this, b] { click(b); });
         m_actions.append(action);
 

@@ -2,9 +2,9 @@
 
 #include <QFont>
 
-// The program's typefaces: Liberation Sans stands in for Arial and MS Sans
-// Serif, Liberation Serif for Times New Roman (metric twins, so labels that
-// size themselves to their text measure as designed).
+// The program's typefaces: Liberation Sans and Liberation Serif. The windows'
+// places and sizes are laid out for their metrics, so labels that size
+// themselves to their text fit where they stand.
 namespace Fonts {
 
 inline QFont sans(int pixelHeight, bool bold = false)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Hands a web address to the user's browser. Tests record the addresses.
+// Hands a web address to the user's browser.
 class Shell
 {
 public:
@@ -15,11 +15,4 @@ class DesktopShell : public Shell
 {
 public:
     void openUrl(const QString& url) override;
-};
-
-class RecordingShell : public Shell
-{
-public:
-    void openUrl(const QString& url) override { urls << url; }
-    QStringList urls;
 };

@@ -15,7 +15,7 @@
 class QIODevice;
 
 // An in-memory table with typed fields, named sort indexes, a cursor and row
-// states, bound to a file in the XML data-packet layout of client datasets.
+// states, bound to a file in the XML data-packet layout of the meeting files.
 // The attendee table and the agenda table are instances of it.
 class Table : public QObject
 {
@@ -86,8 +86,6 @@ public:
     void open();
     void close();
     bool active() const { return m_state != State::Inactive; }
-    void setLogChanges(bool on) { m_logChanges = on; }
-    bool logChanges() const { return m_logChanges; }
 
     // Writes the table (a pending edit is posted first) as an XML data packet,
     // whole or not at all. Throws CorvaloError with the system's message.
@@ -262,7 +260,6 @@ private:
     bool m_modified = false;
     Bookmark m_nextId = 1;
     QString m_fileName;
-    bool m_logChanges = true;
     int m_disabled = 0;
     bool m_pendingData = false;
     bool m_pendingCursor = false;

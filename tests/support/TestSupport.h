@@ -2,7 +2,7 @@
 
 // Shared fixtures of the test suites: a program started in a temporary
 // program folder with scripted boxes, a hand-moved clock and a recording shell.
-#include "app/ScriptedEnv.h"
+#include "kit/ScriptedEnv.h"
 #include "app/Unit1.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 // The screenshot tool's registry: each area adds a function that builds its
 // windows with sample data and saves them through the context.
-#include "app/ScriptedEnv.h"
+#include "kit/ScriptedEnv.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -18,11 +18,7 @@ TDispFormB& runningAgenda(ShotContext& c, TForm1& form, int items)
     ShotContext::sampleMeeting(form, items);
     form.BtnStart2Click();
     TDispFormB& meter = *form.DispFormB;
-    // The run begins when the window system activates the meter.
-    for (int i = 0; i < 100 && meter.activationPending(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (meter.activationPending())
-        meter.FormActivate();
+    activateMeter(meter);
     // The default offscreen screen is smaller than the meter's design: show
     // it as on a 1024 x 768 screen. A screen given to the tool (the laptop
     // shots) is taken as it is.

@@ -17,11 +17,7 @@ TDispForm& runningMeter(ShotContext& c, TForm1& form)
     form.ElapsedCost = 1187.2;
     form.BtnStartClick();
     TDispForm& meter = *form.DispForm;
-    // The run begins when the window system activates the meter.
-    for (int i = 0; i < 100 && meter.activationPending(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (meter.activationPending())
-        meter.FormActivate();
+    activateMeter(meter);
     c.clock.advanceSeconds(17 * 60 + 42.4);
     meter.Timer1Timer();
     QApplication::processEvents();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/AppEnv.h"
-#include "platform/Clock.h"
-#include "platform/Prompts.h"
-#include "platform/Shell.h"
+#include "kit/ManualClock.h"
+#include "kit/RecordingShell.h"
+#include "kit/ScriptedPrompts.h"
+
+class MeterWindow;
 
 // The program's outside world made by hand, for whatever runs the program
 // without a person: the tests, the screenshot tool and the benchmark. Boxes
@@ -27,3 +29,8 @@ struct ScriptedEnv
         env.shell = &shell;
     }
 };
+
+// After Start has shown a meter: lets the window system activate it, and where
+// it does not, runs the activation the program's own grace period would run.
+// True when the run has begun.
+bool activateMeter(MeterWindow& meter);

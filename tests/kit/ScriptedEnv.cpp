@@ -1,0 +1,12 @@
+#include "kit/ScriptedEnv.h"
+
+#include "meter/MeterWindow.h"
+
+#include <QtWidgets/qtestsupport_widgets.h>
+
+bool activateMeter(MeterWindow& meter)
+{
+    if (!QTest::qWaitForWindowActive(&meter) && meter.activationPending())
+        meter.FormActivate();
+    return meter.isVisible() && !meter.activationPending();
+}
