@@ -8,21 +8,32 @@
 #include "platform/Table.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace
 {
 
-const QString kMeetingFilter = QStringLiteral("Corvalo Files (*.kq)|*.kq");
 const QString kMeetingExt = QStringLiteral("kq");
 
-Prompts::FileDialog meetingDialog(bool save)
+Prompts::FileDialog meetingDialog(const TForm1& w, bool save)
 {
     Prompts::FileDialog d;
-    d.filter = kMeetingFilter;
+    d.filter = TForm1::tr("Corvalo Files (*.kq)|*.kq");
     d.defaultExt = kMeetingExt;
     d.overwritePrompt = save;
+    d.directory = w.dialogFolder();
     return d;
+}
+
+// The meeting the user named, not the default meeting kept with the settings.
+bool isNamedMeeting(const TForm1& w)
+{
+    if (w.CurrentFile.isEmpty())
+        return false;
+    const QFileInfo file(w.CurrentFile);
+    return QFileInfo(file.absolutePath()) != QFileInfo(w.dataDir());
 }
 
 QString loadedTitle(const TForm1& w, const QString& mainFile)
@@ -86,7 +97,7 @@ void showLoadedTables(TForm1& w)
 void TForm1::SaveMeeting()
 {
     if (CurrentFile.isEmpty()) {
-        if (prompts().confirm(QStringLiteral("Save new file?")))
+        if (prompts().confirm(tr("Save new file?")))
             SaveAs1Click();
         return;
     }
@@ -190,14 +201,14 @@ void TForm1::New1Click()
     UpdateTimeLabels();
     UpdateCostLabels();
 
-    setWindowTitle(ShowFileName1->isChecked() ? QStringLiteral("Corvalo - *New file*")
+    setWindowTitle(ShowFileName1->isChecked() ? tr("Corvalo - *New file*")
                                               : QStringLiteral("Corvalo"));
 }
 
 void TForm1::Open1Click()
 {
     SaveMeeting();
-    const QString fileName = prompts().openFileName(this, meetingDialog(false));
+    const QString fileName = prompts().openFileName(this, meetingDialog(*this, false));
     if (fileName.isEmpty())
         return;
     MeetingFileSet::requireUsableName(fileName);
@@ -213,7 +224,10 @@ void TForm1::Save1Click()
 
 void TForm1::SaveAs1Click()
 {
-    const QString fileName = prompts().saveFileName(this, meetingDialog(true));
+    Prompts::FileDialog dialog = meetingDialog(*this, true);
+    if (isNamedMeeting(*this))
+        dialog.initialName = QFileInfo(CurrentFile).fileName();
+    const QString fileName = prompts().saveFileName(this, dialog);
     if (fileName.isEmpty())
         return;
     MeetingFileSet::requireUsableName(fileName);
@@ -227,6 +241,19 @@ void TForm1::ShowFileName1Click()
     setWindowTitle(ShowFileName1->isChecked()
                        ? QStringLiteral("Corvalo - ") + QFileInfo(CurrentFile).fileName()
                        : QStringLiteral("Corvalo"));
+}
+
+QString TForm1::dialogFolder() const
+{
+    // File dialogs open where the meeting lives; the default meeting, kept
+    // with the settings, sends them to the user's documents instead.
+    if (isNamedMeeting(*this)) {
+        const QString folder = QFileInfo(CurrentFile).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void TForm1::FormCloseQuery()

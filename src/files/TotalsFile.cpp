@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -106,11 +107,11 @@ MeetingTotals read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CorvaloError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw CorvaloError(QCoreApplication::translate("TotalsFile", "Cannot open file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray data = readHead(file);
     if (file.error() != QFileDevice::NoError)
-        throw CorvaloError(QStringLiteral("Cannot read file \"%1\". %2")
+        throw CorvaloError(QCoreApplication::translate("TotalsFile", "Cannot read file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
     return parse(data);
 }

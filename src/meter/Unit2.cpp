@@ -19,8 +19,9 @@
 namespace
 {
 
-const QString kPause = QStringLiteral("Pause");
-const QString kRun = QStringLiteral("Run");
+// Translated where used: the translator is installed after these are made.
+const char* const kPause = QT_TRANSLATE_NOOP("TDispForm", "Pause");
+const char* const kRun = QT_TRANSLATE_NOOP("TDispForm", "Run");
 constexpr QSize kBannerSize(732, 154);
 constexpr int kFullPoints = 72;
 constexpr int kCompactPoints = 18;
@@ -80,14 +81,14 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
 
     LabelTime = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
-    Label2 = meterLabel(this, QStringLiteral("Cost:"), Colours::navy, 56, 464);
-    Label1 = meterLabel(this, QStringLiteral("Time:"), Colours::navy, 40, 272);
+    Label2 = meterLabel(this, tr("Cost:"), Colours::navy, 56, 464);
+    Label1 = meterLabel(this, tr("Time:"), Colours::navy, 40, 272);
     // The banner is drawn just before the window is first shown.
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
-    Button1 = speedButton(this, kPause, 224, 192);
-    Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
+    Button1 = speedButton(this, tr(kPause), 224, 192);
+    Button2 = speedButton(this, tr("Stop"), 304, 192);
 
     closeOnKeysEverywhere();
 
@@ -151,7 +152,7 @@ void TDispForm::FormActivate()
     Timer1Timer();
     DispMode = quint8(Form1.DispMode);
     ArrangeDisplay();
-    Button1->setText(kPause);
+    Button1->setText(tr(kPause));
     setTimerOn(true);
 }
 
@@ -162,7 +163,7 @@ RunSpan TDispForm::SplitRun() const
 
 bool TDispForm::running() const
 {
-    return Button1->text() == kPause;
+    return Button1->text() == tr(kPause);
 }
 
 void TDispForm::Timer1Timer()
@@ -184,14 +185,14 @@ void TDispForm::Button1Click()
 {
     if (running()) {
         setTimerOn(false);
-        Button1->setText(kRun);
+        Button1->setText(tr(kRun));
         const RunSpan run = SplitRun();
         BaseCost = run.cost(RateSum) + BaseCost;
         BaseSeconds = BaseSeconds + run.seconds();
     } else {
         StartTime = Form1.clock().nowMs();
         setTimerOn(true);
-        Button1->setText(kPause);
+        Button1->setText(tr(kPause));
     }
 }
 

@@ -7,22 +7,22 @@
 
 bool Prompts::confirm(const QString& text)
 {
-    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Ok | Cancel) == Ok;
+    return message(Kind::Confirmation, tr("Confirm"), text, Ok | Cancel) == Ok;
 }
 
 bool Prompts::confirmYesNo(const QString& text)
 {
-    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Yes | No) == Yes;
+    return message(Kind::Confirmation, tr("Confirm"), text, Yes | No) == Yes;
 }
 
 void Prompts::warning(const QString& text)
 {
-    message(Kind::Warning, QStringLiteral("Warning"), text, Ok);
+    message(Kind::Warning, tr("Warning"), text, Ok);
 }
 
 void Prompts::information(const QString& text)
 {
-    message(Kind::Information, QStringLiteral("Information"), text, Ok);
+    message(Kind::Information, tr("Information"), text, Ok);
 }
 
 void Prompts::plain(const QString& text)
@@ -32,7 +32,7 @@ void Prompts::plain(const QString& text)
 
 void Prompts::error(const QString& text)
 {
-    message(Kind::Error, QStringLiteral("Error"), text, Ok);
+    message(Kind::Error, tr("Error"), text, Ok);
 }
 
 QString Prompts::qtFilter(const QString& filter)
@@ -117,6 +117,8 @@ QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
     fd.setDefaultSuffix(dialog.defaultExt);
     if (!dialog.overwritePrompt)
         fd.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.directory.isEmpty())
+        fd.setDirectory(dialog.directory);
     if (!dialog.initialName.isEmpty())
         fd.selectFile(dialog.initialName);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
@@ -130,6 +132,8 @@ QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
     fd.setAcceptMode(QFileDialog::AcceptOpen);
     fd.setFileMode(QFileDialog::ExistingFile);
     fd.setNameFilter(qtFilter(dialog.filter));
+    if (!dialog.directory.isEmpty())
+        fd.setDirectory(dialog.directory);
     fd.setDefaultSuffix(dialog.defaultExt);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return QString();

@@ -3,6 +3,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,8 @@ QString shownPath(const QString& path)
 
 CorvaloError closedError()
 {
-    return CorvaloError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    return CorvaloError(
+        QCoreApplication::translate("Table", "Cannot perform this operation on a closed dataset"));
 }
 
 template <typename T> T variantAs(const QVariant& v)
@@ -120,15 +122,16 @@ QString fieldText(const QString& text, int size)
 
 QString floatError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return QCoreApplication::translate("Table", "'%1' is not a valid floating point value")
+        .arg(text);
 }
 QString intError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("Table", "'%1' is not a valid integer value").arg(text);
 }
 QString boolError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid boolean value").arg(text);
+    return QCoreApplication::translate("Table", "'%1' is not a valid boolean value").arg(text);
 }
 
 // Packet numbers are plain ASCII with a "." whatever the user's locale.
@@ -239,7 +242,7 @@ int Table::fieldOrThrow(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw CorvaloError(QStringLiteral("Field '%1' not found").arg(name));
+        throw CorvaloError(tr("Field '%1' not found").arg(name));
     return i;
 }
 
@@ -277,7 +280,7 @@ void Table::setIndexName(const QString& name)
             if (m_indexes[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 found = i;
         if (found < 0)
-            throw CorvaloError(QStringLiteral("Index '%1' not found").arg(name));
+            throw CorvaloError(tr("Index '%1' not found").arg(name));
     }
     QVector<int> keys;
     if (found >= 0)
@@ -444,8 +447,8 @@ void Table::takeRows(Table& from)
                from.m_fields[i].type == m_fields[i].type &&
                from.m_fields[i].size == m_fields[i].size;
     if (!same)
-        throw CorvaloError(QStringLiteral("Cannot take the rows of %1: its fields differ from "
-                                          "those of %2")
+        throw CorvaloError(tr("Cannot take the rows of %1: its fields differ from "
+                              "those of %2")
                                .arg(from.name(), name()));
     // Only stored rows go over, as only they go into a packet.
     QVector<Row> rows = std::move(from.m_rows);
@@ -460,11 +463,11 @@ QVector<Table::Row> Table::readPacketFile(const QString& path) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CorvaloError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(shownPath(path), file.errorString()));
+            tr("Cannot open file \"%1\". %2").arg(shownPath(path), file.errorString()));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CorvaloError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(shownPath(path), file.errorString()));
+            tr("Cannot read file \"%1\". %2").arg(shownPath(path), file.errorString()));
     return parsePacket(data, path);
 }
 
@@ -547,15 +550,14 @@ QByteArray Table::toPacket() const
 QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
 {
     auto refuse = [&](const QString& reason) {
-        return CorvaloError(
-            QStringLiteral("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
+        return CorvaloError(tr("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
     };
     if (packet.trimmed().isEmpty())
-        throw refuse(QStringLiteral("the file is empty."));
+        throw refuse(tr("the file is empty."));
 
     QXmlStreamReader r(packet);
     auto xmlError = [&]() {
-        return refuse(QStringLiteral("the file is not a valid data packet (line %1: %2).")
+        return refuse(tr("the file is not a valid data packet (line %1: %2).")
                           .arg(r.lineNumber())
                           .arg(r.errorString()));
     };
@@ -563,10 +565,10 @@ QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& 
     if (!r.readNextStartElement()) {
         if (r.hasError())
             throw xmlError();
-        throw refuse(QStringLiteral("the file is not a data packet."));
+        throw refuse(tr("the file is not a data packet."));
     }
     if (r.name() != QLatin1String("DATAPACKET"))
-        throw refuse(QStringLiteral("the file is not a data packet (its root element is <%1>).")
+        throw refuse(tr("the file is not a data packet (its root element is <%1>).")
                          .arg(r.name().toString()));
 
     const int nf = int(m_fields.size());
@@ -582,7 +584,7 @@ QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& 
             }
         } else if (r.name() == QLatin1String("ROWDATA")) {
             if (haveRows)
-                throw refuse(QStringLiteral("the data packet has two row sections."));
+                throw refuse(tr("the data packet has two row sections."));
             haveRows = true;
             while (r.readNextStartElement()) {
                 if (r.name() != QLatin1String("ROW")) {
@@ -608,15 +610,13 @@ QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& 
                         continue;
                     const Field& f = m_fields[fi];
                     auto bad = [&](const QString& what) {
-                        return refuse(QStringLiteral("row %1: %2 for the field '%3'.")
-                                          .arg(rowNo)
-                                          .arg(what, f.name));
+                        return refuse(
+                            tr("row %1: %2 for the field '%3'.").arg(rowNo).arg(what, f.name));
                     };
                     switch (f.type) {
                     case FieldType::String:
                         if (f.size > 0 && v.size() > f.size)
-                            throw bad(QStringLiteral("the text is longer than %1 characters")
-                                          .arg(f.size));
+                            throw bad(tr("the text is longer than %1 characters").arg(f.size));
                         row.values[fi] = QVariant(v.toString());
                         break;
                     case FieldType::Float: {
@@ -656,9 +656,9 @@ QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& 
     if (r.hasError())
         throw xmlError();
     if (!haveFields)
-        throw refuse(QStringLiteral("the data packet has no field list."));
+        throw refuse(tr("the data packet has no field list."));
     if (!haveRows)
-        throw refuse(QStringLiteral("the data packet has no row data."));
+        throw refuse(tr("the data packet has no row data."));
     return rows;
 }
 
@@ -857,7 +857,7 @@ void Table::setValue(int field, const QVariant& v)
 {
     requireEditing();
     if (field < 0 || field >= m_fields.size())
-        throw CorvaloError(QStringLiteral("Field index out of range"));
+        throw CorvaloError(tr("Field index out of range"));
     m_buffer.values[field] = convertValue(m_fields[field], v);
     m_modified = true;
     notifyData();
@@ -867,7 +867,7 @@ void Table::setText(int field, const QString& text)
 {
     requireEditing();
     if (field < 0 || field >= m_fields.size())
-        throw CorvaloError(QStringLiteral("Field index out of range"));
+        throw CorvaloError(tr("Field index out of range"));
     m_buffer.values[field] = convertText(m_fields[field], text);
     m_modified = true;
     notifyData();
@@ -1072,8 +1072,7 @@ void Table::post()
             return;
         for (int i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].required && !m_buffer.values[i].isValid())
-                throw CorvaloError(
-                    QStringLiteral("Field '%1' must have a value").arg(m_fields[i].name));
+                throw CorvaloError(tr("Field '%1' must have a value").arg(m_fields[i].name));
     } catch (const CorvaloError& e) {
         if (onPostError)
             onPostError(*this, e);
@@ -1149,7 +1148,7 @@ void Table::deleteRecord()
         return;
     }
     if (m_rows.isEmpty() || m_cur < 0)
-        throw CorvaloError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw CorvaloError(tr("Cannot perform this operation on an empty dataset"));
     if (m_state == State::Edit) {
         discardPending();
         setStateTo(State::Browse);
@@ -1214,7 +1213,7 @@ void Table::requireEditing() const
 {
     requireActive();
     if (m_state != State::Edit && m_state != State::Insert)
-        throw CorvaloError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw CorvaloError(tr("Dataset not in edit or insert mode"));
 }
 
 void Table::setStateTo(State s)

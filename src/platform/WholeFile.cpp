@@ -2,12 +2,13 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 WholeFile::WholeFile(const QString& path) : m_path(path), m_file(path)
 {
     if (!m_file.open(QIODevice::WriteOnly))
-        throw CorvaloError(QStringLiteral("Cannot create file \"%1\". %2")
+        throw CorvaloError(QCoreApplication::translate("WholeFile", "Cannot create file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(m_path), m_file.errorString()));
 }
 
@@ -17,7 +18,7 @@ void WholeFile::commit(const QByteArray& bytes)
     if (!written || !m_file.commit()) {
         const QString reason = m_file.errorString();
         m_file.cancelWriting();
-        throw CorvaloError(QStringLiteral("Cannot write file \"%1\". %2")
+        throw CorvaloError(QCoreApplication::translate("WholeFile", "Cannot write file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(m_path), reason));
     }
 }
