@@ -153,7 +153,8 @@ void InstallTest::installsEveryFile_data()
     QTest::newRow("manual page") << "share/man/man1/corvalo.1.gz";
     QTest::newRow("licence") << "share/doc/corvalo/LICENSE";
     QTest::newRow("copyright") << "share/doc/corvalo/copyright";
-    QTest::newRow("release notes") << "share/doc/corvalo/changelog.gz";
+    QTest::newRow("release notes") << "share/doc/corvalo/NEWS.gz";
+    QTest::newRow("changelog") << "share/doc/corvalo/changelog.gz";
     QTest::newRow("first screenshot") << "share/corvalo/screenshots/attendees.png";
     QTest::newRow("second screenshot") << "share/corvalo/screenshots/agenda-meter.png";
 }
