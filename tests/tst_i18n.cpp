@@ -157,6 +157,8 @@ private slots:
     void followsTheEnvironment();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
+    void meterCaptionsStayInTheWindow_data();
+    void meterCaptionsStayInTheWindow();
     void messageBoxesSpeakTheLanguage_data();
     void messageBoxesSpeakTheLanguage();
     void qtDialogsSpeakTheLanguage_data();
@@ -277,6 +279,36 @@ void TestI18n::windowsSpeakTheLanguage()
     AppFixture f;
     TForm1& w = f.start();
     QCOMPARE(textOf(w, what), expected);
+}
+
+// "Kosten:" is longer than "Zeit:": the captions end together, and neither
+// leaves the window, in the full and in the compact display.
+void TestI18n::meterCaptionsStayInTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dispMode");
+    for (const char* language : {"en", "de", "fr"})
+        for (int mode : {0, 1})
+            QTest::addRow("%s %s", language, mode == 0 ? "full" : "compact") << language << mode;
+}
+
+void TestI18n::meterCaptionsStayInTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dispMode);
+    Translations::install({language});
+    AppFixture f;
+    TForm1& w = f.start();
+    addRow(*w.DS1, {QStringLiteral("Ada"), 250000.0, true});
+    w.DispMode = dispMode;
+    w.BtnStartClick();
+    QVERIFY(QTest::qWaitForWindowExposed(w.DispForm));
+    TDispForm& m = *w.DispForm;
+    QVERIFY(m.Label1->x() >= 0);
+    QVERIFY(m.Label2->x() >= 0);
+    QCOMPARE(m.Label1->x() + m.Label1->width(), m.Label2->x() + m.Label2->width());
+    QVERIFY(m.LabelCost->x() + m.LabelCost->width() <= m.width());
+    m.Button2->click();
 }
 
 void TestI18n::messageBoxesSpeakTheLanguage_data()

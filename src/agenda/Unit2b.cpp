@@ -1,5 +1,6 @@
 #include "agenda/Unit2b.h"
 
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Clock.h"
@@ -75,8 +76,8 @@ std::function<void(QPainter&, const QRect&)> clockFace(const QColor& colour)
 // a meter that is never shown never needs them, so start-up does not wait.
 void drawPictures(TDispFormB& b)
 {
-    b.Image1->setPixmap(
-        artwork(QStringLiteral(":/art/banner-agenda.svg"), b.Image1->size(), drawBanner));
+    b.Image1->setPixmap(artwork(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
+                                b.Image1->size(), drawBanner));
     b.Image2->setPixmap(artwork(QStringLiteral(":/art/clock-navy.svg"), b.Image2->size(),
                                 clockFace(Colours::navy)));
     b.Image3->setPixmap(

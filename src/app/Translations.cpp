@@ -106,4 +106,14 @@ QString language()
     return installed().code;
 }
 
+QString localized(const QString& resourcePath)
+{
+    const QString code = language();
+    const int slash = resourcePath.lastIndexOf(QLatin1Char('/'));
+    if (code.isEmpty() || slash < 0)
+        return resourcePath;
+    const QString translated = resourcePath.left(slash + 1) + code + resourcePath.mid(slash);
+    return QFileInfo::exists(translated) ? translated : resourcePath;
+}
+
 } // namespace Translations

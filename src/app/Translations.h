@@ -24,4 +24,8 @@ QString install(const QStringList& uiLanguages);
 // The code of the installed translation, or an empty text for English.
 QString language();
 
+// A resource in the language spoken (":/art/de/banner.svg" for ":/art/banner.svg"),
+// or the path itself when there is none.
+QString localized(const QString& resourcePath);
+
 } // namespace Translations

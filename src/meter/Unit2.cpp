@@ -1,5 +1,6 @@
 #include "meter/Unit2.h"
 
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
@@ -31,8 +32,8 @@ constexpr int kMinPoints = 8;
 
 QPixmap bannerPicture()
 {
-    for (const QString& path :
-         {QStringLiteral(":/art/banner.png"), QStringLiteral(":/art/banner.svg")}) {
+    for (const QString& path : {QStringLiteral(":/art/banner.png"),
+                                Translations::localized(QStringLiteral(":/art/banner.svg"))}) {
         if (!QFile::exists(path))
             continue;
         QImageReader reader(path);
@@ -273,12 +274,15 @@ void TDispForm::ArrangeDisplay()
         setLabelPoints(kCompactPoints);
         setStaysOnTop(true);
 
-        const QSize outer(Label1->width() + LabelTime->width() + 52,
+        // A translation can make "Cost:" the longer caption: both captions end
+        // where the figures begin.
+        const int caption = std::max(Label1->width(), Label2->width());
+        const QSize outer(caption + LabelTime->width() + 52,
                           int((Label1->height() + Label2->height()) * 2.4));
         move(screenOrigin() + QPoint(50, 50));
         resize(outer - frameExtra());
 
-        Label1->move(20, 16);
+        Label1->move(20 + caption - Label1->width(), 16);
         LabelTime->move(Label1->x() + Label1->width() + 5, Label1->y());
         Label2->move(Label1->x() + Label1->width() - Label2->width(),
                      Label1->y() + int(1.5 * Label1->height()));
@@ -306,10 +310,14 @@ void TDispForm::FitLabels()
         return;
     }
     for (;;) {
-        const int m =
-            std::max(Label1->width() + LabelTime->width(), Label2->width() + LabelCost->width()) +
-            20;
-        Label1->move((W - m) / 2, Label1->y());
+        // As in the compact display, the longer caption sets the column.
+        const int caption = std::max(Label1->width(), Label2->width());
+        const int m = Label2->width() > Label1->width()
+                          ? caption + std::max(LabelTime->width(), LabelCost->width()) + 20
+                          : std::max(Label1->width() + LabelTime->width(),
+                                     Label2->width() + LabelCost->width()) +
+                                20;
+        Label1->move((W - m) / 2 + caption - Label1->width(), Label1->y());
         Label2->move(Label1->x() + Label1->width() - Label2->width(), Label2->y());
         LabelTime->move(Label1->x() + Label1->width() + 20, LabelTime->y());
         LabelCost->move(LabelTime->x(), LabelCost->y());
