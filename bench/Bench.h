@@ -81,5 +81,7 @@ struct InProcessOptions {
 };
 // The meeting of 10,000 attendees and 41 agenda items, and the meters' ticks.
 std::vector<Row> measureInProcess(const InProcessOptions& options);
+// The meeting history: appending a run, the history window over 10,000 runs.
+std::vector<Row> measureHistory(const InProcessOptions& options);
 
 } // namespace bench

@@ -278,6 +278,8 @@ int main(int argc, char** argv)
         options.ticks = quick ? 300 : 2000;
         for (Row& r : measureInProcess(options))
             rows.push_back(r);
+        for (Row& r : measureHistory(options))
+            rows.push_back(r);
     }
 
     printTable(rows);

@@ -149,20 +149,12 @@ QImage styleBoxCore(TForm1& w, const QSize& size, bool checked)
 // false for an unchecked one, nothing when it shows neither.
 std::optional<bool> presentShown(TForm1& w, int row)
 {
-    const QRect visual = w.DBGrid1->visualRect(w.DBGrid1->model()->index(row, PresentCol));
-    // The rectangle the grid hands its owner drawing for that cell.
-    QRect given;
-    const auto bound = w.DBGrid1->onDrawColumnCell;
-    w.DBGrid1->onDrawColumnCell = [&](QPainter* p, const QRect& r, int col, QStyle::State s,
-                                      const QBrush& b) {
-        if (col == PresentCol && r.contains(visual.center()))
-            given = r;
-        bound(p, r, col, s, b);
-    };
-    const QImage shot = w.DBGrid1->viewport()->grab().toImage();
-    w.DBGrid1->onDrawColumnCell = bound;
-    if (given.isNull())
+    const QModelIndex index = w.DBGrid1->model()->index(row, PresentCol);
+    if (!index.isValid())
         return std::nullopt;
+    // The cell inside its column and row lines.
+    const QRect given = w.DBGrid1->visualRect(index).adjusted(0, 0, -1, -1);
+    const QImage shot = w.DBGrid1->viewport()->grab().toImage();
     const QRect square = boxSquare(given);
     const QImage core = boxCore(shot, square);
     if (core == styleBoxCore(w, square.size(), true))
@@ -309,6 +301,57 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
+    // Space on a "Present" cell is the keyboard's click: it flips and stores
+    // the mark of that row at once, and a new row is posted by it.
+    void spaceOnPresentFlipsAsAClickDoes_data()
+    {
+        QTest::addColumn<QVariant>("mark");
+        QTest::addColumn<bool>("afterSpace");
+        QTest::newRow("present") << QVariant(true) << false;
+        QTest::newRow("absent") << QVariant(false) << true;
+        QTest::newRow("empty counts as absent") << QVariant() << true;
+    }
+
+    void spaceOnPresentFlipsAsAClickDoes()
+    {
+        QFETCH(QVariant, mark);
+        QFETCH(bool, afterSpace);
+        AppFixture f;
+        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true},
+                                {QStringLiteral("Bob"), 20.0, mark}});
+        w.DS1->last(); // Bob
+        w.DBGrid1->setSelectedIndex(PresentCol);
+        press(Qt::Key_Space);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Bob"), QStringLiteral("Checked")),
+                 QVariant(afterSpace));
+        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
+                 std::optional<bool>(afterSpace));
+        QCOMPARE(w.DBGrid1->model()->index(rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol)
+                     .data(Qt::CheckStateRole),
+                 QVariant(int(afterSpace ? Qt::Checked : Qt::Unchecked)));
+        press(Qt::Key_Space);
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Bob"), QStringLiteral("Checked")),
+                 QVariant(!afterSpace));
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
+                 QVariant(true));
+        QVERIFY(f.prompts.errors().isEmpty());
+
+        // A new row typed by keyboard alone: Tab to "Present", Space posts it.
+        navigate(w, DBNavigator::Insert);
+        w.DBGrid1->setSelectedIndex(NameCol);
+        type(QStringLiteral("Zoe"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        QVERIFY(f.prompts.errors().isEmpty());
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(w.DS1->recordCount(), 3);
+        QCOMPARE(w.DBGrid1->dbColumnWidth(PresentCol), 56); // the after-post handler ran
+        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zoe"), QStringLiteral("Checked")),
+                 QVariant(false));
+    }
+
     void clickOnPresentOfANewRowPostsIt()
     {
         AppFixture f;
@@ -334,12 +377,12 @@ private slots:
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         QCOMPARE(w.DBGrid1->selectedIndex(), int(PresentCol));
-        QVERIFY(!w.DBGrid1->options().testFlag(DBGrid::Editing));
 
-        type(QStringLiteral("0 n"));
-        press(Qt::Key_Space);
+        // Letters, digits, Delete and Backspace (Space is a click: below).
+        type(QStringLiteral("0n1yx"));
         press(Qt::Key_Delete);
         press(Qt::Key_Backspace);
+        QVERIFY(!w.DBGrid1->cellEditor());
         QCOMPARE(w.DS1->state(), Table::State::Browse);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
                  QVariant(true));
@@ -348,7 +391,6 @@ private slots:
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
         QVERIFY(w.DBGrid1->options().testFlag(DBGrid::Editing));
-        QCOMPARE(w.DBGrid1->options(), w.SavedGridOptions);
         type(QStringLiteral("33"));
         press(Qt::Key_Return);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),

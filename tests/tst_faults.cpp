@@ -1,6 +1,7 @@
 // Faults that no fuzzer reaches: the clock set back and forward while a meter
-// runs, a meeting that runs for thirty hours, and the program's folder taken
-// away while the program runs. Driven through the real windows with a
+// runs, a meeting that runs for thirty hours, the program's folder taken away
+// while the program runs, and a meeting carried between regions that write
+// numbers differently. Driven through the real windows with a
 // hand-moved clock; the ticks are called, nothing waits for the wall clock.
 #include "support/TestSupport.h"
 
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <clocale>
 
 namespace
 {
@@ -98,6 +101,11 @@ private slots:
     // ---- The program's folder gone ----------------------------------------------------
 
     void meetingFolderRemovedBeforeExit();
+
+    // ---- A meeting carried to another region ---------------------------------------
+
+    void meetingCarriedToAnotherRegionKeepsEveryCent_data();
+    void meetingCarriedToAnotherRegionKeepsEveryCent();
 
 private:
     void clockJumps_data();
@@ -454,8 +462,9 @@ void FaultsTest::agendaMeterThirtyHours()
 
 // The program's folder (settings and the default meeting) is removed while the
 // program runs, as a USB stick pulled out. Closing cannot save the meeting: it
-// says so and keeps the window open with the meeting. Saved elsewhere, the
-// program closes and writes its settings into the folder made again.
+// says so and asks; Cancel keeps the window open with the meeting. Saved
+// elsewhere from the same question, the program closes and writes its
+// settings into the folder made again.
 void FaultsTest::meetingFolderRemovedBeforeExit()
 {
     QTemporaryDir elsewhere;
@@ -467,19 +476,28 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     w.ElapsedCost = 81.2;
     QVERIFY(QDir(f.dir.path()).removeRecursively());
 
+    f.prompts.choices = {QStringLiteral("Cancel")};
     f.exit();
-    QCOMPARE(f.prompts.errors().size(), 1);
-    QVERIFY2(f.prompts.errors()[0].contains(QStringLiteral("default.kq")),
-             qPrintable(f.prompts.errors()[0]));
+    QCOMPARE(f.prompts.asked.size(), 1);
+    const auto& question = f.prompts.asked[0];
+    QVERIFY2(question.text.startsWith(QStringLiteral("The meeting could not be saved: ")) &&
+                 question.text.contains(QStringLiteral("default.kq")),
+             qPrintable(question.text));
+    QCOMPARE(question.choices, (QStringList{QStringLiteral("Save As..."),
+                                            QStringLiteral("Close Without Saving"),
+                                            QStringLiteral("Cancel")}));
+    QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
     QCOMPARE(w.DS1->recordCount(), 1);
     QCOMPARE(w.ElapsedSeconds, 754);
 
     const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));
+    f.prompts.clear();
+    f.prompts.choices = {QStringLiteral("Save As...")};
     f.prompts.fileNames = {weekly};
-    w.SaveAs1->trigger();
     f.exit();
-    QCOMPARE(f.prompts.errors().size(), 1);
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(!w.isVisible());
     QVERIFY(QFile(weekly).size() > 0);
     QFile totals(QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.k2")));
@@ -487,6 +505,122 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     QVERIFY(totals.readAll().startsWith("754\r\n81.2\r\n"));
     QVERIFY(f.readFile(QStringLiteral("Corvalo.ini"))
                 .contains("CurrentFile=" + weekly.toUtf8() + "\r\n"));
+}
+
+// ---- A meeting carried to another region -------------------------------------------------
+
+namespace
+{
+
+// The region a user runs the program in: Qt's number formats and the C
+// library's locale, which Qt takes from the environment at start-up. Both go
+// back to what they were when it ends.
+class Region
+{
+public:
+    Region() : m_cLocale(std::setlocale(LC_ALL, nullptr)) {}
+    ~Region()
+    {
+        std::setlocale(LC_ALL, m_cLocale.constData());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    bool enter(const QString& locale, const QByteArray& cLocale)
+    {
+        QLocale::setDefault(QLocale(locale));
+        return std::setlocale(LC_ALL, cLocale.constData()) != nullptr;
+    }
+
+private:
+    QByteArray m_cLocale;
+};
+
+} // namespace
+
+void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QByteArray>("writerC");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("readerC");
+    QTest::addColumn<QByteArray>("writtenCost"); // the totals file's cost line from the writer
+    QTest::addColumn<QByteArray>("readerCost");  // and after the reader's run and save
+    QTest::addColumn<QString>("readerShown");
+    QTest::newRow("comma file read with a point")
+        << "de_DE" << QByteArray("de_DE.UTF-8") << "en_US" << QByteArray("C.UTF-8")
+        << QByteArray("24,69") << QByteArray("49.38") << "49.38 $";
+    QTest::newRow("point file read with a comma")
+        << "en_US" << QByteArray("C.UTF-8") << "de_DE" << QByteArray("de_DE.UTF-8")
+        << QByteArray("24.69") << QByteArray("49,38") << "49,38 $";
+    QTest::newRow("French file read in Switzerland")
+        << "fr_FR" << QByteArray("C.UTF-8") << "de_CH" << QByteArray("de_DE.UTF-8")
+        << QByteArray("24,69") << QByteArray("49.38") << "49.38 $";
+}
+
+// A meeting is run and saved in one region, opened, run and saved in another,
+// and opened again in the first: the totals file carries the writer's decimal
+// separator, the packets a point, and not a cent goes astray on the way.
+void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
+{
+    QFETCH(QString, writer);
+    QFETCH(QByteArray, writerC);
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, readerC);
+    QFETCH(QByteArray, writtenCost);
+    QFETCH(QByteArray, readerCost);
+    QFETCH(QString, readerShown);
+    Region region;
+    AppFixture f;
+    auto costLine = [&f] {
+        return f.readFile(QStringLiteral("default.k2")).split('\n').value(1).trimmed();
+    };
+    // 1234.50 an hour for 72 seconds is 24.69.
+    auto run72Seconds = [&f](TForm1& w) {
+        w.CBAgenda->setChecked(false); // the simple meter, though the meeting has an agenda
+        TDispForm& m = startSimpleMeter(w);
+        QVERIFY(activate(m));
+        f.clock.advanceSeconds(72);
+        m.Timer1Timer();
+        click(m.Button2);
+    };
+
+    QVERIFY2(region.enter(writer, writerC), writerC.constData());
+    {
+        TForm1& w = f.start();
+        addRow(*w.DS1, {QStringLiteral("Ann"), 1234.5, true});
+        addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 90, 12.34});
+        w.ItemSeconds[3] = 45;
+        w.ItemCost[3] = 0.07L;
+        run72Seconds(w);
+        QCOMPARE(w.ElapsedCost, 24.69);
+        f.exit();
+        QCOMPARE(costLine(), writtenCost);
+    }
+
+    QVERIFY2(region.enter(reader, readerC), readerC.constData());
+    {
+        TForm1& w = f.start();
+        QCOMPARE(w.ElapsedSeconds, 72);
+        QCOMPARE(w.ElapsedCost, 24.69);
+        QCOMPARE(double(w.ItemCost[3]), 0.07);
+        QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
+        run72Seconds(w);
+        QCOMPARE(w.ElapsedCost, 49.38);
+        QCOMPARE(w.LabelCost->text(), readerShown);
+        f.exit();
+        QCOMPARE(costLine(), readerCost);
+    }
+
+    QVERIFY2(region.enter(writer, writerC), writerC.constData());
+    {
+        TForm1& w = f.start();
+        QCOMPARE(w.ElapsedSeconds, 144);
+        QCOMPARE(w.ElapsedCost, 49.38);
+        QCOMPARE(double(w.ItemCost[3]), 0.07);
+        QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
+    }
+    QVERIFY(f.prompts.errors().isEmpty());
 }
 
 QTEST_MAIN(FaultsTest)

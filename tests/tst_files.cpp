@@ -12,7 +12,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -152,13 +156,17 @@ private slots:
     // The set through the program.
     void saveWritesTheThreeFiles();
     void saveWritesAMainNameWithoutExtension();
-    void saveStopsAtTheFirstFileThatFails_data();
-    void saveStopsAtTheFirstFileThatFails();
+    void saveWritesNothingWhenOneFileFails_data();
+    void saveWritesNothingWhenOneFileFails();
     void firstStartOpensEmptyTablesWithoutMessage();
     void totalsFileOfTwoLinesThroughOpen();
     void missingTotalsFileKeepsTheCarriedPairs();
     void newThenSaveAsksSaveNewFile();
     void closingANewMeetingWithCancelWritesOnlySettings();
+    void cancelAtSaveNewFileStops_data();
+    void cancelAtSaveNewFileStops();
+    void realSaveQuestionButtons_data();
+    void realSaveQuestionButtons();
     void openThenCancelLeavesTheMeetingOpenAndSaved();
     void titles();
     void roundTripIsByteIdentical();
@@ -265,8 +273,17 @@ void TestFiles::totalsParse_data()
     comma[1] = "81,2";
     comma[3] = "0,25";
     comma[83] = "40";
-    QTest::newRow("decimal comma read with a point")
-        << totalsLines(comma) << 754 << 0.0 << 100 << 0.0 << 140 << 40.0;
+    // Whatever the reader's region: the file is read in the separator it was written with.
+    QTest::newRow("decimal comma")
+        << totalsLines(comma) << 754 << 81.2 << 100 << 0.25 << 140 << 40.0;
+    QList<QByteArray> arabic = full;
+    arabic[1] = QStringLiteral("81\u066B2").toUtf8(); // the Arabic decimal separator
+    QTest::newRow("Arabic decimal separator")
+        << totalsLines(arabic) << 754 << 81.2 << 100 << 0.25 << 140 << 40.25;
+    QList<QByteArray> twoSeparators = full;
+    twoSeparators[1] = "81,2.5";
+    QTest::newRow("two separators")
+        << totalsLines(twoSeparators) << 754 << 0.0 << 100 << 0.25 << 140 << 40.25;
     QList<QByteArray> grouped = full;
     grouped[1] = "1,234.5";
     QTest::newRow("grouped real") << totalsLines(grouped) << 754 << 0.0 << 100 << 0.25 << 140
@@ -342,8 +359,9 @@ void TestFiles::totalsWrittenWithDecimalComma()
     const QByteArray bytes = TotalsFile::render(t);
     QVERIFY(bytes.startsWith("0\r\n12345,5\r\n"));
     QCOMPARE(TotalsFile::parse(bytes).elapsedCost, 12345.5);
-    // The same file where the separator is a point: the fractional value reads as 0.
-    QCOMPARE(TotalsFile::parse(bytes, QLocale(QLocale::English)).elapsedCost, 0.0);
+    // The same file where the separator is a point keeps its cents.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(TotalsFile::parse(bytes).elapsedCost, 12345.5);
 }
 
 void TestFiles::totalsRoundTrip()
@@ -422,21 +440,19 @@ void TestFiles::saveWritesAMainNameWithoutExtension()
 // A file that cannot be written stops the save there: what was written before
 // it stays written, what comes after it is not touched. That shows the order
 // main, agenda, totals.
-void TestFiles::saveStopsAtTheFirstFileThatFails_data()
+// A file of the set that cannot be written keeps the whole set as it was: no
+// new main file beside an old agenda.
+void TestFiles::saveWritesNothingWhenOneFileFails_data()
 {
     QTest::addColumn<QString>("blocked");
-    QTest::addColumn<bool>("mainWritten");
-    QTest::addColumn<bool>("agendaWritten");
-    QTest::newRow("main") << "Weekly.kq" << false << false;
-    QTest::newRow("agenda") << "Weekly.k1" << true << false;
-    QTest::newRow("totals") << "Weekly.k2" << true << true;
+    QTest::newRow("main") << "Weekly.kq";
+    QTest::newRow("agenda") << "Weekly.k1";
+    QTest::newRow("totals") << "Weekly.k2";
 }
 
-void TestFiles::saveStopsAtTheFirstFileThatFails()
+void TestFiles::saveWritesNothingWhenOneFileFails()
 {
     QFETCH(QString, blocked);
-    QFETCH(bool, mainWritten);
-    QFETCH(bool, agendaWritten);
 
     AppFixture f;
     const QString mainFile = f.path(QStringLiteral("Weekly.kq"));
@@ -460,9 +476,9 @@ void TestFiles::saveStopsAtTheFirstFileThatFails()
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(blocked))), qPrintable(errs[0]));
 
     if (blocked != QLatin1String("Weekly.kq"))
-        QCOMPARE(f.readFile(QStringLiteral("Weekly.kq")) != oldMain, mainWritten);
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.kq")), oldMain);
     if (blocked != QLatin1String("Weekly.k1"))
-        QCOMPARE(f.readFile(QStringLiteral("Weekly.k1")) != oldAgenda, agendaWritten);
+        QCOMPARE(f.readFile(QStringLiteral("Weekly.k1")), oldAgenda);
     if (blocked != QLatin1String("Weekly.k2"))
         QCOMPARE(f.readFile(QStringLiteral("Weekly.k2")), QByteArray("1\r\n2\r\n"));
     // The meeting is still open as it was.
@@ -552,13 +568,14 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     f.prompts.clear();
     const auto before = snapshot(f.dir.path());
 
-    // Cancel: no dialog, nothing written.
-    f.prompts.answers = {Prompts::Cancel};
+    // Don't Save: no dialog, nothing written.
+    f.prompts.answers = {Prompts::DontSave};
     w.Save1->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Confirmation);
-    QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
+    QCOMPARE(f.prompts.asked[0].buttons,
+             int(Prompts::Save | Prompts::DontSave | Prompts::Cancel));
     QVERIFY(f.prompts.dialogs.isEmpty());
     QCOMPARE(snapshot(f.dir.path()), before);
 
@@ -590,7 +607,7 @@ void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
     auto before = snapshot(f.dir.path());
     before.remove(QStringLiteral("Corvalo.ini"));
     f.prompts.clear();
-    f.prompts.answers = {Prompts::Cancel};
+    f.prompts.answers = {Prompts::DontSave};
     f.exit();
     QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
@@ -599,6 +616,96 @@ void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
     QVERIFY(after.value(QStringLiteral("Corvalo.ini")).contains("CurrentFile=Default.kq"));
     after.remove(QStringLiteral("Corvalo.ini"));
     QCOMPARE(after, before);
+}
+
+void TestFiles::cancelAtSaveNewFileStops_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("close") << QStringLiteral("close");
+    QTest::newRow("new") << QStringLiteral("new");
+    QTest::newRow("open") << QStringLiteral("open");
+}
+
+// Cancel is "don't go on": the window stays open, or the New or Open does not
+// happen, and the new meeting with its attendees is still there.
+void TestFiles::cancelAtSaveNewFileStops()
+{
+    QFETCH(QString, command);
+    AppFixture f;
+    TForm1& w = f.start();
+    w.New1->trigger();
+    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    w.ElapsedSeconds = 120;
+    w.show();
+    const auto before = snapshot(f.dir.path());
+    f.prompts.clear();
+    f.prompts.answers = {Prompts::Cancel};
+    f.prompts.fileNames = {f.path(QStringLiteral("Other.kq"))};
+    if (command == QLatin1String("close"))
+        f.exit();
+    else if (command == QLatin1String("new"))
+        w.New1->trigger();
+    else
+        w.Open1->trigger();
+    QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
+    QVERIFY(f.prompts.dialogs.isEmpty());
+    QVERIFY(f.prompts.errors().isEmpty());
+    QVERIFY(w.isVisible());
+    QVERIFY(w.CurrentFile.isEmpty());
+    QCOMPARE(w.DS1->recordCount(), 1);
+    QCOMPARE(w.ElapsedSeconds, 120);
+    QCOMPARE(snapshot(f.dir.path()), before);
+
+    // Asked again, Don't Save goes on as before.
+    f.prompts.clear();
+    f.prompts.answers = {Prompts::DontSave};
+    f.exit();
+    QVERIFY(!w.isVisible());
+}
+
+void TestFiles::realSaveQuestionButtons_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Escape") << QStringLiteral("escape") << int(Prompts::Cancel);
+    QTest::newRow("close box") << QStringLiteral("close") << int(Prompts::Cancel);
+    QTest::newRow("Enter") << QStringLiteral("enter") << int(Prompts::Save);
+    QTest::newRow("Don't Save") << QStringLiteral("Don't Save") << int(Prompts::DontSave);
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << int(Prompts::Cancel);
+}
+
+// The real box: three buttons with their words, Save the default, and
+// Escape or the close box meaning Cancel.
+void TestFiles::realSaveQuestionButtons()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    QtPrompts prompts;
+    QStringList shown;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle() + QLatin1Char('|') + box->text();
+        for (QAbstractButton* b : box->buttons())
+            shown << b->text().remove(QLatin1Char('&'));
+        if (action == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (action == QLatin1String("enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == QLatin1String("close"))
+            box->close();
+        else
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == action)
+                    b->click();
+    });
+    QCOMPARE(int(prompts.confirmSave(kSaveNew)), expected);
+    QCOMPARE(title, QStringLiteral("Confirm|") + kSaveNew);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Don't Save"),
+                                 QStringLiteral("Save")}));
 }
 
 void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
@@ -652,7 +759,7 @@ void TestFiles::titles()
 
     // With the name hidden, every title is the bare program name.
     w.ShowFileName1->trigger();
-    f.prompts.answers = {Prompts::Cancel}; // "Save new file?"
+    f.prompts.answers = {Prompts::DontSave}; // "Save new file?"
     f.prompts.fileNames = {weekly};
     w.Open1->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
@@ -684,7 +791,7 @@ void TestFiles::roundTripIsByteIdentical()
     // Open it again (after another meeting, so that nothing is left over) and
     // save it under a second name.
     w.New1->trigger();
-    f.prompts.answers = {Prompts::Cancel}; // "Save new file?" for the empty meeting
+    f.prompts.answers = {Prompts::DontSave}; // "Save new file?" for the empty meeting
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
@@ -946,7 +1053,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     QVERIFY(w.isVisible());
 
     f.prompts.clear();
-    f.prompts.answers = {Prompts::Cancel};
+    f.prompts.answers = {Prompts::DontSave};
     f.exit();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.readFile(name), before.value(name));

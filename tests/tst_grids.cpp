@@ -360,7 +360,7 @@ private slots:
 
         // Corrected, the same key goes through.
         b->grid->cellEditor()->selectAll();
-        b->type(QStringLiteral("12.5"));
+        b->type(QLocale().toString(12.5));
         b->key(Qt::Key_Return);
         QCOMPARE(b->table.state(), Table::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 12.5);
@@ -573,38 +573,37 @@ private slots:
         QCOMPARE(b->rateOf(QStringLiteral("Ann")), 7.0);
     }
 
-    void ownerDrawingFollowsTheGridsDrawing()
+    // A boolean column is a column of check boxes: a check state and no text,
+    // drawn over the brush of the cell's state (normal or current).
+    void checkBoxCellsFollowTheGridsDrawing()
     {
-        b->addRow(QStringLiteral("Ann"), 10);
-        b->addRow(QStringLiteral("Bob"), 20);
+        b->addRow(QStringLiteral("Ann"), 10, true);
+        b->addRow(QStringLiteral("Bob"), 20, false);
         b->table.first();
         b->grid->setSelectedIndex(PresentCol);
-        struct Call {
-            QRect rect;
-            int column;
-            QStyle::State state;
-            QColor brush;
-        };
-        QList<Call> calls;
-        b->grid->onDrawColumnCell = [&](QPainter* p, const QRect& r, int column, QStyle::State s,
-                                        const QBrush& bg) {
-            calls.append({r, column, s, bg.color()});
-            if (column == PresentCol)
-                p->fillRect(r, Qt::green);
-        };
+        const QAbstractItemModel* m = b->grid->model();
+        QCOMPARE(m->index(0, PresentCol).data(Qt::CheckStateRole), QVariant(int(Qt::Checked)));
+        QCOMPARE(m->index(1, PresentCol).data(Qt::CheckStateRole), QVariant(int(Qt::Unchecked)));
+        QCOMPARE(m->index(0, PresentCol).data().toString(), QString());
+        QVERIFY(m->flags(m->index(0, PresentCol)) & Qt::ItemIsUserCheckable);
+        QVERIFY(!(m->flags(m->index(0, PresentCol)) & Qt::ItemIsEditable));
+        QVERIFY(!m->index(0, NameCol).data(Qt::CheckStateRole).isValid());
+
         const QImage shot = b->grid->viewport()->grab().toImage();
-        QCOMPARE(calls.size(), 6);
         const QPalette pal = b->grid->palette();
-        for (const Call& c : std::as_const(calls)) {
-            const bool current =
-                c.rect == b->grid->visualRect(b->grid->currentIndex()).adjusted(0, 0, -1, -1);
-            QCOMPARE(bool(c.state & QStyle::State_Selected), current);
-            const QColor expected = current ? pal.color(QPalette::Active, QPalette::Highlight)
-                                            : pal.color(QPalette::Active, QPalette::Base);
-            QCOMPARE(c.brush, expected);
+        for (int row = 0; row < 2; ++row) {
+            const QRect cell =
+                b->grid->visualRect(m->index(row, PresentCol)).adjusted(0, 0, -1, -1);
+            const QColor expected = row == 0 ? pal.color(QPalette::Active, QPalette::Highlight)
+                                             : pal.color(QPalette::Active, QPalette::Base);
+            // The corner of the cell, outside the centred box.
+            QCOMPARE(shot.pixelColor(cell.topLeft() + QPoint(1, 1)), expected);
         }
-        // What the owner drew stands over the grid's own drawing.
-        QCOMPARE(shot.pixelColor(b->cellCenter(1, PresentCol)), QColor(Qt::green));
+        // Checked and unchecked boxes differ in the middle.
+        const QPoint mid0 = b->grid->visualRect(m->index(0, PresentCol)).center();
+        const QPoint mid1 = b->grid->visualRect(m->index(1, PresentCol)).center();
+        QVERIFY(shot.copy(QRect(mid0 - QPoint(3, 3), QSize(7, 7))) !=
+                shot.copy(QRect(mid1 - QPoint(3, 3), QSize(7, 7))));
     }
 
     void titlesCarryTheirFontAndAlignment()
@@ -794,7 +793,9 @@ private slots:
             const auto bt = DBNavigator::Button(i);
             QToolButton* button = b->nav->button(bt);
             QCOMPARE(button->toolTip(), hints[i]);
-            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            // Reached with Tab, never taken by a mouse click (the grid keeps its row).
+            QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+            QCOMPARE(button->accessibleName(), hints[i]);
             QCOMPARE(button->isVisible(), shown.contains(bt));
             QVERIFY(!button->icon().isNull());
             // Each glyph draws something (they are drawn on first use).
@@ -926,8 +927,8 @@ private slots:
         QCOMPARE(b->table.state(), Table::State::Insert);
         QVERIFY(b->grid->hasFocusWithin());
         QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
-        QCOMPARE(b->grid->model()->index(b->table.recNo(), PresentCol).data().toString(),
-                 QStringLiteral("True"));
+        QCOMPARE(b->grid->model()->index(b->table.recNo(), PresentCol).data(Qt::CheckStateRole),
+                 QVariant(int(Qt::Checked)));
         // The default from the new-row handler does not make the row "touched".
         b->other->setFocus();
         QCOMPARE(b->table.state(), Table::State::Browse);

@@ -5,21 +5,25 @@
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
+#include "attendees/SalaryDialog.h"
 #include "app/Translations.h"
 #include "files/AgendaText.h"
 #include "help/AboutBox.h"
 #include "help/HelpViewer.h"
+#include "history/HistoryWindow.h"
 #include "meter/Unit2.h"
 #include "platform/DBGrid.h"
 #include "platform/Table.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -28,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +95,15 @@ QList<ShownText> shownTexts(QWidget* window)
             for (int i = 0; i < g->model()->columnCount(); ++i)
                 add(w, QStringLiteral("column"),
                     g->model()->headerData(i, Qt::Horizontal).toString());
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
+            for (int i = 0; i < v->model()->columnCount(); ++i)
+                add(w, QStringLiteral("column"),
+                    v->model()->headerData(i, Qt::Horizontal).toString());
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            add(w, QStringLiteral("group"), g->title());
+        // The scroll buttons of a tab bar are Qt's, named in Qt's translations.
+        if (!qobject_cast<QTabBar*>(w->parentWidget()))
+            add(w, QStringLiteral("name"), w->accessibleName());
         for (QAction* a : w->actions())
             add(a, QStringLiteral("action"), a->text());
         if (auto* m = qobject_cast<QMenu*>(w))
@@ -126,6 +140,7 @@ QString textOf(TForm1& w, const QString& what)
         {QStringLiteral("save as"), [&] { return w.SaveAs1->text(); }},
         {QStringLiteral("start"), [&] { return w.BtnStart->text(); }},
         {QStringLiteral("exit"), [&] { return w.BtnClose->text(); }},
+        {QStringLiteral("history option"), [&] { return w.KeepMeetingHistory1->text(); }},
         {QStringLiteral("hint"), [&] { return w.BtnReset->toolTip(); }},
         {QStringLiteral("rate column"),
          [&] { return w.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(); }},
@@ -251,8 +266,10 @@ void TestI18n::windowsSpeakTheLanguage_data()
         {"second tab", "Agenda", "Agenda", "Ordre du jour"},
         {"file menu", "&File", "&Datei", "&Fichier"},
         {"save as", "Save As...", "Speichern unter...", "Enregistrer sous..."},
-        {"start", "Start", "Start", "Démarrer"},
-        {"exit", "Exit", "Beenden", "Quitter"},
+        {"start", "&Start", "&Start", "&Démarrer"},
+        {"exit", "E&xit", "&Beenden", "&Quitter"},
+        {"history option", "Keep Meeting History", "Besprechungsverlauf führen",
+         "Tenir l'historique des réunions"},
         {"hint", "Reset Time and Cost to zero", "Zeit und Kosten auf null setzen",
          "Remettre la durée et le coût à zéro"},
         {"rate column", "Hourly Cost", "Stundensatz", "Coût horaire"},
@@ -450,11 +467,17 @@ void TestI18n::everyShownTextIsTranslatable()
     QCoreApplication::installTranslator(&marking);
     AppFixture f;
     TForm1& w = f.start();
+    w.HourlyCostfromSalary1->trigger();
+    w.MeetingHistory1->trigger();
+    auto* salary = w.findChild<SalaryDialog*>();
+    QVERIFY(salary);
+    QVERIFY(w.historyWindow());
 
     QStringList unmarked;
     for (QWidget* window :
          {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.DispForm),
-          static_cast<QWidget*>(w.DispFormB), static_cast<QWidget*>(w.AboutForm)}) {
+          static_cast<QWidget*>(w.DispFormB), static_cast<QWidget*>(w.AboutForm),
+          static_cast<QWidget*>(salary), static_cast<QWidget*>(w.historyWindow())}) {
         for (const ShownText& t : shownTexts(window)) {
             if (speaksNoLanguage(t.text) || t.text.contains(QLatin1String("[[")))
                 continue;

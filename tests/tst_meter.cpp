@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "meter/Unit2.h"
+#include "platform/Accessibility.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -401,6 +402,48 @@ private slots:
         QVERIFY(!m.Timer1->isActive());
         QCOMPARE(w.ElapsedSeconds, 30);
         QCOMPARE(w.ElapsedCost, 3.0);
+    }
+
+    // With a screen reader running, its modifier keys pressed alone are its
+    // own commands; every other key still ends the run, and without assistive
+    // technology every key does.
+    void screenReaderKeysLeaveTheMeterOpen_data()
+    {
+        QTest::addColumn<bool>("assistive");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Insert, no reader") << false << int(Qt::Key_Insert) << 0 << true;
+        QTest::newRow("Caps Lock, no reader") << false << int(Qt::Key_CapsLock) << 0 << true;
+        QTest::newRow("Insert, reader") << true << int(Qt::Key_Insert) << 0 << false;
+        QTest::newRow("Caps Lock, reader") << true << int(Qt::Key_CapsLock) << 0 << false;
+        QTest::newRow("Ctrl+Insert, reader")
+            << true << int(Qt::Key_Insert) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Shift alone, reader") << true << int(Qt::Key_Shift) << 0 << true;
+        QTest::newRow("a letter, reader") << true << int(Qt::Key_A) << 0 << true;
+    }
+
+    void screenReaderKeysLeaveTheMeterOpen()
+    {
+        QFETCH(bool, assistive);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        AppFixture f;
+        TForm1& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 360.0, true);
+        QVERIFY(startMeter(w));
+        TDispForm& m = meter(w);
+        setAssistiveTechnologyActive(assistive);
+        f.clock.advanceSeconds(30.9);
+        QTest::keyClick(&m, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(m.Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        setAssistiveTechnologyActive(std::nullopt);
+        QCOMPARE(m.isVisible(), !closes);
+        QCOMPARE(m.Timer1->isActive(), !closes);
+        if (!closes)
+            m.close();
+        QCOMPARE(w.ElapsedSeconds, 30);
     }
 
     void closeHandsBackOnce()

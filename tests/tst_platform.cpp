@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <sys/mman.h>
@@ -24,6 +25,9 @@ private slots:
     void general();
     void textToFloat_data();
     void textToFloat();
+    void textToInt_data();
+    void textToInt();
+    void readingIgnoresTheCLibraryLocale();
     void halfEven_data();
     void halfEven();
 
@@ -136,12 +140,43 @@ void PlatformTest::textToFloat_data()
     QTest::newRow("exponent") << "en" << "1E-6" << true << 1e-6;
     QTest::newRow("letters") << "en" << "abc" << false << 0.0;
     QTest::newRow("empty") << "en" << "" << false << 0.0;
-    QTest::newRow("grouped") << "en" << "1,000" << false << 0.0;
-    QTest::newRow("comma where point") << "en" << "12,5" << false << 0.0;
-    QTest::newRow("German comma") << "de" << "12,5" << true << 12.5;
-    QTest::newRow("point where comma") << "de" << "12.5" << false << 0.0;
-    QTest::newRow("German whole") << "de" << "12" << true << 12.0;
     QTest::newRow("inf") << "en" << "1e999" << false << 0.0;
+    QTest::newRow("nan") << "en" << "nan" << false << 0.0;
+    QTest::newRow("hex") << "en" << "0x10" << false << 0.0;
+    QTest::newRow("two points") << "en" << "1.2.3" << false << 0.0;
+    QTest::newRow("a cent exactly") << "en" << "1234.01" << true << 1234.01;
+
+    // Grouping is optional; where typed it must group the whole part by thousands.
+    QTest::newRow("en grouped") << "en" << "1,234.5" << true << 1234.5;
+    QTest::newRow("en two groups") << "en" << "-1,234,567.89" << true << -1234567.89;
+    QTest::newRow("en comma where point") << "en" << "12,5" << false << 0.0;
+    QTest::newRow("en group of four") << "en" << "1,2345" << false << 0.0;
+    QTest::newRow("en group in decimals") << "en" << "1.234,5" << false << 0.0;
+    QTest::newRow("en group first") << "en" << ",123" << false << 0.0;
+    QTest::newRow("en group last") << "en" << "123," << false << 0.0;
+    QTest::newRow("de comma") << "de_DE" << "12,5" << true << 12.5;
+    QTest::newRow("de grouped") << "de_DE" << "1.234,5" << true << 1234.5;
+    QTest::newRow("de grouped whole") << "de_DE" << "1.234" << true << 1234.0;
+    QTest::newRow("de point where comma") << "de_DE" << "12.5" << false << 0.0;
+    QTest::newRow("de whole") << "de_DE" << "12" << true << 12.0;
+    QTest::newRow("de exponent") << "de_DE" << "1,5E3" << true << 1500.0;
+    QTest::newRow("fr narrow space") << "fr_FR" << QStringLiteral("1\u202F234,5") << true
+                                     << 1234.5;
+    QTest::newRow("fr plain space") << "fr_FR" << "1 234,5" << true << 1234.5;
+    QTest::newRow("fr no-break space") << "fr_FR" << QStringLiteral("1\u00A0234,5") << true
+                                       << 1234.5;
+    QTest::newRow("fr point") << "fr_FR" << "1234.5" << false << 0.0;
+    QTest::newRow("fr space in decimals") << "fr_FR" << "1,234 5" << false << 0.0;
+    QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << true << 1234.5;
+    QTest::newRow("de_CH typographic apostrophe")
+        << "de_CH" << QStringLiteral("1\u2019234.5") << true << 1234.5;
+    QTest::newRow("de_CH comma") << "de_CH" << "12,5" << false << 0.0;
+    QTest::newRow("sv space") << "sv_SE" << "12 345,5" << true << 12345.5;
+    QTest::newRow("sv minus sign") << "sv_SE" << QStringLiteral("\u22123,5") << true << -3.5;
+    QTest::newRow("sv hyphen minus") << "sv_SE" << "-3,5" << true << -3.5;
+    QTest::newRow("sv space after sign") << "sv_SE" << "- 3,5" << false << 0.0;
+    QTest::newRow("ar own digits") << "ar_EG" << QStringLiteral("\u0661\u0662\u066B\u0665")
+                                   << true << 12.5;
 }
 
 void PlatformTest::textToFloat()
@@ -154,6 +189,60 @@ void PlatformTest::textToFloat()
     QCOMPARE(NumberFormat::textToFloat(text, &v, QLocale(locale)), ok);
     if (ok)
         QCOMPARE(v, value);
+}
+
+void PlatformTest::textToInt_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "en" << " +7 " << true << 7;
+    QTest::newRow("en grouped") << "en" << "1,000" << true << 1000;
+    QTest::newRow("de grouped") << "de_DE" << "-1.000" << true << -1000;
+    QTest::newRow("de fraction") << "de_DE" << "1,5" << false << 0;
+    QTest::newRow("fr grouped") << "fr_FR" << "2 000" << true << 2000;
+    QTest::newRow("largest") << "en" << "2,147,483,647" << true << 2147483647;
+    QTest::newRow("beyond 32 bits") << "en" << "2147483648" << false << 0;
+    QTest::newRow("exponent") << "en" << "1E3" << false << 0;
+}
+
+void PlatformTest::textToInt()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    int v = 0;
+    QCOMPARE(NumberFormat::textToInt(text, &v, QLocale(locale)), ok);
+    if (ok)
+        QCOMPARE(v, value);
+}
+
+// Qt sets the C library's locale from the environment; a reader that asked it
+// would stop at the point in a decimal-comma region and drop the cents.
+void PlatformTest::readingIgnoresTheCLibraryLocale()
+{
+    const QByteArray before = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "C.UTF-8"}) {
+        QVERIFY2(std::setlocale(LC_ALL, name), name);
+        double v = 0;
+        QVERIFY(NumberFormat::plainToFloat(u"1234.56", &v));
+        QCOMPARE(v, 1234.56);
+        QVERIFY(NumberFormat::fileTextToFloat(u"1234.56", &v));
+        QCOMPARE(v, 1234.56);
+        QVERIFY(NumberFormat::fileTextToFloat(u"1234,56", &v));
+        QCOMPARE(v, 1234.56);
+        QVERIFY(NumberFormat::textToFloat(QStringLiteral("1,234.56"), &v, QLocale(QLocale::English)));
+        QCOMPARE(v, 1234.56);
+        QVERIFY(NumberFormat::textToFloat(QStringLiteral("1.234,56"), &v, QLocale(QLocale::German)));
+        QCOMPARE(v, 1234.56);
+        QCOMPARE(NumberFormat::formatGeneral(1234.56, QLocale(QLocale::English)),
+                 QStringLiteral("1234.56"));
+        QCOMPARE(NumberFormat::formatGeneral(-2.5e-7, QLocale(QLocale::German)),
+                 QStringLiteral("-2,5E-7"));
+    }
+    std::setlocale(LC_ALL, before.constData());
 }
 
 void PlatformTest::halfEven_data()

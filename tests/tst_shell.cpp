@@ -28,7 +28,14 @@ const QByteArray kDefaults = "[Corvalo]\r\n"
                              "AutoReset=0\r\n"
                              "Decimals=2\r\n"
                              "DispMode=0\r\n"
-                             "UseAgenda=0\r\n";
+                             "UseAgenda=0\r\n"
+                             // The options around the meters, after the seven.
+                             "BudgetWarnings=1\r\n"
+                             "KeepMeetingHistory=1\r\n"
+                             "SalaryPerMonth=0\r\n"
+                             "SalaryHoursPerWeek=40\r\n"
+                             "SalaryWeeksPerYear=46\r\n"
+                             "SalaryOnCosts=0\r\n";
 
 QString settings(const AppFixture& f)
 {
@@ -54,6 +61,8 @@ private slots:
     void settingsAreWrittenOnlyAtExit();
     void readOnlyProgramFolderUsesConfigFolder();
     void settingsFolderRemovedBeforeExit();
+    void installedProgramUsesConfigFolder_data();
+    void installedProgramUsesConfigFolder();
 
     void resetAnsweredOkZeroesActualsOnly();
     void resetCancelledChangesNothing();
@@ -235,9 +244,47 @@ void ShellTest::settingsFolderRemovedBeforeExit()
     TForm1& w = f.start();
     QDir(w.dataDir()).removeRecursively();
     w.CurrentFile.clear(); // a meeting without a file, not saved: only the settings are written
-    f.prompts.defaultAnswer = Prompts::Cancel;
+    f.prompts.defaultAnswer = Prompts::DontSave;
     f.exit();
     QVERIFY(QFile::exists(QDir(w.dataDir()).filePath(QStringLiteral("Corvalo.ini"))));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void ShellTest::installedProgramUsesConfigFolder_data()
+{
+    QTest::addColumn<bool>("desktopEntry");
+    QTest::addColumn<bool>("inConfigFolder");
+    // A writable bin folder of an installed prefix (cmake --install --prefix
+    // ~/.local) is not the program's own folder; a portable copy's is.
+    QTest::newRow("installed under a writable prefix") << true << true;
+    QTest::newRow("portable copy in a folder of its own") << false << false;
+}
+
+void ShellTest::installedProgramUsesConfigFolder()
+{
+    QFETCH(bool, desktopEntry);
+    QFETCH(bool, inConfigFolder);
+    QTemporaryDir config;
+    QTemporaryDir prefix;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")));
+    if (desktopEntry) {
+        QVERIFY(root.mkpath(QStringLiteral("share/applications")));
+        QFile entry(root.filePath(QStringLiteral("share/applications/example.quellmar.Corvalo.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+    }
+    AppFixture f;
+    f.env.programDir = root.filePath(QStringLiteral("bin"));
+    TForm1& w = f.start();
+    const QString expected = inConfigFolder
+                                 ? QDir(config.path()).filePath(QStringLiteral("Corvalo"))
+                                 : f.env.programDir;
+    QCOMPARE(w.dataDir(), expected);
+    f.exit();
+    QVERIFY(QFile::exists(QDir(expected).filePath(QStringLiteral("Corvalo.ini"))));
+    QCOMPARE(QFile::exists(root.filePath(QStringLiteral("bin/Corvalo.ini"))), !inConfigFolder);
+    QCOMPARE(QFile::exists(root.filePath(QStringLiteral("bin/default.kq"))), !inConfigFolder);
     qunsetenv("XDG_CONFIG_HOME");
 }
 

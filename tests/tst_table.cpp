@@ -1,3 +1,4 @@
+#include "app/Unit1.h"
 #include "platform/Error.h"
 #include "platform/Table.h"
 
@@ -152,6 +153,9 @@ private slots:
     void packetRoundTrip();
     void takeRowsAsFromPacket();
     void foreignPacketIsRead();
+    void packetOfAnotherTableIsRefused_data();
+    void packetOfAnotherTableIsRefused();
+    void unknownFieldsAreCarriedThrough();
     void brokenPacketIsRefused_data();
     void brokenPacketIsRefused();
     void controlCharactersCannotBreakTheFile();
@@ -381,10 +385,10 @@ void TestTable::conversionErrorKeepsEdit_data()
                                      << "5"
                                      << "abc"
                                      << "'abc' is not a valid floating point value";
-    QTest::newRow("grouped rate") << false << "Rate"
-                                  << "5"
-                                  << "1,000.5"
-                                  << "'1,000.5' is not a valid floating point value";
+    QTest::newRow("misplaced grouping") << false << "Rate"
+                                        << "5"
+                                        << "1,00.5"
+                                        << "'1,00.5' is not a valid floating point value";
     QTest::newRow("blank rate") << false << "Rate"
                                 << "5"
                                 << " "
@@ -1202,16 +1206,165 @@ void TestTable::foreignPacketIsRead()
              (QStringList{"Al//False", QString::fromUtf8("Müller/-0.25/"), "Zoe/150/True"}));
     QCOMPARE(t.recNo(), 0);
 
-    // A file of an older schema lacks a field: it reads as empty.
-    Table a(QStringLiteral("DS2"));
-    defineAgenda(a);
-    a.loadPacket("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-                 "<FIELD attrname=\"No\" fieldtype=\"i4\"/>"
-                 "<FIELD attrname=\"Time\" fieldtype=\"i2\"/>"
-                 "</FIELDS><PARAMS/></METADATA>"
-                 "<ROWDATA><ROW No=\"2\" Time=\"+5\"/><ROW No=\"1\"/></ROWDATA></DATAPACKET>",
-                 QStringLiteral("old.k1"));
-    QCOMPARE(viewRows(a), (QStringList{"1////", "2//5//"}));
+    // The field the table does not know is carried, definition and values;
+    // the row states are not fields and stay behind.
+    const QByteArray written = t.toPacket();
+    QVERIFY2(written.contains("<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+                              "<FIELD attrname=\"Extra\" fieldtype=\"string\" WIDTH=\"10\"/>"
+                              "</FIELDS>"),
+             written.constData());
+    QVERIFY2(written.contains("<ROW Name=\"Zoe\" Rate=\"150\" Checked=\"TRUE\" Extra=\"x\"/>"),
+             written.constData());
+    QVERIFY(!written.contains("RowState"));
+}
+
+// A packet of another table, or with a field of another type, would load as
+// empty rows and be saved over: it is refused, and the table keeps its rows.
+void TestTable::packetOfAnotherTableIsRefused_data()
+{
+    QTest::addColumn<bool>("attendees"); // loaded into the attendee table, else the agenda
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QString>("message"); // %1: the file's name
+
+    const QByteArray attendeeFields = "<FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"30\"/>"
+                                      "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
+                                      "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>";
+    const QByteArray agendaFields = "<FIELD attrname=\"No\" fieldtype=\"i4\"/>"
+                                    "<FIELD attrname=\"Item\" fieldtype=\"string\" WIDTH=\"50\"/>"
+                                    "<FIELD attrname=\"Time\" fieldtype=\"i4\"/>"
+                                    "<FIELD attrname=\"BaseTime\" fieldtype=\"i4\"/>"
+                                    "<FIELD attrname=\"BaseCost\" fieldtype=\"r8\"/>";
+    QTest::newRow("an agenda opened as the attendee list")
+        << true << agendaFields << QByteArray("<ROW No=\"1\" Item=\"Opening\"/>")
+        << "\"%1\" is not an attendee list: it has no field 'Name'.";
+    QTest::newRow("an attendee list opened as the agenda")
+        << false << attendeeFields << QByteArray("<ROW Name=\"Ann\"/>")
+        << "\"%1\" is not an agenda: it has no field 'No'.";
+    QTest::newRow("a field missing")
+        << true << QByteArray("<FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"30\"/>"
+                              "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>")
+        << QByteArray("<ROW Name=\"Ann\"/>")
+        << "\"%1\" is not an attendee list: it has no field 'Checked'.";
+    QTest::newRow("a field of another type")
+        << true << QByteArray(attendeeFields).replace("\"r8\"", "\"string\"")
+        << QByteArray("<ROW Name=\"Ann\" Rate=\"lots\"/>")
+        << "\"%1\" is not an attendee list: its field 'Rate' is of the type 'string', not 'r8'.";
+    QTest::newRow("a narrower number")
+        << false << QByteArray(agendaFields).replace("\"Time\" fieldtype=\"i4\"",
+                                                     "\"Time\" fieldtype=\"i2\"")
+        << QByteArray("<ROW No=\"1\" Time=\"5\"/>")
+        << "\"%1\" is not an agenda: its field 'Time' is of the type 'i2', not 'i4'.";
+    QTest::newRow("a field twice")
+        << true << attendeeFields + "<FIELD attrname=\"Rate\" fieldtype=\"string\"/>"
+        << QByteArray("<ROW Name=\"Ann\"/>")
+        << "Cannot load \"%1\": the field list holds the field 'Rate' twice.";
+    QTest::newRow("a field without a name")
+        << true << attendeeFields + "<FIELD fieldtype=\"string\"/>" << QByteArray()
+        << "Cannot load \"%1\": the field list has a field without a name.";
+    QTest::newRow("a field of nested rows")
+        << true
+        << attendeeFields + "<FIELD attrname=\"Notes\" fieldtype=\"nested\"><FIELDS>"
+                            "<FIELD attrname=\"Text\" fieldtype=\"string\"/></FIELDS></FIELD>"
+        << QByteArray("<ROW Name=\"Ann\"><Notes><ROWNotes Text=\"a\"/></Notes></ROW>")
+        << "Cannot load \"%1\": the field 'Notes' holds nested data, which this program cannot "
+           "keep.";
+    QTest::newRow("a row with nested data")
+        << true << attendeeFields << QByteArray("<ROW Name=\"Ann\"><Notes/></ROW>")
+        << "Cannot load \"%1\": row 1 holds nested data, which this program cannot keep.";
+}
+
+void TestTable::packetOfAnotherTableIsRefused()
+{
+    QFETCH(bool, attendees);
+    QFETCH(QByteArray, fields);
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, message);
+
+    Table t(attendees ? QStringLiteral("DS1") : QStringLiteral("DS2"));
+    (attendees ? TForm1::defineAttendeeTable : TForm1::defineAgendaTable)(t);
+    t.open();
+    if (attendees)
+        addAttendee(t, QStringLiteral("Kept"), 1.0, true);
+    const QStringList before = viewRows(t);
+    const QByteArray packet = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+                              "<METADATA><FIELDS>" +
+                              fields + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + rows +
+                              "</ROWDATA></DATAPACKET>";
+    QCOMPARE(errorOf([&] { t.loadPacket(packet, QStringLiteral("Weekly.kq")); }),
+             message.arg(QStringLiteral("Weekly.kq")));
+    QCOMPARE(viewRows(t), before);
+}
+
+// Fields another program added to the file go through a load, edits and a
+// save unchanged: their definitions, and their values on the rows they were
+// on, in whatever order the table shows them. Rows added here have none.
+void TestTable::unknownFieldsAreCarriedThrough()
+{
+    const QByteArray packet = QByteArray(
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"Email\" fieldtype=\"string\" WIDTH=\"80\" xsubtype=\"mail\"/>"
+        "<FIELD attrname=\"Name\" fieldtype=\"string\" required=\"true\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
+        "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+        "<FIELD attrname=\"Since\" fieldtype=\"date\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+        "<ROW Email=\"zoe@example.org\" Name=\"Zoe\" Rate=\"10\" Since=\"20240131\"/>"
+        "<ROW Email=\"\" Name=\"Al\" Checked=\"TRUE\"/>"
+        "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
+        "</ROWDATA></DATAPACKET>");
+    Table t(QStringLiteral("DS1"));
+    TForm1::defineAttendeeTable(t);
+    t.loadPacket(packet, QStringLiteral("Weekly.kq"));
+    QCOMPARE(t.carriedFieldCount(), 2);
+    QCOMPARE(t.carriedFieldName(0), QStringLiteral("Email"));
+    QCOMPARE(t.carriedFieldName(1), QStringLiteral("Since"));
+    QCOMPARE(names(t), (QStringList{"Al", "Bo", "Zoe"}));
+    QCOMPARE(t.carriedValueAt(1, 0), QStringLiteral("b & \"o\" <x>"));
+    QVERIFY(!t.carriedValueAt(0, 0).isNull() && t.carriedValueAt(0, 0).isEmpty());
+    QVERIFY(t.carriedValueAt(0, 1).isNull());
+
+    // Zoe becomes the first row by her new name; a new row has no carried values.
+    t.last();
+    t.edit();
+    t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
+    t.setValue(QStringLiteral("Rate"), 12.5);
+    t.post();
+    addAttendee(t, QStringLiteral("Cy"), 1.0, false);
+
+    const QByteArray once = t.toPacket();
+    QCOMPARE(once,
+             QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+                        "<METADATA><FIELDS>"
+                        "<FIELD attrname=\"Name\" fieldtype=\"string\" required=\"true\" WIDTH=\"30\"/>"
+                        "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
+                        "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+                        "<FIELD attrname=\"Email\" fieldtype=\"string\" WIDTH=\"80\" "
+                        "xsubtype=\"mail\"/>"
+                        "<FIELD attrname=\"Since\" fieldtype=\"date\"/>"
+                        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                        "<ROW Name=\"Abe\" Rate=\"12.5\" Email=\"zoe@example.org\" "
+                        "Since=\"20240131\"/>"
+                        "<ROW Name=\"Al\" Checked=\"TRUE\" Email=\"\"/>"
+                        "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
+                        "<ROW Name=\"Cy\" Rate=\"1\" Checked=\"FALSE\"/>"
+                        "</ROWDATA></DATAPACKET>"));
+
+    // Read back, and taken over by another table as a load does, the same.
+    Table side(QStringLiteral("DS1"));
+    TForm1::defineAttendeeTable(side);
+    side.loadPacket(once, QStringLiteral("again.kq"));
+    Table taker(QStringLiteral("DS1"));
+    TForm1::defineAttendeeTable(taker);
+    taker.open();
+    taker.takeRows(side);
+    QCOMPARE(taker.toPacket(), once);
+    QCOMPARE(side.carriedFieldCount(), 0);
+
+    // A new meeting starts with the table's own fields.
+    taker.emptyTable();
+    taker.dropCarriedFields();
+    QVERIFY(!taker.toPacket().contains("Email"));
 }
 
 void TestTable::brokenPacketIsRefused_data()

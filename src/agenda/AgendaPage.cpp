@@ -8,10 +8,10 @@
 #include <QCheckBox>
 #include <QLabel>
 
-QString TForm1::hoursAndMinutes(int totalMinutes)
+QString TForm1::hoursAndMinutes(qint64 totalMinutes)
 {
-    const int hours = totalMinutes / 60;
-    const int minutes = totalMinutes - 60 * hours;
+    const qint64 hours = totalMinutes / 60;
+    const qint64 minutes = totalMinutes - 60 * hours;
     return QString::number(hours) + (minutes <= 9 ? QStringLiteral(":0") : QStringLiteral(":")) +
            QString::number(minutes);
 }
@@ -33,7 +33,9 @@ void TForm1::DS2AfterPost()
     // The budgets are read where they stand, without moving the cursor: the
     // refresh runs after every post the grid makes, and the grid's own move to
     // the next row must find the cursor where it left it.
-    int total = 0;
+    // Summed in 64 bits: items of a file may add up to more minutes than a
+    // count of 32 bits holds.
+    qint64 total = 0;
     const int time = DS2->fieldIndex(QStringLiteral("Time"));
     for (int p = 0; p < DS2->viewRowCount(); ++p) {
         if (DS2->isInsertRow(p))

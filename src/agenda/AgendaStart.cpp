@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace
 {
@@ -76,6 +77,18 @@ bool TForm1::startAgendaMeter()
                               .arg(TDispFormB::SlotCount));
         return false;
     }
+    // The run's costs must stay numbers: refused here, before the meter shows.
+    {
+        qint64 budget = 0;
+        long double carried = std::fabs(ElapsedCost);
+        for (const AgendaItem& a : items) {
+            if (a.time.isValid())
+                budget += a.time.toInt();
+            carried += std::fabs(a.baseCost);
+        }
+        requireCountable(meter.RateSum, carried,
+                         std::max(count * (INT_MAX / 3600.0L), std::fabs(budget / 60.0L)));
+    }
     meter.ItemCount = count;
 
     TNiceGrid& grid = *meter.NG;
@@ -126,13 +139,15 @@ bool TForm1::startAgendaMeter()
         if (meter.BudgetMinutes <= 0) {
             grid.setCell(3, r, QStringLiteral("0"));
         } else {
-            const long double budget = grid.cell(1, r).toInt() * meter.RateSum / 60;
-            grid.setCell(3, r, QString::number(NumberFormat::roundHalfEven(budget)));
+            int minutes = 0;
+            NumberFormat::plainToInt(grid.cell(1, r), &minutes);
+            const long double budget = minutes * meter.RateSum / 60;
+            grid.setCell(3, r, NumberFormat::formatWhole(budget));
         }
         grid.setCell(4, r, CostNumber(double(meter.ActualCost[r])));
     }
-    meter.LabelBCost->setText(currency + QString::number(NumberFormat::roundHalfEven(
-                                             meter.BudgetMinutes * meter.RateSum / 60)));
+    meter.LabelBCost->setText(
+        currency + NumberFormat::formatWhole(meter.BudgetMinutes * meter.RateSum / 60));
     grid.setColFontColor(3, Colours::navy);
     grid.setColFontColor(4, Qt::red);
 

@@ -4,8 +4,11 @@
 #include "app/Unit1.h"
 #include "platform/Table.h"
 
+#include <QCoreApplication>
+
 void TForm1::defineAgendaTable(Table& table)
 {
+    table.setDescription(QCoreApplication::translate("TForm1", "an agenda"));
     table.addField(QStringLiteral("No"), Table::FieldType::Integer);
     table.addField(QStringLiteral("Item"), Table::FieldType::String, 50);
     table.addField(QStringLiteral("Time"), Table::FieldType::Integer);

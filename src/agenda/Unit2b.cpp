@@ -103,27 +103,44 @@ qint64 secondsOfTimeText(const QString& text)
     const QStringList parts = t.split(QLatin1Char(':'));
     if (parts.size() != 3)
         return 0;
-    const qint64 seconds =
-        parts[0].toLongLong() * 3600 + parts[1].toLongLong() * 60 + parts[2].toLongLong();
+    int hours = 0, minutes = 0, secs = 0;
+    if (!NumberFormat::plainToInt(parts[0], &hours) ||
+        !NumberFormat::plainToInt(parts[1], &minutes) || !NumberFormat::plainToInt(parts[2], &secs))
+        return 0;
+    const qint64 seconds = qint64(hours) * 3600 + qint64(minutes) * 60 + secs;
     return negative ? -seconds : seconds;
 }
 
 // The amount a cost cell shows, in the user's separators.
 double amountOfCostText(const QString& text)
 {
-    const QLocale locale;
-    QString t = text;
-    t.remove(locale.groupSeparator());
     double value = 0;
-    return NumberFormat::textToFloat(t, &value, locale) ? value : 0;
+    return NumberFormat::textToFloat(text, &value) ? value : 0;
+}
+
+// Design pixels to screen pixels: the screen's text scale and, where the
+// screen is too small for the full display (a laptop at 150 %, a 2x screen of
+// 1600 x 1000), as much smaller as it takes to fit, down to a floor where the
+// type stays legible. The display needs about 800 x 620 design pixels of
+// client area (grid, headings, totals row and buttons); the design's own
+// 947 x 654 window is kept wherever that fits.
+double screenScale(const QScreen* s)
+{
+    if (!s)
+        return 1;
+    const double text = s->logicalDotsPerInch() / 96.0;
+    const QSize avail = s->availableGeometry().size();
+    constexpr int kCaptionBar = 40;
+    const double fit = std::min({1.0, avail.width() / (800.0 * text),
+                                 (avail.height() - kCaptionBar) / (620.0 * text)});
+    return text * std::max(fit, 0.6);
 }
 
 } // namespace
 
 TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
 {
-    if (const QScreen* s = screen())
-        ScaleFactor = s->logicalDotsPerInch() / 96.0;
+    ScaleFactor = screenScale(screen());
     resize(Scaled(947), Scaled(654));
 
     auto label = [this](const QString& text, const QColor& colour, int px, bool bold, int x,
@@ -182,6 +199,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     LabelCost = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
     for (QLabel* l : {Label9, LabelTime, Label10, LabelCost})
         l->hide();
+    Label9->setBuddy(LabelTime);
+    Label10->setBuddy(LabelCost);
 
     NG = new TNiceGrid(this);
     NG->setGeometry(Scaled(40), Scaled(304), Scaled(878), Scaled(281));
@@ -199,6 +218,18 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     NG->setColColor(2, kPalePink);
     NG->setColColor(3, kPaleBlue);
     NG->setColColor(4, kPalePink);
+    // The cells' text colours are chosen for the white of the meter window,
+    // whatever the desktop's own base colour.
+    {
+        QPalette p = NG->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        NG->setPalette(p);
+    }
+    NG->setAccessibleName(tr("Agenda"));
+    NG->setColumnTitles({tr("Item"), tr("Budget"), tr("Actual"), tr("Budget"), tr("Actual")},
+                        {tr("Agenda item"), tr("Budgeted time"), tr("Actual time"),
+                         tr("Budgeted cost"), tr("Actual cost")});
 
     connect(Button1, &QToolButton::clicked, this,
             [this] { Form1.run([this] { Button1Click(); }); });
@@ -215,8 +246,7 @@ TDispFormB::~TDispFormB() = default;
 
 void TDispFormB::FormCreate()
 {
-    if (const QScreen* s = screen())
-        ScaleFactor = s->logicalDotsPerInch() / 96.0;
+    ScaleFactor = screenScale(screen());
     Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
     // arranges it: Start shows it so. Setting the state or arranging here would
@@ -318,8 +348,7 @@ void TDispFormB::ArrangeDisplay()
         setStaysOnTop(true);
         const QSize outer(Label9->width() + LabelTime->width() + 52,
                           (Label9->height() + Label10->height()) * 24 / 10);
-        move(screenOrigin() + QPoint(50, 50));
-        resize(outer - frameExtra());
+        placeFrame(screenOrigin() + QPoint(50, 50), outer);
         showFullControls(false);
 
         Label9->move(20, 16);
@@ -340,7 +369,7 @@ void TDispFormB::FitLabels()
     // The compact window only grows here; the next switch into the compact
     // display sets its base width again.
     const int right = LabelCost->x() + LabelCost->width();
-    if (frameGeometry().width() - 27 < right) {
+    if (width() + frameExtra().width() - 27 < right) {
         Resizing = true;
         resize(right + 27 - frameExtra().width(), height());
         Resizing = false;
@@ -404,9 +433,11 @@ void TDispFormB::FormActivate()
     // The current cell goes with the selection, so that a click beside every
     // cell leaves the clock on the selected item.
     selectRow(0);
+    showBudgetWarnings();
     DispMode = quint8(Form1.DispMode);
     ArrangeDisplay();
     StartTime = Form1.clock().nowMs();
+    markRunBegan();
     Timer1Timer();
     setTimerOn(true);
     Button1->setText(tr(kPause));
@@ -429,6 +460,7 @@ void TDispFormB::showItem(int seconds, double cost)
     if (CurrentItem < 0 || CurrentItem >= NG->rowCount())
         return;
     NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
+    Warning.showItem(*NG, CurrentItem, seconds, warningsOn());
     if (Form1.Decimals >= 0 && Form1.Decimals <= 4)
         NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
 }
@@ -451,6 +483,10 @@ void TDispFormB::showTotals()
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
     }
+    const qint64 current =
+        CurrentItem >= 0 && CurrentItem < ItemCount ? secondsOfTimeText(NG->cell(2, CurrentItem)) : 0;
+    Warning.showTotal(LabelATime, LabelACost, LabelTime, totalSeconds,
+                      BudgetWarning::level(current, Warning.budgetOf(CurrentItem)), warningsOn());
     FitLabels();
 }
 
@@ -543,4 +579,5 @@ void TDispFormB::FormClose()
 
     Form1.show();
     hide();
+    recordRun();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda/BudgetWarning.h"
 #include "meter/MeterWindow.h"
 #include "platform/RunSpan.h"
 
@@ -54,12 +55,18 @@ public:
 
     // ---- State -------------------------------------------------------------
     long double RateSum = 0; // cost of the meeting per hour
-    int BudgetMinutes = 0;
+    qint64 BudgetMinutes = 0;
     std::array<int, SlotCount> ActualSeconds{};
     std::array<long double, SlotCount> ActualCost{};
     int ItemCount = 0;
     int CurrentItem = 0;
-    double ScaleFactor = 1; // screen pixels per inch / 96, taken at creation
+    // Screen pixels per design pixel, taken at creation: the screen's text
+    // scale, less where the screen is too small for the full display.
+    double ScaleFactor = 1;
+    BudgetWarning Warning;  // amber and red cues of items and totals over budget
+    qint64 RunBegan = 0;    // when this meeting's run began, for the history
+    qint64 CountedSeconds = 0; // seconds and cost the items carried when it began
+    long double CountedCost = 0;
 
     // ---- Window ------------------------------------------------------------
     void FormCreate();
@@ -96,6 +103,12 @@ private:
     // The current item's cells, then the totals under the grid, as a tick shows them.
     void showItem(int seconds, double cost);
     void showTotals();
+    // Budget warnings (agenda/AgendaWarnings.cpp) and the run's entry in the
+    // meeting history (history/HistoryCapture.cpp).
+    bool warningsOn() const;
+    void showBudgetWarnings();
+    void markRunBegan();
+    void recordRun();
     bool m_arranging = false;
     QList<QLabel*> m_sizedToText; // the labels whose size follows their text
     bool m_inMeeting = false; // shown by Start and not yet handed back

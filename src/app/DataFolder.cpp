@@ -17,9 +17,17 @@ bool writableFolder(const QString& dir)
 
 } // namespace
 
+bool isInstalledProgram(const QString& programDir)
+{
+    const QDir bin(programDir);
+    return QFileInfo(bin.filePath(QStringLiteral("../share/applications/example.quellmar.Corvalo.desktop")))
+        .isFile();
+}
+
 QString dataFolder(const QString& programDir)
 {
-    if (writableFolder(programDir))
+    // An installed program never writes into its bin folder, writable or not.
+    if (!isInstalledProgram(programDir) && writableFolder(programDir))
         return QDir(programDir).absolutePath();
     QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (config.isEmpty())

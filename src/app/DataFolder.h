@@ -2,7 +2,13 @@
 
 #include <QString>
 
-// Where the settings file and the default meeting live: the program's folder
-// when it is writable (a portable copy), otherwise the user's configuration
-// folder for Corvalo.
+// Where the settings file and the default meeting live. A copy of the program
+// in a folder of its own (a portable copy, the build tree) keeps them beside
+// it when that folder is writable. An installed program, one whose prefix
+// holds its desktop entry (<prefix>/share/applications/example.quellmar.Corvalo.desktop
+// beside <prefix>/bin), and a program in a read-only folder use the user's
+// configuration folder for Corvalo.
 QString dataFolder(const QString& programDir);
+
+// The program in `programDir` was installed with its desktop entry.
+bool isInstalledProgram(const QString& programDir);

@@ -9,10 +9,28 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <cmath>
+#include <limits>
+
 QString TForm1::costPattern(int decimals)
 {
     const int d = qBound(0, decimals, 4);
     return d == 0 ? QStringLiteral("###,##0") : QStringLiteral("###,##0.") + QString(d, QLatin1Char('0'));
+}
+
+QString TForm1::uncountableMessage()
+{
+    return tr("The costs of this meeting would grow beyond what Corvalo can count. Please "
+              "check the hourly costs of the present attendees and the costs carried so far.");
+}
+
+void TForm1::requireCountable(long double rateSum, long double carriedCost, long double hours)
+{
+    // Costs are kept as double: the most a run can reach must still be one.
+    const long double most = std::fabs(carriedCost) + std::fabs(rateSum) * hours;
+    if (!std::isfinite(rateSum) || !std::isfinite(most) ||
+        most > static_cast<long double>(std::numeric_limits<double>::max()))
+        throw CorvaloError(uncountableMessage());
 }
 
 QString TForm1::CostNumber(double amount) const

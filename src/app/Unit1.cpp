@@ -7,6 +7,7 @@
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
 #include "meter/Unit2.h"
+#include "platform/Accessibility.h"
 #include "platform/Colours.h"
 #include "platform/DBNavigator.h"
 #include "platform/DeferredIcon.h"
@@ -32,8 +33,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace
 {
@@ -89,11 +94,32 @@ void keepLeftOf(QLabel* l, int x)
         l->move(x - gap - l->width(), l->y());
 }
 
+
+// A fixed text colour, kept readable on the window behind the label when that
+// is dark (a dark desktop); on a light one the colour is the design's own.
 void colour(QLabel* l, const QColor& c)
 {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::WindowText, Colours::readableOn(c, p.color(QPalette::Window)));
     l->setPalette(p);
+}
+
+// Tab goes through the widgets in this order; a navigator's place is taken
+// by its buttons.
+void focusChain(const QList<QWidget*>& widgets)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w : widgets) {
+        if (auto* nav = qobject_cast<DBNavigator*>(w)) {
+            for (auto b : {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post,
+                           DBNavigator::Cancel})
+                chain << nav->button(b);
+        } else {
+            chain << w;
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 QIcon menuIcon(int number)
@@ -140,6 +166,7 @@ TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(13));
+    installAccessibility();
 
     DS1 = new Table(QStringLiteral("DS1"), this);
     defineAttendeeTable(*DS1);
@@ -167,8 +194,35 @@ TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(
     connectHandlers();
     HelpHook::install(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fitToScreen();
 
     FormCreate();
+}
+
+// The window keeps its design size wherever that fits. On a screen too small
+// for it (a laptop at 150 %, 200 % on 1600 x 1000) the pages scroll inside a
+// window as large as the screen allows, so no control is ever out of reach.
+void TForm1::fitToScreen()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QSize avail = s->availableGeometry().size();
+    constexpr int kFrame = 40; // caption bar and borders, about
+    const int menu = menuBar()->sizeHint().height();
+    const QSize design = centralWidget()->size();
+    if (design.width() + kFrame / 2 <= avail.width() &&
+        design.height() + menu + kFrame <= avail.height())
+        return;
+    QWidget* client = takeCentralWidget();
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setFixedSize(std::min(design.width() + bar, avail.width() - kFrame / 2),
+                 std::min(design.height() + menu + bar, avail.height() - kFrame));
 }
 
 TForm1::~TForm1()
@@ -195,6 +249,9 @@ void TForm1::buildHeader(QWidget* client)
     Image1->setPixmap(logoPicture(devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
+    // Read as a link to the web site it opens.
+    Image1->setProperty("corvaloLink", true);
+    Image1->setAccessibleName(tr("Corvalo web site"));
 
     Label1 = label(Panel1, tr("Professor Quellmar's Corvalo"), 59, 18);
     Label1->setFont(Fonts::sans(19));
@@ -219,6 +276,7 @@ void TForm1::buildAttendeesPage()
          column(QStringLiteral("Checked"), tr("Present"), 56, false, Qt::AlignCenter)});
     DBGrid1->setOptions(gridOptions());
     DBGrid1->setDataSource(DS1);
+    DBGrid1->setAccessibleName(tr("Attendees"));
 
     Label2 = label(page, tr("Time:"), 424, 24);
     keepLeftOf(Label2, 472);
@@ -230,10 +288,12 @@ void TForm1::buildAttendeesPage()
     LabelCost = label(page, QStringLiteral("LabelCost"), 472, 48);
     LabelCost->setFont(Fonts::sans(13));
     colour(LabelCost, Qt::red);
+    Label2->setBuddy(LabelTime);
+    Label3->setBuddy(LabelCost);
 
-    BtnReset = button(page, tr("Reset"), 424, 72, 73, 25);
+    BtnReset = button(page, tr("&Reset"), 424, 72, 73, 25);
     BtnReset->setToolTip(tr("Reset Time and Cost to zero"));
-    Label4 = label(page, tr("Currency symbol"), 424, 116);
+    Label4 = label(page, tr("Currenc&y symbol"), 424, 116);
     CBCurrency = new QComboBox(page);
     CBCurrency->setEditable(true);
     CBCurrency->setInsertPolicy(QComboBox::NoInsert);
@@ -241,30 +301,27 @@ void TForm1::buildAttendeesPage()
     CBCurrency->addItems({QStringLiteral("$"), QStringLiteral("\u20AC"), QStringLiteral("\u00A3"),
                           QStringLiteral("\u00A5")});
     CBCurrency->setGeometry(424, 136, 57, CBCurrency->sizeHint().height());
-    BtnHelp = button(page, tr("Help"), 424, 224, 75, 25);
-    BtnClose = button(page, tr("Exit"), 424, 264, 75, 25);
-    CBAgenda = new QCheckBox(tr("Use Agenda"), page);
+    Label4->setBuddy(CBCurrency);
+    // The mnemonics (Alt+letter) leave the words of every caption as they are.
+    BtnHelp = button(page, tr("He&lp"), 424, 224, 75, 25);
+    BtnClose = button(page, tr("E&xit"), 424, 264, 75, 25);
+    CBAgenda = new QCheckBox(tr("&Use Agenda"), page);
     CBAgenda->setGeometry(424, 320, 97, 17);
-    BtnStart = button(page, tr("Start"), 424, 344, 75, 25);
+    BtnStart = button(page, tr("&Start"), 424, 344, 75, 25);
     BtnStart->setFont(Fonts::sans(13, true));
     BtnStart->setDefault(true);
-    BtnSelect = button(page, tr("Select All"), 240, 344, 75, 25);
-    BtnClear = button(page, tr("Clear All"), 320, 344, 75, 25);
+    BtnSelect = button(page, tr("Select &All"), 240, 344, 75, 25);
+    BtnClear = button(page, tr("&Clear All"), 320, 344, 75, 25);
 
     DBNavigator1 = navigator(prompts(), page, DS1);
 
     // Memo1, the hidden text box the clipboard copy goes through, is made on
     // its first use (memo()).
 
-    QWidget::setTabOrder(DBGrid1, BtnReset);
-    QWidget::setTabOrder(BtnReset, CBCurrency);
-    QWidget::setTabOrder(CBCurrency, BtnHelp);
-    QWidget::setTabOrder(BtnHelp, BtnClose);
-    QWidget::setTabOrder(BtnClose, BtnStart);
-    QWidget::setTabOrder(BtnStart, BtnClear);
-    QWidget::setTabOrder(BtnClear, BtnSelect);
-    QWidget::setTabOrder(BtnSelect, DBNavigator1);
-    QWidget::setTabOrder(DBNavigator1, CBAgenda);
+    // As the eye reads the page: the grid and what is under it, then the
+    // right-hand column from top to bottom.
+    focusChain({DBGrid1, DBNavigator1, BtnSelect, BtnClear, BtnReset, CBCurrency, BtnHelp,
+                BtnClose, CBAgenda, BtnStart});
     page->installEventFilter(this);
 }
 
@@ -288,6 +345,7 @@ void TForm1::buildAgendaPage()
                          column(QStringLiteral("Time"), tr("Minutes"), 60)});
     DBGrid2->setOptions(gridOptions());
     DBGrid2->setDataSource(DS2);
+    DBGrid2->setAccessibleName(tr("Agenda"));
 
     DBNavigator2 = navigator(prompts(), page, DS2);
 
@@ -306,19 +364,17 @@ void TForm1::buildAgendaPage()
     LabelCost2 = label(page, QStringLiteral("LabelCost"), 472, 48);
     LabelCost2->setFont(Fonts::sans(13));
     colour(LabelCost2, Qt::red);
-    BtnReset2 = button(page, tr("Reset"), 424, 72, 73, 25);
+    Label6->setBuddy(LabelTime2);
+    Label8->setBuddy(LabelCost2);
+    BtnReset2 = button(page, tr("&Reset"), 424, 72, 73, 25);
     BtnReset2->setToolTip(tr("Reset Time and Cost to zero"));
-    BtnHelp2 = button(page, tr("Help"), 424, 224, 75, 25);
-    BtnClearAgenda = button(page, tr("Clear Agenda"), 424, 264, 107, 25);
-    BtnStart2 = button(page, tr("Start"), 424, 344, 75, 25);
+    BtnHelp2 = button(page, tr("He&lp"), 424, 224, 75, 25);
+    BtnClearAgenda = button(page, tr("&Clear Agenda"), 424, 264, 107, 25);
+    BtnStart2 = button(page, tr("&Start"), 424, 344, 75, 25);
     BtnStart2->setFont(Fonts::sans(13, true));
     BtnStart2->setDefault(true);
 
-    QWidget::setTabOrder(DBGrid2, DBNavigator2);
-    QWidget::setTabOrder(DBNavigator2, BtnClearAgenda);
-    QWidget::setTabOrder(BtnClearAgenda, BtnStart2);
-    QWidget::setTabOrder(BtnStart2, BtnHelp2);
-    QWidget::setTabOrder(BtnHelp2, BtnReset2);
+    focusChain({DBGrid2, DBNavigator2, BtnReset2, BtnHelp2, BtnClearAgenda, BtnStart2});
     page->installEventFilter(this);
 }
 
@@ -363,6 +419,18 @@ void TForm1::buildMenu()
     QMenu* tell = bar->addMenu(tr("&Tell A Friend"));
     ellaFriend1 = tell->addAction(menuIcon(10), tr("Go to Tell a Friend web page..."));
 
+    // Ctrl+Tab leaves a grid as in every item view, so the pages are switched
+    // from anywhere with Ctrl+PageDown and Ctrl+PageUp.
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(nextPage, &QShortcut::activated, this, [this] {
+        PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
+    });
+    auto* priorPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(priorPage, &QShortcut::activated, this, [this] {
+        PageControl1->setCurrentIndex((PageControl1->currentIndex() + PageControl1->count() - 1) %
+                                      PageControl1->count());
+    });
+
     QMenu* help = bar->addMenu(tr("&Help"));
     HelpFile1 = help->addAction(menuIcon(4), tr("Help File"));
     HelpFile1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -370,6 +438,8 @@ void TForm1::buildMenu()
     GotoWebsite1 = help->addAction(menuIcon(8), tr("Go to Website..."));
     help->addSeparator();
     About1 = help->addAction(menuIcon(7), tr("About..."));
+
+    addOptionItems(file, options);
 }
 
 void TForm1::connectHandlers()
@@ -418,11 +488,7 @@ void TForm1::connectHandlers()
     DS2->afterDelete = [this](Table&) { DS2AfterPost(); };
 
     DBGrid1->onCellClick = [this] { run([this] { DBGrid1CellClick(); }); };
-    DBGrid1->onColEnter = [this] { DBGrid1ColEnter(); };
-    DBGrid1->onColExit = [this] { DBGrid1ColExit(); };
     DBGrid1->onTitleClick = [this](int col) { run([this, col] { DBGrid1TitleClick(col); }); };
-    DBGrid1->onDrawColumnCell = [this](QPainter* p, const QRect& r, int col, QStyle::State s,
-                                       const QBrush& b) { DBGrid1DrawColumnCell(p, r, col, s, b); };
 }
 
 bool TForm1::run(const std::function<void()>& handler)
@@ -471,6 +537,7 @@ void TForm1::FormCreate()
     Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
     DispMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
     CBAgenda->setChecked(ini.readBool(kSection, QStringLiteral("UseAgenda"), false));
+    readOptionSettings(ini);
 
     QAction* decimalItems[] = {N01, N11, N21, N31, N41};
     if (Decimals >= 0 && Decimals <= 4)
@@ -511,12 +578,15 @@ void TForm1::BtnCloseClick()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // A failing save keeps the window open, so the meeting is not lost.
-    if (!run([this] { FormCloseQuery(); })) {
+    // A failing save keeps the window open unless the user chooses otherwise,
+    // so the meeting is not lost.
+    bool close = false;
+    if (!run([this, &close] { close = closeMeeting(); }) || !close) {
         event->ignore();
         return;
     }
     run([this] { FormClose(); });
+    m_meetingLock.release();
     if (DispForm)
         DispForm->hide();
     if (DispFormB)
@@ -535,6 +605,7 @@ void TForm1::FormClose()
     ini.writeInteger(kSection, QStringLiteral("Decimals"), Decimals);
     ini.writeInteger(kSection, QStringLiteral("DispMode"), DispMode);
     ini.writeBool(kSection, QStringLiteral("UseAgenda"), CBAgenda->isChecked());
+    writeOptionSettings(ini);
     // The folder may have gone away while the program ran (a removed USB stick,
     // a deleted configuration folder): make it again rather than lose the settings.
     QDir().mkpath(m_dataDir);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppEnv.h"
+#include "files/MeetingLock.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 
@@ -30,6 +31,10 @@ class TDispForm;
 class TDispFormB;
 class TAboutForm;
 class HelpViewer;
+class IniFile;
+class MeetingHistory;
+class HistoryWindow;
+struct HistoryRun;
 
 // The main window: the program's one lasting object. It owns the attendee and
 // agenda tables, the meeting totals and the settings; the meter windows and the
@@ -59,7 +64,6 @@ public:
     std::array<int, SlotCount> ItemSeconds{};
     std::array<long double, SlotCount> ItemCost{};
     bool SimpleTimerUsed = false;
-    DBGrid::Options SavedGridOptions;
 
     // ---- Components ------------------------------------------------------------
     Table* DS1 = nullptr;
@@ -163,6 +167,11 @@ public:
     void CBCurrencyChange();
     void BtnResetClick();
     static QString costPattern(int decimals);
+    // A meter may run only where its costs stay numbers: at this rate per
+    // hour, from this cost, for at most this many hours. Throws CorvaloError
+    // with uncountableMessage() otherwise.
+    static void requireCountable(long double rateSum, long double carriedCost, long double hours);
+    static QString uncountableMessage();
 
     // ---- Attendees (attendees/) ----------------------------------------------------
     static void defineAttendeeTable(Table& table);
@@ -171,10 +180,6 @@ public:
     void DS1PostError(const CorvaloError& error);
     void DBGrid1CellClick();
     void TogglePresent();
-    void DBGrid1ColEnter();
-    void DBGrid1ColExit();
-    void DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, int column, QStyle::State state,
-                               const QBrush& background);
     void DBGrid1TitleClick(int column);
     void BtnSelectClick();
     void BtnClearClick();
@@ -189,7 +194,7 @@ public:
     static void defineAgendaTable(Table& table);
     static bool isItemRow(const Table& table);
     // A budget in minutes as the agenda writes it: 95 minutes are 1:35, 65 are 1:05.
-    static QString hoursAndMinutes(int totalMinutes);
+    static QString hoursAndMinutes(qint64 totalMinutes);
     void DS2BeforePost();
     void DS2AfterPost();
     void BtnClearAgendaClick();
@@ -197,14 +202,20 @@ public:
     bool startAgendaMeter(); // false when Start ended without showing the meter
 
     // ---- Meeting files (files/) --------------------------------------------------------
-    void SaveMeeting();
+    // False when the user chose to stop at "Save new file?" (nothing written,
+    // and the operation that asked does not go on).
+    bool SaveMeeting();
     void LoadMeeting(const QString& fileName);
     void New1Click();
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
+    bool saveMeetingAs(); // false when the user cancelled the dialog
     void ShowFileName1Click();
-    void FormCloseQuery();
+    bool FormCloseQuery(); // false: the window stays open
+    // The save when the window closes; when it fails, asks whether to save
+    // under another name, close without saving or stay. True: close.
+    bool closeMeeting();
     void ExportAgendaTimes1Click();
     void CopyAgendatoClipboard1Click();
 
@@ -217,11 +228,34 @@ public:
     void ellaFriend1Click();
     void About1Click();
 
+    // ---- Options around the meters ---------------------------------------------------
+    // Budget warnings (agenda/), the hourly cost from a salary (attendees/) and
+    // the meeting history (history/), each an option the user can turn off.
+    QAction* MeetingHistory1 = nullptr;
+    QAction* BudgetWarnings1 = nullptr;
+    QAction* KeepMeetingHistory1 = nullptr;
+    QAction* HourlyCostfromSalary1 = nullptr;
+    bool SalaryPerMonth = false; // the salary dialog's last choices
+    double SalaryHoursPerWeek = 40;
+    double SalaryWeeksPerYear = 46;
+    double SalaryOnCosts = 0;
+    int PresentCount = 0; // present attendees at the last walk of presentRateSum
+    void addOptionItems(QMenu* file, QMenu* options);
+    void readOptionSettings(const IniFile& ini);
+    void writeOptionSettings(IniFile& ini) const;
+    void HourlyCostfromSalary1Click();
+    void MeetingHistory1Click();
+    MeetingHistory& history();
+    QString historyPath() const;
+    void recordRun(HistoryRun run); // a meter's ended run, when history is kept
+    HistoryWindow* historyWindow() const { return m_historyWindow; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToScreen();
     void buildHeader(QWidget* client);
     void buildAttendeesPage();
     void buildAgendaPage();
@@ -230,5 +264,8 @@ private:
 
     AppEnv m_env;
     QString m_dataDir;
+    MeetingLock m_meetingLock; // the open meeting, held for this window
+    MeetingHistory* m_history = nullptr;
+    HistoryWindow* m_historyWindow = nullptr;
     bool m_closing = false;
 };

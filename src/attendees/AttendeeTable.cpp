@@ -3,8 +3,11 @@
 #include "app/Unit1.h"
 #include "platform/Table.h"
 
+#include <QCoreApplication>
+
 void TForm1::defineAttendeeTable(Table& table)
 {
+    table.setDescription(QCoreApplication::translate("TForm1", "an attendee list"));
     table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
     table.addField(QStringLiteral("Rate"), Table::FieldType::Float);
     table.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);

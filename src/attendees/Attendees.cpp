@@ -1,13 +1,12 @@
 // The attendee table and the attendee page's handlers: new attendees start
-// present, the "Present" column is a check box toggled by a click, a title
+// present, the "Present" column is a check box toggled by a click (or Space,
+// which the grid turns into a click on a check box), never typed into; a title
 // click sorts by its column, and Select All / Clear All mark everyone.
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/DBGrid.h"
 #include "platform/Table.h"
 
-#include <QPainter>
-#include <QStyleOptionButton>
 
 namespace
 {
@@ -86,52 +85,6 @@ void TForm1::TogglePresent()
     table->post();
 }
 
-void TForm1::DBGrid1ColEnter()
-{
-    if (!currentFieldIsBoolean(DBGrid1))
-        return;
-    // Entering the column twice without leaving it must not save the
-    // read-only options, or editing would never come back.
-    const DBGrid::Options options = DBGrid1->options();
-    if (options.testFlag(DBGrid::Editing))
-        SavedGridOptions = options;
-    DBGrid1->setOptions(options & ~DBGrid::Options(DBGrid::Editing));
-}
-
-void TForm1::DBGrid1ColExit()
-{
-    if (currentFieldIsBoolean(DBGrid1))
-        DBGrid1->setOptions(SavedGridOptions);
-}
-
-void TForm1::DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, int column,
-                                   QStyle::State state, const QBrush& background)
-{
-    Q_UNUSED(state);
-    Table* table = DBGrid1->dataSource();
-    if (!table || column < 0 || column >= DBGrid1->columnCountDb())
-        return;
-    const int field = table->fieldIndex(DBGrid1->dbColumn(column).fieldName);
-    if (!isBooleanField(table, field))
-        return;
-    const int row = DBGrid1->indexAt(rect.center()).row();
-    if (row < 0)
-        return;
-
-    painter->fillRect(rect, background);
-    const QRect inset = rect.adjusted(2, 2, -2, -2);
-    const int side = qMin(inset.width(), inset.height());
-    if (side <= 0)
-        return;
-    QStyleOptionButton box;
-    box.initFrom(DBGrid1);
-    box.rect = QRect(0, 0, side, side);
-    box.rect.moveCenter(inset.center());
-    box.state = QStyle::State_Enabled |
-                (isTrue(table->valueAt(row, field)) ? QStyle::State_On : QStyle::State_Off);
-    DBGrid1->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, DBGrid1);
-}
-
 void TForm1::DBGrid1TitleClick(int column)
 {
     if (column < 0 || column >= DBGrid1->columnCountDb())
@@ -186,11 +139,14 @@ long double TForm1::presentRateSum()
 {
     DS1->settle();
     double sum = 0;
+    PresentCount = 0;
     BatchWalk walk(*DS1, DBGrid1);
     DS1->first();
     while (!DS1->eof()) {
         const QVariant rate = DS1->value(kRate);
-        if (isTrue(DS1->value(kChecked)) && rate.isValid())
+        const bool present = isTrue(DS1->value(kChecked));
+        PresentCount += present ? 1 : 0;
+        if (present && rate.isValid())
             sum += rate.toDouble();
         DS1->next();
     }

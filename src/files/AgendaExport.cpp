@@ -1,11 +1,11 @@
 // The agenda results as an export file and as a table on the clipboard.
 #include "app/Unit1.h"
 #include "files/AgendaText.h"
-#include "platform/WholeFile.h"
 #include "platform/BatchWalk.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
+#include "platform/WholeFile.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -30,11 +30,15 @@ QList<QStringList> agendaResults(TForm1& w, long double rateSum)
             const QVariant item = agenda.value(QStringLiteral("Item"));
             const QVariant time = agenda.value(QStringLiteral("Time"));
             const int minutes = time.isValid() ? time.toInt() : 0;
-            const long long budgetCost =
-                NumberFormat::roundHalfEven(static_cast<long double>(minutes) * rateSum / 60);
+            // Rounded in floating point: a large rate gives a large figure, never
+            // a wrapped one.
+            const QString budgetCost =
+                NumberFormat::formatWhole(static_cast<long double>(minutes) * rateSum / 60);
+            if (budgetCost.isEmpty())
+                throw CorvaloError(TForm1::uncountableMessage());
             rows.append({item.isValid() ? item.toString() : QString(), QString::number(minutes),
                          TForm1::TimeText(agenda.value(QStringLiteral("BaseTime")).toInt()),
-                         QString::number(budgetCost),
+                         budgetCost,
                          w.CostNumber(agenda.value(QStringLiteral("BaseCost")).toDouble())});
         }
         agenda.next();
@@ -64,8 +68,11 @@ void TForm1::ExportAgendaTimes1Click()
     WholeFile file(fileName);
     QString text = AgendaText::line(AgendaText::headings(), separator);
     const long double rateSum = presentRateSum();
-    for (const QStringList& row : agendaResults(*this, rateSum))
+    for (QStringList row : agendaResults(*this, rateSum)) {
+        // A title a spreadsheet would take for a formula is written as text.
+        row[0] = AgendaText::inertText(row[0]);
         text += AgendaText::line(row, separator);
+    }
     file.commit(text.toUtf8());
 
     prompts().information(tr("The Agenda data has been exported"));

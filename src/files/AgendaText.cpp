@@ -36,6 +36,23 @@ QString field(const QString& value, QChar separator)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString inertText(const QString& value)
+{
+    if (value.isEmpty())
+        return value;
+    switch (value.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return QLatin1Char('\'') + value;
+    default:
+        return value;
+    }
+}
+
 QString line(const QStringList& values, QChar separator)
 {
     QString out;

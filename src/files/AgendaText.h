@@ -17,6 +17,11 @@ QStringList headings();
 // that a spreadsheet reads it as one field; any other value is written as it is.
 QString field(const QString& value, QChar separator);
 
+// A text value as a spreadsheet reads it as text: one that begins with "=",
+// "+", "-", "@", a tab or a carriage return would be taken for a formula, and
+// is written with a leading "'". Numbers are not passed through here.
+QString inertText(const QString& value);
+
 // The values joined by the separator and ended by CR LF.
 QString line(const QStringList& values, QChar separator);
 

@@ -1,9 +1,46 @@
 #include "files/MeetingFileSet.h"
 
 #include "platform/Error.h"
+#include "platform/InputFile.h"
+#include "platform/Table.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+
+namespace
+{
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MeetingFileSet", text);
+}
+
+// The first companion that is no file of its own, with what it is instead.
+bool badCompanion(const QString& mainFile, QString* path, InputFile::Kind* kind)
+{
+    for (const QString& side :
+         {MeetingFileSet::agendaFileName(mainFile), MeetingFileSet::totalsFileName(mainFile)}) {
+        const InputFile::Kind k = InputFile::kindOf(side, false);
+        if (k != InputFile::Kind::Missing && k != InputFile::Kind::Regular) {
+            *path = side;
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString companionReason(InputFile::Kind kind)
+{
+    if (kind == InputFile::Kind::Link)
+        return tr("It is a link; the agenda and totals files of a meeting must be files of "
+                  "their own in the folder of its main file.");
+    return InputFile::kindText(kind);
+}
+
+} // namespace
 
 namespace MeetingFileSet
 {
@@ -12,7 +49,10 @@ QString sideFileName(const QString& mainFile, QChar last)
 {
     if (mainFile.isEmpty())
         return QString();
-    return mainFile.left(mainFile.size() - 1) + last;
+    qsizetype keep = mainFile.size() - 1;
+    if (keep > 0 && mainFile[keep].isLowSurrogate() && mainFile[keep - 1].isHighSurrogate())
+        --keep;
+    return mainFile.left(keep) + last;
 }
 
 bool isReservedName(const QString& mainFile)
@@ -29,10 +69,86 @@ QString reservedNameMessage(const QString& mainFile)
         .arg(QFileInfo(mainFile).fileName());
 }
 
+bool hasLineBreak(const QString& mainFile)
+{
+    return mainFile.contains(QLatin1Char('\n')) || mainFile.contains(QLatin1Char('\r'));
+}
+
 void requireUsableName(const QString& mainFile)
 {
     if (isReservedName(mainFile))
         throw CorvaloError(reservedNameMessage(mainFile));
+    if (hasLineBreak(mainFile)) {
+        QString shown = QDir::toNativeSeparators(mainFile);
+        shown.replace(QLatin1Char('\r'), QChar(0x23CE)).replace(QLatin1Char('\n'), QChar(0x23CE));
+        throw CorvaloError(tr("The file name \"%1\" cannot hold a meeting: a meeting's name must "
+                              "not contain a line break.")
+                               .arg(shown));
+    }
+}
+
+void requireReadableSet(const QString& mainFile)
+{
+    QString path;
+    InputFile::Kind kind;
+    if (badCompanion(mainFile, &path, &kind))
+        throw CorvaloError(tr("Cannot open file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(path), companionReason(kind)));
+}
+
+void requireWritableSet(const QString& mainFile)
+{
+    QString path;
+    InputFile::Kind kind = InputFile::kindOf(mainFile, true);
+    if (kind != InputFile::Kind::Missing && kind != InputFile::Kind::Regular)
+        path = mainFile;
+    else if (!badCompanion(mainFile, &path, &kind))
+        return;
+    throw CorvaloError(tr("Cannot write file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), companionReason(kind)));
+}
+
+void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotals* totals,
+          bool* haveTotals)
+{
+    requireUsableName(mainFile);
+    requireReadableSet(mainFile);
+    const QString totalsFile = totalsFileName(mainFile);
+    *haveTotals = InputFile::kindOf(totalsFile, false) != InputFile::Kind::Missing;
+    if (*haveTotals)
+        *totals = TotalsFile::read(totalsFile);
+    // A file that does not exist gives an empty table (a first start, or a set
+    // whose agenda was never written).
+    for (auto [table, path] :
+         {std::pair{&attendees, mainFile}, std::pair{&agenda, agendaFileName(mainFile)}}) {
+        table->open();
+        table->setLogChanges(false);
+        if (InputFile::kindOf(path, true) != InputFile::Kind::Missing)
+            table->loadFromFile(path);
+    }
+}
+
+void write(const QString& mainFile, Table& attendees, Table& agenda, const MeetingTotals& totals)
+{
+    requireUsableName(mainFile);
+    requireWritableSet(mainFile);
+    attendees.checkBrowseMode();
+    const QByteArray attendeeBytes = attendees.toPacket();
+    agenda.checkBrowseMode();
+    const QByteArray agendaBytes = agenda.toPacket();
+
+    // The main file may be a link the user made: its target is written. A link
+    // in a companion's place is replaced, never written through (the check
+    // above has already refused one; this holds if one appears meanwhile).
+    WholeFile main(mainFile);
+    main.stage(attendeeBytes);
+    WholeFile agendaFile(agendaFileName(mainFile), WholeFile::Links::Replace);
+    agendaFile.stage(agendaBytes);
+    WholeFile totalsFile(totalsFileName(mainFile), WholeFile::Links::Replace);
+    totalsFile.stage(TotalsFile::render(totals));
+    main.commit();
+    agendaFile.commit();
+    totalsFile.commit();
 }
 
 } // namespace MeetingFileSet

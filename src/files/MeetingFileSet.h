@@ -1,13 +1,18 @@
 #pragma once
 
+#include "files/TotalsFile.h"
+
 #include <QString>
+
+class Table;
 
 // The three files of a meeting: the main file the user names, and the agenda and
 // totals files whose names replace the main name's last character by "1" and "2".
 namespace MeetingFileSet
 {
 
-// The main name with its last character replaced; empty for an empty name.
+// The main name with its last character (a whole character, also one outside
+// the basic plane) replaced; empty for an empty name.
 QString sideFileName(const QString& mainFile, QChar last);
 inline QString agendaFileName(const QString& mainFile)
 {
@@ -22,7 +27,33 @@ inline QString totalsFileName(const QString& mainFile)
 // would write one table over the other.
 bool isReservedName(const QString& mainFile);
 QString reservedNameMessage(const QString& mainFile);
-// Throws CorvaloError with reservedNameMessage() for a reserved name.
+// A name with a line break cannot be kept in the settings file, whose values
+// are single lines.
+bool hasLineBreak(const QString& mainFile);
+// Throws CorvaloError for a reserved name or a name with a line break.
 void requireUsableName(const QString& mainFile);
+
+// The agenda and totals files are files of their own beside the main file, or
+// absent: a link there would have the set read from, or written over, a file
+// elsewhere. Throws CorvaloError naming the first companion that is a link or
+// not a regular file ("Cannot open file" for a load, "Cannot write file" for a
+// save). A save also refuses a main file that is not a regular file (the main
+// file may be a link the user made: the save goes to its target).
+void requireReadableSet(const QString& mainFile);
+void requireWritableSet(const QString& mainFile);
+
+// Reads a whole set into tables of the attendee and agenda kinds and the
+// totals; `haveTotals` tells whether a totals file was there. A main or agenda
+// file that does not exist reads as an empty table. Throws CorvaloError for a
+// set that cannot be read whole; the tables may then hold part of it.
+void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotals* totals,
+          bool* haveTotals);
+
+// Writes the set: all three files are written beside their names first, then
+// put in place one after the other, so that a failure or a crash never leaves
+// one of them new and the next one half written. Throws CorvaloError naming
+// the file and the system's message; nothing is put in place when any file
+// fails to write.
+void write(const QString& mainFile, Table& attendees, Table& agenda, const MeetingTotals& totals);
 
 } // namespace MeetingFileSet

@@ -3,7 +3,6 @@
 #include "app/Unit1.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
-#include "platform/WholeFile.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
 
@@ -41,17 +40,6 @@ QString loadedTitle(const TForm1& w, const QString& mainFile)
     if (!w.ShowFileName1->isChecked())
         return QStringLiteral("Corvalo");
     return QStringLiteral("Corvalo  -  ") + QFileInfo(mainFile).fileName();
-}
-
-// Reads one table of the set into a table of its own. A file that does not
-// exist gives an empty table (a first start, or a set whose agenda was never
-// written).
-void readTable(Table& into, const QString& path)
-{
-    into.open();
-    into.setLogChanges(false);
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        into.loadFromFile(path);
 }
 
 void dropPendingEdit(Table& table)
@@ -94,30 +82,30 @@ void showLoadedTables(TForm1& w)
 
 } // namespace
 
-void TForm1::SaveMeeting()
+bool TForm1::SaveMeeting()
 {
     if (CurrentFile.isEmpty()) {
-        if (prompts().confirm(tr("Save new file?")))
+        // Three answers: Cancel reads as "don't go on", so throwing the new
+        // meeting away has a button of its own.
+        switch (prompts().confirmSave(tr("Save new file?"))) {
+        case Prompts::Save:
             SaveAs1Click();
-        return;
+            return true;
+        case Prompts::DontSave:
+            return true;
+        default:
+            return false;
+        }
     }
-    // A reserved name can come in only from a hand-edited settings file; writing
-    // under it would put one table over the other.
-    MeetingFileSet::requireUsableName(CurrentFile);
-
-    // Written through WholeFile rather than the table's own save, whose commit
-    // does not notice a flush that failed.
-    DS1->checkBrowseMode();
-    WholeFile::write(CurrentFile, DS1->toPacket());
-    DS2->checkBrowseMode();
-    WholeFile::write(MeetingFileSet::agendaFileName(CurrentFile), DS2->toPacket());
-
+    // The write refuses a reserved name (it can come in only from a hand-edited
+    // settings file) and a companion that is not a file of its own.
     MeetingTotals totals;
     totals.elapsedSeconds = ElapsedSeconds;
     totals.elapsedCost = ElapsedCost;
     totals.itemSeconds = ItemSeconds;
     totals.itemCost = ItemCost;
-    TotalsFile::write(MeetingFileSet::totalsFileName(CurrentFile), totals);
+    MeetingFileSet::write(CurrentFile, *DS1, *DS2, totals);
+    return true;
 }
 
 void TForm1::LoadMeeting(const QString& fileName)
@@ -127,22 +115,21 @@ void TForm1::LoadMeeting(const QString& fileName)
     // later save can write the open meeting over the file that failed.
     try {
         MeetingFileSet::requireUsableName(fileName);
-        const QString agendaFile = MeetingFileSet::agendaFileName(fileName);
-        const QString totalsFile = MeetingFileSet::totalsFileName(fileName);
-
-        const bool haveTotals = !totalsFile.isEmpty() && QFileInfo::exists(totalsFile);
-        MeetingTotals totals;
-        if (haveTotals)
-            totals = TotalsFile::read(totalsFile);
-
+        // Held first: a meeting another window has open is not even read.
+        MeetingLock lock;
+        if (!m_meetingLock.holds(fileName))
+            lock = MeetingLock::take(fileName);
         Table attendees(QStringLiteral("DS1"));
         defineAttendeeTable(attendees);
-        readTable(attendees, fileName);
         Table agenda(QStringLiteral("DS2"));
         defineAgendaTable(agenda);
-        readTable(agenda, agendaFile);
+        MeetingTotals totals;
+        bool haveTotals = false;
+        MeetingFileSet::read(fileName, attendees, agenda, &totals, &haveTotals);
 
         // Take over.
+        if (!m_meetingLock.holds(fileName))
+            m_meetingLock = std::move(lock);
         if (haveTotals) {
             ElapsedSeconds = totals.elapsedSeconds;
             ElapsedCost = totals.elapsedCost;
@@ -166,7 +153,7 @@ void TForm1::LoadMeeting(const QString& fileName)
         if (!DS2->active())
             DS2->open();
         DS2->takeRows(agenda);
-        DS2->setFileName(agendaFile);
+        DS2->setFileName(MeetingFileSet::agendaFileName(fileName));
         DS2->setLogChanges(false);
     } catch (const CorvaloError&) {
         // The meeting that stays open is shown as a loaded one would be (at
@@ -180,17 +167,23 @@ void TForm1::LoadMeeting(const QString& fileName)
 
 void TForm1::New1Click()
 {
-    SaveMeeting();
+    if (!SaveMeeting())
+        return;
     CurrentFile.clear();
 
+    m_meetingLock.release();
+
+    // A new meeting has the tables' own fields only.
     dropPendingEdit(*DS1);
     DS1->setFileName(QString());
     DS1->emptyTable();
+    DS1->dropCarriedFields();
     DBGrid1->refresh();
 
     dropPendingEdit(*DS2);
     DS2->setFileName(QString());
     DS2->emptyTable();
+    DS2->dropCarriedFields();
     DBGrid2->refresh();
 
     DS1AfterPost();
@@ -207,7 +200,8 @@ void TForm1::New1Click()
 
 void TForm1::Open1Click()
 {
-    SaveMeeting();
+    if (!SaveMeeting())
+        return;
     const QString fileName = prompts().openFileName(this, meetingDialog(*this, false));
     if (fileName.isEmpty())
         return;
@@ -224,16 +218,26 @@ void TForm1::Save1Click()
 
 void TForm1::SaveAs1Click()
 {
+    saveMeetingAs();
+}
+
+bool TForm1::saveMeetingAs()
+{
     Prompts::FileDialog dialog = meetingDialog(*this, true);
     if (isNamedMeeting(*this))
         dialog.initialName = QFileInfo(CurrentFile).fileName();
     const QString fileName = prompts().saveFileName(this, dialog);
     if (fileName.isEmpty())
-        return;
+        return false;
     MeetingFileSet::requireUsableName(fileName);
+    // The meeting goes with its new name: a name another window has open is
+    // refused before anything is written.
+    if (!m_meetingLock.holds(fileName))
+        m_meetingLock = MeetingLock::take(fileName);
     CurrentFile = fileName;
     SaveMeeting();
     setWindowTitle(loadedTitle(*this, CurrentFile));
+    return true;
 }
 
 void TForm1::ShowFileName1Click()
@@ -256,7 +260,44 @@ QString TForm1::dialogFolder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-void TForm1::FormCloseQuery()
+bool TForm1::closeMeeting()
+{
+    QString failure;
+    try {
+        return FormCloseQuery();
+    } catch (const CorvaloError& e) {
+        failure = e.message();
+    }
+    // The window does not close on a meeting that could not be saved, but it
+    // offers the ways out: another name, or closing without the save.
+    for (;;) {
+        Prompts::Question question;
+        question.kind = Prompts::Kind::Warning;
+        question.title = tr("Warning");
+        if (!failure.endsWith(QLatin1Char('.')))
+            failure += QLatin1Char('.');
+        question.text = tr("The meeting could not be saved: %1").arg(failure);
+        question.buttons = {tr("Save As..."), tr("Close Without Saving"), tr("Cancel")};
+        question.defaultButton = 0;
+        question.escapeButton = 2;
+        switch (prompts().ask(question)) {
+        case 0:
+            try {
+                if (saveMeetingAs())
+                    return true;
+            } catch (const CorvaloError& e) {
+                failure = e.message();
+            }
+            break;
+        case 1:
+            return true;
+        default:
+            return false;
+        }
+    }
+}
+
+bool TForm1::FormCloseQuery()
 {
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
@@ -264,5 +305,5 @@ void TForm1::FormCloseQuery()
         DS1->checkBrowseMode();
     } catch (...) {
     }
-    SaveMeeting();
+    return SaveMeeting();
 }

@@ -1,12 +1,8 @@
 #include "files/TotalsFile.h"
 
-#include "platform/WholeFile.h"
-#include "platform/Error.h"
+#include "platform/InputFile.h"
 #include "platform/NumberFormat.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include "platform/WholeFile.h"
 
 namespace
 {
@@ -39,34 +35,20 @@ QList<QByteArray> splitLines(const QByteArray& bytes, int count)
 int wholeNumber(const QList<QByteArray>& lines, int index)
 {
     int value = 0;
-    if (index < lines.size() && NumberFormat::textToInt(QString::fromUtf8(lines[index]), &value))
+    if (index < lines.size() && NumberFormat::plainToInt(QString::fromUtf8(lines[index]), &value))
         return value;
     return 0;
 }
 
-double real(const QList<QByteArray>& lines, int index, const QLocale& locale)
+// A real line in the decimal separator of whoever wrote the file, so a meeting
+// saved in one region opens with every cent in another.
+double real(const QList<QByteArray>& lines, int index)
 {
     double value = 0;
     if (index < lines.size() &&
-        NumberFormat::textToFloat(QString::fromUtf8(lines[index]), &value, locale))
+        NumberFormat::fileTextToFloat(QString::fromUtf8(lines[index]), &value))
         return value;
     return 0;
-}
-
-// Enough of the file for 84 lines; a totals file is a few kilobytes at most, but
-// a stray large file in its place must not be read whole.
-QByteArray readHead(QFile& file)
-{
-    QByteArray data;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-        if (splitLines(data, TotalsFile::LineCount + 1).size() > TotalsFile::LineCount)
-            break;
-    }
-    return data;
 }
 
 } // namespace
@@ -74,15 +56,15 @@ QByteArray readHead(QFile& file)
 namespace TotalsFile
 {
 
-MeetingTotals parse(const QByteArray& bytes, const QLocale& locale)
+MeetingTotals parse(const QByteArray& bytes)
 {
     const QList<QByteArray> lines = splitLines(bytes, LineCount);
     MeetingTotals t;
     t.elapsedSeconds = wholeNumber(lines, 0);
-    t.elapsedCost = real(lines, 1, locale);
+    t.elapsedCost = real(lines, 1);
     for (int i = 0; i < MeetingTotals::SlotCount; ++i) {
         t.itemSeconds[i] = wholeNumber(lines, 2 + 2 * i);
-        t.itemCost[i] = real(lines, 3 + 2 * i, locale);
+        t.itemCost[i] = real(lines, 3 + 2 * i);
     }
     return t;
 }
@@ -105,15 +87,9 @@ QByteArray render(const MeetingTotals& totals, const QLocale& locale)
 
 MeetingTotals read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CorvaloError(QCoreApplication::translate("TotalsFile", "Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray data = readHead(file);
-    if (file.error() != QFileDevice::NoError)
-        throw CorvaloError(QCoreApplication::translate("TotalsFile", "Cannot read file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return parse(data);
+    // A totals file is a few kilobytes: a stray large file in its place is
+    // refused before it is read, and what is read is split once.
+    return parse(InputFile::read(path, MaxBytes));
 }
 
 void write(const QString& path, const MeetingTotals& totals)

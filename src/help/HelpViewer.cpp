@@ -2,6 +2,8 @@
 
 #include "app/Translations.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +103,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     // Links are followed here: pages of the help stay in the viewer, web
     // addresses go to the user's browser.
     m_browser->setOpenLinks(false);
+    // The pages' colours are chosen for a white page: it stays white on a
+    // dark desktop too, so every text keeps its contrast.
+    {
+        QPalette p = m_browser->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, QColor(0x1a, 0x1a, 0x1a));
+        m_browser->setPalette(p);
+    }
     m_browser->document()->setDefaultStyleSheet(resourceText(QStringLiteral(":/help/help.css")));
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -227,6 +237,15 @@ void HelpViewer::showEvent(QShowEvent* event)
             frame.moveCenter(area.center());
             if (QScreen* screen = QGuiApplication::screenAt(area.center())) {
                 const QRect avail = screen->availableGeometry();
+                // Never larger than the screen (a laptop at 150 %): the pages
+                // wrap and scroll.
+                const QSize extra = frame.size() - size();
+                if (frame.width() > avail.width() || frame.height() > avail.height()) {
+                    resize(std::min(width(), avail.width() - extra.width()),
+                           std::min(height(), avail.height() - extra.height()));
+                    frame.setSize(size() + extra);
+                    frame.moveCenter(area.center());
+                }
                 frame.moveLeft(qBound(avail.left(), frame.left(),
                                       qMax(avail.left(), avail.right() - frame.width())));
                 frame.moveTop(qBound(avail.top(), frame.top(),

@@ -1,12 +1,17 @@
 #include "meter/MeterWindow.h"
 
 #include "app/Unit1.h"
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/RunSpan.h"
 
 #include <QKeyEvent>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace
 {
@@ -19,6 +24,7 @@ constexpr int kActivationGraceMs = 500;
 
 MeterWindow::MeterWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
 {
+    installAccessibility();
     setWindowTitle(QStringLiteral("Corvalo"));
     // A window of its own with the desktop as owner: it keeps a taskbar entry
     // while the main window is hidden.
@@ -119,7 +125,27 @@ void MeterWindow::setStaysOnTop(bool on)
 
 QSize MeterWindow::frameExtra() const
 {
+    // The margins of the native window as it is now: the switch to or from
+    // always-on-top makes the native window anew, and the widget's own record
+    // of its frame may still be that of the maximized window.
+    if (const QWindow* h = windowHandle()) {
+        const QMargins m = h->frameMargins();
+        return QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
     return frameGeometry().size() - geometry().size();
+}
+
+void MeterWindow::placeFrame(const QPoint& topLeft, const QSize& outer)
+{
+    m_placing = true;
+    m_compactFrame = QRect(topLeft, outer);
+    m_usedExtra = frameExtra();
+    resize(outer - m_usedExtra);
+    if (QWindow* h = windowHandle())
+        h->setFramePosition(topLeft);
+    else
+        move(topLeft);
+    m_placing = false;
 }
 
 QPoint MeterWindow::screenOrigin() const
@@ -143,6 +169,15 @@ bool MeterWindow::event(QEvent* e)
         Form1.run([this] { FormActivate(); });
     if (e->type() == QEvent::Show)
         ensurePrepared();
+    // The window system may tell the frame of a window made anew only after
+    // it was placed: the compact display is placed again with those margins.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 &&
+        !m_placing && !Resizing && m_compactFrame.isValid() &&
+        !(windowState() & Qt::WindowMaximized) && frameExtra() != m_usedExtra) {
+        // The width the window has now (the width fit may have widened it).
+        const int width = std::max(m_compactFrame.width(), this->width() + m_usedExtra.width());
+        placeFrame(m_compactFrame.topLeft(), QSize(width, m_compactFrame.height()));
+    }
     // Shortcuts of other windows never see a key meant to close the meter.
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();
@@ -158,9 +193,21 @@ void MeterWindow::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
-void MeterWindow::keyPressEvent(QKeyEvent*)
+bool MeterWindow::keyEndsRun(const QKeyEvent* key)
 {
-    FormKeyDown();
+    // Any key closes the meter, Shift alone included. The one exception: while
+    // assistive technology is active, the screen reader's own modifier keys
+    // pressed alone (Insert, Caps Lock) are its commands, not the user's.
+    if (!assistiveTechnologyActive())
+        return true;
+    const bool readerKey = key->key() == Qt::Key_Insert || key->key() == Qt::Key_CapsLock;
+    return !(readerKey && !(key->modifiers() & ~Qt::KeypadModifier));
+}
+
+void MeterWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (keyEndsRun(e))
+        FormKeyDown();
 }
 
 void MeterWindow::paintEvent(QPaintEvent* e)
@@ -176,7 +223,8 @@ bool MeterWindow::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
-        FormKeyDown();
+        if (keyEndsRun(static_cast<QKeyEvent*>(e)))
+            FormKeyDown();
         return true;
     }
     return QWidget::eventFilter(watched, e);

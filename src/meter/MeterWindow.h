@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QTimer;
 class TForm1;
 
@@ -29,6 +30,8 @@ public:
     // window is only being widened), minimizing changes nothing.
     void sizeNotification(Qt::WindowStates newState);
     void FormKeyDown();
+    // Whether a key pressed in the meter ends the run (nearly every key does).
+    static bool keyEndsRun(const QKeyEvent* key);
     bool activationPending() const { return m_activationPending; }
     bool timerOn() const { return m_timerOn; }
     // Milliseconds from now to just after the next whole second of the run.
@@ -49,6 +52,8 @@ protected:
     void rearmTimer();
     void setStaysOnTop(bool on);
     QSize frameExtra() const; // outer size minus client size
+    // The compact display's place: the frame's top left corner and outer size.
+    void placeFrame(const QPoint& topLeft, const QSize& outer);
     QPoint screenOrigin() const;
     bool changingFlags() const { return m_changingFlags; }
     // A key reaching any control closes the meter as one reaching the window does.
@@ -72,4 +77,9 @@ private:
     bool m_activationPending = false;
     bool m_changingFlags = false;
     bool m_prepared = false;
+    // The compact display's place, kept so that margins the window system
+    // reports late (a window made anew) still give that place exactly.
+    QRect m_compactFrame;
+    QSize m_usedExtra;
+    bool m_placing = false;
 };

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 
+#include <climits>
+
 namespace
 {
 
@@ -50,6 +52,7 @@ void TForm1::startSimpleMeter()
     meter.BaseCost = ElapsedCost;
     meter.RateSum = 0;
     meter.RateSum = presentRateSum();
+    requireCountable(meter.RateSum, ElapsedCost, INT_MAX / 3600.0L);
     DispMode = 0;
     meter.showForRun();
     SimpleTimerUsed = true;

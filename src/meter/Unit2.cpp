@@ -29,6 +29,8 @@ constexpr int kCompactPoints = 18;
 // The full display shrinks its type until the cost fits; a maximized window
 // fits long before this, it only bounds the loop on an absurdly small screen.
 constexpr int kMinPoints = 8;
+// The smallest type the full display shrinks to for a low screen.
+constexpr int kMinLegiblePoints = 14;
 
 QPixmap bannerPicture()
 {
@@ -80,10 +82,13 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
 {
     resize(866, 669);
 
-    LabelTime = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
-    LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
-    Label2 = meterLabel(this, tr("Cost:"), Colours::navy, 56, 464);
+    // Each caption before its value: a screen reader reads them in this order.
     Label1 = meterLabel(this, tr("Time:"), Colours::navy, 40, 272);
+    LabelTime = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
+    Label2 = meterLabel(this, tr("Cost:"), Colours::navy, 56, 464);
+    LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
+    Label1->setBuddy(LabelTime);
+    Label2->setBuddy(LabelCost);
     // The banner is drawn just before the window is first shown.
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
@@ -150,6 +155,7 @@ void TDispForm::FormActivate()
 {
     disarmActivation();
     StartTime = Form1.clock().nowMs();
+    markRunBegan();
     Timer1Timer();
     DispMode = quint8(Form1.DispMode);
     ArrangeDisplay();
@@ -221,6 +227,7 @@ void TDispForm::FormClose()
     Form1.DispMode = DispMode;
     Form1.show();
     hide();
+    recordRun();
 }
 
 void TDispForm::FormPaint()
@@ -250,13 +257,23 @@ void TDispForm::ArrangeDisplay()
             move(screenOrigin());
         Image1->show();
         setLabelPoints(kFullPoints);
-        Image1->resize(kBannerSize);
 
         const int W = frameGeometry().width();
         const int H = frameGeometry().height();
         const int CH = height();
+        // On a screen narrower than the banner (a small laptop at 150 % or
+        // 200 %) the banner shrinks to the window's width.
+        Image1->resize(W - 40 < kBannerSize.width()
+                           ? kBannerSize * (double(std::max(W - 40, 1)) / kBannerSize.width())
+                           : kBannerSize);
         Image1->move((W - Image1->width()) / 2, CH * 16 / 768);
         const int imageBottom = Image1->y() + Image1->height();
+        // The two lines and the space between them fit between the banner
+        // and the buttons: on a low screen the type gets smaller.
+        for (int points = kFullPoints - 2;
+             points >= kMinLegiblePoints && imageBottom + 3 * Label1->height() > CH - 50;
+             points -= 2)
+            setLabelPoints(points);
         Label1->move(Label1->x(),
                      (H - Image1->y() - Image1->height() - 3 * Label1->height()) / 2 + imageBottom);
         LabelTime->move(LabelTime->x(), Label1->y());
@@ -279,8 +296,7 @@ void TDispForm::ArrangeDisplay()
         const int caption = std::max(Label1->width(), Label2->width());
         const QSize outer(caption + LabelTime->width() + 52,
                           int((Label1->height() + Label2->height()) * 2.4));
-        move(screenOrigin() + QPoint(50, 50));
-        resize(outer - frameExtra());
+        placeFrame(screenOrigin() + QPoint(50, 50), outer);
 
         Label1->move(20 + caption - Label1->width(), 16);
         LabelTime->move(Label1->x() + Label1->width() + 5, Label1->y());
@@ -297,7 +313,7 @@ void TDispForm::ArrangeDisplay()
 
 void TDispForm::FitLabels()
 {
-    const int W = frameGeometry().width();
+    const int W = DispMode == 1 ? width() + frameExtra().width() : frameGeometry().width();
     if (DispMode == 1) {
         // The compact window only grows here; the next switch into the compact
         // display sets its base width again.

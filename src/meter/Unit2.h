@@ -33,6 +33,9 @@ public:
     long double BaseCost = 0; // cost counted before the current run
     long double RateSum = 0;  // cost of the meeting per hour
     int BaseSeconds = 0;      // whole seconds counted before the current run
+    qint64 RunBegan = 0;       // when this meeting's run began, for the history
+    qint64 CountedSeconds = 0; // what Start carried over when it began
+    long double CountedCost = 0;
 
     // ---- Handlers and operations ------------------------------------------
     void FormCreate();
@@ -58,6 +61,9 @@ protected:
 
 private:
     void setLabelPoints(int points);
+    // The run's entry in the meeting history (history/HistoryCapture.cpp).
+    void markRunBegan();
+    void recordRun();
 
     bool m_closing = false;
 };

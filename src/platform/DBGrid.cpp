@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -79,28 +80,11 @@ public:
     {
         QStyleOptionViewItem opt(option);
         opt.rect = cellArea(option.rect);
-        QStyledItemDelegate::paint(painter, opt, index);
-
-        if (m_grid->onDrawColumnCell) {
-            const QPalette::ColorGroup group =
-                !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                : (opt.state & QStyle::State_Active) ? QPalette::Active
-                                                     : QPalette::Inactive;
-            QBrush background = opt.palette.brush(group, QPalette::Base);
-            if (opt.state & QStyle::State_Selected)
-                background = opt.palette.brush(group, QPalette::Highlight);
-            else if (opt.backgroundBrush.style() != Qt::NoBrush)
-                background = opt.backgroundBrush;
-            painter->save();
-            painter->setClipRect(opt.rect);
-            // Painting cannot show an error box; a failing owner drawing only
-            // leaves the cell as the grid drew it.
-            try {
-                m_grid->onDrawColumnCell(painter, opt.rect, index.column(), opt.state, background);
-            } catch (...) {
-            }
-            painter->restore();
-        }
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (check.isValid())
+            paintCheckCell(painter, opt, check.toInt() == Qt::Checked);
+        else
+            QStyledItemDelegate::paint(painter, opt, index);
 
         const DBGrid::Options o = m_grid->options();
         if (o & (DBGrid::ColLines | DBGrid::RowLines)) {
@@ -116,6 +100,14 @@ public:
                 painter->drawLine(r.bottomLeft(), r.bottomRight());
             painter->restore();
         }
+    }
+
+    // The check state changes only through the grid's click (the program
+    // decides what a click on a check box does), never by the view itself.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override
+    {
+        return false;
     }
 
 protected:
@@ -160,6 +152,37 @@ protected:
     }
 
 private:
+    // The cell in the brush of its state (normal, selected or focused), and
+    // the style's own check box in the cell inset by 2 pixels, centred.
+    static void paintCheckCell(QPainter* painter, const QStyleOptionViewItem& opt, bool checked)
+    {
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        QBrush background = opt.palette.brush(group, QPalette::Base);
+        if (opt.state & QStyle::State_Selected)
+            background = opt.palette.brush(group, QPalette::Highlight);
+        else if (opt.backgroundBrush.style() != Qt::NoBrush)
+            background = opt.backgroundBrush;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->fillRect(opt.rect, background);
+        const QRect inset = opt.rect.adjusted(2, 2, -2, -2);
+        const int side = qMin(inset.width(), inset.height());
+        if (side > 0) {
+            const QWidget* w = opt.widget;
+            QStyleOptionButton box;
+            if (w)
+                box.initFrom(w);
+            box.rect = QRect(0, 0, side, side);
+            box.rect.moveCenter(inset.center());
+            box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+            QStyle* style = w ? w->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
+        }
+        painter->restore();
+    }
+
     QRect cellArea(const QRect& r) const
     {
         const DBGrid::Options o = m_grid->options();
@@ -737,9 +760,22 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
     }
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        if (!(m_options & Tabs) || ctrl || alt)
+        if (alt)
+            return false;
+        if (ctrl) {
+            leaveGrid(event->key() == Qt::Key_Tab && !shift);
+            return true;
+        }
+        if (!(m_options & Tabs))
             return false;
         tabKey(event->key() == Qt::Key_Tab && !shift);
+        return true;
+    case Qt::Key_Space:
+        if (fromEditor || mods != Qt::NoModifier || !columnIsCheckBox(m_lastColumn) ||
+            !usable(m_table) || m_table->viewRowCount() == 0)
+            return false;
+        if (onCellClick)
+            callHandler(onCellClick);
         return true;
     case Qt::Key_Insert:
         if (mods != Qt::NoModifier)
@@ -889,6 +925,27 @@ void DBGrid::tabKey(bool forward)
             moveToColumn(count - 1);
         }
     }
+}
+
+bool DBGrid::columnIsCheckBox(int column) const
+{
+    const int field = m_model->fieldOf(column);
+    return usable(m_table) && field >= 0 && m_table->field(field).type == Table::FieldType::Boolean;
+}
+
+// Out of the grid to the window's next or previous control, from the grid
+// itself (not from its cell editor, which sits elsewhere in the focus chain);
+// leaving posts or drops the row as any other way out does.
+void DBGrid::leaveGrid(bool forward)
+{
+    // Typed text goes into the row first; text the table refuses keeps the
+    // focus in its editor, with the error shown.
+    if (!updateData())
+        return;
+    closeCellEditor();
+    if (!hasFocus())
+        setFocus(Qt::TabFocusReason);
+    QWidget::focusNextPrevChild(forward);
 }
 
 // ---- Mouse -------------------------------------------------------------------------------

@@ -15,7 +15,10 @@ class TableModel;
 // A data-aware grid on a Table: one column per bound field, editing in place
 // the way users of data grids expect (typing edits the current row, leaving
 // the row posts, Escape cancels, Down on the last row starts a new row, Insert
-// inserts, Ctrl+Delete deletes after "Delete record?").
+// inserts, Ctrl+Delete deletes after "Delete record?"). A boolean field is a
+// column of check boxes: never typed into, Space on one is a click on it.
+// Tab moves between the columns; Ctrl+Tab and Ctrl+Shift+Tab leave the grid
+// for the next or previous control, as in every item view.
 class DBGrid : public QTableView
 {
     Q_OBJECT
@@ -76,11 +79,6 @@ public:
     std::function<void()> onCellClick;
     std::function<void()> onColEnter;
     std::function<void()> onColExit;
-    // Owner drawing after the grid's own drawing of a cell; `background` is the
-    // grid's brush for the cell's state (normal, selected or focused).
-    std::function<void(QPainter* painter, const QRect& rect, int column, QStyle::State state,
-                       const QBrush& background)>
-        onDrawColumnCell;
 
     // Redraws from the table (after a bulk change).
     void refresh();
@@ -126,6 +124,8 @@ private:
     void insertKey();
     void deleteKey();
     void tabKey(bool forward);
+    void leaveGrid(bool forward);
+    bool columnIsCheckBox(int column) const;
     bool editorAtEdge(bool left) const;
 
     // Moves; each returns false when the row could not be left (an error was shown).

@@ -6,7 +6,9 @@
 #include "platform/Prompts.h"
 #include "platform/Table.h"
 
+#include <QAction>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -121,14 +123,21 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
 {
     setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < ButtonCount; ++i) {
-        auto* button = new QToolButton(this);
         const auto b = Button(i);
-        button->setFocusPolicy(Qt::NoFocus);
+        auto* action = new QAction(this);
         // Drawn when first shown: most navigators show four of the ten.
-        button->setIcon(DeferredIcon::make([b] { return glyph(b); }));
+        action->setIcon(DeferredIcon::make([b] { return glyph(b); }));
+        connect(action, &QAction::triggered, this, [this, b] { click(b); });
+        m_actions.append(action);
+
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        // Reached with Tab (and worked with Space or Enter), but a mouse click
+        // leaves the focus where it was, so the grid keeps its row and editor.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        connect(button, &QToolButton::clicked, this, [this, b] { click(b); });
+        button->installEventFilter(this);
         m_buttons.append(button);
         m_visible.append(b);
     }
@@ -177,13 +186,37 @@ void DBNavigator::setVisibleButtons(const QList<Button>& buttons)
 
 void DBNavigator::setHints(const QStringList& hints)
 {
-    for (int i = 0; i < ButtonCount; ++i)
-        m_buttons[i]->setToolTip(hints.value(i));
+    // The hint is also what a screen reader reads for the button.
+    for (int i = 0; i < ButtonCount; ++i) {
+        m_actions[i]->setText(hints.value(i));
+        m_actions[i]->setToolTip(hints.value(i));
+        m_buttons[i]->setAccessibleName(hints.value(i));
+    }
 }
 
 QToolButton* DBNavigator::button(Button b) const
 {
     return m_buttons.value(int(b));
+}
+
+QAction* DBNavigator::action(Button b) const
+{
+    return m_actions.value(int(b));
+}
+
+bool DBNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter works a focused button as Space does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int i = int(m_buttons.indexOf(static_cast<QToolButton*>(watched)));
+        if (i >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            m_actions[i]->trigger();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool DBNavigator::buttonEnabled(Button b) const
@@ -218,7 +251,7 @@ bool DBNavigator::buttonEnabled(Button b) const
 void DBNavigator::updateButtons()
 {
     for (int i = 0; i < ButtonCount; ++i)
-        m_buttons[i]->setEnabled(buttonEnabled(Button(i)));
+        m_actions[i]->setEnabled(buttonEnabled(Button(i)));
 }
 
 void DBNavigator::layoutButtons()

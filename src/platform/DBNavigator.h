@@ -6,10 +6,12 @@
 
 class Prompts;
 #include "platform/Table.h"
+class QAction;
 class QToolButton;
 
 // A record navigator: a row of buttons that act on a table, each enabled by
-// the table's state, each with its hint.
+// the table's state, each with its hint. Each button shows an action, which
+// holds the hint, the enabled state and the command.
 class DBNavigator : public QWidget
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
     void setHints(const QStringList& hints);
     void setConfirmDelete(bool on) { m_confirmDelete = on; }
     QToolButton* button(Button b) const;
+    QAction* action(Button b) const;
     void click(Button b); // what a click on the button does
 
     static QStringList defaultHints();
@@ -34,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateButtons();
@@ -45,6 +49,7 @@ private:
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
+    QList<QAction*> m_actions;
     QList<QToolButton*> m_buttons;
     QList<Button> m_visible;
     bool m_confirmDelete = true;

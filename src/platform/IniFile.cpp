@@ -1,8 +1,10 @@
 #include "platform/IniFile.h"
 
+#include "platform/Error.h"
+#include "platform/InputFile.h"
+#include "platform/NumberFormat.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -17,9 +19,13 @@ const char16_t kCp1252High[32] = {
 
 IniFile::IniFile(const QString& path) : m_path(path)
 {
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        parse(decode(f.readAll()));
+    if (path.isEmpty() || InputFile::kindOf(path, true) == InputFile::Kind::Missing)
+        return;
+    try {
+        parse(decode(InputFile::read(path, MaxBytes)));
+    } catch (const CorvaloError&) {
+        // Settings that cannot be read are no settings: the defaults apply.
+    }
 }
 
 QString IniFile::decode(const QByteArray& bytes)
@@ -43,6 +49,7 @@ QString IniFile::decode(const QByteArray& bytes)
 void IniFile::parse(const QString& text)
 {
     m_sections.clear();
+    m_sectionIndex.clear();
     Section* current = nullptr;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
@@ -59,51 +66,49 @@ void IniFile::parse(const QString& text)
         if (!current || eq < 0)
             continue;
         const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        bool found = false;
-        for (auto& e : current->entries) {
-            if (e.first.compare(key, Qt::CaseInsensitive) == 0) {
-                found = true; // the first occurrence of a key wins, as profile readers do
-                break;
-            }
-        }
-        if (!found)
-            current->entries.append({key, value});
+        // The first occurrence of a key wins, as profile readers do.
+        const QString k = folded(key);
+        if (current->index.contains(k))
+            continue;
+        current->index.insert(k, int(current->entries.size()));
+        current->entries.append({key, line.mid(eq + 1).trimmed()});
     }
+}
+
+const QPair<QString, QString>* IniFile::Section::entry(const QString& key) const
+{
+    const auto it = index.constFind(folded(key));
+    return it == index.constEnd() ? nullptr : &entries[it.value()];
 }
 
 const IniFile::Section* IniFile::find(const QString& section) const
 {
-    for (const Section& s : m_sections)
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(folded(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
 IniFile::Section& IniFile::findOrAdd(const QString& section)
 {
-    for (Section& s : m_sections)
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            return s;
-    m_sections.append(Section{section, {}});
+    const QString k = folded(section);
+    const auto it = m_sectionIndex.constFind(k);
+    if (it != m_sectionIndex.constEnd())
+        return m_sections[it.value()];
+    m_sectionIndex.insert(k, int(m_sections.size()));
+    m_sections.append(Section{section, {}, {}});
     return m_sections.last();
 }
 
 bool IniFile::hasKey(const QString& section, const QString& key) const
 {
-    if (const Section* s = find(section))
-        for (const auto& e : s->entries)
-            if (e.first.compare(key, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    const Section* s = find(section);
+    return s && s->entry(key);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
 {
     if (const Section* s = find(section))
-        for (const auto& e : s->entries)
-            if (e.first.compare(key, Qt::CaseInsensitive) == 0)
-                return e.second;
+        if (const auto* e = s->entry(key))
+            return e->second;
     return def;
 }
 
@@ -118,12 +123,7 @@ bool IniFile::parseInteger(const QString& text, int* value)
         *value = int(quint32(v));
         return true;
     }
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
-    if (!ok || v < INT_MIN || v > INT_MAX || t.contains(QLatin1Char(' ')))
-        return false;
-    *value = int(v);
-    return true;
+    return NumberFormat::plainToInt(t, value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const
@@ -145,12 +145,13 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     // A value is one line: line breaks would split it into keys of their own.
     QString v = value;
     v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (auto& e : s.entries) {
-        if (e.first.compare(key, Qt::CaseInsensitive) == 0) {
-            e.second = v;
-            return;
-        }
+    const QString k = folded(key);
+    const auto it = s.index.constFind(k);
+    if (it != s.index.constEnd()) {
+        s.entries[it.value()].second = v;
+        return;
     }
+    s.index.insert(k, int(s.entries.size()));
     s.entries.append({key, v});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,6 +12,10 @@
 class IniFile
 {
 public:
+    // The largest settings file read; a larger one, or one that is not a
+    // regular file (a named pipe would hang the start), reads as no file.
+    static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+
     explicit IniFile(const QString& path); // reads the file if it exists
     const QString& path() const { return m_path; }
 
@@ -35,14 +40,19 @@ public:
     QByteArray serialize() const;
 
 private:
-    struct Section
-    {
+    // Names compare without regard to case; the indexes find them at once,
+    // so that reading a file is linear in its size.
+    struct Section {
         QString name;
         QList<QPair<QString, QString>> entries;
+        QHash<QString, int> index; // folded key -> entry
+        const QPair<QString, QString>* entry(const QString& key) const;
     };
+    static QString folded(const QString& name) { return name.toCaseFolded(); }
     const Section* find(const QString& section) const;
     Section& findOrAdd(const QString& section);
 
     QString m_path;
     QList<Section> m_sections;
+    QHash<QString, int> m_sectionIndex; // folded name -> section
 };

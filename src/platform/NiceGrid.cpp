@@ -1,5 +1,7 @@
 #include "platform/NiceGrid.h"
 
+#include "platform/Accessibility.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -31,6 +33,13 @@ TNiceGrid::TNiceGrid(QWidget* parent) : QWidget(parent), m_font(font())
     m_scroll->setSingleStep(1);
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    installAccessibility();
+}
+
+void TNiceGrid::setColumnTitles(const QStringList& titles, const QStringList& descriptions)
+{
+    m_titles = titles;
+    m_descriptions = descriptions;
 }
 
 // ---- Cells -------------------------------------------------------------------------------
@@ -109,6 +118,40 @@ void TNiceGrid::setColAlignment(int col, Qt::Alignment alignment)
         return;
     m_columns[col].alignment = alignment;
     update();
+}
+
+void TNiceGrid::setCellColors(int col, int row, const QColor& background, const QColor& text)
+{
+    const quint64 key = quint64(quint32(row)) << 32 | quint32(col);
+    const auto it = m_cellColors.constFind(key);
+    if (!background.isValid()) {
+        if (it == m_cellColors.constEnd())
+            return;
+        m_cellColors.remove(key);
+    } else {
+        if (it != m_cellColors.constEnd() && it->background == background && it->text == text)
+            return;
+        m_cellColors.insert(key, {background, text});
+    }
+    update(cellRect(col, row));
+}
+
+QColor TNiceGrid::cellColor(int col, int row) const
+{
+    const auto it = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
+    if (it != m_cellColors.constEnd())
+        return it->background;
+    if (col < 0 || col >= m_columns.size())
+        return QColor();
+    return m_columns[col].color.isValid() ? m_columns[col].color : palette().color(QPalette::Base);
+}
+
+QColor TNiceGrid::cellFontColor(int col, int row) const
+{
+    const auto it = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
+    if (it != m_cellColors.constEnd())
+        return it->text;
+    return col >= 0 && col < m_columns.size() ? m_columns[col].fontColor : QColor();
 }
 
 void TNiceGrid::setGridColor(const QColor& color)
@@ -254,15 +297,19 @@ void TNiceGrid::paintEvent(QPaintEvent* event)
             if (!r.intersects(event->rect()))
                 continue;
             const Column& c = m_columns[col];
-            QColor background = c.color.isValid() ? c.color : base;
-            if (m_selection.contains(col, row))
+            const auto own = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
+            const bool hasOwn = own != m_cellColors.constEnd();
+            QColor background = hasOwn ? own->background : c.color.isValid() ? c.color : base;
+            // A cell with colours of its own keeps them: they are a signal
+            // whose contrast was chosen as a pair. The frame marks the selection.
+            if (m_selection.contains(col, row) && !hasOwn)
                 background = blend(background, highlight, 0.3);
             p.fillRect(r, background);
             const QString& text = m_cells[row][col];
             if (text.isEmpty())
                 continue;
             const QRect textRect = r.adjusted(TextPadding, 0, -TextPadding - 1, -1);
-            p.setPen(c.fontColor);
+            p.setPen(hasOwn ? own->text : c.fontColor);
             p.drawText(textRect, int((c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
                        fm.elidedText(text, Qt::ElideRight, textRect.width()));
         }

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -29,6 +31,11 @@ public:
     void setRowCount(int n);
 
     QString cell(int col, int row) const;
+    // What a screen reader reads as a column's heading and its meaning (the
+    // grid draws no heading of its own; the window shows it beside the grid).
+    void setColumnTitles(const QStringList& titles, const QStringList& descriptions = {});
+    QString columnTitle(int col) const { return m_titles.value(col); }
+    QString columnDescription(int col) const { return m_descriptions.value(col); }
     void setCell(int col, int row, const QString& text);
 
     int colWidth(int col) const { return m_columns[col].width; }
@@ -38,6 +45,11 @@ public:
     void setColColor(int col, const QColor& color); // cell background
     QColor colColor(int col) const { return m_columns[col].color; }
     void setColAlignment(int col, Qt::Alignment alignment);
+    // One cell's own background and text colours over its column's; an
+    // invalid background gives the cell back its column's colours.
+    void setCellColors(int col, int row, const QColor& background, const QColor& text);
+    QColor cellColor(int col, int row) const;     // the background it is drawn on
+    QColor cellFontColor(int col, int row) const; // the colour of its text
     Qt::Alignment colAlignment(int col) const { return m_columns[col].alignment; }
 
     void setGridColor(const QColor& color);
@@ -86,6 +98,11 @@ private:
     };
     QVector<Column> m_columns;
     QVector<QVector<QString>> m_cells; // [row][col]
+    struct CellColors {
+        QColor background;
+        QColor text;
+    };
+    QHash<quint64, CellColors> m_cellColors; // by row << 32 | col
     int m_rowCount = 0;
     int m_rowHeight = 24;
     QColor m_gridColor = Qt::gray;
@@ -95,4 +112,6 @@ private:
     bool m_pressed = false;
     QFont m_font;
     QScrollBar* m_scroll = nullptr;
+    QStringList m_titles;
+    QStringList m_descriptions;
 };

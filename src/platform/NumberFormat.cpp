@@ -1,8 +1,10 @@
 #include "platform/NumberFormat.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
+#include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -20,21 +22,33 @@ Decimal toDecimal15(double value)
     Decimal d;
     if (value == 0 || !std::isfinite(value))
         return d;
+    // to_chars, unlike printf, writes the same text whatever the C locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     // buf: [-]d.dddddddddddddde[+-]xx
     const char* p = buf;
-    if (*p == '-') {
+    const char* const end = res.ptr;
+    if (p < end && *p == '-') {
         d.negative = true;
         ++p;
     }
     QByteArray digits;
-    while (*p && *p != 'e') {
+    while (p < end && *p != 'e') {
         if (*p >= '0' && *p <= '9')
             digits.append(*p);
         ++p;
     }
-    const int exp10 = (*p == 'e') ? std::atoi(p + 1) : 0;
+    int exp10 = 0;
+    if (p < end) {
+        ++p; // 'e'
+        const bool negativeExponent = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p < end; ++p)
+            exp10 = exp10 * 10 + (*p - '0');
+        if (negativeExponent)
+            exp10 = -exp10;
+    }
     while (digits.endsWith('0'))
         digits.chop(1);
     if (digits.isEmpty())
@@ -213,46 +227,154 @@ bool isRealText(QStringView t)
     return i == t.size();
 }
 
+// The checked plain text as the bytes from_chars reads, without a leading "+"
+// (which from_chars does not take).
+QVarLengthArray<char, 64> asciiOf(QStringView t)
+{
+    if (t.startsWith(QLatin1Char('+')))
+        t = t.mid(1);
+    QVarLengthArray<char, 64> bytes(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i)
+        bytes[i] = char(t[i].unicode());
+    return bytes;
+}
+
+bool isBlankGroup(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// Typed or shown text in the locale's form turned into the plain form: the
+// locale's digits, signs and decimal separator become ASCII, and grouping
+// characters, which must stand between thousands of the whole part, go. Empty
+// when the text is no number in that form.
+QString plainOfLocaleText(const QString& text, const QLocale& locale)
+{
+    const QString dp = locale.decimalPoint();
+    const QString gs = locale.groupSeparator();
+    const QString zd = locale.zeroDigit();
+    // Every locale that Qt knows has one character for each of these.
+    const QChar decimal = dp.size() == 1 ? dp[0] : QLatin1Char('.');
+    const QChar group = gs.size() == 1 ? gs[0] : QChar();
+    const char16_t zero = zd.size() == 1 ? zd[0].unicode() : u'0';
+    auto isGroup = [group](QChar c) {
+        if (group.isNull())
+            return false;
+        if (c == group)
+            return true;
+        if (isBlankGroup(group))
+            return isBlankGroup(c);
+        if (isApostrophe(group))
+            return isApostrophe(c);
+        return false;
+    };
+
+    // The text with each character in its plain role; a grouping character
+    // stays as "g" until its places are checked.
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text.trimmed()) {
+        const char16_t u = c.unicode();
+        if (c.category() == QChar::Other_Format)
+            continue; // direction marks that some locales put around a sign
+        if (isAsciiDigit(c))
+            plain += c;
+        else if (u >= zero && u < zero + 10)
+            plain += QLatin1Char(char('0' + (u - zero)));
+        else if (c == decimal)
+            plain += QLatin1Char('.');
+        else if (isGroup(c))
+            plain += QLatin1Char('g');
+        else if (c == QLatin1Char('-') || c == QChar(0x2212))
+            plain += QLatin1Char('-');
+        else if (c == QLatin1Char('+') || c == QLatin1Char('e') || c == QLatin1Char('E'))
+            plain += c;
+        else
+            return QString();
+    }
+    if (!plain.contains(QLatin1Char('g')))
+        return plain;
+
+    // Grouping only in the whole part: a first group of 1 to 3 digits, then
+    // groups of exactly 3.
+    const qsizetype wholeBegin = skipSign(plain, 0);
+    qsizetype wholeEnd = wholeBegin;
+    while (wholeEnd < plain.size() && (isAsciiDigit(plain[wholeEnd]) || plain[wholeEnd] == u'g'))
+        ++wholeEnd;
+    if (plain.indexOf(QLatin1Char('g'), wholeEnd) >= 0)
+        return QString();
+    const QStringView whole = QStringView(plain).mid(wholeBegin, wholeEnd - wholeBegin);
+    const QList<QStringView> groups = whole.split(u'g');
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const qsizetype n = groups[i].size();
+        if (i == 0 ? (n < 1 || n > 3) : n != 3)
+            return QString();
+    }
+    plain.remove(QLatin1Char('g'));
+    return plain;
+}
+
 } // namespace
 
-bool textToFloat(const QString& text, double* value, const QLocale& locale)
+bool plainToFloat(QStringView text, double* value)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    const QString dp = locale.decimalPoint();
-    if (dp != QStringLiteral(".")) {
-        if (t.contains(QLatin1Char('.')))
-            return false;
-        t.replace(dp, QStringLiteral("."));
-    }
+    const QStringView t = text.trimmed();
     if (!isRealText(t))
         return false;
-    const QByteArray bytes = t.toLatin1();
-    char* end = nullptr;
-    const double v = std::strtod(bytes.constData(), &end);
-    if (!std::isfinite(v))
+    const QVarLengthArray<char, 64> bytes = asciiOf(t);
+    double v = 0;
+    // from_chars reads the same in every C locale and rounds to the nearest double.
+    const auto [end, ec] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+    if (ec != std::errc() || end != bytes.data() + bytes.size() || !std::isfinite(v))
         return false;
     if (value)
         *value = v;
     return true;
 }
 
-bool textToInt(const QString& text, int* value)
+bool plainToInt(QStringView text, int* value)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (!isIntegerText(t))
         return false;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok);
-    if (!ok || v < INT_MIN || v > INT_MAX)
+    const QVarLengthArray<char, 64> bytes = asciiOf(t);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+    if (ec != std::errc() || end != bytes.data() + bytes.size() || v < INT_MIN || v > INT_MAX)
         return false;
     if (value)
         *value = int(v);
     return true;
 }
 
-long long roundHalfEven(long double value)
+bool textToFloat(const QString& text, double* value, const QLocale& locale)
+{
+    const QString plain = plainOfLocaleText(text, locale);
+    return !plain.isEmpty() && plainToFloat(plain, value);
+}
+
+bool textToInt(const QString& text, int* value, const QLocale& locale)
+{
+    const QString plain = plainOfLocaleText(text, locale);
+    return !plain.isEmpty() && plainToInt(plain, value);
+}
+
+bool fileTextToFloat(QStringView text, double* value)
+{
+    QVarLengthArray<char16_t, 64> plain;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        plain.append(u == u',' || u == 0x066B ? u'.' : u);
+    }
+    return plainToFloat(QStringView(plain.data(), plain.size()), value);
+}
+
+long double roundHalfEven(long double value)
 {
     const long double fl = std::floor(value);
     const long double diff = value - fl;
@@ -263,7 +385,21 @@ long long roundHalfEven(long double value)
         r = fl;
     else
         r = std::fmod(fl, 2.0L) == 0 ? fl : fl + 1;
-    return (long long)r;
+    return r;
+}
+
+QString formatWhole(long double value)
+{
+    const long double r = roundHalfEven(value);
+    if (!std::isfinite(r))
+        return QString();
+    if (std::fabs(r) < 9e18L)
+        return QString::number(static_cast<long long>(r));
+    // A whole number without a decimal point: no separator of any locale
+    // appears in this form.
+    char buf[5000];
+    const int n = std::snprintf(buf, sizeof buf, "%.0Lf", r);
+    return n > 0 && n < int(sizeof buf) ? QString::fromLatin1(buf, n) : QString();
 }
 
 } // namespace NumberFormat

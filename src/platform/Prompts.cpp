@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QAbstractButton>
 
 bool Prompts::confirm(const QString& text)
 {
@@ -13,6 +15,11 @@ bool Prompts::confirm(const QString& text)
 bool Prompts::confirmYesNo(const QString& text)
 {
     return message(Kind::Confirmation, tr("Confirm"), text, Yes | No) == Yes;
+}
+
+Prompts::Button Prompts::confirmSave(const QString& text)
+{
+    return message(Kind::Confirmation, tr("Confirm"), text, Save | DontSave | Cancel);
 }
 
 void Prompts::warning(const QString& text)
@@ -95,10 +102,22 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
         set |= QMessageBox::Yes;
     if (buttons & No)
         set |= QMessageBox::No;
+    if (buttons & Save)
+        set |= QMessageBox::Save;
+    if (buttons & DontSave)
+        set |= QMessageBox::Discard;
     box.setStandardButtons(set);
+    if (buttons & Save)
+        box.setDefaultButton(QMessageBox::Save);
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(tr("Do&n't Save"));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Ok;
+    case QMessageBox::Save:
+        return Save;
+    case QMessageBox::Discard:
+        return DontSave;
     case QMessageBox::Yes:
         return Yes;
     case QMessageBox::No:
@@ -106,6 +125,49 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
     default:
         return (buttons & No) && !(buttons & Cancel) ? No : Cancel;
     }
+}
+
+int QtPrompts::ask(const Question& question)
+{
+    QMessageBox box(m_parent ? m_parent->window() : nullptr);
+    switch (question.kind) {
+    case Kind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Kind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Kind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Kind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    box.setWindowTitle(question.title);
+    QString shown = question.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        // Roles only place the buttons; the answer is the button itself.
+        const QMessageBox::ButtonRole role = i == question.escape() ? QMessageBox::RejectRole
+                                             : i == question.defaultButton
+                                                 ? QMessageBox::AcceptRole
+                                                 : QMessageBox::DestructiveRole;
+        buttons.append(box.addButton(question.buttons[i], role));
+    }
+    if (question.defaultButton >= 0 && question.defaultButton < buttons.size())
+        box.setDefaultButton(buttons[question.defaultButton]);
+    if (question.escape() >= 0 && question.escape() < buttons.size())
+        box.setEscapeButton(buttons[question.escape()]);
+    box.exec();
+    const int chosen = int(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return chosen >= 0 ? chosen : question.escape();
 }
 
 QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
@@ -143,12 +205,23 @@ QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
 Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const QString& text,
                                          int buttons)
 {
-    asked.append({kind, title, text, buttons});
+    asked.append({kind, title, text, buttons, {}});
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (defaultAnswer)
         return Button(defaultAnswer);
-    return (buttons & Yes) ? Yes : Ok;
+    return (buttons & Yes) ? Yes : (buttons & Save) ? Save : Ok;
+}
+
+int ScriptedPrompts::ask(const Question& question)
+{
+    asked.append({question.kind, question.title, question.text, 0, question.buttons});
+    if (!choices.isEmpty()) {
+        const int i = int(question.buttons.indexOf(choices.takeFirst()));
+        if (i >= 0)
+            return i;
+    }
+    return question.escape();
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const FileDialog& dialog)
@@ -184,6 +257,7 @@ QStringList ScriptedPrompts::errors() const
 void ScriptedPrompts::clear()
 {
     answers.clear();
+    choices.clear();
     fileNames.clear();
     asked.clear();
     dialogs.clear();

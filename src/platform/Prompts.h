@@ -15,7 +15,7 @@ class Prompts
 
 public:
     enum class Kind { Confirmation, Warning, Information, Error, Plain };
-    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Save = 0x10, DontSave = 0x20 };
 
     // A file dialog as the program describes it. The filter is written
     // "Description (*.ext)|*.ext|..." pairs; the default extension is added
@@ -29,11 +29,26 @@ public:
         QString directory; // where the dialog starts; empty for the toolkit's choice
     };
 
+    // A question with buttons of its own ("Save As...", "Close Without
+    // Saving", "Cancel"), for choices the standard buttons do not name.
+    struct Question
+    {
+        Kind kind = Kind::Confirmation;
+        QString title;
+        QString text;
+        QStringList buttons;   // left to right
+        int defaultButton = 0; // the one Enter chooses
+        int escapeButton = -1; // the one Escape and the close box choose; -1: the last
+        int escape() const { return escapeButton >= 0 ? escapeButton : int(buttons.size()) - 1; }
+    };
+
     virtual ~Prompts() = default;
 
     // Shows a message box and returns the button that closed it (Cancel or No
     // when it was closed without a button).
     virtual Button message(Kind kind, const QString& title, const QString& text, int buttons) = 0;
+    // Asks the question and returns the index of the button chosen.
+    virtual int ask(const Question& question) = 0;
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString saveFileName(QWidget* owner, const FileDialog& dialog) = 0;
     virtual QString openFileName(QWidget* owner, const FileDialog& dialog) = 0;
@@ -41,6 +56,9 @@ public:
     // The message boxes of the program's conventions.
     bool confirm(const QString& text); // "Confirm", question icon, OK and Cancel
     bool confirmYesNo(const QString& text); // "Confirm", question icon, Yes and No
+    // "Confirm", question icon, Save, Don't Save and Cancel: Save, DontSave, or
+    // Cancel (also for Escape and the close box), which means "stop here".
+    Button confirmSave(const QString& text);
     void warning(const QString& text); // warning icon, OK
     void information(const QString& text); // "Information", OK
     void plain(const QString& text); // no icon, titled "Corvalo", OK
@@ -59,6 +77,7 @@ public:
     explicit QtPrompts(QWidget* defaultParent = nullptr) : m_parent(defaultParent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
+    int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
 
@@ -68,7 +87,9 @@ private:
 
 // Scripted answers for tests: every box and dialog is recorded; answers are
 // taken from the queues in order, and an unscripted box answers with its
-// first "go on" button (OK or Yes) unless defaultAnswer says otherwise.
+// first "go on" button (OK, Yes or Save) unless defaultAnswer says otherwise. A
+// question with buttons of its own is answered by the text of a button from
+// `choices`; unscripted, it answers as a box closed without a choice.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -77,7 +98,8 @@ public:
         Kind kind;
         QString title;
         QString text;
-        int buttons;
+        int buttons;          // the standard buttons; 0 for a question
+        QStringList choices;  // a question's own buttons
     };
     struct AskedDialog
     {
@@ -86,10 +108,12 @@ public:
     };
 
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
+    int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
 
     QList<Button> answers;      // answers for the next message boxes
+    QStringList choices;        // button texts for the next questions
     QStringList fileNames;      // names for the next file dialogs ("" = cancel)
     int defaultAnswer = 0;      // 0: OK/Yes; otherwise the button to give
     QList<Asked> asked;         // every box shown, in order

@@ -1,5 +1,6 @@
 #include "platform/Table.h"
 
+#include "platform/InputFile.h"
 #include "platform/NumberFormat.h"
 #include "platform/WholeFile.h"
 
@@ -7,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -135,54 +138,14 @@ QString boolError(const QString& text)
 }
 
 // Packet numbers are plain ASCII with a "." whatever the user's locale.
-bool toAscii(QStringView v, char* buf, int cap, int* len)
-{
-    v = v.trimmed();
-    if (v.isEmpty() || v.size() >= cap)
-        return false;
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        const char16_t u = v[i].unicode();
-        if (u > 0x7F)
-            return false;
-        buf[i] = char(u);
-    }
-    *len = int(v.size());
-    return true;
-}
-
 bool packetReal(QStringView v, double* out)
 {
-    char buf[64];
-    int n = 0;
-    if (!toAscii(v, buf, sizeof buf, &n))
-        return false;
-    const char* b = buf;
-    const char* e = buf + n;
-    if (*b == '+')
-        ++b;
-    // from_chars would take these words; they are no numbers of a packet.
-    if (b < e && (*b == 'i' || *b == 'I' || *b == 'n' || *b == 'N'))
-        return false;
-    const auto [p, ec] = std::from_chars(b, e, *out);
-    return ec == std::errc() && p == e && std::isfinite(*out);
+    return NumberFormat::plainToFloat(v, out);
 }
 
 bool packetInt(QStringView v, int* out)
 {
-    char buf[32];
-    int n = 0;
-    if (!toAscii(v, buf, sizeof buf, &n))
-        return false;
-    const char* b = buf;
-    const char* e = buf + n;
-    if (*b == '+')
-        ++b;
-    long long x = 0;
-    const auto [p, ec] = std::from_chars(b, e, x);
-    if (ec != std::errc() || p != e || x < INT_MIN || x > INT_MAX)
-        return false;
-    *out = int(x);
-    return true;
+    return NumberFormat::plainToInt(v, out);
 }
 
 QString packetRealText(double d)
@@ -403,10 +366,10 @@ void Table::open()
 {
     if (active())
         return;
-    QVector<Row> rows;
+    Packet packet;
     if (!m_fileName.isEmpty() && QFileInfo::exists(m_fileName))
-        rows = readPacketFile(m_fileName);
-    installRows(std::move(rows));
+        packet = readPacketFile(m_fileName);
+    installPacket(std::move(packet));
 }
 
 void Table::close()
@@ -415,6 +378,7 @@ void Table::close()
         return;
     discardPending();
     m_rows.clear();
+    m_carried.clear();
     m_cur = -1;
     m_eof = m_bof = true;
     setStateTo(State::Inactive);
@@ -431,12 +395,28 @@ void Table::saveToFile(const QString& path)
 
 void Table::loadFromFile(const QString& path)
 {
-    installRows(readPacketFile(path));
+    installPacket(readPacketFile(path));
 }
 
 void Table::loadPacket(const QByteArray& packet, const QString& sourceName)
 {
-    installRows(parsePacket(packet, sourceName));
+    installPacket(parsePacket(packet, sourceName));
+}
+
+QString Table::carriedValueAt(int position, int carriedField) const
+{
+    const Row* row = rowAtView(position);
+    if (!row || carriedField < 0 || carriedField >= row->carried.size())
+        return QString();
+    return row->carried[carriedField];
+}
+
+void Table::dropCarriedFields()
+{
+    m_carried.clear();
+    for (Row& r : m_rows)
+        r.carried.clear();
+    m_buffer.carried.clear();
 }
 
 void Table::takeRows(Table& from)
@@ -450,25 +430,27 @@ void Table::takeRows(Table& from)
         throw CorvaloError(tr("Cannot take the rows of %1: its fields differ from "
                               "those of %2")
                                .arg(from.name(), name()));
-    // Only stored rows go over, as only they go into a packet.
-    QVector<Row> rows = std::move(from.m_rows);
+    // Only stored rows go over, as only they go into a packet; the fields the
+    // other table carried go with them.
+    Packet packet;
+    packet.rows = std::move(from.m_rows);
+    packet.carried = std::move(from.m_carried);
     from.m_rows = {};
+    from.m_carried = {};
     if (from.active())
         from.installRows({});
-    installRows(std::move(rows));
+    installPacket(std::move(packet));
 }
 
-QVector<Table::Row> Table::readPacketFile(const QString& path) const
+Table::Packet Table::readPacketFile(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CorvaloError(
-            tr("Cannot open file \"%1\". %2").arg(shownPath(path), file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw CorvaloError(
-            tr("Cannot read file \"%1\". %2").arg(shownPath(path), file.errorString()));
-    return parsePacket(data, path);
+    return parsePacket(InputFile::read(path, MaxPacketBytes), path);
+}
+
+void Table::installPacket(Packet&& packet)
+{
+    m_carried = std::move(packet.carried);
+    installRows(std::move(packet.rows));
 }
 
 void Table::installRows(QVector<Row>&& rows)
@@ -507,6 +489,11 @@ QByteArray Table::toPacket() const
             if (f.type == FieldType::String)
                 w.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.size));
         }
+        for (const CarriedField& c : m_carried) {
+            w.writeEmptyElement(QStringLiteral("FIELD"));
+            for (const auto& [attribute, value] : c.definition)
+                w.writeAttribute(attribute, value);
+        }
         w.writeEndElement(); // FIELDS
         w.writeEmptyElement(QStringLiteral("PARAMS"));
         w.writeEndElement(); // METADATA
@@ -537,6 +524,10 @@ QByteArray Table::toPacket() const
                     break;
                 }
             }
+            const int nc = int(std::min(r.carried.size(), m_carried.size()));
+            for (int i = 0; i < nc; ++i)
+                if (!r.carried[i].isNull())
+                    w.writeAttribute(m_carried[i].name, r.carried[i]);
         }
         w.writeEndElement(); // ROWDATA
         w.writeEndElement(); // DATAPACKET
@@ -545,17 +536,26 @@ QByteArray Table::toPacket() const
 }
 
 // Lenient about what other writers of the layout add (row states, parameters,
-// fields we do not have, another field order, an encoding declaration), strict
-// about anything that would lose or change data: then nothing is taken.
-QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
+// another field order, an encoding declaration), strict about anything that
+// would lose or change data: then nothing is taken. Fields the table does not
+// know are carried: a later save writes them back as they came.
+Table::Packet Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
 {
     auto refuse = [&](const QString& reason) {
         return CorvaloError(tr("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
+    };
+    // A packet of another table, or of another version of this one.
+    auto notThisTable = [&](const QString& reason) {
+        return CorvaloError(tr("\"%1\" is not %2: %3")
+                                .arg(shownPath(sourceName),
+                                     m_description.isEmpty() ? m_name : m_description, reason));
     };
     if (packet.trimmed().isEmpty())
         throw refuse(tr("the file is empty."));
 
     QXmlStreamReader r(packet);
+    // Names are taken as written, so that what is carried is written back the same.
+    r.setNamespaceProcessing(false);
     auto xmlError = [&]() {
         return refuse(tr("the file is not a valid data packet (line %1: %2).")
                           .arg(r.lineNumber())
@@ -572,79 +572,153 @@ QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& 
                          .arg(r.name().toString()));
 
     const int nf = int(m_fields.size());
-    QVector<Row> rows;
+    Packet out;
+    QHash<QString, int> carriedIndex;
     bool haveFields = false;
     bool haveRows = false;
+
+    auto readFields = [&]() {
+        if (haveFields)
+            throw refuse(tr("the data packet has two field lists."));
+        haveFields = true;
+        QVector<bool> found(nf, false);
+        QSet<QString> names;
+        while (r.readNextStartElement()) {
+            if (r.name() != QLatin1String("FIELD")) {
+                r.skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes attrs = r.attributes();
+            const QString name = attrs.value(QLatin1String("attrname")).toString();
+            const QStringView type = attrs.value(QLatin1String("fieldtype"));
+            if (name.isEmpty())
+                throw refuse(tr("the field list has a field without a name."));
+            if (names.contains(name))
+                throw refuse(tr("the field list holds the field '%1' twice.").arg(name));
+            names.insert(name);
+            // Nested data would be lost on the next save.
+            if (r.readNextStartElement())
+                throw refuse(tr("the field '%1' holds nested data, which this program cannot "
+                                "keep.")
+                                 .arg(name));
+            const int fi = fieldIndex(name);
+            if (fi >= 0) {
+                const QString ours = typeName(m_fields[fi].type);
+                if (type != ours)
+                    throw notThisTable(
+                        tr("its field '%1' is of the type '%2', not '%3'.")
+                            .arg(name, type.toString(), ours));
+                found[fi] = true;
+                continue;
+            }
+            CarriedField c;
+            c.name = name;
+            for (const QXmlStreamAttribute& a : attrs)
+                c.definition.append({a.qualifiedName().toString(), a.value().toString()});
+            carriedIndex.insert(name, int(out.carried.size()));
+            out.carried.append(std::move(c));
+        }
+        if (r.hasError())
+            throw xmlError();
+        for (int i = 0; i < nf; ++i)
+            if (!found[i])
+                throw notThisTable(
+                    tr("it has no field '%1'.").arg(m_fields[i].name));
+    };
+
+    auto readRow = [&]() {
+        Row row;
+        row.values.resize(nf);
+        const int rowNo = int(out.rows.size()) + 1;
+        const QXmlStreamAttributes attrs = r.attributes();
+        for (const QXmlStreamAttribute& a : attrs) {
+            const QStringView name = a.qualifiedName();
+            int fi = -1;
+            for (int i = 0; i < nf; ++i)
+                if (m_fields[i].name == name) {
+                    fi = i;
+                    break;
+                }
+            if (fi < 0) {
+                // A carried field's value, kept as written; anything else on a
+                // row (a row state) is no field.
+                if (out.carried.isEmpty())
+                    continue;
+                const int ci = carriedIndex.value(name.toString(), -1);
+                if (ci < 0)
+                    continue;
+                if (row.carried.isEmpty())
+                    row.carried.resize(out.carried.size());
+                QString v = a.value().toString();
+                if (v.isNull())
+                    v = QStringLiteral("");
+                row.carried[ci] = std::move(v);
+                continue;
+            }
+            const QStringView v = a.value();
+            if (v.isEmpty())
+                continue;
+            const Field& f = m_fields[fi];
+            auto bad = [&](const QString& what) {
+                return refuse(
+                    tr("row %1: %2 for the field '%3'.").arg(rowNo).arg(what, f.name));
+            };
+            switch (f.type) {
+            case FieldType::String:
+                if (f.size > 0 && v.size() > f.size)
+                    throw bad(tr("the text is longer than %1 characters").arg(f.size));
+                row.values[fi] = QVariant(v.toString());
+                break;
+            case FieldType::Float: {
+                double d = 0;
+                if (!packetReal(v, &d))
+                    throw bad(floatError(v.toString()));
+                row.values[fi] = QVariant(d);
+                break;
+            }
+            case FieldType::Integer: {
+                int x = 0;
+                if (!packetInt(v, &x))
+                    throw bad(intError(v.toString()));
+                row.values[fi] = QVariant(x);
+                break;
+            }
+            case FieldType::Boolean:
+                if (v == QLatin1String("TRUE") || v == QLatin1String("true"))
+                    row.values[fi] = QVariant(true);
+                else if (v == QLatin1String("FALSE") || v == QLatin1String("false"))
+                    row.values[fi] = QVariant(false);
+                else
+                    throw bad(boolError(v.toString()));
+                break;
+            }
+        }
+        if (r.readNextStartElement())
+            throw refuse(tr("row %1 holds nested data, which this program cannot keep.")
+                             .arg(rowNo));
+        out.rows.append(std::move(row));
+    };
+
     while (r.readNextStartElement()) {
         if (r.name() == QLatin1String("METADATA")) {
             while (r.readNextStartElement()) {
                 if (r.name() == QLatin1String("FIELDS"))
-                    haveFields = true;
-                r.skipCurrentElement();
+                    readFields();
+                else
+                    r.skipCurrentElement();
             }
         } else if (r.name() == QLatin1String("ROWDATA")) {
             if (haveRows)
                 throw refuse(tr("the data packet has two row sections."));
+            // The rows are read by the field list.
+            if (!haveFields)
+                throw refuse(tr("the data packet has no field list before its rows."));
             haveRows = true;
             while (r.readNextStartElement()) {
-                if (r.name() != QLatin1String("ROW")) {
+                if (r.name() == QLatin1String("ROW"))
+                    readRow();
+                else
                     r.skipCurrentElement();
-                    continue;
-                }
-                Row row;
-                row.values.resize(nf);
-                const int rowNo = int(rows.size()) + 1;
-                const QXmlStreamAttributes attrs = r.attributes();
-                for (const QXmlStreamAttribute& a : attrs) {
-                    const QStringView name = a.name();
-                    int fi = -1;
-                    for (int i = 0; i < nf; ++i)
-                        if (m_fields[i].name == name) {
-                            fi = i;
-                            break;
-                        }
-                    if (fi < 0)
-                        continue;
-                    const QStringView v = a.value();
-                    if (v.isEmpty())
-                        continue;
-                    const Field& f = m_fields[fi];
-                    auto bad = [&](const QString& what) {
-                        return refuse(
-                            tr("row %1: %2 for the field '%3'.").arg(rowNo).arg(what, f.name));
-                    };
-                    switch (f.type) {
-                    case FieldType::String:
-                        if (f.size > 0 && v.size() > f.size)
-                            throw bad(tr("the text is longer than %1 characters").arg(f.size));
-                        row.values[fi] = QVariant(v.toString());
-                        break;
-                    case FieldType::Float: {
-                        double d = 0;
-                        if (!packetReal(v, &d))
-                            throw bad(floatError(v.toString()));
-                        row.values[fi] = QVariant(d);
-                        break;
-                    }
-                    case FieldType::Integer: {
-                        int x = 0;
-                        if (!packetInt(v, &x))
-                            throw bad(intError(v.toString()));
-                        row.values[fi] = QVariant(x);
-                        break;
-                    }
-                    case FieldType::Boolean:
-                        if (v == QLatin1String("TRUE") || v == QLatin1String("true"))
-                            row.values[fi] = QVariant(true);
-                        else if (v == QLatin1String("FALSE") || v == QLatin1String("false"))
-                            row.values[fi] = QVariant(false);
-                        else
-                            throw bad(boolError(v.toString()));
-                        break;
-                    }
-                }
-                rows.append(std::move(row));
-                r.skipCurrentElement();
             }
         } else {
             r.skipCurrentElement();
@@ -659,7 +733,7 @@ QVector<Table::Row> Table::parsePacket(const QByteArray& packet, const QString& 
         throw refuse(tr("the data packet has no field list."));
     if (!haveRows)
         throw refuse(tr("the data packet has no row data."));
-    return rows;
+    return out;
 }
 
 // ---- Cursor ---------------------------------------------------------------------------
@@ -890,7 +964,7 @@ QVariant Table::convertText(const Field& f, const QString& text) const
     }
     case FieldType::Integer: {
         int x = 0;
-        if (!NumberFormat::textToInt(text, &x))
+        if (!NumberFormat::textToInt(text, &x, QLocale()))
             throw CorvaloError(intError(text));
         return QVariant(x);
     }
@@ -929,7 +1003,7 @@ QVariant Table::convertValue(const Field& f, const QVariant& v) const
             const double d = v.toDouble();
             if (!std::isfinite(d) || d < double(INT_MIN) - 0.5 || d > double(INT_MAX) + 0.5)
                 throw CorvaloError(intError(v.toString()));
-            const long long r = NumberFormat::roundHalfEven(d);
+            const auto r = static_cast<long long>(NumberFormat::roundHalfEven(d));
             if (r < INT_MIN || r > INT_MAX)
                 throw CorvaloError(intError(v.toString()));
             return QVariant(int(r));

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -39,6 +40,10 @@ public:
         bool descending = false;
     };
 
+    // The largest packet file read: far beyond any meeting, small enough that a
+    // stray huge file is refused before it is read.
+    static constexpr qint64 MaxPacketBytes = 64 * 1024 * 1024;
+
     explicit Table(const QString& name, QObject* parent = nullptr);
     ~Table() override;
     const QString& name() const { return m_name; }
@@ -50,6 +55,24 @@ public:
     const Field& field(int i) const { return m_fields[i]; }
     int fieldIndex(const QString& name) const; // -1 when there is no such field
     void setDisplayFormat(const QString& field, const QString& format);
+
+    // What the table holds, as a user would call it ("an attendee list"): a
+    // packet that lacks one of the table's fields, or holds it with another
+    // type, is refused as "... is not an attendee list: it has no field 'Name'".
+    void setDescription(const QString& description) { m_description = description; }
+    const QString& description() const { return m_description; }
+
+    // Fields of a loaded packet that the table does not know (another
+    // program's additions). Their definitions and values are carried through
+    // unchanged to every packet the table writes, after the table's own fields;
+    // rows added here leave them empty.
+    int carriedFieldCount() const { return int(m_carried.size()); }
+    QString carriedFieldName(int i) const { return m_carried[i].name; }
+    // The value of a carried field in the row at a view position, as the
+    // packet wrote it; a null text when the row does not have it.
+    QString carriedValueAt(int position, int carriedField) const;
+    // Forgets the carried fields and their values (a new meeting).
+    void dropCarriedFields();
 
     // The active index, switched by name; the rows stay, only their order changes.
     void setIndexName(const QString& name);
@@ -70,7 +93,8 @@ public:
     // whole or not at all. Throws CorvaloError with the system's message.
     void saveToFile(const QString& path);
     // Replaces the rows by those of the file. On any error the table keeps what
-    // it held and a CorvaloError names the file and the reason.
+    // it held and a CorvaloError names the file and the reason. Only a regular
+    // file of at most MaxPacketBytes is read.
     void loadFromFile(const QString& path);
     QByteArray toPacket() const;
     // Parses a packet into rows for this table's fields; throws on a bad packet.
@@ -184,6 +208,17 @@ private:
     {
         QVector<QVariant> values;
         Bookmark id = 0;
+        QVector<QString> carried; // values of the carried fields; null = none
+    };
+    struct CarriedField
+    {
+        QString name;
+        QList<QPair<QString, QString>> definition; // the FIELD element's attributes
+    };
+    struct Packet
+    {
+        QVector<Row> rows;
+        QList<CarriedField> carried;
     };
     int compareRows(const Row& a, const Row& b) const;
     void sortAll();
@@ -204,13 +239,16 @@ private:
     int findBookmark(Bookmark b) const;
     void discardPending();
     void startInsert(bool atEnd);
-    QVector<Row> parsePacket(const QByteArray& packet, const QString& sourceName) const;
-    QVector<Row> readPacketFile(const QString& path) const;
+    Packet parsePacket(const QByteArray& packet, const QString& sourceName) const;
+    Packet readPacketFile(const QString& path) const;
     void installRows(QVector<Row>&& rows);
+    void installPacket(Packet&& packet);
     QString formatValue(int field, const QVariant& v, bool forEdit) const;
 
     QString m_name;
+    QString m_description;
     QList<Field> m_fields;
+    QList<CarriedField> m_carried;
     QList<Index> m_indexes;
     int m_activeIndex = -1;
     QVector<Row> m_rows; // in the active order

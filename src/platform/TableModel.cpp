@@ -120,9 +120,20 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.column() >= m_columns.size())
         return QVariant();
     const ColumnInfo& c = m_columns[index.column()];
+    // A boolean field is a check box: a check state and no text (an empty
+    // value shows, and reads, as unchecked).
+    const bool isCheck = c.field >= 0 && m_table && c.field < m_table->fieldCount() &&
+                         m_table->field(c.field).type == Table::FieldType::Boolean;
     switch (role) {
+    case Qt::CheckStateRole: {
+        if (!isCheck)
+            return QVariant();
+        const QVariant v = rowReadable(index.row()) ? m_table->valueAt(index.row(), c.field)
+                                                    : QVariant();
+        return int(v.isValid() && v.toBool() ? Qt::Checked : Qt::Unchecked);
+    }
     case Qt::DisplayRole:
-        if (c.field < 0 || !rowReadable(index.row()))
+        if (c.field < 0 || !rowReadable(index.row()) || isCheck)
             return QString();
         return m_table->displayTextAt(index.row(), c.field);
     case Qt::EditRole:
@@ -161,10 +172,10 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int field = fieldOf(index.column());
-    // Boolean fields are shown by their owner's drawing and toggled by a click,
-    // never typed as text.
-    if (m_editable && field >= 0 && m_table &&
-        m_table->field(field).type != Table::FieldType::Boolean)
+    // Boolean fields are check boxes, toggled by a click, never typed as text.
+    if (field >= 0 && m_table && m_table->field(field).type == Table::FieldType::Boolean)
+        f |= Qt::ItemIsUserCheckable;
+    else if (m_editable && field >= 0 && m_table)
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -23,9 +23,11 @@ TDispFormB& runningAgenda(ShotContext& c, TForm1& form, int items)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (meter.activationPending())
         meter.FormActivate();
-    // The offscreen screen is smaller than the meter's design: show it as on
-    // a 1024 x 768 screen.
-    meter.resize(1024, 768 - 30);
+    // The default offscreen screen is smaller than the meter's design: show
+    // it as on a 1024 x 768 screen. A screen given to the tool (the laptop
+    // shots) is taken as it is.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))
+        meter.resize(1024, 768 - 30);
     QApplication::processEvents();
     meter.ArrangeDisplay();
 

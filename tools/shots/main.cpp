@@ -10,10 +10,34 @@
 #include <QDir>
 #include <QList>
 #include <QPair>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QTextStream>
 #include <QWidget>
 
 namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Link, QColor(42, 130, 218));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    return p;
+}
 
 QList<QPair<const char*, std::function<void(ShotContext&)>>>& registry()
 {
@@ -86,6 +110,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    // "--dark": the windows as a dark desktop shows them.
+    if (argc > 2 && qstrcmp(argv[2], "--dark") == 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+    }
     QDir().mkpath(out);
     // Every window in English, then in each language it is translated into
     // (OUTDIR/<name>-de.png, ...), to look for texts that do not fit.

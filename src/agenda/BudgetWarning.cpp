@@ -1,0 +1,83 @@
+#include "agenda/BudgetWarning.h"
+
+#include "platform/NiceGrid.h"
+#include "platform/NumberFormat.h"
+
+#include <QLabel>
+
+BudgetWarning::Level BudgetWarning::level(qint64 actualSeconds, qint64 budgetMinutes)
+{
+    if (budgetMinutes <= 0)
+        return Level::None;
+    const qint64 budgetSeconds = budgetMinutes * 60;
+    if (actualSeconds > budgetSeconds)
+        return Level::Over;
+    // 80 % of the budget, in whole numbers: seconds x 5 >= budget seconds x 4.
+    if (actualSeconds * 5 >= budgetSeconds * 4)
+        return Level::Near;
+    return Level::None;
+}
+
+void BudgetWarning::takeBudgets(const TNiceGrid& grid, int itemCount, int totalMinutes)
+{
+    m_budget.fill(0);
+    for (int r = 0; r < itemCount && r < Slots; ++r) {
+        int minutes = 0;
+        if (NumberFormat::plainToInt(grid.cell(1, r), &minutes))
+            m_budget[size_t(r)] = minutes;
+    }
+    m_total = totalMinutes;
+}
+
+void BudgetWarning::showItem(TNiceGrid& grid, int row, qint64 actualSeconds, bool enabled) const
+{
+    const Level l = enabled ? level(actualSeconds, budgetOf(row)) : Level::None;
+    for (int col : {2, 4}) {
+        if (l == Level::Near)
+            grid.setCellColors(col, row, nearBackground(), nearText());
+        else if (l == Level::Over)
+            grid.setCellColors(col, row, overBackground(), overText());
+        else
+            grid.setCellColors(col, row, QColor(), QColor());
+    }
+}
+
+void BudgetWarning::paintLabel(QLabel* label, Level l, const QPalette& plain) const
+{
+    if (l == Level::None) {
+        if (label->autoFillBackground() || label->palette() != plain) {
+            label->setAutoFillBackground(false);
+            label->setPalette(plain);
+        }
+        return;
+    }
+    QPalette p = plain;
+    p.setColor(QPalette::Window, l == Level::Near ? nearBackground() : overBackground());
+    p.setColor(QPalette::WindowText, l == Level::Near ? nearText() : overText());
+    if (!label->autoFillBackground() || label->palette() != p) {
+        label->setPalette(p);
+        label->setAutoFillBackground(true);
+    }
+}
+
+void BudgetWarning::showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, qint64 totalSeconds,
+                              Level currentItem, bool enabled)
+{
+    if (!m_havePalettes) {
+        // The labels' own look, given back whenever nothing is over.
+        m_timePalette = time->palette();
+        m_costPalette = cost->palette();
+        m_compactPalette = compactTime->palette();
+        m_havePalettes = true;
+    }
+    const Level l = enabled ? level(totalSeconds, m_total) : Level::None;
+    paintLabel(time, l, m_timePalette);
+    paintLabel(cost, l, m_costPalette);
+
+    const bool over = enabled && (l == Level::Over || currentItem == Level::Over);
+    QPalette p = m_compactPalette;
+    if (over)
+        p.setColor(QPalette::WindowText, overBackground()); // on the meter's white
+    if (compactTime->palette() != p)
+        compactTime->setPalette(p);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+// One agenda item of a run as the agenda held it when the run ended.
+struct HistoryItem {
+    QString title;
+    int budgetMinutes = 0;
+    double budgetCost = 0;
+    int actualSeconds = 0;
+    double actualCost = 0;
+};
+
+// One ended run of a meter: what it counted itself (the totals it carried in
+// from earlier runs are not counted again), when, for whom and at what rate.
+struct HistoryRun {
+    qint64 id = 0;      // given by the history when stored
+    qint64 startMs = 0; // UTC milliseconds since the epoch
+    qint64 endMs = 0;
+    qint64 elapsedSeconds = 0;
+    double cost = 0;
+    double costPerHour = 0;
+    int attendees = 0;
+    QString meetingFile; // the meeting's main file, empty for an unnamed meeting
+    QString currency;
+    bool agenda = false;
+    int itemCount = 0;          // filled when runs are listed
+    QVector<HistoryItem> items; // filled when one run is read, and when it is stored
+};
+
+// Which runs the history window lists: all, or those of one meeting file,
+// started within [fromMs, toMs).
+struct HistoryFilter {
+    bool byFile = false;
+    QString meetingFile;
+    qint64 fromMs = 0;
+    qint64 toMs = 0; // 0: no end
+};

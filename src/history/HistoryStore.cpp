@@ -1,0 +1,382 @@
+#include "history/HistoryStore.h"
+
+#include "platform/Error.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace
+{
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("HistoryStore", text);
+}
+
+// SQLite's own codes for a file that is not, or no longer, a sound database.
+bool isDamage(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26");
+}
+
+class DamagedError : public CorvaloError
+{
+public:
+    using CorvaloError::CorvaloError;
+};
+
+quint64 nextConnection = 0;
+
+// Version 1: runs and their agenda items.
+const char* const kSchema1[] = {
+    "CREATE TABLE runs ("
+    " id INTEGER PRIMARY KEY,"
+    " start_utc INTEGER NOT NULL,"
+    " end_utc INTEGER NOT NULL,"
+    " elapsed_seconds INTEGER NOT NULL,"
+    " cost REAL NOT NULL,"
+    " cost_per_hour REAL NOT NULL,"
+    " attendees INTEGER NOT NULL,"
+    " meeting_file TEXT NOT NULL,"
+    " currency TEXT NOT NULL,"
+    " agenda INTEGER NOT NULL)",
+    "CREATE INDEX runs_by_start ON runs(start_utc)",
+    "CREATE INDEX runs_by_file ON runs(meeting_file, start_utc)",
+    "CREATE TABLE items ("
+    " run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " title TEXT NOT NULL,"
+    " budget_minutes INTEGER NOT NULL,"
+    " budget_cost REAL NOT NULL,"
+    " actual_seconds INTEGER NOT NULL,"
+    " actual_cost REAL NOT NULL,"
+    " PRIMARY KEY (run_id, position))",
+};
+
+} // namespace
+
+HistoryStore::HistoryStore(const QString& path)
+    : m_path(path), m_connection(QStringLiteral("corvalo-history-%1").arg(++nextConnection))
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+QSqlDatabase HistoryStore::db() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+void HistoryStore::close()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase d = db();
+            if (d.isOpen())
+                d.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_open = false;
+}
+
+[[noreturn]] void HistoryStore::fail(Step step, const QSqlError& error) const
+{
+    const char* texts[] = {
+        QT_TRANSLATE_NOOP("HistoryStore", "The meeting history %1 could not be opened: %2"),
+        QT_TRANSLATE_NOOP("HistoryStore", "The meeting history %1 could not be read: %2"),
+        QT_TRANSLATE_NOOP("HistoryStore", "The meeting history %1 could not be written: %2"),
+        QT_TRANSLATE_NOOP("HistoryStore",
+                          "The meeting history %1 could not be brought up to date: %2"),
+    };
+    const QString message =
+        tr(texts[int(step)]).arg(QDir::toNativeSeparators(m_path), error.text());
+    if (isDamage(error))
+        throw DamagedError(message);
+    throw CorvaloError(message);
+}
+
+void HistoryStore::exec(QSqlQuery& query, Step what) const
+{
+    if (!query.exec())
+        fail(what, query.lastError());
+}
+
+void HistoryStore::openConnection()
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!d.isValid())
+        throw CorvaloError(
+            tr("The meeting history cannot be kept: Qt's SQLite driver is missing."));
+    d.setDatabaseName(m_path);
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    if (!d.open()) {
+        const QString message = tr("The meeting history %1 could not be opened: %2")
+                                    .arg(QDir::toNativeSeparators(m_path), d.lastError().text());
+        close();
+        throw CorvaloError(message);
+    }
+}
+
+void HistoryStore::open()
+{
+    if (m_open)
+        return;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    for (int attempt = 0;; ++attempt) {
+        openConnection();
+        try {
+            migrate();
+            m_open = true;
+            return;
+        } catch (const DamagedError&) {
+            close();
+            if (attempt > 0)
+                throw;
+            moveAside();
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+int HistoryStore::schemaVersion()
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        fail(Step::Read, q.lastError());
+    return q.value(0).toInt();
+}
+
+void HistoryStore::migrate()
+{
+    QSqlDatabase d = db();
+    QSqlQuery q(d);
+    // Constant statements: nothing from outside reaches them.
+    if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        fail(Step::Open, q.lastError());
+    q.finish();
+    const int version = schemaVersion();
+    if (version > SchemaVersion)
+        throw CorvaloError(tr("The meeting history %1 was written by a newer version of Corvalo "
+                              "and is left as it is.")
+                               .arg(QDir::toNativeSeparators(m_path)));
+    if (version < SchemaVersion) {
+        // A history that several programs share keeps its journal beside it;
+        // a commit then waits for no disk flush.
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+            fail(Step::Open, q.lastError());
+        q.finish();
+        if (!d.transaction())
+            fail(Step::Upgrade, d.lastError());
+        try {
+            if (version < 1) {
+                for (const char* statement : kSchema1) {
+                    QSqlQuery create(d);
+                    if (!create.exec(QString::fromLatin1(statement)))
+                        fail(Step::Upgrade, create.lastError());
+                }
+            }
+            // Later versions add their steps here, each from the one before.
+            QSqlQuery stamp(d);
+            if (!stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+                fail(Step::Upgrade, stamp.lastError());
+            if (!d.commit())
+                fail(Step::Upgrade, d.lastError());
+        } catch (...) {
+            d.rollback();
+            throw;
+        }
+    }
+    QSqlQuery sync(d);
+    sync.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+}
+
+void HistoryStore::moveAside()
+{
+    const QFileInfo info(m_path);
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString aside =
+        info.dir().filePath(info.completeBaseName() + QStringLiteral("-damaged-") + stamp +
+                            QLatin1Char('.') + info.suffix());
+    if (!QFile::rename(m_path, aside))
+        throw CorvaloError(tr("The meeting history %1 is damaged and could not be moved aside.")
+                               .arg(QDir::toNativeSeparators(m_path)));
+    // The journal files belong to the damaged database.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QString companion = m_path + QLatin1String(suffix);
+        if (QFile::exists(companion))
+            QFile::rename(companion, aside + QLatin1String(suffix));
+    }
+    m_movedAside = aside;
+}
+
+qint64 HistoryStore::append(const HistoryRun& run)
+{
+    for (int attempt = 0;; ++attempt) {
+        open();
+        QSqlDatabase d = db();
+        try {
+            if (!d.transaction())
+                fail(Step::Write, d.lastError());
+            try {
+                QSqlQuery q(d);
+                q.prepare(QStringLiteral(
+                    "INSERT INTO runs (start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
+                    " attendees, meeting_file, currency, agenda)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                q.addBindValue(run.startMs);
+                q.addBindValue(run.endMs);
+                q.addBindValue(run.elapsedSeconds);
+                q.addBindValue(run.cost);
+                q.addBindValue(run.costPerHour);
+                q.addBindValue(run.attendees);
+                q.addBindValue(run.meetingFile);
+                q.addBindValue(run.currency);
+                q.addBindValue(run.agenda ? 1 : 0);
+                exec(q, Step::Write);
+                const qint64 id = q.lastInsertId().toLongLong();
+                QSqlQuery item(d);
+                item.prepare(QStringLiteral(
+                    "INSERT INTO items (run_id, position, title, budget_minutes, budget_cost,"
+                    " actual_seconds, actual_cost) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                for (int i = 0; i < run.items.size(); ++i) {
+                    const HistoryItem& it = run.items[i];
+                    item.addBindValue(id);
+                    item.addBindValue(i);
+                    item.addBindValue(it.title);
+                    item.addBindValue(it.budgetMinutes);
+                    item.addBindValue(it.budgetCost);
+                    item.addBindValue(it.actualSeconds);
+                    item.addBindValue(it.actualCost);
+                    exec(item, Step::Write);
+                }
+                if (!d.commit())
+                    fail(Step::Write, d.lastError());
+                return id;
+            } catch (...) {
+                d.rollback();
+                throw;
+            }
+        } catch (const DamagedError&) {
+            // Damage found while writing: a fresh history takes the run.
+            close();
+            if (attempt > 0)
+                throw;
+            moveAside();
+        }
+    }
+}
+
+QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter)
+{
+    open();
+    QString sql = QStringLiteral(
+        "SELECT r.id, r.start_utc, r.end_utc, r.elapsed_seconds, r.cost, r.cost_per_hour,"
+        " r.attendees, r.meeting_file, r.currency, r.agenda,"
+        " (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id)"
+        " FROM runs r WHERE r.start_utc >= ?");
+    if (filter.toMs > 0)
+        sql += QStringLiteral(" AND r.start_utc < ?");
+    if (filter.byFile)
+        sql += QStringLiteral(" AND r.meeting_file = ?");
+    sql += QStringLiteral(" ORDER BY r.start_utc DESC, r.id DESC");
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.addBindValue(filter.fromMs);
+    if (filter.toMs > 0)
+        q.addBindValue(filter.toMs);
+    if (filter.byFile)
+        q.addBindValue(filter.meetingFile);
+    exec(q, Step::Read);
+    QVector<HistoryRun> out;
+    while (q.next()) {
+        HistoryRun r;
+        r.id = q.value(0).toLongLong();
+        r.startMs = q.value(1).toLongLong();
+        r.endMs = q.value(2).toLongLong();
+        r.elapsedSeconds = q.value(3).toLongLong();
+        r.cost = q.value(4).toDouble();
+        r.costPerHour = q.value(5).toDouble();
+        r.attendees = q.value(6).toInt();
+        r.meetingFile = q.value(7).toString();
+        r.currency = q.value(8).toString();
+        r.agenda = q.value(9).toInt() != 0;
+        r.itemCount = q.value(10).toInt();
+        out.append(r);
+    }
+    return out;
+}
+
+QVector<HistoryItem> HistoryStore::items(qint64 runId)
+{
+    open();
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT title, budget_minutes, budget_cost, actual_seconds,"
+                             " actual_cost FROM items WHERE run_id = ? ORDER BY position"));
+    q.addBindValue(runId);
+    exec(q, Step::Read);
+    QVector<HistoryItem> out;
+    while (q.next()) {
+        HistoryItem it;
+        it.title = q.value(0).toString();
+        it.budgetMinutes = q.value(1).toInt();
+        it.budgetCost = q.value(2).toDouble();
+        it.actualSeconds = q.value(3).toInt();
+        it.actualCost = q.value(4).toDouble();
+        out.append(it);
+    }
+    return out;
+}
+
+QStringList HistoryStore::meetingFiles()
+{
+    open();
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT DISTINCT meeting_file FROM runs ORDER BY meeting_file"));
+    exec(q, Step::Read);
+    QStringList out;
+    while (q.next())
+        out.append(q.value(0).toString());
+    return out;
+}
+
+void HistoryStore::remove(qint64 runId)
+{
+    open();
+    QSqlDatabase d = db();
+    if (!d.transaction())
+        fail(Step::Write, d.lastError());
+    try {
+        QSqlQuery items(d);
+        items.prepare(QStringLiteral("DELETE FROM items WHERE run_id = ?"));
+        items.addBindValue(runId);
+        exec(items, Step::Write);
+        QSqlQuery run(d);
+        run.prepare(QStringLiteral("DELETE FROM runs WHERE id = ?"));
+        run.addBindValue(runId);
+        exec(run, Step::Write);
+        if (!d.commit())
+            fail(Step::Write, d.lastError());
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
+}

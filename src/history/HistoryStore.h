@@ -1,0 +1,66 @@
+#pragma once
+
+#include "history/HistoryRun.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+// The meeting history on disk: an SQLite database with a numbered schema that
+// is brought up to date when it is opened. Every change is one transaction;
+// every value reaches SQL as a bound parameter. Failures throw CorvaloError
+// with a message for the user. A file that is not a sound database is moved
+// aside, with the date and time in its name, and a fresh history is started.
+class HistoryStore
+{
+public:
+    static constexpr int SchemaVersion = 1;
+
+    explicit HistoryStore(const QString& path);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    const QString& path() const { return m_path; }
+    // How long a write waits for another program that holds the database.
+    void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+
+    // Opens (and creates or upgrades) the database; nothing when it is open.
+    void open();
+    bool isOpen() const { return m_open; }
+    void close();
+    // Where a damaged file was moved aside since the last call, or empty.
+    QString takeMovedAside() { return std::exchange(m_movedAside, QString()); }
+
+    // Appends a run with its items; returns its id.
+    qint64 append(const HistoryRun& run);
+    // The runs that pass the filter, newest first, without their items.
+    QVector<HistoryRun> runs(const HistoryFilter& filter);
+    // The items of one run, in agenda order.
+    QVector<HistoryItem> items(qint64 runId);
+    // The meeting files that have runs, sorted.
+    QStringList meetingFiles();
+    void remove(qint64 runId);
+    int schemaVersion();
+
+private:
+    QSqlDatabase db() const;
+    void openConnection();
+    void migrate();
+    bool damaged();
+    void moveAside();
+    enum class Step { Open, Read, Write, Upgrade };
+    [[noreturn]] void fail(Step step, const QSqlError& error) const;
+    void exec(QSqlQuery& query, Step step) const;
+
+    QString m_path;
+    QString m_connection;
+    QString m_movedAside;
+    int m_busyTimeoutMs = 2000;
+    bool m_open = false;
+};

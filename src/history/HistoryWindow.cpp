@@ -1,0 +1,633 @@
+#include "history/HistoryWindow.h"
+
+#include "app/Unit1.h"
+#include "files/AgendaText.h"
+#include "history/HistoryStore.h"
+#include "history/MeetingHistory.h"
+#include "platform/Colours.h"
+#include "platform/Prompts.h"
+#include "platform/WholeFile.h"
+
+#include <QAbstractTableModel>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+namespace
+{
+
+QDateTime local(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+// The local calendar date of a moment: the C library's conversion, since
+// QDateTime's takes several microseconds a call and the sums need one per run.
+QDate localDate(qint64 ms)
+{
+    const time_t seconds = time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
+    tm parts{};
+    if (!localtime_r(&seconds, &parts))
+        return local(ms).date();
+    return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+}
+
+QString meetingName(const QString& file)
+{
+    return file.isEmpty() ? HistoryWindow::tr("(unsaved meeting)") : QFileInfo(file).fileName();
+}
+
+QString timeText(qint64 seconds)
+{
+    return TForm1::TimeText(int(std::clamp<qint64>(seconds, INT_MIN + 1, INT_MAX)));
+}
+
+} // namespace
+
+// The runs as the grid shows them; texts are made only for the rows on screen.
+class HistoryRunsModel : public QAbstractTableModel
+{
+public:
+    HistoryRunsModel(TForm1& form1, const QVector<HistoryRun>& runs, QObject* parent)
+        : QAbstractTableModel(parent), Form1(form1), m_runs(runs)
+    {
+    }
+    enum Column { Start, End, Meeting, Time, Cost, PerHour, Attendees, Items, Count };
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_runs.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : Count;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        switch (section) {
+        case Start:
+            return HistoryWindow::tr("Start");
+        case End:
+            return HistoryWindow::tr("End");
+        case Meeting:
+            return HistoryWindow::tr("Meeting");
+        case Time:
+            return HistoryWindow::tr("Time");
+        case Cost:
+            return HistoryWindow::tr("Cost");
+        case PerHour:
+            return HistoryWindow::tr("Cost per Hour");
+        case Attendees:
+            return HistoryWindow::tr("Attendees");
+        case Items:
+            return HistoryWindow::tr("Agenda Items");
+        }
+        return {};
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_runs.size())
+            return {};
+        const HistoryRun& r = m_runs[index.row()];
+        if (role == Qt::TextAlignmentRole)
+            return index.column() >= Time ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                          : int(Qt::AlignLeft | Qt::AlignVCenter);
+        if (role == Qt::ToolTipRole && index.column() == Meeting)
+            return QDir::toNativeSeparators(r.meetingFile);
+        if (role != Qt::DisplayRole)
+            return {};
+        const QLocale locale;
+        switch (index.column()) {
+        case Start:
+            return locale.toString(local(r.startMs), QLocale::ShortFormat);
+        case End:
+            return locale.toString(local(r.endMs), QLocale::ShortFormat);
+        case Meeting:
+            return meetingName(r.meetingFile);
+        case Time:
+            return timeText(r.elapsedSeconds);
+        case Cost:
+            return Form1.CostNumber(r.cost) + QLatin1Char(' ') + r.currency;
+        case PerHour:
+            return Form1.CostNumber(r.costPerHour) + QLatin1Char(' ') + r.currency;
+        case Attendees:
+            return r.attendees;
+        case Items:
+            return r.agenda ? QVariant(r.itemCount) : QVariant(QString());
+        }
+        return {};
+    }
+
+private:
+    TForm1& Form1;
+    const QVector<HistoryRun>& m_runs;
+};
+
+HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1(form1)
+{
+    setWindowTitle(tr("Meeting History"));
+    setAccessibleName(windowTitle());
+
+    CBFile = new QComboBox(this);
+    CBFile->setAccessibleName(tr("Meeting file"));
+    CBFile->setMinimumContentsLength(24);
+    DateFrom = new QDateEdit(this);
+    DateFrom->setCalendarPopup(true);
+    DateFrom->setAccessibleName(tr("From date"));
+    DateTo = new QDateEdit(this);
+    DateTo->setCalendarPopup(true);
+    DateTo->setAccessibleName(tr("To date"));
+    LabelCount = new QLabel(this);
+
+    auto* filters = new QHBoxLayout;
+    auto caption = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    filters->addWidget(caption(tr("&Meeting:"), CBFile));
+    filters->addWidget(CBFile);
+    filters->addSpacing(12);
+    filters->addWidget(caption(tr("&From:"), DateFrom));
+    filters->addWidget(DateFrom);
+    filters->addWidget(caption(tr("&To:"), DateTo));
+    filters->addWidget(DateTo);
+    filters->addStretch(1);
+    filters->addWidget(LabelCount);
+
+    m_model = new HistoryRunsModel(form1, m_runs, this);
+    GridRuns = new QTableView(this);
+    GridRuns->setModel(m_model);
+    GridRuns->setAccessibleName(tr("Runs"));
+    GridRuns->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridRuns->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridRuns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridRuns->verticalHeader()->hide();
+    GridRuns->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridRuns->verticalHeader()->setDefaultSectionSize(GridRuns->fontMetrics().height() + 6);
+    GridRuns->horizontalHeader()->setStretchLastSection(true);
+    GridRuns->setWordWrap(false);
+    // Columns as wide as their usual contents, measured once: sizing them to
+    // the contents would read every run.
+    const QFontMetrics fm = GridRuns->fontMetrics();
+    const int stamp = fm.horizontalAdvance(QLocale().toString(
+                          QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat)) +
+                      16;
+    const int money = fm.horizontalAdvance(QStringLiteral("00,000.00 $$$")) + 12;
+    const int widths[] = {stamp,
+                          stamp,
+                          140,
+                          fm.horizontalAdvance(QStringLiteral("000:00:00")) + 12,
+                          money,
+                          money,
+                          fm.horizontalAdvance(tr("Attendees")) + 12,
+                          fm.horizontalAdvance(tr("Agenda Items")) + 12};
+    for (int c = 0; c < HistoryRunsModel::Count; ++c)
+        GridRuns->setColumnWidth(c, widths[c]);
+
+    auto sumGrid = [this](const QString& name) {
+        auto* g = new QTableWidget(0, 4, this);
+        g->setAccessibleName(name);
+        g->setHorizontalHeaderLabels({tr("Period"), tr("Runs"), tr("Time"), tr("Cost")});
+        g->verticalHeader()->hide();
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->horizontalHeader()->setStretchLastSection(true);
+        g->setColumnWidth(0, 150);
+        return g;
+    };
+    GridWeeks = sumGrid(tr("Sums per week"));
+    GridMonths = sumGrid(tr("Sums per month"));
+    PageSums = new QTabWidget(this);
+    PageSums->addTab(GridWeeks, tr("Per &Week"));
+    PageSums->addTab(GridMonths, tr("Per Mo&nth"));
+
+    auto chartView = [this](const QString& name) {
+        auto* chart = new QChart;
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        auto* v = new QChartView(chart, this);
+        v->setRenderHint(QPainter::Antialiasing);
+        v->setAccessibleName(name);
+        v->setMinimumSize(360, 220);
+        return v;
+    };
+    ChartCost = chartView(tr("Cost per run over time"));
+    ChartItems = chartView(tr("Budget against actual per item"));
+
+    BtnExport = new QPushButton(tr("&Export..."), this);
+    BtnDelete = new QPushButton(tr("&Delete Run..."), this);
+    BtnClose = new QPushButton(tr("Close"), this);
+
+    auto* left = new QSplitter(Qt::Vertical, this);
+    left->addWidget(GridRuns);
+    left->addWidget(PageSums);
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 2);
+    auto* right = new QSplitter(Qt::Vertical, this);
+    right->addWidget(ChartCost);
+    right->addWidget(ChartItems);
+    auto* middle = new QSplitter(Qt::Horizontal, this);
+    middle->addWidget(left);
+    middle->addWidget(right);
+    middle->setStretchFactor(0, 3);
+    middle->setStretchFactor(1, 2);
+    middle->setSizes({760, 460});
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnExport);
+    buttons->addWidget(BtnDelete);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(middle, 1);
+    layout->addLayout(buttons);
+    resize(1240, 740);
+
+    connect(CBFile, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            Form1.run([this] { reload(); });
+    });
+    auto dateChanged = [this] {
+        if (m_filling)
+            return;
+        m_userDates = true;
+        Form1.run([this] { reload(); });
+    };
+    connect(DateFrom, &QDateEdit::dateChanged, this, dateChanged);
+    connect(DateTo, &QDateEdit::dateChanged, this, dateChanged);
+    connect(GridRuns->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { Form1.run([this] { selectionChanged(); }); });
+    connect(BtnExport, &QPushButton::clicked, this,
+            [this] { Form1.run([this] { BtnExportClick(); }); });
+    connect(BtnDelete, &QPushButton::clicked, this,
+            [this] { Form1.run([this] { BtnDeleteClick(); }); });
+    connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+bool HistoryWindow::hasHistory() const
+{
+    return QFileInfo::exists(Form1.history().path());
+}
+
+void HistoryWindow::showHistory()
+{
+    m_userDates = false;
+    // Looking at a history that was never written creates no file.
+    if (hasHistory()) {
+        try {
+            Form1.history().store().open();
+        } catch (...) {
+            Form1.history().reportMovedAside();
+            throw;
+        }
+        Form1.history().reportMovedAside();
+    }
+    fillFiles();
+    reload();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HistoryWindow::fillFiles()
+{
+    m_filling = true;
+    const QString current = CBFile->currentData().toString();
+    const bool all = CBFile->currentIndex() <= 0;
+    CBFile->clear();
+    CBFile->addItem(tr("All meetings"));
+    const QStringList files = hasHistory() ? Form1.history().store().meetingFiles() : QStringList();
+    for (const QString& file : files)
+        CBFile->addItem(meetingName(file), file);
+    const int index = all ? 0 : CBFile->findData(current);
+    CBFile->setCurrentIndex(std::max(0, index));
+    m_filling = false;
+}
+
+void HistoryWindow::setMeetingFile(const QString& file)
+{
+    fillFiles();
+    const int index = file.isEmpty() ? 0 : CBFile->findData(file);
+    CBFile->setCurrentIndex(std::max(0, index));
+}
+
+void HistoryWindow::setDateRange(const QDate& from, const QDate& to)
+{
+    m_filling = true;
+    DateFrom->setDate(from);
+    DateTo->setDate(to);
+    m_filling = false;
+    m_userDates = true;
+    reload();
+}
+
+HistoryFilter HistoryWindow::filter() const
+{
+    HistoryFilter f;
+    if (CBFile->currentIndex() > 0) {
+        f.byFile = true;
+        f.meetingFile = CBFile->currentData().toString();
+    }
+    if (m_userDates) {
+        f.fromMs = QDateTime(DateFrom->date(), QTime(0, 0)).toMSecsSinceEpoch();
+        f.toMs = QDateTime(DateTo->date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+    } else {
+        f.fromMs = LLONG_MIN;
+    }
+    return f;
+}
+
+void HistoryWindow::reload()
+{
+    const qint64 selected = selectedRow() >= 0 ? m_runs[selectedRow()].id : 0;
+    m_runs = hasHistory() ? Form1.history().store().runs(filter()) : QVector<HistoryRun>();
+    m_model->reset();
+    if (!m_userDates) {
+        // The range the runs cover, until the user narrows it.
+        m_filling = true;
+        const QDate today = QDate::currentDate();
+        DateTo->setDate(m_runs.isEmpty() ? today
+                                         : std::max(today, local(m_runs.first().startMs).date()));
+        DateFrom->setDate(m_runs.isEmpty() ? today : local(m_runs.last().startMs).date());
+        m_filling = false;
+    }
+    LabelCount->setText(m_runs.size() == 1 ? tr("1 run") : tr("%1 runs").arg(m_runs.size()));
+    // Each run's local date, worked out once for both sums.
+    QVector<QDate> dates;
+    dates.reserve(m_runs.size());
+    for (const HistoryRun& r : std::as_const(m_runs))
+        dates.append(localDate(r.startMs));
+    fillSums(GridWeeks, sums(m_runs, dates, Period::Week));
+    fillSums(GridMonths, sums(m_runs, dates, Period::Month));
+    fillCostChart();
+    int row = 0;
+    for (int i = 0; i < m_runs.size(); ++i)
+        if (m_runs[i].id == selected)
+            row = i;
+    selectRow(m_runs.isEmpty() ? -1 : row);
+    selectionChanged();
+    BtnExport->setEnabled(!m_runs.isEmpty());
+}
+
+QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
+                                                      Period period)
+{
+    QVector<QDate> dates;
+    dates.reserve(runs.size());
+    for (const HistoryRun& r : runs)
+        dates.append(localDate(r.startMs));
+    return sums(runs, dates, period);
+}
+
+QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
+                                                      const QVector<QDate>& dates, Period period)
+{
+    // Keyed so that the newest period comes first.
+    QMap<QPair<qint64, QString>, PeriodSum> byKey;
+    const QLocale locale;
+    for (qsizetype i = 0; i < runs.size() && i < dates.size(); ++i) {
+        const HistoryRun& r = runs[i];
+        const QDate date = dates[i];
+        qint64 key = 0;
+        QString label;
+        if (period == Period::Week) {
+            int year = 0;
+            const int week = date.weekNumber(&year);
+            key = qint64(year) * 100 + week;
+            const auto known = byKey.constFind({-key, r.currency});
+            if (known == byKey.constEnd())
+                label = tr("Week %1, %2").arg(week).arg(year);
+        } else {
+            key = qint64(date.year()) * 100 + date.month();
+            const auto known = byKey.constFind({-key, r.currency});
+            if (known == byKey.constEnd())
+                label = locale.standaloneMonthName(date.month()) + QLatin1Char(' ') +
+                        QString::number(date.year());
+        }
+        PeriodSum& s = byKey[{-key, r.currency}];
+        if (!label.isEmpty())
+            s.period = label;
+        s.currency = r.currency;
+        ++s.runs;
+        s.seconds += r.elapsedSeconds;
+        s.cost += r.cost;
+    }
+    return QVector<PeriodSum>(byKey.begin(), byKey.end());
+}
+
+void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
+{
+    grid->setRowCount(int(sums.size()));
+    for (int r = 0; r < sums.size(); ++r) {
+        const PeriodSum& s = sums[r];
+        const QString texts[] = {s.period, QString::number(s.runs), timeText(s.seconds),
+                                 Form1.CostNumber(s.cost) + QLatin1Char(' ') + s.currency};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(r, c, item);
+        }
+    }
+}
+
+void HistoryWindow::fillCostChart()
+{
+    QChart* chart = ChartCost->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+    chart->setTitle(tr("Cost per run over time"));
+    auto* series = new QLineSeries;
+    series->setName(tr("Cost"));
+    series->setColor(Qt::red);
+    QList<QPointF> points;
+    points.reserve(m_runs.size());
+    double top = 0;
+    for (auto it = m_runs.crbegin(); it != m_runs.crend(); ++it) {
+        points.append(QPointF(qreal(it->startMs), it->cost));
+        top = std::max(top, it->cost);
+    }
+    series->replace(points);
+    series->setPointsVisible(points.size() <= 200);
+    chart->addSeries(series);
+    chart->legend()->hide();
+
+    auto* x = new QDateTimeAxis;
+    x->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    x->setTickCount(5);
+    qint64 first = m_runs.isEmpty() ? QDateTime::currentMSecsSinceEpoch() : m_runs.last().startMs;
+    qint64 last = m_runs.isEmpty() ? first : m_runs.first().startMs;
+    if (last - first < 86'400'000) {
+        first -= 43'200'000;
+        last += 43'200'000;
+    }
+    x->setRange(local(first), local(last));
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void HistoryWindow::fillItemChart()
+{
+    QChart* chart = ChartItems->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+    const int row = selectedRow();
+    if (row < 0 || !m_runs[row].agenda || m_items.isEmpty()) {
+        chart->setTitle(tr("Select an agenda run to see budget against actual per item"));
+        chart->legend()->hide();
+        return;
+    }
+    chart->setTitle(tr("Budget against actual cost per item"));
+    auto* budget = new QBarSet(tr("Budget"));
+    budget->setColor(Colours::navy);
+    auto* actual = new QBarSet(tr("Actual"));
+    actual->setColor(Qt::red);
+    QStringList titles;
+    double top = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const HistoryItem& it = m_items[i];
+        *budget << it.budgetCost;
+        *actual << it.actualCost;
+        top = std::max({top, it.budgetCost, it.actualCost});
+        QString title = it.title.isEmpty() ? QString::number(i + 1) : it.title;
+        if (title.size() > 14)
+            title = title.left(13) + QChar(0x2026);
+        // Categories must differ: a repeated title gets its position.
+        if (titles.contains(title))
+            title += QStringLiteral(" (%1)").arg(i + 1);
+        titles << title;
+    }
+    auto* series = new QBarSeries;
+    series->append(budget);
+    series->append(actual);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(titles);
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart->legend()->show();
+}
+
+int HistoryWindow::selectedRow() const
+{
+    const QModelIndex current = GridRuns->selectionModel()->currentIndex();
+    return current.isValid() && current.row() < m_runs.size() ? current.row() : -1;
+}
+
+void HistoryWindow::selectRow(int row)
+{
+    if (row < 0 || row >= m_runs.size()) {
+        GridRuns->selectionModel()->clear();
+        return;
+    }
+    GridRuns->selectionModel()->setCurrentIndex(
+        m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void HistoryWindow::selectionChanged()
+{
+    const int row = selectedRow();
+    m_items = row >= 0 && m_runs[row].agenda ? Form1.history().store().items(m_runs[row].id)
+                                             : QVector<HistoryItem>();
+    BtnDelete->setEnabled(row >= 0);
+    fillItemChart();
+}
+
+void HistoryWindow::BtnExportClick()
+{
+    Prompts::FileDialog dialog;
+    dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
+    dialog.defaultExt = QStringLiteral("csv");
+    dialog.overwritePrompt = true;
+    const QString fileName = Form1.prompts().saveFileName(this, dialog);
+    if (fileName.isEmpty())
+        return;
+    // The agenda export's rule: only a name ending in ".csv" gets commas.
+    const QString name = QFileInfo(fileName).fileName();
+    const QChar separator =
+        name.endsWith(QLatin1String(".csv")) ? QLatin1Char(',') : QLatin1Char('\t');
+    QString text =
+        AgendaText::line({tr("Start"), tr("End"), tr("Meeting"), tr("Time"), tr("Cost"),
+                          tr("Currency"), tr("Cost per Hour"), tr("Attendees"), tr("Agenda Items")},
+                         separator);
+    const QString stamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    for (const HistoryRun& r : std::as_const(m_runs))
+        text += AgendaText::line({local(r.startMs).toString(stamp), local(r.endMs).toString(stamp),
+                                  r.meetingFile, timeText(r.elapsedSeconds),
+                                  Form1.CostNumber(r.cost), r.currency,
+                                  Form1.CostNumber(r.costPerHour), QString::number(r.attendees),
+                                  r.agenda ? QString::number(r.itemCount) : QString()},
+                                 separator);
+    WholeFile::write(fileName, text.toUtf8());
+    Form1.prompts().information(tr("The meeting history has been exported"));
+}
+
+void HistoryWindow::BtnDeleteClick()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const HistoryRun& r = m_runs[row];
+    const QString question = tr("Delete the run of %1 (%2, %3) from the meeting history?")
+                                 .arg(QLocale().toString(local(r.startMs), QLocale::ShortFormat),
+                                      meetingName(r.meetingFile),
+                                      Form1.CostNumber(r.cost) + QLatin1Char(' ') + r.currency);
+    if (!Form1.prompts().confirm(question))
+        return;
+    Form1.history().store().remove(r.id);
+    fillFiles();
+    reload();
+    selectRow(std::min(row, int(m_runs.size()) - 1));
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "history/HistoryRun.h"
+
+#include <QDate>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTabWidget;
+class HistoryRunsModel;
+class TForm1;
+
+// File > Meeting History: the stored runs, newest first, filtered by meeting
+// file and date range; their sums per week and per month; a chart of the cost
+// of every run over time and one of budget against actual per item for the
+// selected agenda run. The shown runs can be exported, a run deleted.
+class HistoryWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HistoryWindow(TForm1& form1);
+    ~HistoryWindow() override;
+
+    // One line of the sums: a week or a month, in one currency.
+    struct PeriodSum {
+        QString period;
+        QString currency;
+        int runs = 0;
+        qint64 seconds = 0;
+        double cost = 0;
+    };
+    enum class Period { Week, Month };
+    // Sums of the runs per period and currency, newest period first; dates in
+    // the local time zone, weeks from Monday (ISO 8601).
+    static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, Period period);
+    static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, const QVector<QDate>& dates,
+                                   Period period);
+
+    QComboBox* CBFile = nullptr;
+    QDateEdit* DateFrom = nullptr;
+    QDateEdit* DateTo = nullptr;
+    QTableView* GridRuns = nullptr;
+    QTabWidget* PageSums = nullptr;
+    QTableWidget* GridWeeks = nullptr;
+    QTableWidget* GridMonths = nullptr;
+    QChartView* ChartCost = nullptr;
+    QChartView* ChartItems = nullptr;
+    QLabel* LabelCount = nullptr;
+    QPushButton* BtnExport = nullptr;
+    QPushButton* BtnDelete = nullptr;
+    QPushButton* BtnClose = nullptr;
+
+    // Reads the history again and shows the window.
+    void showHistory();
+    void reload();
+    const QVector<HistoryRun>& shownRuns() const { return m_runs; }
+    int selectedRow() const;
+    void selectRow(int row);
+    const QVector<HistoryItem>& selectedItems() const { return m_items; }
+    void setDateRange(const QDate& from, const QDate& to);
+    void setMeetingFile(const QString& file); // empty: all meetings
+
+    void BtnExportClick();
+    void BtnDeleteClick();
+
+private:
+    void fillFiles();
+    void fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums);
+    void fillCostChart();
+    void fillItemChart();
+    void selectionChanged();
+    HistoryFilter filter() const;
+    bool hasHistory() const;
+
+    TForm1& Form1;
+    HistoryRunsModel* m_model = nullptr;
+    QVector<HistoryRun> m_runs;
+    QVector<HistoryItem> m_items;
+    bool m_userDates = false; // the user chose the date range
+    bool m_filling = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+// What a screen reader is told about the program's own kinds of windows and
+// controls that Qt cannot describe by itself: a meter window is a window
+// (not a filler), the agenda meter's cell grid is a table with column
+// headings, cells and the current row selected, and a picture that opens a
+// web page is a link. Installed once; safe to call again.
+void installAccessibility();
+
+// Whether assistive technology (a screen reader) is running: Qt's own answer,
+// unless a test has set one (std::nullopt goes back to Qt's).
+bool assistiveTechnologyActive();
+void setAssistiveTechnologyActive(std::optional<bool> active);

@@ -1,0 +1,457 @@
+// Keyboard and screen-reader access: the ways out of the grids, Space on a
+// "Present" box, mnemonics, the focus order, the navigator's buttons, and what
+// the accessibility tree tells a screen reader about every window.
+#include "support/TestSupport.h"
+
+#include "agenda/Unit2b.h"
+#include "meter/Unit2.h"
+#include "platform/Colours.h"
+#include "platform/DBGrid.h"
+#include "platform/DBNavigator.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QPalette>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+QAccessibleInterface* acc(QObject* o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+bool within(const QWidget* w, const QWidget* container)
+{
+    return w && (w == container || container->isAncestorOf(w));
+}
+
+// The labels that name a control for a screen reader.
+QList<QObject*> labelledBy(QObject* o)
+{
+    QList<QObject*> out;
+    const auto relations = acc(o)->relations(QAccessible::Label);
+    for (const auto& r : relations)
+        out << r.first->object();
+    return out;
+}
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(35, 35, 35));
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The contrast of a text in a picture: its most frequent colour is what is
+// behind the text, and the text's own colour is the pixel farthest from it.
+double pictureContrast(const QImage& picture)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++counts[img.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, Colours::contrast(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+} // namespace
+
+class AccessTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    TForm1& started(AppFixture& f)
+    {
+        TForm1& w = f.start();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("main window not active");
+        addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
+        addRow(*w.DS1, {QStringLiteral("Bob"), 20.0, false});
+        addRow(*w.DS2, {1, QStringLiteral("Opening"), 10, 0, 0.0});
+        addRow(*w.DS2, {2, QStringLiteral("Budget"), 20, 0, 0.0});
+        w.DS1->first();
+        f.prompts.clear();
+        return w;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // ---- Keyboard -------------------------------------------------------------------------
+
+    void ctrlTabLeavesTheGrid_data()
+    {
+        QTest::addColumn<bool>("agenda");
+        QTest::addColumn<bool>("withEditor");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("attendees, forward") << false << false << true;
+        QTest::newRow("attendees, from the cell editor") << false << true << true;
+        QTest::newRow("attendees, backward") << false << false << false;
+        QTest::newRow("agenda, forward") << true << false << true;
+        QTest::newRow("agenda, from the cell editor, backward") << true << true << false;
+    }
+
+    // Tab moves between the columns; Ctrl+Tab and Ctrl+Shift+Tab leave the
+    // grid for the next or previous control, and the page stays.
+    void ctrlTabLeavesTheGrid()
+    {
+        QFETCH(bool, agenda);
+        QFETCH(bool, withEditor);
+        QFETCH(bool, forward);
+        AppFixture f;
+        TForm1& w = started(f);
+        QWidget* page = agenda ? w.Agenda : w.Attendees;
+        DBGrid* grid = agenda ? w.DBGrid2 : w.DBGrid1;
+        DBNavigator* nav = agenda ? w.DBNavigator2 : w.DBNavigator1;
+        w.PageControl1->setCurrentWidget(page);
+        grid->setFocus();
+        QVERIFY(grid->hasFocusWithin());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid->selectedIndex(), 1);
+        QVERIFY(grid->hasFocusWithin());
+        if (withEditor) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QVERIFY(grid->cellEditor());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        QVERIFY2(!grid->hasFocusWithin(), now->metaObject()->className());
+        QCOMPARE(w.PageControl1->currentWidget(), page);
+        QVERIFY(!grid->cellEditor());
+        if (forward)
+            QCOMPARE(now, static_cast<QWidget*>(nav->button(DBNavigator::Insert)));
+        // Ctrl+PageDown still switches the page.
+        QTest::keyClick(now, Qt::Key_PageDown, Qt::ControlModifier);
+        QVERIFY(w.PageControl1->currentWidget() != page);
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void focusOrderFollowsTheEye()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        QWidget* insert = w.DBNavigator1->button(DBNavigator::Insert);
+        insert->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), insert);
+        // In browse mode, Post and Cancel are disabled and skipped.
+        const QList<QWidget*> expected = {w.DBNavigator1->button(DBNavigator::Delete),
+                                          w.BtnSelect,
+                                          w.BtnClear,
+                                          w.BtnReset,
+                                          w.CBCurrency,
+                                          w.BtnHelp,
+                                          w.BtnClose,
+                                          w.CBAgenda,
+                                          w.BtnStart};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(within(QApplication::focusWidget(), next), qPrintable(next->objectName()));
+        }
+        // And back from the navigator into the grid.
+        insert->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(insert, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(w.DBGrid1->hasFocusWithin());
+    }
+
+    void navigatorButtonsWorkFromTheKeyboard()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        const int before = w.DS1->recordCount();
+        QToolButton* insert = w.DBNavigator1->button(DBNavigator::Insert);
+        insert->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(insert, Qt::Key_Space);
+        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QVERIFY(w.DBGrid1->hasFocusWithin()); // the new row takes the focus
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
+
+        QToolButton* post = w.DBNavigator1->button(DBNavigator::Post);
+        post->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
+        QTest::keyClick(post, Qt::Key_Return);
+        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(w.DS1->recordCount(), before + 1);
+        QVERIFY(f.prompts.errors().isEmpty());
+
+        // A mouse click leaves the focus where it was.
+        w.DBGrid1->setFocus();
+        QTest::mouseClick(insert, Qt::LeftButton);
+        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QVERIFY(w.DBGrid1->hasFocusWithin());
+    }
+
+    void everyButtonHasAMnemonic()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        for (QWidget* page : {w.Attendees, w.Agenda}) {
+            QSet<QKeySequence> seen;
+            // The page's own buttons (the navigators' picture buttons, inside
+            // the navigators, are reached with Tab and read by their hints).
+            const auto buttons = page->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+            QVERIFY(buttons.size() >= 4);
+            for (QAbstractButton* b : buttons) {
+                const QKeySequence m = QKeySequence::mnemonic(b->text());
+                QVERIFY2(!m.isEmpty(), qPrintable(b->text()));
+                QVERIFY2(!seen.contains(m), qPrintable(b->text()));
+                seen.insert(m);
+            }
+        }
+        // The words stay the captions' own.
+        QCOMPARE(w.BtnStart->text().remove(QLatin1Char('&')), QStringLiteral("Start"));
+        QCOMPARE(w.BtnSelect->text().remove(QLatin1Char('&')), QStringLiteral("Select All"));
+        QCOMPARE(w.CBAgenda->text().remove(QLatin1Char('&')), QStringLiteral("Use Agenda"));
+        QCOMPARE(w.Label4->text().remove(QLatin1Char('&')), QStringLiteral("Currency symbol"));
+    }
+
+    // Alt+letter presses its control (the click follows as the button is
+    // seen to come up again).
+    void mnemonicsReachTheirControls()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        const QList<QPair<Qt::Key, QAbstractButton*>> attendees = {
+            {Qt::Key_S, w.BtnStart},  {Qt::Key_A, w.BtnSelect}, {Qt::Key_C, w.BtnClear},
+            {Qt::Key_R, w.BtnReset},  {Qt::Key_L, w.BtnHelp},   {Qt::Key_X, w.BtnClose},
+            {Qt::Key_U, w.CBAgenda}};
+        for (const auto& [key, button] : attendees) {
+            w.DBGrid1->setFocus();
+            QVERIFY(!button->isDown());
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QVERIFY2(button->isDown(), qPrintable(button->text()));
+            button->setDown(false);
+        }
+        // The buddy of "Currency symbol" is the currency box.
+        w.DBGrid1->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+        QVERIFY(within(QApplication::focusWidget(), w.CBCurrency));
+
+        // On the agenda page the same letters reach that page's buttons.
+        w.PageControl1->setCurrentWidget(w.Agenda);
+        const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {
+            {Qt::Key_S, w.BtnStart2}, {Qt::Key_C, w.BtnClearAgenda}, {Qt::Key_R, w.BtnReset2},
+            {Qt::Key_L, w.BtnHelp2}};
+        for (const auto& [key, button] : agenda) {
+            w.DBGrid2->setFocus();
+            QVERIFY(!button->isDown());
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QVERIFY2(button->isDown(), qPrintable(button->text()));
+            button->setDown(false);
+        }
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    // ---- What a screen reader reads -------------------------------------------------------
+
+    void controlsHaveNames()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        QCOMPARE(acc(w.DBGrid1)->text(QAccessible::Name), QStringLiteral("Attendees"));
+        QCOMPARE(acc(w.DBGrid2)->text(QAccessible::Name), QStringLiteral("Agenda"));
+        const QStringList hints = DBNavigator::defaultHints();
+        for (DBNavigator* nav : {w.DBNavigator1, w.DBNavigator2})
+            for (auto b : {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post,
+                           DBNavigator::Cancel}) {
+                QAccessibleInterface* i = acc(nav->button(b));
+                QCOMPARE(i->text(QAccessible::Name), hints[int(b)]);
+                QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);
+            }
+
+        QAccessibleInterface* logo = acc(w.Image1);
+        QCOMPARE(logo->role(), QAccessible::Link);
+        QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Corvalo web site"));
+        logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.shell.urls.size(), 1);
+
+        QVERIFY(labelledBy(w.CBCurrency).contains(w.Label4));
+        QVERIFY(labelledBy(w.LabelTime).contains(w.Label2));
+        QVERIFY(labelledBy(w.LabelCost).contains(w.Label3));
+        QVERIFY(labelledBy(w.LabelTime2).contains(w.Label6));
+        QVERIFY(labelledBy(w.LabelCost2).contains(w.Label8));
+    }
+
+    void presentCellsAreCheckBoxes()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        QAccessibleTableInterface* table = acc(w.DBGrid1)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->columnCount(), 3);
+        for (int row = 0; row < 2; ++row) {
+            QAccessibleInterface* cell = table->cellAt(row, 2);
+            QVERIFY(cell);
+            QVERIFY(cell->state().checkable);
+            QCOMPARE(bool(cell->state().checked), row == 0); // Ann present, Bob absent
+            QVERIFY(cell->text(QAccessible::Name) != QLatin1String("True"));
+            QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name),
+                     row == 0 ? QStringLiteral("Ann") : QStringLiteral("Bob"));
+        }
+        // A flip shows in the tree.
+        w.DS1->first();
+        w.DBGrid1->setSelectedIndex(2);
+        w.DBGrid1->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!table->cellAt(0, 2)->state().checked);
+    }
+
+    void metersAreWindowsWithCaptionsFirst()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        QAccessibleInterface* simple = acc(w.DispForm);
+        QCOMPARE(simple->role(), QAccessible::Window);
+        QCOMPARE(simple->text(QAccessible::Name), QStringLiteral("Corvalo"));
+        QVERIFY(simple->indexOfChild(acc(w.DispForm->Label1)) <
+                simple->indexOfChild(acc(w.DispForm->LabelTime)));
+        QVERIFY(simple->indexOfChild(acc(w.DispForm->LabelTime)) <
+                simple->indexOfChild(acc(w.DispForm->Label2)));
+        QVERIFY(simple->indexOfChild(acc(w.DispForm->Label2)) <
+                simple->indexOfChild(acc(w.DispForm->LabelCost)));
+        QVERIFY(labelledBy(w.DispForm->LabelTime).contains(w.DispForm->Label1));
+
+        QAccessibleInterface* agenda = acc(w.DispFormB);
+        QCOMPARE(agenda->role(), QAccessible::Window);
+        QCOMPARE(agenda->text(QAccessible::Name), QStringLiteral("Corvalo"));
+        QVERIFY(labelledBy(w.DispFormB->LabelTime).contains(w.DispFormB->Label9));
+    }
+
+    // Under a dark palette every text with a fixed colour keeps 4.5:1 against
+    // what is really behind it, measured on the pixels.
+    void fixedColoursReadOnADarkDesktop()
+    {
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            AppFixture f;
+            TForm1& w = started(f);
+            w.ElapsedSeconds = 3723;
+            w.ElapsedCost = 1234.5;
+            w.UpdateTimeLabels();
+            w.UpdateCostLabels();
+            QApplication::processEvents();
+            const QList<QPair<QString, QWidget*>> texts = {
+                {QStringLiteral("time"), w.LabelTime},   {QStringLiteral("cost"), w.LabelCost},
+                {QStringLiteral("time 2"), w.LabelTime2}, {QStringLiteral("cost 2"), w.LabelCost2},
+                {QStringLiteral("title"), w.Label1}};
+            for (const auto& [name, label] : texts) {
+                const double ratio = pictureContrast(label->grab().toImage());
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
+            }
+
+            w.BtnStartClick();
+            TDispForm& m = *w.DispForm;
+            QApplication::processEvents();
+            if (m.activationPending())
+                m.FormActivate();
+            // The meter keeps the white it was designed on: navy reads at
+            // 16:1, and the cost's red as on a light desktop (4:1, the
+            // design's own pair).
+            QCOMPARE(m.LabelTime->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
+            QVERIFY(pictureContrast(m.LabelTime->grab().toImage()) >= 4.5);
+            QVERIFY(pictureContrast(m.LabelCost->grab().toImage()) >=
+                    Colours::contrast(Qt::red, Qt::white) - 0.05);
+            m.close();
+
+            w.CBAgenda->setChecked(true);
+            w.startAgendaMeter();
+            TDispFormB& b = *w.DispFormB;
+            QApplication::processEvents();
+            if (b.activationPending())
+                b.FormActivate();
+            // An item name in a row that is not the current one.
+            const QImage grid = b.NG->grab().toImage();
+            const QRect cell = b.NG->cellRect(0, 1).adjusted(2, 2, -2, -2);
+            const double ratio = pictureContrast(grid.copy(cell));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+            b.close();
+        }
+        QApplication::setPalette(light);
+    }
+
+    void agendaMeterGridIsATable()
+    {
+        AppFixture f;
+        TForm1& w = started(f);
+        w.CBAgenda->setChecked(true);
+        w.startAgendaMeter();
+        TDispFormB& b = *w.DispFormB;
+        QApplication::processEvents();
+        if (b.activationPending())
+            b.FormActivate();
+
+        QAccessibleInterface* grid = acc(b.NG);
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Agenda"));
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->rowCount(), b.NG->rowCount());
+        const QStringList headings = {QStringLiteral("Item"), QStringLiteral("Budget"),
+                                      QStringLiteral("Actual"), QStringLiteral("Budget"),
+                                      QStringLiteral("Actual")};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(table->columnDescription(c), headings[c]);
+            auto* cell = table->cellAt(0, c)->tableCellInterface();
+            QVERIFY(cell);
+            const auto header = cell->columnHeaderCells();
+            QCOMPARE(header.size(), 1);
+            QCOMPARE(header[0]->text(QAccessible::Name), headings[c]);
+            QCOMPARE(header[0]->role(), QAccessible::ColumnHeader);
+        }
+        QVERIFY(table->cellAt(0, 1)->text(QAccessible::Description).contains(QLatin1String("time")));
+        QVERIFY(table->cellAt(0, 3)->text(QAccessible::Description).contains(QLatin1String("cost")));
+        for (int r = 0; r < b.NG->rowCount(); ++r)
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(table->cellAt(r, c)->text(QAccessible::Name), b.NG->cell(c, r));
+        QVERIFY(table->cellAt(0, 0)->text(QAccessible::Name).contains(QLatin1String("Opening")));
+        QCOMPARE(grid->childCount(), 5 * (b.NG->rowCount() + 1));
+        QCOMPARE(grid->indexOfChild(table->cellAt(1, 2)), 5 * 2 + 2);
+
+        // The item being timed is the selected row.
+        QCOMPARE(table->selectedRows(), QList<int>{b.NG->currentRow()});
+        QVERIFY(table->cellAt(b.NG->currentRow(), 0)->state().selected);
+        b.close();
+    }
+};
+
+QTEST_MAIN(AccessTest)
+#include "tst_access.moc"

@@ -1,0 +1,255 @@
+// Budget warnings on the agenda meter: the actual cells and the totals turn
+// amber from 80 % of the budget and red past it, with the real meter, a
+// hand-moved clock and the option on and off.
+#include "support/TestSupport.h"
+
+#include "agenda/BudgetWarning.h"
+#include "agenda/Unit2b.h"
+#include "platform/Colours.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+namespace
+{
+
+enum class Look { Plain, Amber, Red };
+
+void activate(TDispFormB& b)
+{
+    QApplication::processEvents();
+    if (b.activationPending())
+        b.FormActivate();
+}
+
+TDispFormB& startMeter(TForm1& w)
+{
+    w.CBAgenda->setChecked(true);
+    w.startAgendaMeter();
+    TDispFormB& b = *w.DispFormB;
+    activate(b);
+    return b;
+}
+
+Look cellLook(const TNiceGrid& grid, int col, int row)
+{
+    const QColor bg = grid.cellColor(col, row);
+    if (bg == BudgetWarning::nearBackground() &&
+        grid.cellFontColor(col, row) == BudgetWarning::nearText())
+        return Look::Amber;
+    if (bg == BudgetWarning::overBackground() &&
+        grid.cellFontColor(col, row) == BudgetWarning::overText())
+        return Look::Red;
+    // The column's own look, as without warnings.
+    if (bg == grid.colColor(col) && grid.cellFontColor(col, row) == grid.colFontColor(col))
+        return Look::Plain;
+    return Look(-1);
+}
+
+Look labelLook(const QLabel* label)
+{
+    if (!label->autoFillBackground())
+        return label->palette().color(QPalette::WindowText) == QColor(Qt::red) ? Look::Plain
+                                                                               : Look(-1);
+    const QColor bg = label->palette().color(QPalette::Window);
+    const QColor fg = label->palette().color(QPalette::WindowText);
+    if (bg == BudgetWarning::nearBackground() && fg == BudgetWarning::nearText())
+        return Look::Amber;
+    if (bg == BudgetWarning::overBackground() && fg == BudgetWarning::overText())
+        return Look::Red;
+    return Look(-1);
+}
+
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class TestBudget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void levels_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<int>("level");
+        const int none = int(BudgetWarning::Level::None);
+        const int near = int(BudgetWarning::Level::Near);
+        const int over = int(BudgetWarning::Level::Over);
+        QTest::newRow("79 %") << qint64(474) << qint64(10) << none;
+        QTest::newRow("one second short of 80 %") << qint64(479) << qint64(10) << none;
+        QTest::newRow("80 %") << qint64(480) << qint64(10) << near;
+        QTest::newRow("100 %") << qint64(600) << qint64(10) << near;
+        QTest::newRow("one second over") << qint64(601) << qint64(10) << over;
+        QTest::newRow("no budget") << qint64(5000) << qint64(0) << none;
+        QTest::newRow("negative budget") << qint64(5000) << qint64(-5) << none;
+        QTest::newRow("80 % of one minute") << qint64(48) << qint64(1) << near;
+        QTest::newRow("largest budget, far under") << qint64(0) << qint64(INT_MAX) << none;
+    }
+    void levels()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(qint64, minutes);
+        QFETCH(int, level);
+        QCOMPARE(int(BudgetWarning::level(seconds, minutes)), level);
+    }
+
+    // The real meter: one item of 10 minutes run for a number of seconds.
+    void thresholdsOnTheMeter_data()
+    {
+        QTest::addColumn<QVariant>("budget");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("warnings");
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<bool>("compactRed");
+        QTest::newRow("79 %") << QVariant(10) << 474 << true << Look::Plain << false;
+        QTest::newRow("80 %") << QVariant(10) << 480 << true << Look::Amber << false;
+        QTest::newRow("100 %") << QVariant(10) << 600 << true << Look::Amber << false;
+        QTest::newRow("over") << QVariant(10) << 601 << true << Look::Red << true;
+        QTest::newRow("no budget") << QVariant() << 4000 << true << Look::Plain << false;
+        QTest::newRow("zero budget") << QVariant(0) << 4000 << true << Look::Plain << false;
+        QTest::newRow("option off, 100 %") << QVariant(10) << 600 << false << Look::Plain << false;
+        QTest::newRow("option off, over") << QVariant(10) << 601 << false << Look::Plain << false;
+    }
+    void thresholdsOnTheMeter()
+    {
+        QFETCH(QVariant, budget);
+        QFETCH(int, seconds);
+        QFETCH(bool, warnings);
+        QFETCH(Look, look);
+        QFETCH(bool, compactRed);
+
+        AppFixture f;
+        TForm1& w = f.start();
+        w.BudgetWarnings1->setChecked(warnings);
+        addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), budget});
+        TDispFormB& b = startMeter(w);
+        const QColor compactPlain = b.LabelTime->palette().color(QPalette::WindowText);
+        f.clock.advanceSeconds(seconds);
+        b.Timer1Timer();
+
+        QCOMPARE(cellLook(*b.NG, 2, 0), look);
+        QCOMPARE(cellLook(*b.NG, 4, 0), look);
+        // The budget cells never change.
+        QCOMPARE(cellLook(*b.NG, 1, 0), Look::Plain);
+        QCOMPARE(cellLook(*b.NG, 3, 0), Look::Plain);
+        // One item: the meeting stands where the item stands.
+        QCOMPARE(labelLook(b.LabelATime), look);
+        QCOMPARE(labelLook(b.LabelACost), look);
+        QCOMPARE(b.LabelTime->palette().color(QPalette::WindowText),
+                 compactRed ? BudgetWarning::overBackground() : compactPlain);
+        b.Button2Click();
+    }
+
+    // The cue changes at the tick that crosses the threshold, not before.
+    void switchesAtTheTick()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 1});
+        TDispFormB& b = startMeter(w);
+        f.clock.advanceSeconds(47);
+        b.Timer1Timer();
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);
+        f.clock.advanceSeconds(1);
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);
+        b.Timer1Timer();
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Amber);
+        f.clock.advanceSeconds(13);
+        b.Timer1Timer();
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Red);
+        b.Button2Click();
+    }
+
+    // Items and the total warn each against their own budget; times carried
+    // from earlier runs show at once; an item that is no longer timed keeps
+    // its cue; the next meeting starts from the agenda's figures again.
+    void itemsAndTotalAreSeparate()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10, 0, 0.0});
+        addRow(*w.DS2, {2, QStringLiteral("Budget"), 1, 70, 1.17});
+        addRow(*w.DS2, {3, QStringLiteral("Other"), 60, 0, 0.0});
+        TDispFormB& b = startMeter(w);
+        QCOMPARE(cellLook(*b.NG, 2, 1), Look::Red); // carried 70 s over a 1-minute budget
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);
+        QCOMPARE(labelLook(b.LabelATime), Look::Plain); // 70 s of 71 minutes
+        // The compact time turns red for the current item, not for another.
+        QCOMPARE(b.LabelTime->palette().color(QPalette::WindowText), QColor(Colours::navy));
+
+        f.clock.advanceSeconds(9 * 60);
+        b.Timer1Timer();
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Amber);
+        QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, 2).center());
+        f.clock.advanceSeconds(48 * 60);
+        b.Timer1Timer();
+        // 9 min + 70 s + 48 min of 71 minutes: 82 %.
+        QCOMPARE(labelLook(b.LabelATime), Look::Amber);
+        QCOMPARE(cellLook(*b.NG, 2, 2), Look::Amber);
+        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Amber); // kept from its last tick
+        b.Button2Click();
+
+        // Reset and start again: nothing is over any more.
+        f.prompts.answers = {Prompts::Ok};
+        w.BtnResetClick();
+        TDispFormB& again = startMeter(w);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(cellLook(*again.NG, 2, r), Look::Plain);
+        QCOMPARE(labelLook(again.LabelATime), Look::Plain);
+        again.Button2Click();
+    }
+
+    // The option is a setting of its own, after the seven of the program.
+    void optionIsKeptInTheSettings()
+    {
+        AppFixture f;
+        {
+            TForm1& w = f.start();
+            QVERIFY(w.BudgetWarnings1->isChecked());
+            w.BudgetWarnings1->setChecked(false);
+            f.exit();
+        }
+        const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
+        QVERIFY(ini.contains(QStringLiteral("UseAgenda=0\r\nBudgetWarnings=0\r\n")));
+        TForm1& w = f.start();
+        QVERIFY(!w.BudgetWarnings1->isChecked());
+    }
+
+    // Fixed pairs, readable on any desktop.
+    void coloursKeepTheirContrast()
+    {
+        QVERIFY(contrast(BudgetWarning::nearBackground(), BudgetWarning::nearText()) >= 4.5);
+        QVERIFY(contrast(BudgetWarning::overBackground(), BudgetWarning::overText()) >= 4.5);
+        // The compact display's red time on the meter's white.
+        QVERIFY(contrast(BudgetWarning::overBackground(), Qt::white) >= 4.5);
+    }
+};
+
+QTEST_MAIN(TestBudget)
+#include "tst_budget.moc"

@@ -1,0 +1,647 @@
+// The meeting history: what the meters' runs leave in the database, the
+// history window (sums, filters, charts, export, delete) and the faults a
+// history file can have, each with the meeting going on untouched.
+#include "support/TestSupport.h"
+
+#include "agenda/Unit2b.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryWindow.h"
+#include "history/MeetingHistory.h"
+#include "meter/Unit2.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+
+// Every write of this process fails once a file would grow beyond `bytes`,
+// as on a full device (the tests run as root, whom permissions do not stop).
+class WriteLimit
+{
+public:
+    explicit WriteLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~WriteLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+const QString kHistory = QStringLiteral("history.sqlite");
+
+void activate(MeterWindow& m)
+{
+    QApplication::processEvents();
+    if (m.activationPending())
+        m.FormActivate();
+}
+
+// A simple meter run of `seconds`, ended by Stop.
+void simpleRun(AppFixture& f, TForm1& w, int seconds)
+{
+    w.CBAgenda->setChecked(false);
+    w.BtnStartClick();
+    activate(*w.DispForm);
+    f.clock.advanceSeconds(seconds);
+    w.DispForm->Timer1Timer();
+    w.DispForm->Button2Click();
+}
+
+// An agenda run: `seconds` on each item in turn, ended by Stop.
+void agendaRun(AppFixture& f, TForm1& w, const QList<int>& seconds)
+{
+    w.CBAgenda->setChecked(true);
+    w.BtnStartClick();
+    TDispFormB& b = *w.DispFormB;
+    activate(b);
+    for (int i = 0; i < seconds.size(); ++i) {
+        if (i > 0)
+            QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, i).center());
+        f.clock.advanceSeconds(seconds[i]);
+        b.Timer1Timer();
+    }
+    b.Button2Click();
+}
+
+void addPeople(TForm1& w)
+{
+    addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
+    addRow(*w.DS1, {QStringLiteral("Bob"), 30.0, true});
+    addRow(*w.DS1, {QStringLiteral("Carl"), 100.0, false});
+}
+
+QVector<HistoryRun> storedRuns(const QString& path)
+{
+    HistoryStore store(path);
+    return store.runs(HistoryFilter{false, QString(), LLONG_MIN, 0});
+}
+
+HistoryRun makeRun(qint64 startMs, int seconds, double cost, const QString& file,
+                   const QString& currency = QStringLiteral("$"))
+{
+    HistoryRun r;
+    r.startMs = startMs;
+    r.endMs = startMs + seconds * 1000LL;
+    r.elapsedSeconds = seconds;
+    r.cost = cost;
+    r.costPerHour = seconds > 0 ? cost * 3600 / seconds : 0;
+    r.attendees = 3;
+    r.meetingFile = file;
+    r.currency = currency;
+    return r;
+}
+
+qint64 localMs(int y, int m, int d, int h = 10, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min)).toMSecsSinceEpoch();
+}
+
+QStringList column(const QTableView* view, int col)
+{
+    QStringList out;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        out << view->model()->index(r, col).data().toString();
+    return out;
+}
+
+QStringList rowTexts(const QTableWidget* grid, int row)
+{
+    QStringList out;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        out << grid->item(row, c)->text();
+    return out;
+}
+
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // ---- Runs of the meters -----------------------------------------------------
+
+    void simpleRunIsRecorded()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        const qint64 began = f.clock.nowMs();
+        simpleRun(f, w, 90);
+        QVERIFY(f.prompts.asked.isEmpty());
+
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 1);
+        const HistoryRun& r = runs[0];
+        QCOMPARE(r.startMs, began);
+        QCOMPARE(r.endMs, began + 90'000);
+        QCOMPARE(r.elapsedSeconds, 90);
+        QCOMPARE(r.cost, 2.25); // 90 s at 90 an hour
+        QCOMPARE(r.costPerHour, 90.0);
+        QCOMPARE(r.attendees, 2);
+        QCOMPARE(r.meetingFile, f.path(QStringLiteral("default.kq")));
+        QCOMPARE(r.currency, QStringLiteral("$"));
+        QVERIFY(!r.agenda);
+
+        // A second run of the same meeting counts only its own time.
+        f.clock.advanceSeconds(600);
+        w.CBCurrency->setEditText(QStringLiteral("€"));
+        simpleRun(f, w, 30);
+        const QVector<HistoryRun> two = storedRuns(f.path(kHistory));
+        QCOMPARE(two.size(), 2);
+        QCOMPARE(two[0].elapsedSeconds, 30); // newest first
+        QCOMPARE(two[0].cost, 0.75);
+        QCOMPARE(two[0].currency, QStringLiteral("€"));
+        QCOMPARE(w.ElapsedSeconds, 120);
+    }
+
+    void pausedTimeIsNotElapsed()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        w.BtnStartClick();
+        activate(*w.DispForm);
+        f.clock.advanceSeconds(20);
+        w.DispForm->Button1Click(); // pause
+        f.clock.advanceSeconds(100);
+        QTest::keyClick(w.DispForm, Qt::Key_Escape);
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].elapsedSeconds, 20);
+        QCOMPARE(runs[0].endMs - runs[0].startMs, 120'000);
+    }
+
+    void agendaRunIsRecordedWithItems()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 5, 60, 1.5});
+        addRow(*w.DS2, {2, QStringLiteral("Budget, \"2027\""), 20});
+        addRow(*w.DS2, {3, QVariant(), QVariant()}); // not an item
+        addRow(*w.DS2, {4, QStringLiteral("Close"), QVariant()});
+        agendaRun(f, w, {120, 600, 30});
+
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 1);
+        const HistoryRun& r = runs[0];
+        QVERIFY(r.agenda);
+        QCOMPARE(r.itemCount, 3);
+        QCOMPARE(r.elapsedSeconds, 750); // the 60 carried seconds were counted before
+        QCOMPARE(r.cost, 750 * 90.0 / 3600);
+        HistoryStore store(f.path(kHistory));
+        const QVector<HistoryItem> items = store.items(r.id);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].title, QStringLiteral("Welcome"));
+        QCOMPARE(items[0].budgetMinutes, 5);
+        QCOMPARE(items[0].budgetCost, 7.5);
+        QCOMPARE(items[0].actualSeconds, 180);
+        QCOMPARE(items[0].actualCost, 1.5 + 3.0);
+        QCOMPARE(items[1].title, QStringLiteral("Budget, \"2027\""));
+        QCOMPARE(items[1].actualSeconds, 600);
+        QCOMPARE(items[2].budgetMinutes, 0);
+        QCOMPARE(items[2].actualSeconds, 30);
+        // The agenda holds what the history holds.
+        QCOMPARE(w.DS2->valueAt(0, w.DS2->fieldIndex(QStringLiteral("BaseTime"))).toInt(), 180);
+    }
+
+    void closedBeforeItBeganLeavesNothing()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        w.BtnStartClick();
+        QVERIFY(w.DispForm->activationPending());
+        w.DispForm->close();
+        QVERIFY(!QFile::exists(f.path(kHistory)));
+    }
+
+    void historyOffWritesNothing()
+    {
+        AppFixture f;
+        {
+            TForm1& w = f.start();
+            QVERIFY(w.KeepMeetingHistory1->isChecked());
+            w.KeepMeetingHistory1->setChecked(false);
+            addPeople(w);
+            simpleRun(f, w, 60);
+            addRow(*w.DS2, {1, QStringLiteral("Item"), 5});
+            agendaRun(f, w, {60});
+            QVERIFY(!QFile::exists(f.path(kHistory)));
+            // Looking at the (empty) history writes nothing either.
+            w.MeetingHistory1->trigger();
+            QVERIFY(w.historyWindow()->isVisible());
+            QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
+            QVERIFY(!QFile::exists(f.path(kHistory)));
+            f.exit();
+        }
+        const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
+        QVERIFY(ini.contains(QStringLiteral("BudgetWarnings=1\r\nKeepMeetingHistory=0\r\n")));
+        TForm1& w = f.start();
+        QVERIFY(!w.KeepMeetingHistory1->isChecked());
+    }
+
+    // A portable copy keeps its history beside the program; an installed one
+    // in the user's data folder.
+    void whereTheHistoryLives()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        QCOMPARE(w.historyPath(), f.path(kHistory));
+
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        ScriptedEnv installed;
+        installed.bind(QStringLiteral("/proc/1")); // a folder nobody may write to
+        std::unique_ptr<TForm1> other(TForm1::create(installed.env));
+        QVERIFY(other->historyPath().startsWith(data.path() + QLatin1Char('/')));
+        QVERIFY(other->historyPath().endsWith(QLatin1Char('/') + kHistory));
+        other.reset();
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // ---- The store --------------------------------------------------------------
+
+    void schemaIsVersioned()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kHistory);
+        {
+            HistoryStore store(path);
+            store.open();
+            QCOMPARE(store.schemaVersion(), HistoryStore::SchemaVersion);
+            store.append(makeRun(1000, 60, 1, QStringLiteral("a.kq")));
+        }
+        // Opening again keeps what is there.
+        HistoryStore again(path);
+        QCOMPARE(again.runs(HistoryFilter{false, {}, LLONG_MIN, 0}).size(), 1);
+        again.close();
+
+        // A history from a newer program is left alone.
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        HistoryStore newer(path);
+        QVERIFY_THROWS_EXCEPTION(CorvaloError, newer.open());
+        QVERIFY(filesIn(dir.path()).filter(QStringLiteral("damaged")).isEmpty());
+    }
+
+    void outsideTextsAreOnlyData()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(kHistory));
+        const QString evil = QStringLiteral("x'); DROP TABLE runs; --.kq");
+        HistoryRun run = makeRun(1000, 60, 1, evil, QStringLiteral("'$\""));
+        run.agenda = true;
+        run.items.append(HistoryItem{QStringLiteral("'); DELETE FROM items; --"), 1, 1, 60, 1});
+        const qint64 id = store.append(run);
+        HistoryFilter byFile{true, evil, LLONG_MIN, 0};
+        const QVector<HistoryRun> runs = store.runs(byFile);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].meetingFile, evil);
+        QCOMPARE(runs[0].currency, QStringLiteral("'$\""));
+        QCOMPARE(store.items(id).first().title, QStringLiteral("'); DELETE FROM items; --"));
+    }
+
+    // ---- The window ---------------------------------------------------------------
+
+    void windowListsFiltersAndSums()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        HistoryStore& store = w.history().store();
+        const QString weekly = f.path(QStringLiteral("Weekly.kq"));
+        const QString board = f.path(QStringLiteral("Board.kq"));
+        // Monday 30 Nov, Wednesday 2 Dec, Friday 4 Dec (ISO week 49), Monday 7 Dec (week 50).
+        store.append(makeRun(localMs(2026, 11, 30), 3600, 100, weekly));
+        store.append(makeRun(localMs(2026, 12, 2), 1800, 50, board));
+        store.append(makeRun(localMs(2026, 12, 4), 600, 25.5, weekly));
+        store.append(makeRun(localMs(2026, 12, 7), 1200, 40, weekly));
+        store.append(makeRun(localMs(2026, 12, 7, 11), 60, 3, weekly, QStringLiteral("€")));
+
+        w.MeetingHistory1->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QVERIFY(h && h->isVisible());
+        QCOMPARE(h->shownRuns().size(), 5);
+        // Newest first.
+        QCOMPARE(column(h->GridRuns, 2),
+                 QStringList({"Weekly.kq", "Weekly.kq", "Weekly.kq", "Board.kq", "Weekly.kq"}));
+        QCOMPARE(column(h->GridRuns, 4),
+                 QStringList({"3.00 €", "40.00 $", "25.50 $", "50.00 $", "100.00 $"}));
+        QCOMPARE(column(h->GridRuns, 3),
+                 QStringList({"00:01:00", "00:20:00", "00:10:00", "00:30:00", "01:00:00"}));
+        QCOMPARE(h->DateFrom->date(), QDate(2026, 11, 30));
+
+        // Per week, per currency, newest first.
+        QCOMPARE(h->GridWeeks->rowCount(), 3);
+        QCOMPARE(rowTexts(h->GridWeeks, 0),
+                 QStringList({"Week 50, 2026", "1", "00:20:00", "40.00 $"}));
+        QCOMPARE(rowTexts(h->GridWeeks, 1),
+                 QStringList({"Week 50, 2026", "1", "00:01:00", "3.00 €"}));
+        QCOMPARE(rowTexts(h->GridWeeks, 2),
+                 QStringList({"Week 49, 2026", "3", "01:40:00", "175.50 $"}));
+        QCOMPARE(h->GridMonths->rowCount(), 3);
+        QCOMPARE(rowTexts(h->GridMonths, 0),
+                 QStringList({"December 2026", "3", "01:00:00", "115.50 $"}));
+        QCOMPARE(rowTexts(h->GridMonths, 1),
+                 QStringList({"December 2026", "1", "00:01:00", "3.00 €"}));
+        QCOMPARE(rowTexts(h->GridMonths, 2),
+                 QStringList({"November 2026", "1", "01:00:00", "100.00 $"}));
+
+        // One meeting file.
+        h->CBFile->setCurrentIndex(h->CBFile->findData(board));
+        QCOMPARE(h->shownRuns().size(), 1);
+        QCOMPARE(h->shownRuns()[0].cost, 50.0);
+        QCOMPARE(h->GridMonths->rowCount(), 1);
+        h->CBFile->setCurrentIndex(0);
+        QCOMPARE(h->shownRuns().size(), 5);
+
+        // A date range, both ends included.
+        h->setDateRange(QDate(2026, 12, 2), QDate(2026, 12, 4));
+        QCOMPARE(h->shownRuns().size(), 2);
+        QCOMPARE(h->LabelCount->text(), QStringLiteral("2 runs"));
+        h->DateTo->setDate(QDate(2026, 12, 7));
+        QCOMPARE(h->shownRuns().size(), 4);
+
+        // The cost chart has one point per shown run, oldest first.
+        auto* line = qobject_cast<QLineSeries*>(h->ChartCost->chart()->series().value(0));
+        QVERIFY(line);
+        QCOMPARE(line->count(), 4);
+        QCOMPARE(line->at(0).y(), 50.0);
+        QCOMPARE(line->at(3).y(), 3.0);
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void itemChartFollowsTheSelectedAgendaRun()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 5});
+        addRow(*w.DS2, {2, QStringLiteral("Plans"), 10});
+        agendaRun(f, w, {400, 300});
+        f.clock.advanceSeconds(60);
+        simpleRun(f, w, 60);
+
+        w.MeetingHistory1->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QCOMPARE(h->shownRuns().size(), 2);
+        QCOMPARE(h->selectedRow(), 0); // the simple run: no items
+        QVERIFY(h->ChartItems->chart()->series().isEmpty());
+        // An open window shows a run as soon as it ends.
+        simpleRun(f, w, 10);
+        QCOMPARE(h->shownRuns().size(), 3);
+        QCOMPARE(h->shownRuns()[0].elapsedSeconds, 10);
+        h->selectRow(2); // the agenda run
+        auto* bars = qobject_cast<QBarSeries*>(h->ChartItems->chart()->series().value(0));
+        QVERIFY(bars);
+        QCOMPARE(bars->count(), 2);
+        QCOMPARE(bars->barSets()[0]->label(), QStringLiteral("Budget"));
+        QCOMPARE(bars->barSets()[0]->at(0), 7.5);
+        QCOMPARE(bars->barSets()[0]->at(1), 15.0);
+        QCOMPARE(bars->barSets()[1]->at(0), 10.0); // 400 s at 90 an hour
+        QCOMPARE(bars->barSets()[1]->at(1), 7.5);
+    }
+
+    void exportWritesTheShownRuns()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        HistoryStore& store = w.history().store();
+        HistoryRun one =
+            makeRun(localMs(2026, 12, 1, 9, 5), 1234, 1234.5, QStringLiteral("/m/Team, \"A\".kq"));
+        store.append(one);
+        store.append(makeRun(localMs(2026, 12, 2, 14, 0), 60, 1, QStringLiteral("/m/B.kq")));
+        w.MeetingHistory1->trigger();
+        HistoryWindow* h = w.historyWindow();
+        h->setMeetingFile(QStringLiteral("/m/Team, \"A\".kq"));
+
+        const QString csv = f.path(QStringLiteral("runs.csv"));
+        f.prompts.fileNames = {csv};
+        QTest::mouseClick(h->BtnExport, Qt::LeftButton);
+        QCOMPARE(QString::fromUtf8(f.readFile(QStringLiteral("runs.csv"))),
+                 QStringLiteral("Start,End,Meeting,Time,Cost,Currency,Cost per Hour,Attendees,"
+                                "Agenda Items\r\n"
+                                "2026-12-01 09:05:00,2026-12-01 09:25:34,\"/m/Team, \"\"A\"\".kq\","
+                                "00:20:34,\"1,234.50\",$,\"3,601.46\",3,\r\n"));
+        QCOMPARE(f.prompts.texts().last(), QStringLiteral("The meeting history has been exported"));
+
+        // Any other name gets tabs.
+        f.prompts.fileNames = {f.path(QStringLiteral("runs.txt"))};
+        h->setMeetingFile(QString());
+        QTest::mouseClick(h->BtnExport, Qt::LeftButton);
+        const QStringList lines = QString::fromUtf8(f.readFile(QStringLiteral("runs.txt")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1].section(QLatin1Char('\t'), 2, 2), QStringLiteral("/m/B.kq"));
+    }
+
+    void deleteAsksFirst()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        HistoryStore& store = w.history().store();
+        HistoryRun agenda = makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq"));
+        agenda.agenda = true;
+        agenda.items = {HistoryItem{QStringLiteral("One"), 1, 1, 60, 1}};
+        const qint64 first = store.append(agenda);
+        store.append(makeRun(localMs(2026, 12, 2), 120, 2, QStringLiteral("a.kq")));
+        w.MeetingHistory1->trigger();
+        HistoryWindow* h = w.historyWindow();
+        h->selectRow(1);
+
+        f.prompts.answers = {Prompts::Cancel};
+        QTest::mouseClick(h->BtnDelete, Qt::LeftButton);
+        QCOMPARE(h->shownRuns().size(), 2);
+        QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
+        QVERIFY(f.prompts.asked.last().text.startsWith(QStringLiteral("Delete the run of ")));
+
+        f.prompts.answers = {Prompts::Ok};
+        QTest::mouseClick(h->BtnDelete, Qt::LeftButton);
+        QCOMPARE(h->shownRuns().size(), 1);
+        QCOMPARE(h->shownRuns()[0].cost, 2.0);
+        QVERIFY(store.items(first).isEmpty()); // its items went with it
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
+    }
+
+    // ---- Faults: the meeting goes on, its files intact, one message ------------
+
+    void unwritableHistory()
+    {
+        AppFixture f;
+        QDir(f.dir.path()).mkdir(kHistory); // a folder where the file should be
+        TForm1& w = f.start();
+        addPeople(w);
+        simpleRun(f, w, 60);
+        QCOMPARE(w.ElapsedSeconds, 60);
+        QVERIFY(w.isVisible());
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
+        QVERIFY(f.prompts.asked[0].text.startsWith(
+            QStringLiteral("This meeting could not be added to the meeting history.")));
+        simpleRun(f, w, 60);
+        QCOMPARE(f.prompts.asked.size(), 1); // once
+        QCOMPARE(w.ElapsedSeconds, 120);
+        QCOMPARE(w.history().pendingCount(), 2);
+
+        // Once the history can be written, the kept runs reach it.
+        QDir(f.dir.path()).rmdir(kHistory);
+        simpleRun(f, w, 60);
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 3);
+        QCOMPARE(w.history().pendingCount(), 0);
+        QCOMPARE(f.prompts.asked.size(), 1);
+
+        // Saving and exit are untouched.
+        f.exit();
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("180\r\n"));
+    }
+
+    void keptRunsReachTheHistoryLater()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        {
+            // Another program holds the history for writing.
+            simpleRun(f, w, 1); // creates it
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(f.path(kHistory));
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            w.history().store().close();
+            w.history().store().setBusyTimeout(0);
+            simpleRun(f, w, 60);
+            QCOMPARE(w.ElapsedSeconds, 61);
+            QCOMPARE(f.prompts.asked.size(), 1);
+            QVERIFY(f.prompts.asked[0].text.contains(QStringLiteral("locked")));
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        simpleRun(f, w, 5);
+        QCOMPARE(f.prompts.asked.size(), 1);
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs[0].elapsedSeconds, 5);
+        QCOMPARE(runs[1].elapsedSeconds, 60);
+    }
+
+    void damagedHistoryIsMovedAside()
+    {
+        AppFixture f;
+        const QByteArray garbage = QByteArray("this is not a database\n").repeated(400);
+        f.writeFile(kHistory, garbage);
+        TForm1& w = f.start();
+        addPeople(w);
+        simpleRun(f, w, 60);
+        QCOMPARE(w.ElapsedSeconds, 60);
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QVERIFY(f.prompts.asked[0].text.startsWith(
+            QStringLiteral("The meeting history was damaged. It has been moved to ")));
+        const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("history-damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(aside[0].contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+        QCOMPARE(f.readFile(aside[0]), garbage); // nothing of it is lost
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
+
+        // The window opens on the fresh history.
+        w.MeetingHistory1->trigger();
+        QCOMPARE(w.historyWindow()->shownRuns().size(), 1);
+        QCOMPARE(f.prompts.asked.size(), 1);
+    }
+
+    void damagedHistoryFoundByTheWindow()
+    {
+        AppFixture f;
+        f.writeFile(kHistory, QByteArray(8192, '\x7f'));
+        TForm1& w = f.start();
+        w.MeetingHistory1->trigger();
+        QVERIFY(w.historyWindow()->isVisible());
+        QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QVERIFY(
+            f.prompts.asked[0].text.startsWith(QStringLiteral("The meeting history was damaged.")));
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    void fullDisk()
+    {
+        AppFixture f;
+        TForm1& w = f.start();
+        addPeople(w);
+        addRow(*w.DS2, {1, QStringLiteral("Item"), 5});
+        w.SaveMeeting();
+        const QByteArray agendaFile = f.readFile(QStringLiteral("default.k1"));
+        {
+            WriteLimit limit(0); // no file may grow at all
+            agendaRun(f, w, {90});
+        }
+        QCOMPARE(w.ElapsedSeconds, 90);
+        QVERIFY(w.isVisible());
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
+        QCOMPARE(f.readFile(QStringLiteral("default.k1")), agendaFile);
+        QCOMPARE(w.DS2->valueAt(0, w.DS2->fieldIndex(QStringLiteral("BaseTime"))).toInt(), 90);
+        // With room again the run is written after the next one.
+        agendaRun(f, w, {10});
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);
+        QCOMPARE(f.prompts.asked.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"

@@ -1,0 +1,293 @@
+// Money figures in the regions users have: a meeting opened, typed into, run,
+// saved and opened again in English, German, French, Swiss German and Swedish
+// number formats keeps every cent, on screen and on disk. Driven through the
+// real windows with scripted boxes and a hand-moved clock.
+#include "support/TestSupport.h"
+
+#include "agenda/Unit2b.h"
+#include "meter/Unit2.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+enum Col { NameCol = 0, RateCol = 1 };
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(focused(), key);
+}
+
+// Typed as a keyboard sends it: every character with its text, those beyond
+// ASCII (a narrow no-break space) too.
+void type(const QString& text)
+{
+    for (const QChar c : text) {
+        const Qt::Key key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, focused(), key, QString(c), Qt::NoModifier);
+    }
+}
+
+QVariant storedRate(Table& t, const QString& name)
+{
+    for (int r = 0; r < t.viewRowCount(); ++r)
+        if (!t.isInsertRow(r) && t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))) == name)
+            return t.valueAt(r, t.fieldIndex(QStringLiteral("Rate")));
+    return QVariant();
+}
+
+// The second line of a totals file: the elapsed cost.
+QByteArray costLine(const QByteArray& totals)
+{
+    const QList<QByteArray> lines = totals.split('\n');
+    return lines.size() > 1 ? lines[1].trimmed() : QByteArray();
+}
+
+template <class Meter> void activate(Meter& m)
+{
+    if (!QTest::qWaitForWindowActive(&m) && m.activationPending())
+        m.FormActivate();
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// A meeting file set in the program folder: attendees {name, rate, present},
+// agenda rows {No, Item, Time, BaseTime, BaseCost} and the totals file's text.
+void writeMeeting(AppFixture& f, const QList<QVariantList>& attendees,
+                  const QList<QVariantList>& agenda, const QByteArray& totals)
+{
+    Table a(QStringLiteral("a"));
+    TForm1::defineAttendeeTable(a);
+    a.open();
+    for (const QVariantList& r : attendees)
+        addRow(a, r);
+    a.saveToFile(f.path(QStringLiteral("Weekly.kq")));
+    Table g(QStringLiteral("g"));
+    TForm1::defineAgendaTable(g);
+    g.open();
+    for (const QVariantList& r : agenda)
+        addRow(g, r);
+    g.saveToFile(f.path(QStringLiteral("Weekly.k1")));
+    f.writeFile(QStringLiteral("Weekly.k2"), totals);
+}
+
+} // namespace
+
+class RegionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void attendeeMeetingKeepsEveryCent_data();
+    void attendeeMeetingKeepsEveryCent();
+    void agendaMeetingKeepsEveryCent_data();
+    void agendaMeetingKeepsEveryCent();
+};
+
+void RegionsTest::attendeeMeetingKeepsEveryCent_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("openedLine"); // the totals file's cost as written there
+    QTest::addColumn<QString>("openedShown");
+    QTest::addColumn<QString>("typedGrouped"); // 1234.5
+    QTest::addColumn<QString>("typedPlain");   // 65.5
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("runShown");
+    QTest::addColumn<QByteArray>("savedLine");
+
+    QTest::newRow("English") << "en_US" << QByteArray("1234.56") << "1,234.56 $"
+                             << "1,234.50"
+                             << "65.5"
+                             << "12,5"
+                             << "1,252.06 $" << QByteArray("1252.06");
+    QTest::newRow("German") << "de_DE" << QByteArray("1234,56") << "1.234,56 $"
+                            << "1.234,50"
+                            << "65,5"
+                            << "12.5"
+                            << "1.252,06 $" << QByteArray("1252,06");
+    // Qt groups French thousands with a narrow no-break space, as the screen
+    // shows it; a plain space typed on a keyboard is read the same.
+    QTest::newRow("French") << "fr_FR" << QByteArray("1234,56") << QStringLiteral("1\u202F234,56 $")
+                            << QStringLiteral("1\u202F234,50") << "65,5"
+                            << "12.5" << QStringLiteral("1\u202F252,06 $") << QByteArray("1252,06");
+    QTest::newRow("French, typed spaces")
+        << "fr_FR" << QByteArray("1234,56") << QStringLiteral("1\u202F234,56 $") << "1 234,50"
+        << "65,5"
+        << "12 5" << QStringLiteral("1\u202F252,06 $") << QByteArray("1252,06");
+    QTest::newRow("Swiss German") << "de_CH" << QByteArray("1234.56")
+                                  << QStringLiteral("1\u2019234.56 $") << "1'234.50"
+                                  << "65.5"
+                                  << "12,5" << QStringLiteral("1\u2019252.06 $")
+                                  << QByteArray("1252.06");
+    QTest::newRow("Swedish") << "sv_SE" << QByteArray("1234,56")
+                             << QStringLiteral("1\u00A0234,56 $") << "1 234,50"
+                             << "65,5"
+                             << "12.5" << QStringLiteral("1\u00A0252,06 $")
+                             << QByteArray("1252,06");
+}
+
+// Open a meeting whose totals carry cents, type two hourly costs into the grid
+// (one grouped, one not) after a refused one, run the meter for 45 seconds,
+// exit (which saves) and open the meeting again.
+void RegionsTest::attendeeMeetingKeepsEveryCent()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, openedLine);
+    QFETCH(QString, openedShown);
+    QFETCH(QString, typedGrouped);
+    QFETCH(QString, typedPlain);
+    QFETCH(QString, refused);
+    QFETCH(QString, runShown);
+    QFETCH(QByteArray, savedLine);
+    QLocale::setDefault(QLocale(locale));
+
+    AppFixture f;
+    writeMeeting(f, {{QStringLiteral("Ann"), 100.0, true}}, {}, "600\r\n" + openedLine + "\r\n");
+    TForm1& w = f.start({QStringLiteral("Weekly.kq")});
+    QCOMPARE(w.ElapsedCost, 1234.56);
+    QCOMPARE(w.LabelCost->text(), openedShown);
+
+    // Typed into the grid as the user writes numbers.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.DS1->last();
+    w.DBGrid1->setFocus();
+    w.DBGrid1->setSelectedIndex(NameCol);
+    press(Qt::Key_Down);
+    type(QStringLiteral("Bea"));
+    press(Qt::Key_Tab);
+    type(typedGrouped);
+    press(Qt::Key_Return);
+    QCOMPARE(f.prompts.errors(), QStringList());
+    QCOMPARE(storedRate(*w.DS1, QStringLiteral("Bea")), QVariant(1234.5));
+
+    w.DS1->last();
+    w.DBGrid1->setSelectedIndex(NameCol);
+    press(Qt::Key_Down);
+    type(QStringLiteral("Cy"));
+    press(Qt::Key_Tab);
+    type(refused);
+    press(Qt::Key_Return);
+    QCOMPARE(f.prompts.errors(),
+             QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(refused)});
+    QCOMPARE(w.DS1->state(), Table::State::Insert);
+    QVERIFY(w.DBGrid1->cellEditor());
+    w.DBGrid1->cellEditor()->selectAll();
+    type(typedPlain);
+    press(Qt::Key_Return);
+    QCOMPARE(f.prompts.errors().size(), 1);
+    QCOMPARE(w.DS1->state(), Table::State::Browse);
+    QCOMPARE(storedRate(*w.DS1, QStringLiteral("Cy")), QVariant(65.5));
+
+    // 100 + 1234.50 + 65.50 an hour for 45 seconds: 17.50 on top of the carried cost.
+    w.BtnStartClick();
+    TDispForm& m = *w.DispForm;
+    activate(m);
+    f.clock.advanceSeconds(45);
+    m.Timer1Timer();
+    QCOMPARE(m.LabelCost->text(), runShown);
+    click(m.Button2);
+    QCOMPARE(w.ElapsedCost, 1252.06);
+    QCOMPARE(w.LabelCost->text(), runShown);
+
+    f.exit();
+    QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
+    // The packet holds its numbers in its own form, whatever the region.
+    QVERIFY(f.readFile(QStringLiteral("Weekly.kq")).contains("Rate=\"1234.5\""));
+
+    TForm1& again = f.start();
+    QCOMPARE(again.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(again.ElapsedSeconds, 645);
+    QCOMPARE(again.ElapsedCost, 1252.06);
+    QCOMPARE(again.LabelCost->text(), runShown);
+    QCOMPARE(storedRate(*again.DS1, QStringLiteral("Bea")), QVariant(1234.5));
+    QCOMPARE(storedRate(*again.DS1, QStringLiteral("Cy")), QVariant(65.5));
+    QVERIFY(f.prompts.errors().size() == 1);
+}
+
+void RegionsTest::agendaMeetingKeepsEveryCent_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstCell");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QByteArray>("savedLine");
+    QTest::addColumn<QString>("reopenedShown");
+
+    QTest::newRow("English") << "en_US"
+                             << "1,324.56"
+                             << "$1,354.81" << QByteArray("1354.81") << "1,354.81 $";
+    QTest::newRow("German") << "de_DE"
+                            << "1.324,56"
+                            << "$1.354,81" << QByteArray("1354,81") << "1.354,81 $";
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("1\u202F324,56")
+                            << QStringLiteral("$1\u202F354,81") << QByteArray("1354,81")
+                            << QStringLiteral("1\u202F354,81 $");
+    QTest::newRow("Swiss German") << "de_CH" << QStringLiteral("1\u2019324.56")
+                                  << QStringLiteral("$1\u2019354.81") << QByteArray("1354.81")
+                                  << QStringLiteral("1\u2019354.81 $");
+    QTest::newRow("Swedish") << "sv_SE" << QStringLiteral("1\u00A0324,56")
+                             << QStringLiteral("$1\u00A0354,81") << QByteArray("1354,81")
+                             << QStringLiteral("1\u00A0354,81 $");
+}
+
+// The agenda meter adds up the costs its cells show; grouped thousands and the
+// region's decimal separator must not cost a cent there.
+void RegionsTest::agendaMeetingKeepsEveryCent()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, firstCell);
+    QFETCH(QString, total);
+    QFETCH(QByteArray, savedLine);
+    QFETCH(QString, reopenedShown);
+    QLocale::setDefault(QLocale(locale));
+
+    AppFixture f;
+    writeMeeting(f, {{QStringLiteral("Ann"), 3600.0, true}}, // one a second
+                 {{1, QStringLiteral("Opening"), 30, 0, 1234.56},
+                  {2, QStringLiteral("Budget"), 10, 0, 0.25}},
+                 "0\r\n0\r\n");
+    TForm1& w = f.start({QStringLiteral("Weekly.kq")});
+
+    w.CBAgenda->setChecked(true);
+    w.startAgendaMeter();
+    TDispFormB& b = *w.DispFormB;
+    activate(b);
+    f.clock.advanceSeconds(90);
+    b.Timer1Timer();
+    QCOMPARE(b.NG->cell(4, 0), firstCell);
+    QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, 1).center());
+    f.clock.advanceSeconds(30);
+    b.Timer1Timer();
+    QCOMPARE(b.LabelACost->text(), total);
+    click(b.Button2);
+    QCOMPARE(w.ElapsedCost, 1354.81);
+
+    f.exit();
+    QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
+    TForm1& again = f.start();
+    QCOMPARE(again.ElapsedSeconds, 120);
+    QCOMPARE(again.ElapsedCost, 1354.81);
+    QCOMPARE(again.LabelCost->text(), reopenedShown);
+    QVERIFY(f.prompts.errors().isEmpty());
+}
+
+QTEST_MAIN(RegionsTest)
+#include "tst_regions.moc"

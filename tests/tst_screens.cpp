@@ -1,0 +1,209 @@
+// Small and high-DPI screens: the main window and both meters' displays fit
+// the screen they are on, and the compact meter lands exactly at 50,50 with
+// the size it computes. Each screen is its own process (the screen's size and
+// scale are fixed when a program starts): the suite starts itself once per
+// screen with "--check" and reads what it found.
+#include "support/TestSupport.h"
+
+#include "agenda/Unit2b.h"
+#include "meter/Unit2.h"
+#include "platform/NiceGrid.h"
+#include "platform/Table.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace
+{
+
+QStringList problems;
+
+void expect(bool ok, const QString& what)
+{
+    if (!ok)
+        problems << what;
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Every shown control lies wholly inside the window's client area.
+void insideWindow(const QWidget& window, const QList<QWidget*>& controls, const QString& name)
+{
+    for (QWidget* c : controls) {
+        if (!c->isVisible())
+            continue;
+        const QRect r(c->mapTo(&window, QPoint(0, 0)), c->size());
+        expect(window.rect().contains(r),
+               QStringLiteral("%1: %2 at %3 outside %4")
+                   .arg(name, c->objectName().isEmpty() ? QString::fromLatin1(
+                                                              c->metaObject()->className())
+                                                        : c->objectName(),
+                        rectText(r), rectText(window.rect())));
+    }
+}
+
+void frameOnScreen(const QWidget& window, const QString& name)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.windowHandle() ? window.windowHandle()->frameGeometry()
+                                              : window.frameGeometry();
+    expect(screen.contains(frame), QStringLiteral("%1: frame %2 not within the screen %3")
+                                       .arg(name, rectText(frame), rectText(screen)));
+}
+
+int check(const QSize& logical)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (qAbs(screen.width() - logical.width()) > 1 || qAbs(screen.height() - logical.height()) > 1) {
+        std::fprintf(stderr, "the screen is %dx%d, not the %dx%d asked for\n", screen.width(),
+                     screen.height(), logical.width(), logical.height());
+        return 2;
+    }
+    AppFixture f;
+    TForm1& w = f.start();
+    for (int i = 1; i <= 4; ++i)
+        addRow(*w.DS1, {QStringLiteral("Person %1").arg(i), 50.0 * i, true});
+    for (int i = 1; i <= 5; ++i)
+        addRow(*w.DS2, {i, QStringLiteral("Agenda item number %1").arg(i), 10 * i, 0, 0.0});
+    QApplication::processEvents();
+    frameOnScreen(w, QStringLiteral("main window"));
+
+    // The simple meter, full display.
+    w.CBAgenda->setChecked(false);
+    w.BtnStartClick();
+    TDispForm& m = *w.DispForm;
+
+    expect(QTest::qWaitForWindowActive(&m),
+           QStringLiteral("meter: never active (%1; shown %2, state %3)")
+               .arg(f.prompts.texts().join(QLatin1Char('|')))
+               .arg(m.isVisible())
+               .arg(int(m.windowState())));
+    QApplication::processEvents();
+    insideWindow(m, {m.Image1, m.Label1, m.LabelTime, m.Label2, m.LabelCost, m.Button1, m.Button2},
+                 QStringLiteral("meter"));
+    expect(m.LabelCost->geometry().bottom() < m.Button1->y(),
+           QStringLiteral("meter: the cost line runs into the buttons"));
+    frameOnScreen(m, QStringLiteral("meter"));
+
+    // Compact: the frame at 50,50 with the size the meter computes.
+    m.showNormal();
+    QApplication::processEvents();
+    const QSize outer(m.Label1->width() + m.LabelTime->width() + 52,
+                      int((m.Label1->height() + m.Label2->height()) * 2.4));
+    const QRect frame = m.windowHandle()->frameGeometry();
+    expect(frame.topLeft() == m.screen()->geometry().topLeft() + QPoint(50, 50),
+           QStringLiteral("compact meter: frame at %1").arg(rectText(frame)));
+    expect(frame.height() == outer.height() && frame.width() >= outer.width(),
+           QStringLiteral("compact meter: frame %1, computed %2x%3")
+               .arg(rectText(frame))
+               .arg(outer.width())
+               .arg(outer.height()));
+    m.close();
+
+    // The agenda meter, full display.
+    w.CBAgenda->setChecked(true);
+    w.startAgendaMeter();
+    TDispFormB& b = *w.DispFormB;
+    (void)QTest::qWaitForWindowActive(&b);
+    QApplication::processEvents();
+    if (b.activationPending())
+        b.FormActivate();
+    insideWindow(b,
+                 {b.Image1, b.Label1, b.Label2, b.Label3, b.Label5, b.Label6, b.Label8, b.NG,
+                  b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost, b.Button1, b.Button2},
+                 QStringLiteral("agenda meter"));
+    frameOnScreen(b, QStringLiteral("agenda meter"));
+    // Item names are not cut short: the longest fits its column.
+    const QFontMetrics fm(b.NG->cellFont());
+    expect(fm.horizontalAdvance(b.NG->cell(0, 4)) < b.NG->colWidth(0),
+           QStringLiteral("agenda meter: item names clipped"));
+    expect(b.NG->cellFont().pixelSize() >= 12 || b.NG->cellFont().pointSize() >= 9,
+           QStringLiteral("agenda meter: type below legible size"));
+    b.close();
+
+    f.prompts.defaultAnswer = Prompts::DontSave;
+    f.exit();
+    for (const QString& p : std::as_const(problems))
+        std::fprintf(stderr, "%s\n", qPrintable(p));
+    return problems.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+class ScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1366x768 at 150 %") << QSize(1366, 768) << 1.5;
+        QTest::newRow("1600x1000 at 200 %") << QSize(1600, 1000) << 2.0;
+        QTest::newRow("1920x1080 at 100 %") << QSize(1920, 1080) << 1.0;
+    }
+
+    void everyWindowFitsTheScreen()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(double, scale);
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"synchronousWindowSystemEvents": true,
+  "windowFrameMargins": true,
+  "screens": [{"name": "S", "x": 0, "y": 0, "width": %1, "height": %2,
+               "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(pixels.width())
+                       .arg(pixels.height())
+                       .toUtf8());
+        file.close();
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
+        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        child.setProcessEnvironment(env);
+        const QSize logical(qRound(pixels.width() / scale), qRound(pixels.height() / scale));
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--check"), QString::number(logical.width()),
+                     QString::number(logical.height())});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(output));
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--check") == 0) {
+        QApplication app(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        return check(QSize(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt()));
+    }
+    QApplication app(argc, argv);
+    ScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"

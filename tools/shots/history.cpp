@@ -1,0 +1,105 @@
+// The options around the meters: the agenda meter with an item near and one
+// over its budget, the salary dialog, and the meeting history with its charts.
+#include "Shots.h"
+
+#include "agenda/Unit2b.h"
+#include "app/Unit1.h"
+#include "attendees/SalaryDialog.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryWindow.h"
+#include "history/MeetingHistory.h"
+#include "platform/NiceGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QTableView>
+
+static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotContext& c) {
+    auto form = c.startProgram();
+    ShotContext::sampleMeeting(*form, 4);
+    form->BtnStart2Click();
+    TDispFormB& meter = *form->DispFormB;
+    for (int i = 0; i < 100 && meter.activationPending(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (meter.activationPending())
+        meter.FormActivate();
+    meter.resize(1024, 768 - 30);
+    QApplication::processEvents();
+    meter.ArrangeDisplay();
+    // 11 minutes of a 10-minute budget, then 21 of 25 minutes.
+    c.clock.advanceSeconds(11 * 60 + 12);
+    meter.Timer1Timer();
+    meter.NG->setCurrentRow(1);
+    meter.NGClick();
+    c.clock.advanceSeconds(21 * 60 + 5);
+    meter.Timer1Timer();
+    QApplication::processEvents();
+    c.save(&meter, QStringLiteral("agenda-budget-warnings"));
+    // The caption bar's restore button: the compact display, its time in red
+    // while the item being timed is over its budget.
+    meter.showMaximized();
+    QApplication::processEvents();
+    meter.showNormal();
+    QApplication::processEvents();
+    meter.NG->setCurrentRow(0);
+    meter.NGClick();
+    meter.Timer1Timer();
+    QApplication::processEvents();
+    c.save(&meter, QStringLiteral("agenda-budget-warnings-compact"));
+    meter.close();
+});
+
+static ShotRegistration salary("salary dialog", [](ShotContext& c) {
+    auto form = c.startProgram();
+    ShotContext::sampleMeeting(*form, 0);
+    form->HourlyCostfromSalary1->trigger();
+    auto* dialog = form->findChild<SalaryDialog*>();
+    dialog->EditSalary->setText(QStringLiteral("86500"));
+    dialog->EditOnCosts->setText(QStringLiteral("22"));
+    QApplication::processEvents();
+    c.save(dialog, QStringLiteral("salary-dialog"));
+    dialog->EditHours->setText(QStringLiteral("0"));
+    QApplication::processEvents();
+    c.save(dialog, QStringLiteral("salary-dialog-error"));
+    dialog->reject();
+});
+
+static ShotRegistration history("meeting history", [](ShotContext& c) {
+    auto form = c.startProgram();
+    HistoryStore& store = form->history().store();
+    const QDateTime last(QDate(2026, 12, 11), QTime(10, 0));
+    const char* titles[] = {"Welcome and minutes", "Quarterly figures", "Product roadmap",
+                            "Hiring plan", "Any other business"};
+    const int budgets[] = {10, 25, 30, 15, 5};
+    const double actual[] = {12.5, 21, 41, 9, 6};
+    for (int i = 0; i < 36; ++i) {
+        HistoryRun r;
+        r.startMs = last.addDays(-i * 3 - (i % 2)).addSecs((i % 4) * 1800).toMSecsSinceEpoch();
+        const int minutes = 25 + (i * 37) % 70;
+        r.elapsedSeconds = minutes * 60;
+        r.endMs = r.startMs + r.elapsedSeconds * 1000;
+        r.costPerHour = 330 + (i % 5) * 95.5;
+        r.cost = minutes * r.costPerHour / 60;
+        r.attendees = 4 + i % 5;
+        r.meetingFile = i % 3 == 0 ? QStringLiteral("/home/ada/Meetings/Board.kq")
+                                   : QStringLiteral("/home/ada/Meetings/Weekly.kq");
+        r.currency = QStringLiteral("$");
+        r.agenda = i % 3 == 1;
+        if (r.agenda) {
+            for (int k = 0; k < 5; ++k)
+                r.items.append(HistoryItem{QString::fromUtf8(titles[k]), budgets[k],
+                                           budgets[k] * r.costPerHour / 60, int(actual[k] * 60),
+                                           actual[k] * r.costPerHour / 60});
+        }
+        store.append(r);
+    }
+    form->MeetingHistory1->trigger();
+    HistoryWindow* window = form->historyWindow();
+    window->selectRow(1);
+    QApplication::processEvents();
+    c.save(window, QStringLiteral("history-window"));
+    window->close();
+});
