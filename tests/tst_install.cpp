@@ -310,7 +310,8 @@ void InstallTest::debianPackageInstallsAndRemoves()
     const Run depends =
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
-    for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6"})
+    for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6",
+                                "libqt6sql6-sqlite", "libqt6charts6"})
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
 
     // A dpkg database of its own: the package goes in and out of a scratch root.

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Cost per Hour</source>
-        <translation>Kosten pro Stunde</translation>
+        <translation>Stundensatz</translation>
     </message>
     <message>
         <source>Attendees</source>
