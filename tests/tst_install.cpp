@@ -2,6 +2,7 @@
 // program and its desktop files in their standard places, and the desktop's
 // own validators accept them.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
@@ -19,10 +20,11 @@
 namespace
 {
 
-const QString kDesktopFile = QStringLiteral("share/applications/corvalo.desktop");
+const QString kAppId = QStringLiteral("example.quellmar.Corvalo");
+const QString kDesktopFile = QStringLiteral("share/applications/example.quellmar.Corvalo.desktop");
 const QString kMetainfoFile =
     QStringLiteral("share/metainfo/example.quellmar.Corvalo.metainfo.xml");
-const QString kMimeFile = QStringLiteral("share/mime/packages/corvalo.xml");
+const QString kMimeFile = QStringLiteral("share/mime/packages/example.quellmar.Corvalo.xml");
 const QString kMeetingType = QStringLiteral("application/x-corvalo-meeting");
 
 struct Run {
@@ -115,6 +117,7 @@ private slots:
     void metainfoDescribesThisProgram();
     void mimeDatabaseKnowsMeetingFiles();
     void installedProgramAnswersOnTheCommandLine();
+    void debianPackageInstallsAndRemoves();
 
 private:
     QString installed(const QString& relative) const { return m_prefix.filePath(relative); }
@@ -139,12 +142,21 @@ void InstallTest::installsEveryFile_data()
     QTest::newRow("desktop entry") << kDesktopFile;
     QTest::newRow("AppStream metainfo") << kMetainfoFile;
     QTest::newRow("MIME type") << kMimeFile;
-    QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/corvalo.svg";
+    QTest::newRow("scalable icon")
+        << "share/icons/hicolor/scalable/apps/example.quellmar.Corvalo.svg";
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::addRow("%dpx icon", size)
-            << QStringLiteral("share/icons/hicolor/%1x%1/apps/corvalo.png").arg(size);
+            << QStringLiteral("share/icons/hicolor/%1x%1/apps/example.quellmar.Corvalo.png")
+                   .arg(size);
     QTest::newRow("meeting file icon")
         << "share/icons/hicolor/scalable/mimetypes/application-x-corvalo-meeting.svg";
+    QTest::newRow("manual page") << "share/man/man1/corvalo.1.gz";
+    QTest::newRow("licence") << "share/doc/corvalo/LICENSE";
+    QTest::newRow("copyright") << "share/doc/corvalo/copyright";
+    QTest::newRow("release notes") << "share/doc/corvalo/NEWS.gz";
+    QTest::newRow("changelog") << "share/doc/corvalo/changelog.gz";
+    QTest::newRow("first screenshot") << "share/corvalo/screenshots/attendees.png";
+    QTest::newRow("second screenshot") << "share/corvalo/screenshots/agenda-meter.png";
 }
 
 void InstallTest::installsEveryFile()
@@ -155,12 +167,12 @@ void InstallTest::installsEveryFile()
     QVERIFY(file.size() > 0);
     if (path.startsWith(QLatin1String("bin/")))
         QVERIFY(file.isExecutable());
-    if (path.startsWith(QLatin1String("share/icons/"))) {
+    if (path.startsWith(QLatin1String("share/icons/")) || path.endsWith(QLatin1String(".png"))) {
         QImageReader icon(file.filePath());
         const QImage image = icon.read();
         QVERIFY2(!image.isNull(), qPrintable(icon.errorString()));
         // A PNG of the hicolor theme has exactly the size its folder names.
-        if (path.endsWith(QLatin1String(".png")))
+        if (path.startsWith(QLatin1String("share/icons/")) && path.endsWith(QLatin1String(".png")))
             QCOMPARE(QStringLiteral("%1x%2").arg(image.width()).arg(image.height()),
                      path.section(QLatin1Char('/'), 3, 3));
     }
@@ -200,15 +212,20 @@ void InstallTest::desktopEntryOpensMeetingFiles()
     QVERIFY(QFileInfo(installed(QStringLiteral("bin/corvalo"))).isFile());
     QVERIFY(entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(kMeetingType));
     // The type the entry opens is the one the MIME definition declares, for *.kq.
+    // The companion files have types of their own, which the program does not open.
     QCOMPARE(
         attributeValues(installed(kMimeFile), QStringLiteral("mime-type"), QStringLiteral("type")),
-        QStringList{kMeetingType});
+        (QStringList{kMeetingType, QStringLiteral("application/x-corvalo-agenda"),
+                     QStringLiteral("application/x-corvalo-totals")}));
     QCOMPARE(
         attributeValues(installed(kMimeFile), QStringLiteral("glob"), QStringLiteral("pattern")),
-        QStringList{QStringLiteral("*.kq")});
+        (QStringList{QStringLiteral("*.kq"), QStringLiteral("*.k1"), QStringLiteral("*.k2")}));
+    // The menu entry speaks German and French too.
+    for (const char* key : {"Comment[de]", "Comment[fr]", "GenericName[de]", "GenericName[fr]"})
+        QVERIFY2(!entry.value(QString::fromLatin1(key)).isEmpty(), key);
     // The icon it names is installed in the theme.
     const QString icon = entry.value(QStringLiteral("Icon"));
-    QCOMPARE(icon, QStringLiteral("corvalo"));
+    QCOMPARE(icon, kAppId);
     QVERIFY(QFile::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/") + icon +
                                     QStringLiteral(".svg"))));
 }
@@ -231,6 +248,16 @@ void InstallTest::metainfoDescribesThisProgram()
         attributeValues(metainfo, QStringLiteral("release"), QStringLiteral("version"));
     QVERIFY(!releases.isEmpty());
     QCOMPARE(releases.first(), QStringLiteral(CORVALO_VERSION));
+    QCOMPARE(elementTexts(metainfo, QStringLiteral("project_license")),
+             QStringList{QStringLiteral("MIT")});
+    QCOMPARE(elementTexts(metainfo, QStringLiteral("url"), QStringLiteral("type"),
+                          QStringLiteral("bugtracker"))
+                 .size(),
+             1);
+    QCOMPARE(elementTexts(metainfo, QStringLiteral("screenshot")).size(), 2);
+    // The summary in German and French as well.
+    QCOMPARE(attributeValues(metainfo, QStringLiteral("summary"), QStringLiteral("xml:lang")),
+             (QStringList{QString(), QStringLiteral("de"), QStringLiteral("fr")}));
 }
 
 void InstallTest::mimeDatabaseKnowsMeetingFiles()
@@ -243,6 +270,10 @@ void InstallTest::mimeDatabaseKnowsMeetingFiles()
     QVERIFY(globs.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString table = QString::fromUtf8(globs.readAll());
     QVERIFY2(table.contains(kMeetingType + QStringLiteral(":*.kq")), qPrintable(table));
+    QVERIFY2(table.contains(QStringLiteral("application/x-corvalo-agenda:*.k1")),
+             qPrintable(table));
+    QVERIFY2(table.contains(QStringLiteral("application/x-corvalo-totals:*.k2")),
+             qPrintable(table));
 }
 
 void InstallTest::installedProgramAnswersOnTheCommandLine()
@@ -254,6 +285,66 @@ void InstallTest::installedProgramAnswersOnTheCommandLine()
     const Run help = run(program, {QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     QVERIFY2(help.output.startsWith(QLatin1String("Usage: corvalo")), qPrintable(help.output));
+}
+
+// `cpack -G DEB` on this build: the package names the Qt libraries it needs,
+// installs into a root of its own, runs, and leaves no file behind when removed.
+void InstallTest::debianPackageInstallsAndRemoves()
+{
+    requireTool(QStringLiteral("dpkg-deb"));
+    requireTool(QStringLiteral("dpkg"));
+    const QString cpack =
+        QFileInfo(QStringLiteral(CORVALO_CMAKE_COMMAND)).dir().filePath(QStringLiteral("cpack"));
+    if (!QFileInfo(cpack).isExecutable())
+        QSKIP("cpack is not installed");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const Run pack = run(
+        cpack, {QStringLiteral("--config"), QStringLiteral(CORVALO_BUILD_DIR "/CPackConfig.cmake"),
+                QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path()});
+    QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
+    const QStringList debs = QDir(work.path()).entryList({QStringLiteral("*.deb")});
+    QCOMPARE(debs.size(), 1);
+    const QString deb = work.filePath(debs.first());
+
+    const Run depends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+    QCOMPARE(depends.exitCode, 0);
+    for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6",
+                                "libqt6sql6-sqlite", "libqt6charts6"})
+        QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
+
+    // A dpkg database of its own: the package goes in and out of a scratch root.
+    const QString root = work.filePath(QStringLiteral("root"));
+    const QString admin = root + QStringLiteral("/var/lib/dpkg");
+    QVERIFY(QDir().mkpath(admin + QStringLiteral("/updates")));
+    QVERIFY(QDir().mkpath(admin + QStringLiteral("/info")));
+    QFile status(admin + QStringLiteral("/status"));
+    QVERIFY(status.open(QIODevice::WriteOnly));
+    status.close();
+    const QStringList dpkg{QStringLiteral("--root=") + root,
+                           QStringLiteral("--log=") + work.filePath(QStringLiteral("dpkg.log")),
+                           QStringLiteral("--force-not-root"), QStringLiteral("--force-depends"),
+                           QStringLiteral("--force-script-chrootless")};
+    const Run install = run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("-i"), deb});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    for (const char* file : {"/usr/bin/corvalo", "/usr/share/man/man1/corvalo.1.gz",
+                             "/usr/share/doc/corvalo/copyright",
+                             "/usr/share/applications/example.quellmar.Corvalo.desktop"})
+        QVERIFY2(QFileInfo::exists(root + QLatin1String(file)), file);
+    const Run version =
+        run(root + QStringLiteral("/usr/bin/corvalo"), {QStringLiteral("--version")});
+    QCOMPARE(version.output, QStringLiteral("Corvalo " CORVALO_VERSION "\n"));
+
+    const Run remove = run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("--purge"),
+                                                                      QStringLiteral("corvalo")});
+    QVERIFY2(remove.exitCode == 0, qPrintable(remove.output));
+    QStringList left;
+    QDirIterator it(root + QStringLiteral("/usr"), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << it.next();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(InstallTest)

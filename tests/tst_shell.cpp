@@ -271,7 +271,7 @@ void ShellTest::installedProgramUsesConfigFolder()
     QVERIFY(root.mkpath(QStringLiteral("bin")));
     if (desktopEntry) {
         QVERIFY(root.mkpath(QStringLiteral("share/applications")));
-        QFile entry(root.filePath(QStringLiteral("share/applications/corvalo.desktop")));
+        QFile entry(root.filePath(QStringLiteral("share/applications/example.quellmar.Corvalo.desktop")));
         QVERIFY(entry.open(QIODevice::WriteOnly));
     }
     AppFixture f;

@@ -47,8 +47,7 @@ void TForm1::DS2AfterPost()
     if (DBGrid2->dataSource() != DS2)
         DBGrid2->setDataSource(DS2);
 
-    LabelTotTime->setText(QStringLiteral("Total: ") + QString::number(total) +
-                          QStringLiteral("  (") + hoursAndMinutes(total) + QLatin1Char(')'));
+    LabelTotTime->setText(tr("Total: %1  (%2)").arg(total).arg(hoursAndMinutes(total)));
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     for (int column : {0, 2})
@@ -62,7 +61,7 @@ void TForm1::DS2AfterPost()
 
 void TForm1::BtnClearAgendaClick()
 {
-    if (!prompts().confirm(QStringLiteral("Delete all agenda items?")))
+    if (!prompts().confirm(tr("Delete all agenda items?")))
         return;
     {
         // The refresh after each deletion stays silent; one refresh at the end.

@@ -64,19 +64,18 @@ bool TForm1::startAgendaMeter()
     const int count = int(items.size());
     if (count < 1) {
         PageControl1->setCurrentWidget(Agenda);
-        prompts().warning(QStringLiteral("There are no Agenda items.\r\rPlease enter at least one "
-                                         "agenda item before starting the timer."));
+        prompts().warning(tr("There are no Agenda items.\r\rPlease enter at least one "
+                             "agenda item before starting the timer."));
         return false;
     }
     // The meter has one slot per item; an item it could not time would lose
     // its figures at the write-back.
     if (count > TDispFormB::SlotCount) {
         PageControl1->setCurrentWidget(Agenda);
-        prompts().warning(
-            QStringLiteral("The agenda has %1 items. The meter can time at most %2 "
-                           "items.\r\rPlease shorten the agenda before starting the timer.")
-                .arg(count)
-                .arg(TDispFormB::SlotCount));
+        prompts().warning(tr("The agenda has %1 items. The meter can time at most %2 "
+                             "items.\r\rPlease shorten the agenda before starting the timer.")
+                              .arg(count)
+                              .arg(TDispFormB::SlotCount));
         return false;
     }
     // The run's costs must stay numbers: refused here, before the meter shows.
@@ -119,9 +118,9 @@ bool TForm1::startAgendaMeter()
         meter.ActualSeconds[i] = a.baseTime;
         if (i == 0 && SimpleTimerUsed && ElapsedSeconds > 0) {
             const QString question =
-                QStringLiteral("You already have ") + TimeText(ElapsedSeconds) +
-                QStringLiteral(" on the simple timer.\r\rWould you like to add "
-                               "this to the first agenda item?");
+                tr("You already have %1 on the simple timer.\r\rWould you like to add "
+                   "this to the first agenda item?")
+                    .arg(TimeText(ElapsedSeconds));
             if (prompts().confirmYesNo(question)) {
                 meter.ActualCost[0] = static_cast<long double>(a.baseCost) + ElapsedCost;
                 // Figures from files may together exceed what a count holds.

@@ -1,6 +1,7 @@
 #include "agenda/Unit2b.h"
 
 #include "agenda/AgendaTable.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Clock.h"
@@ -29,8 +30,9 @@ namespace
 
 const QColor kPaleBlue(232, 244, 255);
 const QColor kPalePink(255, 236, 236);
-const QString kPause = QStringLiteral("Pause");
-const QString kRun = QStringLiteral("Run");
+// Translated where used: the translator is installed after these are made.
+const char* const kPause = QT_TRANSLATE_NOOP("TDispFormB", "Pause");
+const char* const kRun = QT_TRANSLATE_NOOP("TDispFormB", "Run");
 
 void setColour(QLabel* label, const QColor& colour)
 {
@@ -123,28 +125,28 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         return b;
     };
 
-    Image1 = picture(QStringLiteral(":/art/banner-agenda.svg"), QSize(Scaled(586), Scaled(123)), 53,
+    Image1 = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")), QSize(Scaled(586), Scaled(123)), 53,
                      40);
-    Button1 = speedButton(kPause, 224, 192);
-    Button2 = speedButton(QStringLiteral("Stop"), 304, 192);
-    Label1 = label(QStringLiteral("Agenda"), Colours::navy, 29, true, 40, 264);
-    Label2 = label(QStringLiteral("Actual"), Qt::red, 24, true, 800, 264);
-    Label3 = label(QStringLiteral("Budget"), Colours::navy, 24, true, 676, 264);
+    Button1 = speedButton(tr(kPause), 224, 192);
+    Button2 = speedButton(tr("Stop"), 304, 192);
+    Label1 = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
+    Label2 = label(tr("Actual"), Qt::red, 24, true, 800, 264);
+    Label3 = label(tr("Budget"), Colours::navy, 24, true, 676, 264);
     Label4 = label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222);
-    Label5 = label(QStringLiteral("Actual"), Qt::red, 24, true, 560, 264);
-    Label6 = label(QStringLiteral("Budget"), Colours::navy, 24, true, 434, 264);
+    Label5 = label(tr("Actual"), Qt::red, 24, true, 560, 264);
+    Label6 = label(tr("Budget"), Colours::navy, 24, true, 434, 264);
     Label7 = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
     const QSize iconSize(Scaled(32), Scaled(32));
     Image2 = picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224);
     Image3 = picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224);
-    Label8 = label(QStringLiteral("Total"), Colours::navy, 24, true, 40, 592);
-    LabelBTime = fixedLabel(QStringLiteral("Total"), Colours::navy, 422, 600);
-    LabelBCost = fixedLabel(QStringLiteral("Total"), Colours::navy, 664, 600);
+    Label8 = label(tr("Total"), Colours::navy, 24, true, 40, 592);
+    LabelBTime = fixedLabel(tr("Total"), Colours::navy, 422, 600);
+    LabelBCost = fixedLabel(tr("Total"), Colours::navy, 664, 600);
     LabelATime = fixedLabel(QString(), Qt::red, 542, 600);
     LabelACost = fixedLabel(QString(), Qt::red, 782, 600);
-    Label9 = label(QStringLiteral("Time:"), Colours::navy, 24, false, 664, 16);
+    Label9 = label(tr("Time:"), Colours::navy, 24, false, 664, 16);
     LabelTime = label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16);
-    Label10 = label(QStringLiteral("Cost:"), Colours::navy, 24, false, 664, 56);
+    Label10 = label(tr("Cost:"), Colours::navy, 24, false, 664, 56);
     LabelCost = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
     for (QLabel* l : {Label9, LabelTime, Label10, LabelCost})
         l->hide();
@@ -326,7 +328,7 @@ void TDispFormB::FormPaint()
 
 bool TDispFormB::running() const
 {
-    return Button1->text() == kPause;
+    return Button1->text() == tr(kPause);
 }
 
 void TDispFormB::selectRow(int row)
@@ -363,7 +365,7 @@ void TDispFormB::showForRun()
     // Paused until the window becomes active: a close before that counts nothing.
     m_inMeeting = true;
     setTimerOn(false);
-    Button1->setText(kRun);
+    Button1->setText(tr(kRun));
     showMaximizedForRun();
 }
 
@@ -380,7 +382,7 @@ void TDispFormB::FormActivate()
     markRunBegan();
     Timer1Timer();
     setTimerOn(true);
-    Button1->setText(kPause);
+    Button1->setText(tr(kPause));
 }
 
 void TDispFormB::Timer1Timer()
@@ -434,15 +436,15 @@ void TDispFormB::Button1Click()
 {
     if (running()) {
         setTimerOn(false);
-        Button1->setText(kRun);
+        Button1->setText(tr(kRun));
         BookRun();
     } else if (CurrentItem >= ItemCount) {
         Form1.prompts().plain(
-            QStringLiteral("Please click on a row which is not empty to start running the timer."));
+            tr("Please click on a row which is not empty to start running the timer."));
     } else {
         StartTime = Form1.clock().nowMs();
         setTimerOn(true);
-        Button1->setText(kPause);
+        Button1->setText(tr(kPause));
     }
 }
 
@@ -462,7 +464,7 @@ void TDispFormB::NGClick()
     CurrentItem = NG->currentRow();
     StartTime = Form1.clock().nowMs();
     setTimerOn(true);
-    Button1->setText(kPause);
+    Button1->setText(tr(kPause));
 }
 
 void TDispFormB::writeBack()

@@ -28,7 +28,7 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Corvalo"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("corvalo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quellmar.Corvalo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/corvalo.svg")));
     QApplication::setStyle(new HintDelayStyle);
     // The program's face everywhere (menus, message boxes, the meters' buttons),

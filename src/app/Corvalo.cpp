@@ -1,5 +1,6 @@
 // The program's entry: start-up, the event loop, and the command line.
 #include "app/AppSetup.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTextStream>
 
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     setUpApplication();
+    Translations::install(QLocale::system().uiLanguages());
 
     QtPrompts prompts;
     SystemClock clock;

@@ -20,7 +20,8 @@ bool writableFolder(const QString& dir)
 bool isInstalledProgram(const QString& programDir)
 {
     const QDir bin(programDir);
-    return QFileInfo(bin.filePath(QStringLiteral("../share/applications/corvalo.desktop"))).isFile();
+    return QFileInfo(bin.filePath(QStringLiteral("../share/applications/example.quellmar.Corvalo.desktop")))
+        .isFile();
 }
 
 QString dataFolder(const QString& programDir)

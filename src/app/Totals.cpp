@@ -104,7 +104,7 @@ void TForm1::CBCurrencyChange()
 
 void TForm1::BtnResetClick()
 {
-    if (!prompts().confirm(QStringLiteral("Reset times and cost to zero?")))
+    if (!prompts().confirm(tr("Reset times and cost to zero?")))
         return;
     {
         BatchWalk walk(*DS2, DBGrid2, &AgendaBatchUpdate);

@@ -86,6 +86,16 @@ QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, i
     return b;
 }
 
+// A caption longer in translation than in English moves left, so that it
+// stays clear of the figure that starts at x.
+void keepLeftOf(QLabel* l, int x)
+{
+    const int gap = 4;
+    if (l->x() + l->width() > x - gap)
+        l->move(x - gap - l->width(), l->y());
+}
+
+
 // A fixed text colour, kept readable on the window behind the label when that
 // is dark (a dark desktop); on a light one the colour is the design's own.
 void colour(QLabel* l, const QColor& c)
@@ -176,8 +186,8 @@ TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(
     Attendees->setObjectName(QStringLiteral("Attendees"));
     Agenda = new QWidget;
     Agenda->setObjectName(QStringLiteral("Agenda"));
-    PageControl1->addTab(Attendees, QStringLiteral("Attendees"));
-    PageControl1->addTab(Agenda, QStringLiteral("Agenda"));
+    PageControl1->addTab(Attendees, tr("Attendees"));
+    PageControl1->addTab(Agenda, tr("Agenda"));
     buildAttendeesPage();
     buildAgendaPage();
     buildMenu();
@@ -243,7 +253,7 @@ void TForm1::buildHeader(QWidget* client)
     Image1->setProperty("corvaloLink", true);
     Image1->setAccessibleName(tr("Corvalo web site"));
 
-    Label1 = label(Panel1, QStringLiteral("Professor Quellmar's Corvalo"), 59, 18);
+    Label1 = label(Panel1, tr("Professor Quellmar's Corvalo"), 59, 18);
     Label1->setFont(Fonts::sans(19));
     Label1->adjustSize();
     colour(Label1, Colours::navy);
@@ -261,28 +271,29 @@ void TForm1::buildAttendeesPage()
     DBGrid1 = new DBGrid(prompts(), page);
     DBGrid1->setGeometry(16, 24, 377, 318);
     DBGrid1->addColumns(
-        {column(QStringLiteral("Name"), QStringLiteral("Attendee"), 215, true),
-         column(QStringLiteral("Rate"), QStringLiteral("Hourly Cost"), 82),
-         column(QStringLiteral("Checked"), QStringLiteral("Present"), 56, false, Qt::AlignCenter)});
+        {column(QStringLiteral("Name"), tr("Attendee"), 215, true),
+         column(QStringLiteral("Rate"), tr("Hourly Cost"), 82),
+         column(QStringLiteral("Checked"), tr("Present"), 56, false, Qt::AlignCenter)});
     DBGrid1->setOptions(gridOptions());
     DBGrid1->setDataSource(DS1);
     DBGrid1->setAccessibleName(tr("Attendees"));
 
-    Label2 = label(page, QStringLiteral("Time:"), 424, 24);
+    Label2 = label(page, tr("Time:"), 424, 24);
+    keepLeftOf(Label2, 472);
     LabelTime = label(page, QStringLiteral("LabelTime"), 472, 24);
     LabelTime->setFont(Fonts::sans(13));
     colour(LabelTime, Colours::navy);
-    Label3 = label(page, QStringLiteral("Cost:"), 428, 48);
+    Label3 = label(page, tr("Cost:"), 428, 48);
+    keepLeftOf(Label3, 472);
     LabelCost = label(page, QStringLiteral("LabelCost"), 472, 48);
     LabelCost->setFont(Fonts::sans(13));
     colour(LabelCost, Qt::red);
     Label2->setBuddy(LabelTime);
     Label3->setBuddy(LabelCost);
 
-    // The mnemonics (Alt+letter) leave the words of every caption as they are.
-    BtnReset = button(page, QStringLiteral("&Reset"), 424, 72, 73, 25);
-    BtnReset->setToolTip(QStringLiteral("Reset Time and Cost to zero"));
-    Label4 = label(page, QStringLiteral("Currenc&y symbol"), 424, 116);
+    BtnReset = button(page, tr("&Reset"), 424, 72, 73, 25);
+    BtnReset->setToolTip(tr("Reset Time and Cost to zero"));
+    Label4 = label(page, tr("Currenc&y symbol"), 424, 116);
     CBCurrency = new QComboBox(page);
     CBCurrency->setEditable(true);
     CBCurrency->setInsertPolicy(QComboBox::NoInsert);
@@ -291,15 +302,16 @@ void TForm1::buildAttendeesPage()
                           QStringLiteral("\u00A5")});
     CBCurrency->setGeometry(424, 136, 57, CBCurrency->sizeHint().height());
     Label4->setBuddy(CBCurrency);
-    BtnHelp = button(page, QStringLiteral("He&lp"), 424, 224, 75, 25);
-    BtnClose = button(page, QStringLiteral("E&xit"), 424, 264, 75, 25);
-    CBAgenda = new QCheckBox(QStringLiteral("&Use Agenda"), page);
+    // The mnemonics (Alt+letter) leave the words of every caption as they are.
+    BtnHelp = button(page, tr("He&lp"), 424, 224, 75, 25);
+    BtnClose = button(page, tr("E&xit"), 424, 264, 75, 25);
+    CBAgenda = new QCheckBox(tr("&Use Agenda"), page);
     CBAgenda->setGeometry(424, 320, 97, 17);
-    BtnStart = button(page, QStringLiteral("&Start"), 424, 344, 75, 25);
+    BtnStart = button(page, tr("&Start"), 424, 344, 75, 25);
     BtnStart->setFont(Fonts::sans(13, true));
     BtnStart->setDefault(true);
-    BtnSelect = button(page, QStringLiteral("Select &All"), 240, 344, 75, 25);
-    BtnClear = button(page, QStringLiteral("&Clear All"), 320, 344, 75, 25);
+    BtnSelect = button(page, tr("Select &All"), 240, 344, 75, 25);
+    BtnClear = button(page, tr("&Clear All"), 320, 344, 75, 25);
 
     DBNavigator1 = navigator(prompts(), page, DS1);
 
@@ -320,9 +332,9 @@ void TForm1::buildAgendaPage()
     QWidget* page = Agenda;
     DBGrid2 = new DBGrid(prompts(), page);
     DBGrid2->setGeometry(16, 24, 377, 321);
-    DBGrid2->addColumns({column(QStringLiteral("No"), QStringLiteral("No"), 46),
-                         column(QStringLiteral("Item"), QStringLiteral("Item"), 250),
-                         column(QStringLiteral("Time"), QStringLiteral("Minutes"), 60)});
+    DBGrid2->addColumns({column(QStringLiteral("No"), tr("No"), 46),
+                         column(QStringLiteral("Item"), tr("Item"), 250),
+                         column(QStringLiteral("Time"), tr("Minutes"), 60)});
     DBGrid2->setOptions(gridOptions());
     DBGrid2->setDataSource(DS2);
     DBGrid2->setAccessibleName(tr("Agenda"));
@@ -334,21 +346,23 @@ void TForm1::buildAgendaPage()
     LabelTotTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTotTime->setFont(Fonts::sans(13, true));
 
-    Label6 = label(page, QStringLiteral("Time:"), 424, 24);
+    Label6 = label(page, tr("Time:"), 424, 24);
+    keepLeftOf(Label6, 472);
     LabelTime2 = label(page, QStringLiteral("LabelTime"), 472, 24);
     LabelTime2->setFont(Fonts::sans(13));
     colour(LabelTime2, Colours::navy);
-    Label8 = label(page, QStringLiteral("Cost:"), 428, 48);
+    Label8 = label(page, tr("Cost:"), 428, 48);
+    keepLeftOf(Label8, 472);
     LabelCost2 = label(page, QStringLiteral("LabelCost"), 472, 48);
     LabelCost2->setFont(Fonts::sans(13));
     colour(LabelCost2, Qt::red);
     Label6->setBuddy(LabelTime2);
     Label8->setBuddy(LabelCost2);
-    BtnReset2 = button(page, QStringLiteral("&Reset"), 424, 72, 73, 25);
-    BtnReset2->setToolTip(QStringLiteral("Reset Time and Cost to zero"));
-    BtnHelp2 = button(page, QStringLiteral("He&lp"), 424, 224, 75, 25);
-    BtnClearAgenda = button(page, QStringLiteral("&Clear Agenda"), 424, 264, 107, 25);
-    BtnStart2 = button(page, QStringLiteral("&Start"), 424, 344, 75, 25);
+    BtnReset2 = button(page, tr("&Reset"), 424, 72, 73, 25);
+    BtnReset2->setToolTip(tr("Reset Time and Cost to zero"));
+    BtnHelp2 = button(page, tr("He&lp"), 424, 224, 75, 25);
+    BtnClearAgenda = button(page, tr("&Clear Agenda"), 424, 264, 107, 25);
+    BtnStart2 = button(page, tr("&Start"), 424, 344, 75, 25);
     BtnStart2->setFont(Fonts::sans(13, true));
     BtnStart2->setDefault(true);
 
@@ -359,27 +373,30 @@ void TForm1::buildAgendaPage()
 void TForm1::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    New1 = file->addAction(menuIcon(3), QStringLiteral("New"));
+    QMenu* file = bar->addMenu(tr("&File"));
+    New1 = file->addAction(menuIcon(3), tr("New"));
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Open1 = file->addAction(menuIcon(0), QStringLiteral("Open..."));
+    Open1 = file->addAction(menuIcon(0), tr("Open..."));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    Save1 = file->addAction(menuIcon(1), QStringLiteral("Save"));
+    Save1 = file->addAction(menuIcon(1), tr("Save"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAs1 = file->addAction(menuIcon(2), QStringLiteral("Save As..."));
-    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    SaveAs1 = file->addAction(menuIcon(2), tr("Save As..."));
+    // Ctrl+Shift+S as well, where Linux programs keep Save As.
+    SaveAs1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
-    ExportAgendaTimes1 = file->addAction(QStringLiteral("Export Agenda..."));
-    CopyAgendatoClipboard1 = file->addAction(QStringLiteral("Copy Agenda to Clipboard..."));
+    ExportAgendaTimes1 = file->addAction(tr("Export Agenda..."));
+    CopyAgendatoClipboard1 = file->addAction(tr("Copy Agenda to Clipboard..."));
     file->addSeparator();
-    Exit1 = file->addAction(QStringLiteral("Exit"));
+    Exit1 = file->addAction(tr("Exit"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    ShowFileName1 = options->addAction(QStringLiteral("Show File Name"));
+    QMenu* options = bar->addMenu(tr("&Options"));
+    ShowFileName1 = options->addAction(tr("Show File Name"));
     ShowFileName1->setCheckable(true);
-    Automaticallyreset1 = options->addAction(QStringLiteral("Automatically reset"));
+    Automaticallyreset1 = options->addAction(tr("Automatically reset"));
     Automaticallyreset1->setCheckable(true);
-    Decimalstodisplay1 = options->addMenu(QStringLiteral("Decimals to display"));
+    Decimalstodisplay1 = options->addMenu(tr("Decimals to display"));
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     QAction** items[] = {&N01, &N11, &N21, &N31, &N41};
@@ -391,8 +408,8 @@ void TForm1::buildMenu()
     }
     N21->setChecked(true);
 
-    QMenu* tell = bar->addMenu(QStringLiteral("&Tell A Friend"));
-    ellaFriend1 = tell->addAction(menuIcon(10), QStringLiteral("Go to Tell a Friend web page..."));
+    QMenu* tell = bar->addMenu(tr("&Tell A Friend"));
+    ellaFriend1 = tell->addAction(menuIcon(10), tr("Go to Tell a Friend web page..."));
 
     // Ctrl+Tab leaves a grid as in every item view, so the pages are switched
     // from anywhere with Ctrl+PageDown and Ctrl+PageUp.
@@ -406,13 +423,13 @@ void TForm1::buildMenu()
                                       PageControl1->count());
     });
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    HelpFile1 = help->addAction(menuIcon(4), QStringLiteral("Help File"));
+    QMenu* help = bar->addMenu(tr("&Help"));
+    HelpFile1 = help->addAction(menuIcon(4), tr("Help File"));
     HelpFile1->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    GotoWebsite1 = help->addAction(menuIcon(8), QStringLiteral("Go to Website..."));
+    GotoWebsite1 = help->addAction(menuIcon(8), tr("Go to Website..."));
     help->addSeparator();
-    About1 = help->addAction(menuIcon(7), QStringLiteral("About..."));
+    About1 = help->addAction(menuIcon(7), tr("About..."));
 
     addOptionItems(file, options);
 }

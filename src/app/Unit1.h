@@ -146,6 +146,8 @@ public:
     void FormClose();
     QString settingsPath() const;
     QString dataDir() const { return m_dataDir; }
+    // Where the Open, Save As and Export dialogs start.
+    QString dialogFolder() const;
     const AppEnv& env() const { return m_env; }
     Prompts& prompts() const { return *m_env.prompts; }
     Clock& clock() const { return *m_env.clock; }

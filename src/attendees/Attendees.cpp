@@ -33,15 +33,18 @@ bool isTrue(const QVariant& v)
 }
 
 struct SortRule {
-    QString title;
+    const char* title; // the column's title before translation
     QString ascending;
     QString descending;
 };
 
 const SortRule kSortRules[] = {
-    {QStringLiteral("Attendee"), QStringLiteral("DS1Name"), QStringLiteral("DS1NameDesc")},
-    {QStringLiteral("Hourly Cost"), QStringLiteral("DS1Rate"), QStringLiteral("DS1RateDesc")},
-    {QStringLiteral("Present"), QStringLiteral("DS1Checked"), QStringLiteral("DS1CheckedDesc")},
+    {QT_TRANSLATE_NOOP("TForm1", "Attendee"), QStringLiteral("DS1Name"),
+     QStringLiteral("DS1NameDesc")},
+    {QT_TRANSLATE_NOOP("TForm1", "Hourly Cost"), QStringLiteral("DS1Rate"),
+     QStringLiteral("DS1RateDesc")},
+    {QT_TRANSLATE_NOOP("TForm1", "Present"), QStringLiteral("DS1Checked"),
+     QStringLiteral("DS1CheckedDesc")},
 };
 
 } // namespace
@@ -88,7 +91,7 @@ void TForm1::DBGrid1TitleClick(int column)
         return;
     const QString title = DBGrid1->dbColumn(column).title;
     for (const SortRule& rule : kSortRules) {
-        if (rule.title != title)
+        if (tr(rule.title) != title)
             continue;
         DS1->settle();
         DS1->setIndexName(DS1->indexName() == rule.ascending ? rule.descending : rule.ascending);

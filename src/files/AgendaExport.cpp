@@ -52,10 +52,10 @@ QList<QStringList> agendaResults(TForm1& w, long double rateSum)
 void TForm1::ExportAgendaTimes1Click()
 {
     Prompts::FileDialog dialog;
-    dialog.filter =
-        QStringLiteral("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
+    dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
     dialog.defaultExt = QStringLiteral("csv");
     dialog.overwritePrompt = true;
+    dialog.directory = dialogFolder();
     const QString fileName = prompts().saveFileName(this, dialog);
     if (fileName.isEmpty())
         return;
@@ -76,7 +76,7 @@ void TForm1::ExportAgendaTimes1Click()
     }
     file.commit(text.toUtf8());
 
-    prompts().information(QStringLiteral("The Agenda data has been exported"));
+    prompts().information(tr("The Agenda data has been exported"));
 }
 
 void TForm1::CopyAgendatoClipboard1Click()
@@ -94,5 +94,5 @@ void TForm1::CopyAgendatoClipboard1Click()
     copied.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QGuiApplication::clipboard()->setText(copied);
 
-    prompts().information(QStringLiteral("The Agenda data has been copied to the Clipboard"));
+    prompts().information(tr("The Agenda data has been copied to the Clipboard"));
 }

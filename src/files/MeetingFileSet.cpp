@@ -62,8 +62,10 @@ bool isReservedName(const QString& mainFile)
 
 QString reservedNameMessage(const QString& mainFile)
 {
-    return QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's name must not "
-                          "end in \"1\" or \"2\", which name its agenda and totals files.")
+    return QCoreApplication::translate(
+               "MeetingFileSet",
+               "The file name \"%1\" cannot hold a meeting: a meeting's name must not "
+               "end in \"1\" or \"2\", which name its agenda and totals files.")
         .arg(QFileInfo(mainFile).fileName());
 }
 

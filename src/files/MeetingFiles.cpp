@@ -9,21 +9,32 @@
 #include "platform/Table.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace
 {
 
-const QString kMeetingFilter = QStringLiteral("Corvalo Files (*.kq)|*.kq");
 const QString kMeetingExt = QStringLiteral("kq");
 
-Prompts::FileDialog meetingDialog(bool save)
+Prompts::FileDialog meetingDialog(const TForm1& w, bool save)
 {
     Prompts::FileDialog d;
-    d.filter = kMeetingFilter;
+    d.filter = TForm1::tr("Corvalo Files (*.kq)|*.kq");
     d.defaultExt = kMeetingExt;
     d.overwritePrompt = save;
+    d.directory = w.dialogFolder();
     return d;
+}
+
+// The meeting the user named, not the default meeting kept with the settings.
+bool isNamedMeeting(const TForm1& w)
+{
+    if (w.CurrentFile.isEmpty())
+        return false;
+    const QFileInfo file(w.CurrentFile);
+    return QFileInfo(file.absolutePath()) != QFileInfo(w.dataDir());
 }
 
 QString loadedTitle(const TForm1& w, const QString& mainFile)
@@ -78,7 +89,7 @@ bool TForm1::SaveMeeting()
     if (CurrentFile.isEmpty()) {
         // Three answers: Cancel reads as "don't go on", so throwing the new
         // meeting away has a button of its own.
-        switch (prompts().confirmSave(QStringLiteral("Save new file?"))) {
+        switch (prompts().confirmSave(tr("Save new file?"))) {
         case Prompts::Save:
             SaveAs1Click();
             return true;
@@ -183,7 +194,7 @@ void TForm1::New1Click()
     UpdateTimeLabels();
     UpdateCostLabels();
 
-    setWindowTitle(ShowFileName1->isChecked() ? QStringLiteral("Corvalo - *New file*")
+    setWindowTitle(ShowFileName1->isChecked() ? tr("Corvalo - *New file*")
                                               : QStringLiteral("Corvalo"));
 }
 
@@ -191,7 +202,7 @@ void TForm1::Open1Click()
 {
     if (!SaveMeeting())
         return;
-    const QString fileName = prompts().openFileName(this, meetingDialog(false));
+    const QString fileName = prompts().openFileName(this, meetingDialog(*this, false));
     if (fileName.isEmpty())
         return;
     MeetingFileSet::requireUsableName(fileName);
@@ -212,7 +223,10 @@ void TForm1::SaveAs1Click()
 
 bool TForm1::saveMeetingAs()
 {
-    const QString fileName = prompts().saveFileName(this, meetingDialog(true));
+    Prompts::FileDialog dialog = meetingDialog(*this, true);
+    if (isNamedMeeting(*this))
+        dialog.initialName = QFileInfo(CurrentFile).fileName();
+    const QString fileName = prompts().saveFileName(this, dialog);
     if (fileName.isEmpty())
         return false;
     MeetingFileSet::requireUsableName(fileName);
@@ -231,6 +245,19 @@ void TForm1::ShowFileName1Click()
     setWindowTitle(ShowFileName1->isChecked()
                        ? QStringLiteral("Corvalo - ") + QFileInfo(CurrentFile).fileName()
                        : QStringLiteral("Corvalo"));
+}
+
+QString TForm1::dialogFolder() const
+{
+    // File dialogs open where the meeting lives; the default meeting, kept
+    // with the settings, sends them to the user's documents instead.
+    if (isNamedMeeting(*this)) {
+        const QString folder = QFileInfo(CurrentFile).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 bool TForm1::closeMeeting()

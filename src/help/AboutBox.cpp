@@ -34,7 +34,9 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QF
 QString versionText()
 {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(CORVALO_VERSION));
-    return QStringLiteral("Version %1.%2").arg(version.majorVersion()).arg(version.minorVersion());
+    return QCoreApplication::translate("TAboutForm", "Version %1.%2")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion());
 }
 
 } // namespace
@@ -46,7 +48,7 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
       Form1(form1)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(true);
     setFixedSize(341, 214);
     setAutoFillBackground(true);
@@ -62,8 +64,8 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
 
-    Label4 = label(this, QStringLiteral("Professor Quellmar's"), QRect(105, 16, 170, 20),
-                   Fonts::sans(16, true), Colours::navy, centred);
+    Label4 = label(this, tr("Professor Quellmar's"), QRect(105, 16, 170, 20), Fonts::sans(16, true),
+                   Colours::navy, centred);
     Label3 = label(this, QStringLiteral("Corvalo"), QRect(105, 32, 116, 20), Fonts::sans(16, true),
                    Colours::navy, centred);
     Label5 = label(this, QStringLiteral("TM"), QRect(225, 34, 16, 13), Fonts::sans(11),
@@ -77,7 +79,7 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->installEventFilter(this);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setGeometry(133, 168, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

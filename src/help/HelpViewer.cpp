@@ -1,9 +1,12 @@
 #include "help/HelpViewer.h"
 
+#include "app/Translations.h"
+
 #include <algorithm>
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -20,10 +23,20 @@
 namespace
 {
 
-const QString kHelpTitle = QStringLiteral("Corvalo Help");
+QString helpTitle()
+{
+    return HelpViewer::tr("Corvalo Help");
+}
 
+// The page in the language the program speaks, else the English one.
 QUrl helpUrl(const char* file)
 {
+    const QString language = Translations::language();
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral("/help/%1/").arg(language) + QLatin1String(file);
+        if (QFileInfo::exists(QLatin1Char(':') + translated))
+            return QUrl(QStringLiteral("qrc:") + translated);
+    }
     return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file));
 }
 
@@ -52,20 +65,20 @@ QUrl withoutFragment(const QUrl& url)
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(kHelpTitle);
+    setWindowTitle(helpTitle());
     resize(860, 620);
 
     m_home = new QToolButton(this);
-    m_home->setText(QStringLiteral("Contents"));
+    m_home->setText(tr("Contents"));
     m_home->setIcon(QIcon(QStringLiteral(":/menu/4.svg")));
     m_home->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_back = new QToolButton(this);
-    m_back->setText(QStringLiteral("Back"));
+    m_back->setText(tr("Back"));
     m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_back->setEnabled(false);
     m_forward = new QToolButton(this);
-    m_forward->setText(QStringLiteral("Forward"));
+    m_forward->setText(tr("Forward"));
     m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     m_forward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_forward->setEnabled(false);
@@ -80,7 +93,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     m_topics = new QListWidget;
     m_topics->setObjectName(QStringLiteral("HelpTopics"));
     for (const QUrl& page : pages()) {
-        const QString title = page == contentsPage() ? QStringLiteral("Contents") : pageTitle(page);
+        const QString title = page == contentsPage() ? tr("Contents") : pageTitle(page);
         auto* item = new QListWidgetItem(title, m_topics);
         item->setData(Qt::UserRole, page);
     }
@@ -195,9 +208,9 @@ void HelpViewer::followLink(const QUrl& link)
 void HelpViewer::pageChanged(const QUrl& source)
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() || title == kHelpTitle
-                       ? kHelpTitle
-                       : QStringLiteral("%1 - %2").arg(title, kHelpTitle));
+    setWindowTitle(title.isEmpty() || title == helpTitle()
+                       ? helpTitle()
+                       : QStringLiteral("%1 - %2").arg(title, helpTitle()));
     const QUrl page = withoutFragment(source);
     const QSignalBlocker quiet(m_topics);
     for (int i = 0; i < m_topics->count(); ++i) {

@@ -1,5 +1,6 @@
 #include "meter/Unit2.h"
 
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
@@ -18,8 +19,9 @@
 namespace
 {
 
-const QString kPause = QStringLiteral("Pause");
-const QString kRun = QStringLiteral("Run");
+// Translated where used: the translator is installed after these are made.
+const char* const kPause = QT_TRANSLATE_NOOP("TDispForm", "Pause");
+const char* const kRun = QT_TRANSLATE_NOOP("TDispForm", "Run");
 constexpr QSize kBannerSize(732, 154);
 constexpr int kFullPoints = 72;
 constexpr int kCompactPoints = 18;
@@ -57,18 +59,18 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     resize(866, 669);
 
     // Each caption before its value: a screen reader reads them in this order.
-    Label1 = meterLabel(this, QStringLiteral("Time:"), Colours::navy, 40, 272);
+    Label1 = meterLabel(this, tr("Time:"), Colours::navy, 40, 272);
     LabelTime = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
-    Label2 = meterLabel(this, QStringLiteral("Cost:"), Colours::navy, 56, 464);
+    Label2 = meterLabel(this, tr("Cost:"), Colours::navy, 56, 464);
     LabelCost = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
     Label1->setBuddy(LabelTime);
     Label2->setBuddy(LabelCost);
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
-    Image1->setPixmap(QIcon(QStringLiteral(":/art/banner.svg")).pixmap(kBannerSize));
-    Button1 = speedButton(this, kPause, 224, 192);
-    Button2 = speedButton(this, QStringLiteral("Stop"), 304, 192);
+    Image1->setPixmap(QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
+    Button1 = speedButton(this, tr(kPause), 224, 192);
+    Button2 = speedButton(this, tr("Stop"), 304, 192);
 
     closeOnKeysEverywhere();
 
@@ -126,7 +128,7 @@ void TDispForm::FormActivate()
     Timer1Timer();
     DispMode = quint8(Form1.DispMode);
     ArrangeDisplay();
-    Button1->setText(kPause);
+    Button1->setText(tr(kPause));
     setTimerOn(true);
 }
 
@@ -137,7 +139,7 @@ RunSpan TDispForm::SplitRun() const
 
 bool TDispForm::running() const
 {
-    return Button1->text() == kPause;
+    return Button1->text() == tr(kPause);
 }
 
 void TDispForm::Timer1Timer()
@@ -159,14 +161,14 @@ void TDispForm::Button1Click()
 {
     if (running()) {
         setTimerOn(false);
-        Button1->setText(kRun);
+        Button1->setText(tr(kRun));
         const RunSpan run = SplitRun();
         BaseCost = run.cost(RateSum) + BaseCost;
         BaseSeconds = BaseSeconds + run.seconds();
     } else {
         StartTime = Form1.clock().nowMs();
         setTimerOn(true);
-        Button1->setText(kPause);
+        Button1->setText(tr(kPause));
     }
 }
 
@@ -258,11 +260,14 @@ void TDispForm::ArrangeDisplay()
         setLabelPoints(kCompactPoints);
         setStaysOnTop(true);
 
-        const QSize outer(Label1->width() + LabelTime->width() + 52,
+        // A translation can make "Cost:" the longer caption: both captions end
+        // where the figures begin.
+        const int caption = std::max(Label1->width(), Label2->width());
+        const QSize outer(caption + LabelTime->width() + 52,
                           int((Label1->height() + Label2->height()) * 2.4));
         placeFrame(screenOrigin() + QPoint(50, 50), outer);
 
-        Label1->move(20, 16);
+        Label1->move(20 + caption - Label1->width(), 16);
         LabelTime->move(Label1->x() + Label1->width() + 5, Label1->y());
         Label2->move(Label1->x() + Label1->width() - Label2->width(),
                      Label1->y() + int(1.5 * Label1->height()));
@@ -290,10 +295,14 @@ void TDispForm::FitLabels()
         return;
     }
     for (;;) {
-        const int m =
-            std::max(Label1->width() + LabelTime->width(), Label2->width() + LabelCost->width()) +
-            20;
-        Label1->move((W - m) / 2, Label1->y());
+        // As in the compact display, the longer caption sets the column.
+        const int caption = std::max(Label1->width(), Label2->width());
+        const int m = Label2->width() > Label1->width()
+                          ? caption + std::max(LabelTime->width(), LabelCost->width()) + 20
+                          : std::max(Label1->width() + LabelTime->width(),
+                                     Label2->width() + LabelCost->width()) +
+                                20;
+        Label1->move((W - m) / 2 + caption - Label1->width(), Label1->y());
         Label2->move(Label1->x() + Label1->width() - Label2->width(), Label2->y());
         LabelTime->move(Label1->x() + Label1->width() + 20, LabelTime->y());
         LabelCost->move(LabelTime->x(), LabelCost->y());

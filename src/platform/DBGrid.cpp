@@ -896,7 +896,7 @@ void DBGrid::deleteKey()
 {
     if (!usable(m_table) || m_table->viewRowCount() == 0)
         return;
-    if ((m_options & ConfirmDelete) && !m_prompts.confirm(QStringLiteral("Delete record?")))
+    if ((m_options & ConfirmDelete) && !m_prompts.confirm(tr("Delete record?")))
         return;
     closeCellEditor();
     guarded(m_prompts, [&] {

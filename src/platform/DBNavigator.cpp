@@ -48,11 +48,9 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
 
 QStringList DBNavigator::defaultHints()
 {
-    return {QStringLiteral("First record"),   QStringLiteral("Prior record"),
-            QStringLiteral("Next record"),    QStringLiteral("Last record"),
-            QStringLiteral("Add new record"), QStringLiteral("Delete record"),
-            QStringLiteral("Edit record"),    QStringLiteral("Save changes"),
-            QStringLiteral("Cancel changes"), QStringLiteral("Refresh data")};
+    return {tr("First record"),   tr("Prior record"),  tr("Next record"), tr("Last record"),
+            tr("Add new record"), tr("Delete record"), tr("Edit record"), tr("Save changes"),
+            tr("Cancel changes"), tr("Refresh data")};
 }
 
 void DBNavigator::setDataSource(Table* table)
@@ -213,7 +211,7 @@ void DBNavigator::click(Button b)
     Table* t = m_table;
     switch (b) {
     case Delete:
-        if (m_confirmDelete && !m_prompts.confirm(QStringLiteral("Delete record?")))
+        if (m_confirmDelete && !m_prompts.confirm(tr("Delete record?")))
             return;
         discardGridEditors();
         guarded(m_prompts, [&] { t->deleteRecord(); });

@@ -9,27 +9,27 @@
 
 bool Prompts::confirm(const QString& text)
 {
-    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Ok | Cancel) == Ok;
+    return message(Kind::Confirmation, tr("Confirm"), text, Ok | Cancel) == Ok;
 }
 
 bool Prompts::confirmYesNo(const QString& text)
 {
-    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Yes | No) == Yes;
+    return message(Kind::Confirmation, tr("Confirm"), text, Yes | No) == Yes;
 }
 
 Prompts::Button Prompts::confirmSave(const QString& text)
 {
-    return message(Kind::Confirmation, QStringLiteral("Confirm"), text, Save | DontSave | Cancel);
+    return message(Kind::Confirmation, tr("Confirm"), text, Save | DontSave | Cancel);
 }
 
 void Prompts::warning(const QString& text)
 {
-    message(Kind::Warning, QStringLiteral("Warning"), text, Ok);
+    message(Kind::Warning, tr("Warning"), text, Ok);
 }
 
 void Prompts::information(const QString& text)
 {
-    message(Kind::Information, QStringLiteral("Information"), text, Ok);
+    message(Kind::Information, tr("Information"), text, Ok);
 }
 
 void Prompts::plain(const QString& text)
@@ -39,7 +39,7 @@ void Prompts::plain(const QString& text)
 
 void Prompts::error(const QString& text)
 {
-    message(Kind::Error, QStringLiteral("Error"), text, Ok);
+    message(Kind::Error, tr("Error"), text, Ok);
 }
 
 QString Prompts::qtFilter(const QString& filter)
@@ -110,7 +110,7 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
     if (buttons & Save)
         box.setDefaultButton(QMessageBox::Save);
     if (QAbstractButton* discard = box.button(QMessageBox::Discard))
-        discard->setText(QMessageBox::tr("Do&n't Save"));
+        discard->setText(tr("Do&n't Save"));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Ok;
@@ -179,6 +179,8 @@ QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
     fd.setDefaultSuffix(dialog.defaultExt);
     if (!dialog.overwritePrompt)
         fd.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.directory.isEmpty())
+        fd.setDirectory(dialog.directory);
     if (!dialog.initialName.isEmpty())
         fd.selectFile(dialog.initialName);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
@@ -192,6 +194,8 @@ QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
     fd.setAcceptMode(QFileDialog::AcceptOpen);
     fd.setFileMode(QFileDialog::ExistingFile);
     fd.setNameFilter(qtFilter(dialog.filter));
+    if (!dialog.directory.isEmpty())
+        fd.setDirectory(dialog.directory);
     fd.setDefaultSuffix(dialog.defaultExt);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return QString();

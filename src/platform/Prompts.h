@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 class QWidget;
 
@@ -10,6 +11,8 @@ class QWidget;
 // that tests can script the answers and check the exact question asked.
 class Prompts
 {
+    Q_DECLARE_TR_FUNCTIONS(Prompts)
+
 public:
     enum class Kind { Confirmation, Warning, Information, Error, Plain };
     enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Save = 0x10, DontSave = 0x20 };
@@ -23,6 +26,7 @@ public:
         QString defaultExt;
         bool overwritePrompt = false;
         QString initialName;
+        QString directory; // where the dialog starts; empty for the toolkit's choice
     };
 
     // A question with buttons of its own ("Save As...", "Close Without

@@ -4,6 +4,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ QString shownPath(const QString& path)
 
 CorvaloError closedError()
 {
-    return CorvaloError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    return CorvaloError(
+        QCoreApplication::translate("Table", "Cannot perform this operation on a closed dataset"));
 }
 
 template <typename T> T variantAs(const QVariant& v)
@@ -123,15 +125,16 @@ QString fieldText(const QString& text, int size)
 
 QString floatError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return QCoreApplication::translate("Table", "'%1' is not a valid floating point value")
+        .arg(text);
 }
 QString intError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("Table", "'%1' is not a valid integer value").arg(text);
 }
 QString boolError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid boolean value").arg(text);
+    return QCoreApplication::translate("Table", "'%1' is not a valid boolean value").arg(text);
 }
 
 // Packet numbers are plain ASCII with a "." whatever the user's locale.
@@ -202,7 +205,7 @@ int Table::fieldOrThrow(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw CorvaloError(QStringLiteral("Field '%1' not found").arg(name));
+        throw CorvaloError(tr("Field '%1' not found").arg(name));
     return i;
 }
 
@@ -240,7 +243,7 @@ void Table::setIndexName(const QString& name)
             if (m_indexes[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 found = i;
         if (found < 0)
-            throw CorvaloError(QStringLiteral("Index '%1' not found").arg(name));
+            throw CorvaloError(tr("Index '%1' not found").arg(name));
     }
     QVector<int> keys;
     if (found >= 0)
@@ -424,8 +427,8 @@ void Table::takeRows(Table& from)
                from.m_fields[i].type == m_fields[i].type &&
                from.m_fields[i].size == m_fields[i].size;
     if (!same)
-        throw CorvaloError(QStringLiteral("Cannot take the rows of %1: its fields differ from "
-                                          "those of %2")
+        throw CorvaloError(tr("Cannot take the rows of %1: its fields differ from "
+                              "those of %2")
                                .arg(from.name(), name()));
     // Only stored rows go over, as only they go into a packet; the fields the
     // other table carried go with them.
@@ -539,8 +542,7 @@ QByteArray Table::toPacket() const
 Table::Packet Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
 {
     auto refuse = [&](const QString& reason) {
-        return CorvaloError(
-            QStringLiteral("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
+        return CorvaloError(tr("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
     };
     // A packet of another table, or of another version of this one.
     auto notThisTable = [&](const QString& reason) {
@@ -549,13 +551,13 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
                                      m_description.isEmpty() ? m_name : m_description, reason));
     };
     if (packet.trimmed().isEmpty())
-        throw refuse(QStringLiteral("the file is empty."));
+        throw refuse(tr("the file is empty."));
 
     QXmlStreamReader r(packet);
     // Names are taken as written, so that what is carried is written back the same.
     r.setNamespaceProcessing(false);
     auto xmlError = [&]() {
-        return refuse(QStringLiteral("the file is not a valid data packet (line %1: %2).")
+        return refuse(tr("the file is not a valid data packet (line %1: %2).")
                           .arg(r.lineNumber())
                           .arg(r.errorString()));
     };
@@ -563,10 +565,10 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
     if (!r.readNextStartElement()) {
         if (r.hasError())
             throw xmlError();
-        throw refuse(QStringLiteral("the file is not a data packet."));
+        throw refuse(tr("the file is not a data packet."));
     }
     if (r.name() != QLatin1String("DATAPACKET"))
-        throw refuse(QStringLiteral("the file is not a data packet (its root element is <%1>).")
+        throw refuse(tr("the file is not a data packet (its root element is <%1>).")
                          .arg(r.name().toString()));
 
     const int nf = int(m_fields.size());
@@ -659,12 +661,12 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             const Field& f = m_fields[fi];
             auto bad = [&](const QString& what) {
                 return refuse(
-                    QStringLiteral("row %1: %2 for the field '%3'.").arg(rowNo).arg(what, f.name));
+                    tr("row %1: %2 for the field '%3'.").arg(rowNo).arg(what, f.name));
             };
             switch (f.type) {
             case FieldType::String:
                 if (f.size > 0 && v.size() > f.size)
-                    throw bad(QStringLiteral("the text is longer than %1 characters").arg(f.size));
+                    throw bad(tr("the text is longer than %1 characters").arg(f.size));
                 row.values[fi] = QVariant(v.toString());
                 break;
             case FieldType::Float: {
@@ -707,7 +709,7 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             }
         } else if (r.name() == QLatin1String("ROWDATA")) {
             if (haveRows)
-                throw refuse(QStringLiteral("the data packet has two row sections."));
+                throw refuse(tr("the data packet has two row sections."));
             // The rows are read by the field list.
             if (!haveFields)
                 throw refuse(tr("the data packet has no field list before its rows."));
@@ -728,9 +730,9 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
     if (r.hasError())
         throw xmlError();
     if (!haveFields)
-        throw refuse(QStringLiteral("the data packet has no field list."));
+        throw refuse(tr("the data packet has no field list."));
     if (!haveRows)
-        throw refuse(QStringLiteral("the data packet has no row data."));
+        throw refuse(tr("the data packet has no row data."));
     return out;
 }
 
@@ -929,7 +931,7 @@ void Table::setValue(int field, const QVariant& v)
 {
     requireEditing();
     if (field < 0 || field >= m_fields.size())
-        throw CorvaloError(QStringLiteral("Field index out of range"));
+        throw CorvaloError(tr("Field index out of range"));
     m_buffer.values[field] = convertValue(m_fields[field], v);
     m_modified = true;
     notifyData();
@@ -939,7 +941,7 @@ void Table::setText(int field, const QString& text)
 {
     requireEditing();
     if (field < 0 || field >= m_fields.size())
-        throw CorvaloError(QStringLiteral("Field index out of range"));
+        throw CorvaloError(tr("Field index out of range"));
     m_buffer.values[field] = convertText(m_fields[field], text);
     m_modified = true;
     notifyData();
@@ -1144,8 +1146,7 @@ void Table::post()
             return;
         for (int i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].required && !m_buffer.values[i].isValid())
-                throw CorvaloError(
-                    QStringLiteral("Field '%1' must have a value").arg(m_fields[i].name));
+                throw CorvaloError(tr("Field '%1' must have a value").arg(m_fields[i].name));
     } catch (const CorvaloError& e) {
         if (onPostError)
             onPostError(*this, e);
@@ -1221,7 +1222,7 @@ void Table::deleteRecord()
         return;
     }
     if (m_rows.isEmpty() || m_cur < 0)
-        throw CorvaloError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw CorvaloError(tr("Cannot perform this operation on an empty dataset"));
     if (m_state == State::Edit) {
         discardPending();
         setStateTo(State::Browse);
@@ -1286,7 +1287,7 @@ void Table::requireEditing() const
 {
     requireActive();
     if (m_state != State::Edit && m_state != State::Insert)
-        throw CorvaloError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw CorvaloError(tr("Dataset not in edit or insert mode"));
 }
 
 void Table::setStateTo(State s)

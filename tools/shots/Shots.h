@@ -15,6 +15,7 @@ class TForm1;
 struct ShotContext : ScriptedEnv
 {
     QString outDir;
+    QString nameSuffix; // "-de" for the German pictures, empty for English
     QTemporaryDir programDir;
 
     ShotContext();

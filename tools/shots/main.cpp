@@ -2,6 +2,7 @@
 // platform and writes one PNG per window and display.
 #include "Shots.h"
 
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/Table.h"
 
@@ -98,7 +99,7 @@ void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
 
 void ShotContext::save(QWidget* widget, const QString& name)
 {
-    const QString file = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    const QString file = QDir(outDir).filePath(name + nameSuffix + QStringLiteral(".png"));
     widget->grab().save(file);
     QTextStream(stdout) << file << "\n";
 }
@@ -115,10 +116,19 @@ int main(int argc, char** argv)
         QApplication::setPalette(darkPalette());
     }
     QDir().mkpath(out);
-    for (const auto& shot : registry()) {
-        ShotContext context;
-        context.outDir = out;
-        shot.second(context);
+    // Every window in English, then in each language it is translated into
+    // (OUTDIR/<name>-de.png, ...), to look for texts that do not fit.
+    QStringList languages{QString()};
+    languages << Translations::available();
+    for (const QString& language : languages) {
+        Translations::install({language.isEmpty() ? QStringLiteral("en") : language});
+        for (const auto& shot : registry()) {
+            ShotContext context;
+            context.outDir = out;
+            if (!language.isEmpty())
+                context.nameSuffix = QLatin1Char('-') + language;
+            shot.second(context);
+        }
     }
     return 0;
 }

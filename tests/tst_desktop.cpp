@@ -1,0 +1,135 @@
+// The conventions of a Linux desktop beside the program's own shortcuts:
+// Ctrl+Q quits, Ctrl+Shift+S saves under a new name, and the file dialogs
+// start where the meeting lives.
+#include "support/TestSupport.h"
+
+#include "platform/Table.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace
+{
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shortcuts_data();
+    void shortcuts();
+    void ctrlQQuitsLikeExit();
+    void ctrlShiftSSavesAs();
+    void dialogsStartWhereTheMeetingIs_data();
+    void dialogsStartWhereTheMeetingIs();
+};
+
+void TestDesktop::shortcuts_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Save As") << "Save As" << QStringList{"Ctrl+A", "Ctrl+Shift+S"};
+    QTest::newRow("Exit") << "Exit" << QStringList{"Ctrl+Q"};
+    QTest::newRow("Save") << "Save" << QStringList{"Ctrl+S"};
+}
+
+void TestDesktop::shortcuts()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, keys);
+    AppFixture f;
+    TForm1& w = f.start();
+    QAction* action = item == QLatin1String("Save As") ? w.SaveAs1
+                      : item == QLatin1String("Exit")  ? w.Exit1
+                                                       : w.Save1;
+    QStringList have;
+    for (const QKeySequence& k : action->shortcuts())
+        have << k.toString(QKeySequence::PortableText);
+    QCOMPARE(have, keys);
+}
+
+void TestDesktop::ctrlQQuitsLikeExit()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    addRow(*w.DS1, {QStringLiteral("Ada"), 60.0, true});
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+    // The same path as Exit: the meeting and the settings are written.
+    QVERIFY(f.readFile(QStringLiteral("default.kq")).contains("Ada"));
+    QVERIFY(f.readFile(QStringLiteral("Corvalo.ini")).contains("CurrentFile="));
+}
+
+void TestDesktop::ctrlShiftSSavesAs()
+{
+    AppFixture f;
+    TForm1& w = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.prompts.dialogs.size(), 1);
+    QVERIFY(f.prompts.dialogs.first().save);
+    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly.kq"))));
+}
+
+void TestDesktop::dialogsStartWhereTheMeetingIs_data()
+{
+    QTest::addColumn<bool>("namedMeeting");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("default meeting, Open") << false << "open";
+    QTest::newRow("default meeting, Save As") << false << "save as";
+    QTest::newRow("default meeting, Export") << false << "export";
+    QTest::newRow("named meeting, Open") << true << "open";
+    QTest::newRow("named meeting, Save As") << true << "save as";
+    QTest::newRow("named meeting, Export") << true << "export";
+}
+
+void TestDesktop::dialogsStartWhereTheMeetingIs()
+{
+    QFETCH(bool, namedMeeting);
+    QFETCH(QString, command);
+    AppFixture f;
+    QTemporaryDir meetings;
+    QVERIFY(meetings.isValid());
+    const QString folder = QDir(meetings.path()).filePath(QStringLiteral("Team"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString weekly = QDir(folder).filePath(QStringLiteral("Weekly.kq"));
+    if (namedMeeting) {
+        // Saved once, then opened from the command line.
+        AppFixture first;
+        TForm1& w = first.start();
+        first.prompts.fileNames = {weekly};
+        w.SaveAs1Click();
+        first.exit();
+        QVERIFY(QFileInfo::exists(weekly));
+    }
+    TForm1& w = f.start(namedMeeting ? QStringList{weekly} : QStringList{});
+    if (command == QLatin1String("open"))
+        w.Open1->trigger();
+    else if (command == QLatin1String("save as"))
+        w.SaveAs1->trigger();
+    else
+        w.ExportAgendaTimes1->trigger();
+    QCOMPARE(f.prompts.dialogs.size(), 1);
+    const Prompts::FileDialog& dialog = f.prompts.dialogs.first().dialog;
+    QCOMPARE(QFileInfo(dialog.directory).canonicalFilePath(),
+             QFileInfo(namedMeeting ? folder : documentsFolder()).canonicalFilePath());
+    // Save As offers the meeting's own name; the default meeting has none to offer.
+    const bool offersName = namedMeeting && command == QLatin1String("save as");
+    QCOMPARE(dialog.initialName, offersName ? QStringLiteral("Weekly.kq") : QString());
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"

@@ -1,0 +1,982 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DBGrid</name>
+    <message>
+        <source>Delete record?</source>
+        <translation>Datensatz löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DBNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <source>Prior record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Letzter Datensatz</translation>
+    </message>
+    <message>
+        <source>Add new record</source>
+        <translation>Neuen Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete record</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Edit record</source>
+        <translation>Datensatz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Cancel changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Datensatz löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Corvalo Help</source>
+        <translation>Corvalo-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The meeting history %1 could not be opened: %2</source>
+        <translation>Der Besprechungsverlauf %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 could not be read: %2</source>
+        <translation>Der Besprechungsverlauf %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 could not be written: %2</source>
+        <translation>Der Besprechungsverlauf %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 could not be brought up to date: %2</source>
+        <translation>Der Besprechungsverlauf %1 konnte nicht auf den neuesten Stand gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history cannot be kept: Qt&apos;s SQLite driver is missing.</source>
+        <translation>Der Besprechungsverlauf kann nicht geführt werden: Der SQLite-Treiber von Qt fehlt.</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 was written by a newer version of Corvalo and is left as it is.</source>
+        <translation>Der Besprechungsverlauf %1 wurde von einer neueren Version von Corvalo geschrieben und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 is damaged and could not be moved aside.</source>
+        <translation>Der Besprechungsverlauf %1 ist beschädigt und konnte nicht beiseitegelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>(unsaved meeting)</source>
+        <translation>(nicht gespeicherte Besprechung)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Cost per Hour</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Agenda Items</source>
+        <translation>Agendapunkte</translation>
+    </message>
+    <message>
+        <source>Meeting History</source>
+        <translation>Besprechungsverlauf</translation>
+    </message>
+    <message>
+        <source>Meeting file</source>
+        <translation>Besprechungsdatei</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Ab Datum</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Bis Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting:</source>
+        <translation>&amp;Besprechung:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>B&amp;is:</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Sums per week</source>
+        <translation>Summen pro Woche</translation>
+    </message>
+    <message>
+        <source>Sums per month</source>
+        <translation>Summen pro Monat</translation>
+    </message>
+    <message>
+        <source>Per &amp;Week</source>
+        <translation>Pro &amp;Woche</translation>
+    </message>
+    <message>
+        <source>Per Mo&amp;nth</source>
+        <translation>Pro Mo&amp;nat</translation>
+    </message>
+    <message>
+        <source>Cost per run over time</source>
+        <translation>Kosten jeder Messung im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Budget against actual per item</source>
+        <translation>Soll und Ist je Punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run...</source>
+        <translation>Messung &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>All meetings</source>
+        <translation>Alle Besprechungen</translation>
+    </message>
+    <message>
+        <source>1 run</source>
+        <translation>1 Messung</translation>
+    </message>
+    <message>
+        <source>%1 runs</source>
+        <translation>%1 Messungen</translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <translation>Woche %1, %2</translation>
+    </message>
+    <message>
+        <source>Select an agenda run to see budget against actual per item</source>
+        <translation>Wählen Sie eine Messung mit Agenda, um Soll und Ist je Punkt zu sehen</translation>
+    </message>
+    <message>
+        <source>Budget against actual cost per item</source>
+        <translation>Soll- und Ist-Kosten je Punkt</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>The meeting history has been exported</source>
+        <translation>Der Besprechungsverlauf wurde exportiert</translation>
+    </message>
+    <message>
+        <source>Delete the run of %1 (%2, %3) from the meeting history?</source>
+        <translation>Die Messung vom %1 (%2, %3) aus dem Besprechungsverlauf löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a link, not a file.</source>
+        <translation>Es ist eine Verknüpfung, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is too large (%1; at most %2).</source>
+        <translation>Die Datei ist zu groß (%1; höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingFileSet</name>
+    <message>
+        <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not end in &quot;1&quot; or &quot;2&quot;, which name its agenda and totals files.</source>
+        <translation>Der Dateiname „%1“ kann keine Besprechung aufnehmen: Der Name einer Besprechung darf nicht auf „1“ oder „2“ enden, denn diese Endungen benennen ihre Agenda- und Summendateien.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not contain a line break.</source>
+        <translation>Der Dateiname „%1“ kann keine Besprechung aufnehmen: Der Name einer Besprechung darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingHistory</name>
+    <message>
+        <source>The meeting history was damaged. It has been moved to %1 and a new history has been started.</source>
+        <translation>Der Besprechungsverlauf war beschädigt. Er wurde nach %1 verschoben, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>This meeting could not be added to the meeting history.
+
+%1
+
+The meeting itself is not affected. Corvalo keeps the record and tries again when the next meeting ends.</source>
+        <translation>Diese Besprechung konnte nicht in den Besprechungsverlauf aufgenommen werden.
+
+%1
+
+Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag und versucht es erneut, wenn die nächste Besprechung endet.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingLock</name>
+    <message>
+        <source>The meeting &quot;%1&quot; is open in another Corvalo window. A meeting can be open in only one window at a time: close it there first.</source>
+        <translation>Die Besprechung „%1“ ist in einem anderen Corvalo-Fenster geöffnet. Eine Besprechung kann immer nur in einem Fenster geöffnet sein: Schließen Sie sie zuerst dort.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompts</name>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SalaryDialog</name>
+    <message>
+        <source>Type the salary.</source>
+        <translation>Geben Sie das Gehalt ein.</translation>
+    </message>
+    <message>
+        <source>The salary must be a number.</source>
+        <translation>Das Gehalt muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The salary cannot be negative.</source>
+        <translation>Das Gehalt darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The salary is too large.</source>
+        <translation>Das Gehalt ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The working hours per week must be a number.</source>
+        <translation>Die Arbeitsstunden pro Woche müssen eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The working hours per week must be more than zero.</source>
+        <translation>Die Arbeitsstunden pro Woche müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>A week has no more than 168 hours.</source>
+        <translation>Eine Woche hat nicht mehr als 168 Stunden.</translation>
+    </message>
+    <message>
+        <source>The working weeks per year must be a number.</source>
+        <translation>Die Arbeitswochen pro Jahr müssen eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The working weeks per year must be more than zero.</source>
+        <translation>Die Arbeitswochen pro Jahr müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>A year has no more than 53 weeks.</source>
+        <translation>Ein Jahr hat nicht mehr als 53 Wochen.</translation>
+    </message>
+    <message>
+        <source>The on-costs must be a number of per cent.</source>
+        <translation>Die Lohnnebenkosten müssen eine Prozentzahl sein.</translation>
+    </message>
+    <message>
+        <source>The on-costs cannot be negative.</source>
+        <translation>Die Lohnnebenkosten dürfen nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The on-costs cannot be more than 1000 %.</source>
+        <translation>Die Lohnnebenkosten dürfen nicht mehr als 1000 % betragen.</translation>
+    </message>
+    <message>
+        <source>The hourly cost would be too large.</source>
+        <translation>Der Stundensatz wäre zu groß.</translation>
+    </message>
+    <message>
+        <source>Hourly Cost from Salary</source>
+        <translation>Stundensatz aus Gehalt</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>pro Monat</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Salary:</source>
+        <translation>&amp;Gehalt:</translation>
+    </message>
+    <message>
+        <source>Salary period</source>
+        <translation>Gehaltszeitraum</translation>
+    </message>
+    <message>
+        <source>Working &amp;hours per week:</source>
+        <translation>Arbeits&amp;stunden pro Woche:</translation>
+    </message>
+    <message>
+        <source>Working &amp;weeks per year:</source>
+        <translation>Arbeits&amp;wochen pro Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;On-costs (%):</source>
+        <translation>&amp;Lohnnebenkosten (%):</translation>
+    </message>
+    <message>
+        <source>Hourly cost:</source>
+        <translation>Stundensatz:</translation>
+    </message>
+    <message>
+        <source>Hourly cost</source>
+        <translation>Stundensatz</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Corvalo</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s</source>
+        <translation>Professor Quellmars</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDispForm</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>TDispFormB</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
+    <message>
+        <source>Please click on a row which is not empty to start running the timer.</source>
+        <translation>Bitte klicken Sie auf eine Zeile, die nicht leer ist, um die Zeitmessung zu starten.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Agenda item</source>
+        <translation>Agendapunkt</translation>
+    </message>
+    <message>
+        <source>Budgeted time</source>
+        <translation>Soll-Zeit</translation>
+    </message>
+    <message>
+        <source>Actual time</source>
+        <translation>Ist-Zeit</translation>
+    </message>
+    <message>
+        <source>Budgeted cost</source>
+        <translation>Soll-Kosten</translation>
+    </message>
+    <message>
+        <source>Actual cost</source>
+        <translation>Ist-Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Total: %1  (%2)</source>
+        <translation>Summe: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Delete all agenda items?</source>
+        <translation>Alle Agendapunkte löschen?</translation>
+    </message>
+    <message>
+        <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
+        <translation>Die Agenda enthält keine Punkte.<byte value="xd"/><byte value="xd"/>Bitte geben Sie mindestens einen Agendapunkt ein, bevor Sie die Zeitmessung starten.</translation>
+    </message>
+    <message>
+        <source>The agenda has %1 items. The meter can time at most %2 items.<byte value="xd"/><byte value="xd"/>Please shorten the agenda before starting the timer.</source>
+        <translation>Die Agenda hat %1 Punkte. Der Zähler kann höchstens %2 Punkte messen.<byte value="xd"/><byte value="xd"/>Bitte kürzen Sie die Agenda, bevor Sie die Zeitmessung starten.</translation>
+    </message>
+    <message>
+        <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
+        <translation>Der einfache Zähler zeigt bereits %1.<byte value="xd"/><byte value="xd"/>Möchten Sie diese Zeit dem ersten Agendapunkt hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Reset times and cost to zero?</source>
+        <translation>Zeiten und Kosten auf null setzen?</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s Corvalo</source>
+        <translation>Professor Quellmars Corvalo</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Hourly Cost</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Dabei</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
+    <message>
+        <source>Reset Time and Cost to zero</source>
+        <translation>Zeit und Kosten auf null setzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Export Agenda...</source>
+        <translation>Agenda exportieren...</translation>
+    </message>
+    <message>
+        <source>Copy Agenda to Clipboard...</source>
+        <translation>Agenda in die Zwischenablage kopieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Show File Name</source>
+        <translation>Dateinamen anzeigen</translation>
+    </message>
+    <message>
+        <source>Automatically reset</source>
+        <translation>Automatisch auf null setzen</translation>
+    </message>
+    <message>
+        <source>Decimals to display</source>
+        <translation>Angezeigte Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;Tell A Friend</source>
+        <translation>&amp;Weiterempfehlen</translation>
+    </message>
+    <message>
+        <source>Go to Tell a Friend web page...</source>
+        <translation>Seite zum Weiterempfehlen öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help File</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Go to Website...</source>
+        <translation>Zur Website...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Corvalo...</translation>
+    </message>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been exported</source>
+        <translation>Die Agendadaten wurden exportiert.</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been copied to the Clipboard</source>
+        <translation>Die Agendadaten wurden in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Corvalo Files (*.kq)|*.kq</source>
+        <translation>Corvalo-Dateien (*.kq)|*.kq</translation>
+    </message>
+    <message>
+        <source>Save new file?</source>
+        <translation>Neue Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Corvalo - *New file*</source>
+        <translation>Corvalo - *Neue Datei*</translation>
+    </message>
+    <message>
+        <source>an agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Meeting History...</source>
+        <translation>Besprechungsverlauf...</translation>
+    </message>
+    <message>
+        <source>Budget Warnings</source>
+        <translation>Budgetwarnungen</translation>
+    </message>
+    <message>
+        <source>Keep Meeting History</source>
+        <translation>Besprechungsverlauf führen</translation>
+    </message>
+    <message>
+        <source>Hourly Cost from Salary...</source>
+        <translation>Stundensatz aus Gehalt...</translation>
+    </message>
+    <message>
+        <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
+        <translation>Die Kosten dieser Besprechung würden größer, als Corvalo zählen kann. Bitte prüfen Sie die Stundensätze der anwesenden Teilnehmer und die bisher aufgelaufenen Kosten.</translation>
+    </message>
+    <message>
+        <source>Corvalo web site</source>
+        <translation>Website von Corvalo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Auf &amp;null</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>Wäh&amp;rungssymbol</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Use Agenda</source>
+        <translation>&amp;Mit Agenda</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Agenda</source>
+        <translation>Agenda &amp;leeren</translation>
+    </message>
+    <message>
+        <source>an attendee list</source>
+        <translation>Teilnehmerliste</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved: %1</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Schließen ohne zu speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Diese Operation ist bei einer geschlossenen Datenmenge nicht möglich.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>„%1“ ist kein gültiger Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; not found</source>
+        <translation>Feld „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Index &apos;%1&apos; not found</source>
+        <translation>Index „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot take the rows of %1: its fields differ from those of %2</source>
+        <translation>Die Zeilen von %1 können nicht übernommen werden: Seine Felder unterscheiden sich von denen von %2</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file is not a valid data packet (line %1: %2).</source>
+        <translation>Die Datei ist kein gültiges Datenpaket (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet.</source>
+        <translation>Die Datei ist kein Datenpaket.</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet (its root element is &lt;%1&gt;).</source>
+        <translation>Die Datei ist kein Datenpaket (ihr Wurzelelement ist &lt;%1&gt;).</translation>
+    </message>
+    <message>
+        <source>the data packet has two row sections.</source>
+        <translation>Das Datenpaket hat zwei Zeilenabschnitte.</translation>
+    </message>
+    <message>
+        <source>row %1: %2 for the field &apos;%3&apos;.</source>
+        <translation>Zeile %1: %2 im Feld „%3“.</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list.</source>
+        <translation>Das Datenpaket hat keine Feldliste.</translation>
+    </message>
+    <message>
+        <source>the data packet has no row data.</source>
+        <translation>Das Datenpaket enthält keine Zeilendaten.</translation>
+    </message>
+    <message>
+        <source>Field index out of range</source>
+        <translation>Feldindex außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; must have a value</source>
+        <translation>Das Feld „%1“ muss einen Wert haben.</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Diese Operation ist bei einer leeren Datenmenge nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Dataset not in edit or insert mode</source>
+        <translation>Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2: %3</source>
+        <translation>„%1“ ist keine %2: %3</translation>
+    </message>
+    <message>
+        <source>the data packet has two field lists.</source>
+        <translation>Das Datenpaket hat zwei Feldlisten.</translation>
+    </message>
+    <message>
+        <source>the field list has a field without a name.</source>
+        <translation>Die Feldliste enthält ein Feld ohne Namen.</translation>
+    </message>
+    <message>
+        <source>the field list holds the field &apos;%1&apos; twice.</source>
+        <translation>Die Feldliste enthält das Feld „%1“ zweimal.</translation>
+    </message>
+    <message>
+        <source>the field &apos;%1&apos; holds nested data, which this program cannot keep.</source>
+        <translation>Das Feld „%1“ enthält verschachtelte Daten, die dieses Programm nicht aufbewahren kann.</translation>
+    </message>
+    <message>
+        <source>its field &apos;%1&apos; is of the type &apos;%2&apos;, not &apos;%3&apos;.</source>
+        <translation>Das Feld „%1“ hat den Typ „%2“ statt „%3“.</translation>
+    </message>
+    <message>
+        <source>it has no field &apos;%1&apos;.</source>
+        <translation>Das Feld „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>row %1 holds nested data, which this program cannot keep.</source>
+        <translation>Zeile %1 enthält verschachtelte Daten, die dieses Programm nicht aufbewahren kann.</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list before its rows.</source>
+        <translation>Das Datenpaket hat keine Feldliste vor seinen Zeilen.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+</TS>

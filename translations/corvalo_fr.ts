@@ -1,0 +1,982 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DBGrid</name>
+    <message>
+        <source>Delete record?</source>
+        <translation>Supprimer l&apos;enregistrement&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DBNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Prior record</source>
+        <translation>Enregistrement précédent</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Enregistrement suivant</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>Add new record</source>
+        <translation>Ajouter un enregistrement</translation>
+    </message>
+    <message>
+        <source>Delete record</source>
+        <translation>Supprimer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Edit record</source>
+        <translation>Modifier l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Cancel changes</source>
+        <translation>Annuler les modifications</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Actualiser les données</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Supprimer l&apos;enregistrement&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Corvalo Help</source>
+        <translation>Aide de Corvalo</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The meeting history %1 could not be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;historique des réunions %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 could not be read: %2</source>
+        <translation>Impossible de lire l&apos;historique des réunions %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire l&apos;historique des réunions %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 could not be brought up to date: %2</source>
+        <translation>Impossible de mettre à jour l&apos;historique des réunions %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The meeting history cannot be kept: Qt&apos;s SQLite driver is missing.</source>
+        <translation>L&apos;historique des réunions ne peut pas être tenu&#xa0;: le pilote SQLite de Qt est absent.</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 was written by a newer version of Corvalo and is left as it is.</source>
+        <translation>L&apos;historique des réunions %1 a été écrit par une version plus récente de Corvalo et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 is damaged and could not be moved aside.</source>
+        <translation>L&apos;historique des réunions %1 est endommagé et n&apos;a pas pu être mis de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>(unsaved meeting)</source>
+        <translation>(réunion non enregistrée)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Cost per Hour</source>
+        <translation>Coût horaire</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Agenda Items</source>
+        <translation>Points de l&apos;ordre du jour</translation>
+    </message>
+    <message>
+        <source>Meeting History</source>
+        <translation>Historique des réunions</translation>
+    </message>
+    <message>
+        <source>Meeting file</source>
+        <translation>Fichier de réunion</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting:</source>
+        <translation>&amp;Réunion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;u&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Sums per week</source>
+        <translation>Totaux par semaine</translation>
+    </message>
+    <message>
+        <source>Sums per month</source>
+        <translation>Totaux par mois</translation>
+    </message>
+    <message>
+        <source>Per &amp;Week</source>
+        <translation>Par se&amp;maine</translation>
+    </message>
+    <message>
+        <source>Per Mo&amp;nth</source>
+        <translation>Par m&amp;ois</translation>
+    </message>
+    <message>
+        <source>Cost per run over time</source>
+        <translation>Coût de chaque séance dans le temps</translation>
+    </message>
+    <message>
+        <source>Budget against actual per item</source>
+        <translation>Prévu et réel par point</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run...</source>
+        <translation>&amp;Supprimer la séance...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>All meetings</source>
+        <translation>Toutes les réunions</translation>
+    </message>
+    <message>
+        <source>1 run</source>
+        <translation>1 séance</translation>
+    </message>
+    <message>
+        <source>%1 runs</source>
+        <translation>%1 séances</translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <translation>Semaine %1, %2</translation>
+    </message>
+    <message>
+        <source>Select an agenda run to see budget against actual per item</source>
+        <translation>Choisissez une séance avec ordre du jour pour voir le prévu et le réel par point</translation>
+    </message>
+    <message>
+        <source>Budget against actual cost per item</source>
+        <translation>Coût prévu et coût réel par point</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>The meeting history has been exported</source>
+        <translation>L&apos;historique des réunions a été exporté</translation>
+    </message>
+    <message>
+        <source>Delete the run of %1 (%2, %3) from the meeting history?</source>
+        <translation>Supprimer la séance du %1 (%2, %3) de l&apos;historique des réunions&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>It is a link, not a file.</source>
+        <translation>C&apos;est un lien, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>C&apos;est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>C&apos;est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is too large (%1; at most %2).</source>
+        <translation>Le fichier est trop volumineux (%1&#xa0;; au plus %2).</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingFileSet</name>
+    <message>
+        <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not end in &quot;1&quot; or &quot;2&quot;, which name its agenda and totals files.</source>
+        <translation>Le nom de fichier «&#xa0;%1&#xa0;» ne peut pas contenir de réunion&#xa0;: le nom d&apos;une réunion ne doit pas se terminer par «&#xa0;1&#xa0;» ou «&#xa0;2&#xa0;», qui désignent ses fichiers d&apos;ordre du jour et de totaux.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not contain a line break.</source>
+        <translation>Le nom de fichier «&#xa0;%1&#xa0;» ne peut pas contenir de réunion&#xa0;: le nom d&apos;une réunion ne doit pas contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingHistory</name>
+    <message>
+        <source>The meeting history was damaged. It has been moved to %1 and a new history has been started.</source>
+        <translation>L&apos;historique des réunions était endommagé. Il a été déplacé vers %1 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>This meeting could not be added to the meeting history.
+
+%1
+
+The meeting itself is not affected. Corvalo keeps the record and tries again when the next meeting ends.</source>
+        <translation>Cette réunion n&apos;a pas pu être ajoutée à l&apos;historique des réunions.
+
+%1
+
+La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregistrement et réessaie à la fin de la prochaine réunion.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingLock</name>
+    <message>
+        <source>The meeting &quot;%1&quot; is open in another Corvalo window. A meeting can be open in only one window at a time: close it there first.</source>
+        <translation>La réunion «&#xa0;%1&#xa0;» est ouverte dans une autre fenêtre de Corvalo. Une réunion ne peut être ouverte que dans une seule fenêtre à la fois&#xa0;: fermez-la d&apos;abord là-bas.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompts</name>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SalaryDialog</name>
+    <message>
+        <source>Type the salary.</source>
+        <translation>Saisissez le salaire.</translation>
+    </message>
+    <message>
+        <source>The salary must be a number.</source>
+        <translation>Le salaire doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The salary cannot be negative.</source>
+        <translation>Le salaire ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The salary is too large.</source>
+        <translation>Le salaire est trop élevé.</translation>
+    </message>
+    <message>
+        <source>The working hours per week must be a number.</source>
+        <translation>Les heures de travail par semaine doivent être un nombre.</translation>
+    </message>
+    <message>
+        <source>The working hours per week must be more than zero.</source>
+        <translation>Les heures de travail par semaine doivent être supérieures à zéro.</translation>
+    </message>
+    <message>
+        <source>A week has no more than 168 hours.</source>
+        <translation>Une semaine n&apos;a pas plus de 168 heures.</translation>
+    </message>
+    <message>
+        <source>The working weeks per year must be a number.</source>
+        <translation>Les semaines de travail par an doivent être un nombre.</translation>
+    </message>
+    <message>
+        <source>The working weeks per year must be more than zero.</source>
+        <translation>Les semaines de travail par an doivent être supérieures à zéro.</translation>
+    </message>
+    <message>
+        <source>A year has no more than 53 weeks.</source>
+        <translation>Une année n&apos;a pas plus de 53 semaines.</translation>
+    </message>
+    <message>
+        <source>The on-costs must be a number of per cent.</source>
+        <translation>Les charges patronales doivent être un pourcentage.</translation>
+    </message>
+    <message>
+        <source>The on-costs cannot be negative.</source>
+        <translation>Les charges patronales ne peuvent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>The on-costs cannot be more than 1000 %.</source>
+        <translation>Les charges patronales ne peuvent pas dépasser 1000&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The hourly cost would be too large.</source>
+        <translation>Le coût horaire serait trop élevé.</translation>
+    </message>
+    <message>
+        <source>Hourly Cost from Salary</source>
+        <translation>Coût horaire à partir du salaire</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>par an</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Salary:</source>
+        <translation>&amp;Salaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Salary period</source>
+        <translation>Période du salaire</translation>
+    </message>
+    <message>
+        <source>Working &amp;hours per week:</source>
+        <translation>&amp;Heures de travail par semaine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Working &amp;weeks per year:</source>
+        <translation>Semaines de tra&amp;vail par an&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;On-costs (%):</source>
+        <translation>&amp;Charges patronales (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hourly cost:</source>
+        <translation>Coût horaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hourly cost</source>
+        <translation>Coût horaire</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Corvalo</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s</source>
+        <translation>Professor Quellmar&apos;s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDispForm</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Coût&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>TDispFormB</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Coût&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please click on a row which is not empty to start running the timer.</source>
+        <translation>Veuillez cliquer sur une ligne non vide pour lancer le chronomètre.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Agenda item</source>
+        <translation>Point de l&apos;ordre du jour</translation>
+    </message>
+    <message>
+        <source>Budgeted time</source>
+        <translation>Durée prévue</translation>
+    </message>
+    <message>
+        <source>Actual time</source>
+        <translation>Durée réelle</translation>
+    </message>
+    <message>
+        <source>Budgeted cost</source>
+        <translation>Coût prévu</translation>
+    </message>
+    <message>
+        <source>Actual cost</source>
+        <translation>Coût réel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Total: %1  (%2)</source>
+        <translation>Total&#xa0;: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Delete all agenda items?</source>
+        <translation>Supprimer tous les points de l&apos;ordre du jour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
+        <translation>L&apos;ordre du jour ne contient aucun point.<byte value="xd"/><byte value="xd"/>Veuillez saisir au moins un point avant de lancer le chronomètre.</translation>
+    </message>
+    <message>
+        <source>The agenda has %1 items. The meter can time at most %2 items.<byte value="xd"/><byte value="xd"/>Please shorten the agenda before starting the timer.</source>
+        <translation>L&apos;ordre du jour compte %1 points. Le compteur peut en chronométrer au plus %2.<byte value="xd"/><byte value="xd"/>Veuillez raccourcir l&apos;ordre du jour avant de lancer le chronomètre.</translation>
+    </message>
+    <message>
+        <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
+        <translation>Le compteur simple indique déjà %1.<byte value="xd"/><byte value="xd"/>Voulez-vous ajouter ce temps au premier point de l&apos;ordre du jour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reset times and cost to zero?</source>
+        <translation>Remettre les durées et le coût à zéro&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s Corvalo</source>
+        <translation>Professor Quellmar&apos;s Corvalo</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Hourly Cost</source>
+        <translation>Coût horaire</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Coût&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reset Time and Cost to zero</source>
+        <translation>Remettre la durée et le coût à zéro</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Export Agenda...</source>
+        <translation>Exporter l&apos;ordre du jour...</translation>
+    </message>
+    <message>
+        <source>Copy Agenda to Clipboard...</source>
+        <translation>Copier l&apos;ordre du jour dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Show File Name</source>
+        <translation>Afficher le nom du fichier</translation>
+    </message>
+    <message>
+        <source>Automatically reset</source>
+        <translation>Remise à zéro automatique</translation>
+    </message>
+    <message>
+        <source>Decimals to display</source>
+        <translation>Décimales affichées</translation>
+    </message>
+    <message>
+        <source>&amp;Tell A Friend</source>
+        <translation>&amp;Recommander</translation>
+    </message>
+    <message>
+        <source>Go to Tell a Friend web page...</source>
+        <translation>Ouvrir la page «&#xa0;Recommander à un ami&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help File</source>
+        <translation>Afficher l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Go to Website...</source>
+        <translation>Aller sur le site web...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos de Corvalo...</translation>
+    </message>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been exported</source>
+        <translation>Les données de l&apos;ordre du jour ont été exportées.</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been copied to the Clipboard</source>
+        <translation>Les données de l&apos;ordre du jour ont été copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Corvalo Files (*.kq)|*.kq</source>
+        <translation>Fichiers Corvalo (*.kq)|*.kq</translation>
+    </message>
+    <message>
+        <source>Save new file?</source>
+        <translation>Enregistrer le nouveau fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Corvalo - *New file*</source>
+        <translation>Corvalo - *Nouveau fichier*</translation>
+    </message>
+    <message>
+        <source>an agenda</source>
+        <translation>un ordre du jour</translation>
+    </message>
+    <message>
+        <source>Meeting History...</source>
+        <translation>Historique des réunions...</translation>
+    </message>
+    <message>
+        <source>Budget Warnings</source>
+        <translation>Alertes de budget</translation>
+    </message>
+    <message>
+        <source>Keep Meeting History</source>
+        <translation>Tenir l&apos;historique des réunions</translation>
+    </message>
+    <message>
+        <source>Hourly Cost from Salary...</source>
+        <translation>Coût horaire à partir du salaire...</translation>
+    </message>
+    <message>
+        <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
+        <translation>Le coût de cette réunion dépasserait ce que Corvalo peut compter. Veuillez vérifier les coûts horaires des participants présents et les coûts cumulés jusqu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Corvalo web site</source>
+        <translation>Site web de Corvalo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>À &amp;zéro</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>&amp;Symbole monétaire</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Use Agenda</source>
+        <translation>Ordre du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Agenda</source>
+        <translation>Tout &amp;effacer</translation>
+    </message>
+    <message>
+        <source>an attendee list</source>
+        <translation>une liste de participants</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved: %1</source>
+        <translation>La réunion n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Impossible d&apos;effectuer cette opération sur un ensemble de données fermé.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur booléenne valide</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; not found</source>
+        <translation>Champ «&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Index &apos;%1&apos; not found</source>
+        <translation>Index «&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot take the rows of %1: its fields differ from those of %2</source>
+        <translation>Impossible de reprendre les lignes de %1&#xa0;: ses champs diffèrent de ceux de %2</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the file is not a valid data packet (line %1: %2).</source>
+        <translation>le fichier n&apos;est pas un paquet de données valide (ligne %1&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet.</source>
+        <translation>le fichier n&apos;est pas un paquet de données.</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet (its root element is &lt;%1&gt;).</source>
+        <translation>le fichier n&apos;est pas un paquet de données (son élément racine est &lt;%1&gt;).</translation>
+    </message>
+    <message>
+        <source>the data packet has two row sections.</source>
+        <translation>le paquet de données contient deux sections de lignes.</translation>
+    </message>
+    <message>
+        <source>row %1: %2 for the field &apos;%3&apos;.</source>
+        <translation>ligne %1&#xa0;: %2 pour le champ «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>le texte dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list.</source>
+        <translation>le paquet de données n&apos;a pas de liste de champs.</translation>
+    </message>
+    <message>
+        <source>the data packet has no row data.</source>
+        <translation>le paquet de données ne contient pas de lignes.</translation>
+    </message>
+    <message>
+        <source>Field index out of range</source>
+        <translation>Numéro de champ hors limites</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; must have a value</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» doit avoir une valeur.</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Impossible d&apos;effectuer cette opération sur un ensemble de données vide.</translation>
+    </message>
+    <message>
+        <source>Dataset not in edit or insert mode</source>
+        <translation>L&apos;ensemble de données n&apos;est pas en mode modification ou insertion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2: %3</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the data packet has two field lists.</source>
+        <translation>le paquet de données contient deux listes de champs.</translation>
+    </message>
+    <message>
+        <source>the field list has a field without a name.</source>
+        <translation>la liste de champs contient un champ sans nom.</translation>
+    </message>
+    <message>
+        <source>the field list holds the field &apos;%1&apos; twice.</source>
+        <translation>la liste de champs contient deux fois le champ «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the field &apos;%1&apos; holds nested data, which this program cannot keep.</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient des données imbriquées, que ce programme ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>its field &apos;%1&apos; is of the type &apos;%2&apos;, not &apos;%3&apos;.</source>
+        <translation>son champ «&#xa0;%1&#xa0;» est du type «&#xa0;%2&#xa0;», et non «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>it has no field &apos;%1&apos;.</source>
+        <translation>il lui manque le champ «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>row %1 holds nested data, which this program cannot keep.</source>
+        <translation>la ligne %1 contient des données imbriquées, que ce programme ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list before its rows.</source>
+        <translation>le paquet de données n&apos;a pas de liste de champs avant ses lignes.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+</TS>
