@@ -3,16 +3,24 @@
 // with CORVALO_BENCH_QUICK=1 it makes a short run.
 #include "agenda/Unit2b.h"
 #include "app/Unit1.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryWindow.h"
 #include "kit/ScriptedEnv.h"
 #include "meter/Unit2.h"
 #include "platform/BatchWalk.h"
 #include "platform/Table.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +81,80 @@ QString attendeeName(int n)
     return QStringLiteral("%1 %2 %3")
         .arg(QLatin1String(first[n % 6]), QLatin1String(last[(n / 6) % 6]))
         .arg(n);
+}
+
+constexpr int kHistoryRuns = 10'000;
+constexpr int kMeterTicks = 2'000;
+
+// A run of an agenda meter with its items, as the meter stores it when it stops.
+HistoryRun agendaRun(qint64 startMs, int items)
+{
+    HistoryRun r;
+    r.startMs = startMs;
+    r.endMs = startMs + 3'600'000;
+    r.elapsedSeconds = 3600;
+    r.cost = 412.5;
+    r.costPerHour = 412.5;
+    r.attendees = 7;
+    r.meetingFile = QStringLiteral("/home/user/Meetings/Weekly.kq");
+    r.currency = QStringLiteral("$");
+    r.agenda = items > 0;
+    for (int i = 0; i < items; ++i)
+        r.items.append(HistoryItem{QStringLiteral("Agenda item number %1").arg(i + 1), 5, 34.4,
+                                   290 + i, 33.2});
+    return r;
+}
+
+// 10,000 runs over four years, every other one an agenda run of 8 items, in a
+// history the program's own store created, written in one transaction.
+void fillHistory(const QString& path)
+{
+    {
+        HistoryStore store(path);
+        store.open();
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        db.open();
+        db.transaction();
+        QSqlQuery run(db);
+        run.prepare(QStringLiteral(
+            "INSERT INTO runs (start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
+            " attendees, meeting_file, currency, agenda) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery item(db);
+        item.prepare(QStringLiteral(
+            "INSERT INTO items (run_id, position, title, budget_minutes, budget_cost,"
+            " actual_seconds, actual_cost) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        const qint64 first = QDateTime::currentMSecsSinceEpoch() - 4LL * 365 * 86'400'000;
+        for (int i = 0; i < kHistoryRuns; ++i) {
+            const bool agenda = i % 2 == 0;
+            const qint64 start = first + qint64(i) * 3 * 3'600'000 + (i % 7) * 60'000;
+            const QVariantList values{start,
+                                      start + 2'700'000,
+                                      2700,
+                                      100.0 + i % 300,
+                                      300.0,
+                                      3 + i % 9,
+                                      QStringLiteral("/home/user/Meetings/Team %1.kq").arg(i % 12),
+                                      QStringLiteral("$"),
+                                      agenda ? 1 : 0};
+            for (const QVariant& v : values)
+                run.addBindValue(v);
+            run.exec();
+            const qint64 id = run.lastInsertId().toLongLong();
+            for (int k = 0; agenda && k < 8; ++k) {
+                for (const QVariant& v :
+                     QVariantList{id, k, QStringLiteral("Item %1").arg(k + 1), 10, 50.0, 600, 50.0})
+                    item.addBindValue(v);
+                item.exec();
+            }
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
 // The program in a folder of its own, with scripted boxes and a hand-moved clock.
@@ -200,6 +282,83 @@ private slots:
             meter.Timer1Timer();
         }
         meter.Button2Click();
+    }
+
+    void appendHistoryRun()
+    {
+        target("a run of 41 agenda items, one transaction; target < 5 ms");
+        QTemporaryDir dir;
+        HistoryStore store(QDir(dir.path()).filePath(QStringLiteral("history.sqlite")));
+        store.open();
+        const HistoryRun run = agendaRun(QDateTime::currentMSecsSinceEpoch(), kItems);
+        QBENCHMARK { store.append(run); }
+    }
+
+    // A fresh main window each time, over a history of 10,000 runs: from the
+    // Meeting History command to the window's first paint.
+    void openHistoryWindow()
+    {
+        QTemporaryDir dir;
+        fillHistory(QDir(dir.path()).filePath(QStringLiteral("history.sqlite")));
+        std::vector<double> opens;
+        int shown = 0;
+        for (int i = 0; i < (kQuick ? 3 : 10); ++i) {
+            ScriptedEnv env;
+            env.bind(dir.path());
+            std::unique_ptr<TForm1> form(TForm1::create(env.env));
+            form->show();
+            QCoreApplication::processEvents();
+            bool painted = false;
+            QElapsedTimer clock;
+            clock.start();
+            form->MeetingHistory1->trigger();
+            HistoryWindow* window = form->historyWindow();
+            QVERIFY(window);
+            PaintProbe probe(window, [&] { painted = true; });
+            while (!painted && clock.elapsed() < 10'000)
+                QCoreApplication::processEvents();
+            QVERIFY2(painted, "the history window did not paint");
+            opens.push_back(clock.nsecsElapsed() / 1e6);
+            shown = int(window->shownRuns().size());
+        }
+        QCOMPARE(shown, kHistoryRuns);
+        qInfo("History window over %d runs, open to first paint: median %.1f ms, worst %.1f ms "
+              "(target < 200 ms)",
+              kHistoryRuns, median(opens), *std::max_element(opens.begin(), opens.end()));
+    }
+
+    // The agenda meter's ticks leave the history alone: no connection is
+    // opened and no file is made until the meter stops, which stores its run.
+    void meterTicksLeaveHistoryAlone()
+    {
+        Program p;
+        TForm1& w = *p.form;
+        for (int i = 1; i <= 5; ++i) {
+            w.DS2->append();
+            w.DS2->setValue(QStringLiteral("No"), i);
+            w.DS2->setValue(QStringLiteral("Item"), QStringLiteral("Item %1").arg(i));
+            w.DS2->setValue(QStringLiteral("Time"), 1);
+            w.DS2->post();
+        }
+        const QString path = w.historyPath();
+        w.CBAgenda->setChecked(true);
+        w.BtnStartClick();
+        TDispFormB& meter = *w.DispFormB;
+        QVERIFY(activateMeter(meter));
+        const auto connections = QSqlDatabase::connectionNames().size();
+        for (int i = 0; i < kMeterTicks; ++i) {
+            p.clock.advance(1000);
+            meter.Timer1Timer();
+            meter.Timer1->stop();
+        }
+        const bool untouched =
+            QSqlDatabase::connectionNames().size() == connections && !QFileInfo::exists(path);
+        meter.Button2Click();
+        qInfo("Database work during %d meter ticks: %s (target: none; one record when the "
+              "meter stops)",
+              kMeterTicks, untouched ? "none" : "some");
+        QVERIFY(untouched);
+        QVERIFY2(QFileInfo::exists(path), "the stopped meter stored no run");
     }
 
     // The simple meter on the real clock: the processor time it takes, and

@@ -10,7 +10,6 @@
 #include "platform/Table.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -20,19 +19,13 @@ namespace
 
 enum class Look { Plain, Amber, Red };
 
-void activate(TDispFormB& b)
-{
-    QApplication::processEvents();
-    if (b.activationPending())
-        b.FormActivate();
-}
-
 TDispFormB& startMeter(TForm1& w)
 {
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.DispFormB;
-    activate(b);
+    if (!activateMeter(b))
+        QTest::qFail("the agenda meter did not begin its run", __FILE__, __LINE__);
     return b;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/Table.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -64,19 +63,12 @@ private:
 
 const QString kHistory = QStringLiteral("history.sqlite");
 
-void activate(MeterWindow& m)
-{
-    QApplication::processEvents();
-    if (m.activationPending())
-        m.FormActivate();
-}
-
 // A simple meter run of `seconds`, ended by Stop.
 void simpleRun(AppFixture& f, TForm1& w, int seconds)
 {
     w.CBAgenda->setChecked(false);
     w.BtnStartClick();
-    activate(*w.DispForm);
+    QVERIFY(activateMeter(*w.DispForm));
     f.clock.advanceSeconds(seconds);
     w.DispForm->Timer1Timer();
     w.DispForm->Button2Click();
@@ -88,7 +80,7 @@ void agendaRun(AppFixture& f, TForm1& w, const QList<int>& seconds)
     w.CBAgenda->setChecked(true);
     w.BtnStartClick();
     TDispFormB& b = *w.DispFormB;
-    activate(b);
+    QVERIFY(activateMeter(b));
     for (int i = 0; i < seconds.size(); ++i) {
         if (i > 0)
             QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, i).center());
@@ -203,7 +195,7 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         w.BtnStartClick();
-        activate(*w.DispForm);
+        QVERIFY(activateMeter(*w.DispForm));
         f.clock.advanceSeconds(20);
         w.DispForm->Button1Click(); // pause
         f.clock.advanceSeconds(100);

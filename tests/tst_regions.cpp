@@ -58,12 +58,6 @@ QByteArray costLine(const QByteArray& totals)
     return lines.size() > 1 ? lines[1].trimmed() : QByteArray();
 }
 
-template <class Meter> void activate(Meter& m)
-{
-    if (!QTest::qWaitForWindowActive(&m) && m.activationPending())
-        m.FormActivate();
-}
-
 void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -202,7 +196,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     // 100 + 1234.50 + 65.50 an hour for 45 seconds: 17.50 on top of the carried cost.
     w.BtnStartClick();
     TDispForm& m = *w.DispForm;
-    activate(m);
+    QVERIFY(activateMeter(m));
     f.clock.advanceSeconds(45);
     m.Timer1Timer();
     QCOMPARE(m.LabelCost->text(), runShown);
@@ -271,7 +265,7 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.DispFormB;
-    activate(b);
+    QVERIFY(activateMeter(b));
     f.clock.advanceSeconds(90);
     b.Timer1Timer();
     QCOMPARE(b.NG->cell(4, 0), firstCell);
