@@ -424,6 +424,8 @@ private slots:
         const QString bare = QStringLiteral(CORVALO_BARE);
         const QString program = QStringLiteral(CORVALO_PROGRAM);
         const QStringList args{QStringLiteral("--quit-after-first-paint"), small.form->CurrentFile};
+        // A meeting is held by one Corvalo at a time: let the program have it.
+        small.form.reset();
         runToExit(bare, {}); // both find the libraries and fonts cached
         runToExit(program, args);
         std::vector<double> appMs, bareMs, appMb, bareMb;
