@@ -1,11 +1,11 @@
 #include "platform/Prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QAbstractButton>
 
 bool Prompts::confirm(const QString& text)
 {
@@ -66,10 +66,14 @@ QString Prompts::withDefaultExt(const QString& name, const QString& defaultExt)
     return name + QLatin1Char('.') + defaultExt;
 }
 
-Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QString& text,
-                                   int buttons)
+namespace
 {
-    QMessageBox box(m_parent ? m_parent->window() : nullptr);
+
+// A message box's icon, title and text. The program's texts use a bare CR as
+// the line break.
+void setUpBox(QMessageBox& box, Prompts::Kind kind, const QString& title, const QString& text)
+{
+    using Kind = Prompts::Kind;
     switch (kind) {
     case Kind::Confirmation:
         box.setIcon(QMessageBox::Question);
@@ -88,11 +92,19 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
         break;
     }
     box.setWindowTitle(title);
-    // The program's texts use a bare CR as the line break.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
+}
+
+} // namespace
+
+Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QString& text,
+                                   int buttons)
+{
+    QMessageBox box(m_parent ? m_parent->window() : nullptr);
+    setUpBox(box, kind, title, text);
     QMessageBox::StandardButtons set;
     if (buttons & Ok)
         set |= QMessageBox::Ok;
@@ -130,28 +142,7 @@ Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QStrin
 int QtPrompts::ask(const Question& question)
 {
     QMessageBox box(m_parent ? m_parent->window() : nullptr);
-    switch (question.kind) {
-    case Kind::Confirmation:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Kind::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Kind::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Kind::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Kind::Plain:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    box.setWindowTitle(question.title);
-    QString shown = question.text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setText(shown);
+    setUpBox(box, question.kind, question.title, question.text);
     QList<QPushButton*> buttons;
     for (int i = 0; i < question.buttons.size(); ++i) {
         // Roles only place the buttons; the answer is the button itself.
