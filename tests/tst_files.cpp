@@ -1,21 +1,22 @@
 // The meeting file set: the three names, the totals file, New/Open/Save/Save As,
 // the titles, the save at exit, and what happens when files fail to read or write.
-#include "support/TestSupport.h"
 #include "agenda/AgendaTable.h"
 #include "attendees/AttendeeTable.h"
+#include "kit/FileSizeLimit.h"
+#include "support/TestSupport.h"
 
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
 #include "platform/Table.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -105,31 +106,6 @@ QByteArray totalsLines(const QList<QByteArray>& lines)
         out += l + "\r\n";
     return out;
 }
-
-// Makes every write of this process fail once a file would grow beyond `bytes`:
-// the way a full device behaves, without needing a device of our own (the tests
-// run as root, for whom permissions do not stop a write).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -574,8 +550,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Confirmation);
-    QCOMPARE(f.prompts.asked[0].buttons,
-             int(Prompts::Save | Prompts::DontSave | Prompts::Cancel));
+    QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Save | Prompts::DontSave | Prompts::Cancel));
     QVERIFY(f.prompts.dialogs.isEmpty());
     QCOMPARE(snapshot(f.dir.path()), before);
 

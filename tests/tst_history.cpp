@@ -1,6 +1,7 @@
 // The meeting history: what the meters' runs leave in the database, the
 // history window (sums, filters, charts, export, delete) and the faults a
 // history file can have, each with the meeting going on untouched.
+#include "kit/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
@@ -36,30 +37,6 @@
 
 namespace
 {
-
-// Every write of this process fails once a file would grow beyond `bytes`,
-// as on a full device (the tests run as root, whom permissions do not stop).
-class WriteLimit
-{
-public:
-    explicit WriteLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~WriteLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 const QString kHistory = QStringLiteral("history.sqlite");
 
@@ -619,7 +596,7 @@ private slots:
         w.SaveMeeting();
         const QByteArray agendaFile = f.readFile(QStringLiteral("default.k1"));
         {
-            WriteLimit limit(0); // no file may grow at all
+            FileSizeLimit limit(0); // no file may grow at all
             agendaRun(f, w, {90});
         }
         QCOMPARE(w.ElapsedSeconds, 90);

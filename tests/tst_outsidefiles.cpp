@@ -5,6 +5,7 @@
 // meeting's own files are either as they were or the new save.
 #include "agenda/AgendaTable.h"
 #include "attendees/AttendeeTable.h"
+#include "kit/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
@@ -106,30 +107,6 @@ void sparseFile(const QString& path, qint64 size)
     QVERIFY(f.open(QIODevice::WriteOnly));
     QVERIFY(f.resize(size));
 }
-
-// Makes every write of this process fail once a file would grow beyond `bytes`,
-// as a full disk does (the tests run as root, whom permissions do not stop).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // The program's folder holds the meeting Weekly.kq (Ann, 100, present);
 // another folder stands for everything outside the meeting.

@@ -1,6 +1,6 @@
 #include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
 #include "app/Unit1.h"
+#include "attendees/AttendeeTable.h"
 #include "platform/Error.h"
 #include "platform/Table.h"
 
@@ -1244,8 +1244,9 @@ void TestTable::packetOfAnotherTableIsRefused_data()
         << false << attendeeFields << QByteArray("<ROW Name=\"Ann\"/>")
         << "\"%1\" is not an agenda: it has no field 'No'.";
     QTest::newRow("a field missing")
-        << true << QByteArray("<FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"30\"/>"
-                              "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>")
+        << true
+        << QByteArray("<FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"30\"/>"
+                      "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>")
         << QByteArray("<ROW Name=\"Ann\"/>")
         << "\"%1\" is not an attendee list: it has no field 'Checked'.";
     QTest::newRow("a field of another type")
@@ -1253,8 +1254,9 @@ void TestTable::packetOfAnotherTableIsRefused_data()
         << QByteArray("<ROW Name=\"Ann\" Rate=\"lots\"/>")
         << "\"%1\" is not an attendee list: its field 'Rate' is of the type 'string', not 'r8'.";
     QTest::newRow("a narrower number")
-        << false << QByteArray(agendaFields).replace("\"Time\" fieldtype=\"i4\"",
-                                                     "\"Time\" fieldtype=\"i2\"")
+        << false
+        << QByteArray(agendaFields)
+               .replace("\"Time\" fieldtype=\"i4\"", "\"Time\" fieldtype=\"i2\"")
         << QByteArray("<ROW No=\"1\" Time=\"5\"/>")
         << "\"%1\" is not an agenda: its field 'Time' is of the type 'i2', not 'i4'.";
     QTest::newRow("a field twice")
@@ -1289,10 +1291,10 @@ void TestTable::packetOfAnotherTableIsRefused()
     if (attendees)
         addAttendee(t, QStringLiteral("Kept"), 1.0, true);
     const QStringList before = viewRows(t);
-    const QByteArray packet = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
-                              "<METADATA><FIELDS>" +
-                              fields + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + rows +
-                              "</ROWDATA></DATAPACKET>";
+    const QByteArray packet =
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+        "<METADATA><FIELDS>" +
+        fields + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
     QCOMPARE(errorOf([&] { t.loadPacket(packet, QStringLiteral("Weekly.kq")); }),
              message.arg(QStringLiteral("Weekly.kq")));
     QCOMPARE(viewRows(t), before);
@@ -1335,22 +1337,23 @@ void TestTable::unknownFieldsAreCarriedThrough()
     addAttendee(t, QStringLiteral("Cy"), 1.0, false);
 
     const QByteArray once = t.toPacket();
-    QCOMPARE(once,
-             QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
-                        "<METADATA><FIELDS>"
-                        "<FIELD attrname=\"Name\" fieldtype=\"string\" required=\"true\" WIDTH=\"30\"/>"
-                        "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
-                        "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
-                        "<FIELD attrname=\"Email\" fieldtype=\"string\" WIDTH=\"80\" "
-                        "xsubtype=\"mail\"/>"
-                        "<FIELD attrname=\"Since\" fieldtype=\"date\"/>"
-                        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
-                        "<ROW Name=\"Abe\" Rate=\"12.5\" Email=\"zoe@example.org\" "
-                        "Since=\"20240131\"/>"
-                        "<ROW Name=\"Al\" Checked=\"TRUE\" Email=\"\"/>"
-                        "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
-                        "<ROW Name=\"Cy\" Rate=\"1\" Checked=\"FALSE\"/>"
-                        "</ROWDATA></DATAPACKET>"));
+    QCOMPARE(
+        once,
+        QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+                   "<METADATA><FIELDS>"
+                   "<FIELD attrname=\"Name\" fieldtype=\"string\" required=\"true\" WIDTH=\"30\"/>"
+                   "<FIELD attrname=\"Rate\" fieldtype=\"r8\"/>"
+                   "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+                   "<FIELD attrname=\"Email\" fieldtype=\"string\" WIDTH=\"80\" "
+                   "xsubtype=\"mail\"/>"
+                   "<FIELD attrname=\"Since\" fieldtype=\"date\"/>"
+                   "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                   "<ROW Name=\"Abe\" Rate=\"12.5\" Email=\"zoe@example.org\" "
+                   "Since=\"20240131\"/>"
+                   "<ROW Name=\"Al\" Checked=\"TRUE\" Email=\"\"/>"
+                   "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
+                   "<ROW Name=\"Cy\" Rate=\"1\" Checked=\"FALSE\"/>"
+                   "</ROWDATA></DATAPACKET>"));
 
     // Read back, and taken over by another table as a load does, the same.
     Table side(QStringLiteral("DS1"));
