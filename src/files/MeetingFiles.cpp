@@ -56,25 +56,8 @@ void showLoadedTables(TForm1& w)
 {
     w.DS1AfterPost();
     w.DBGrid1->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    switch (w.meeting.Decimals) {
-    case 0:
-        w.N01Click();
-        break;
-    case 1:
-        w.N11Click();
-        break;
-    case 2:
-        w.N21Click();
-        break;
-    case 3:
-        w.N31Click();
-        break;
-    case 4:
-        w.N41Click();
-        break;
-    default:
-        break;
-    }
+    if (w.meeting.decimalsShown())
+        w.applyDecimals(w.meeting.Decimals);
     w.DS2AfterPost();
     w.DBGrid2->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     w.DBGrid2->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
