@@ -217,7 +217,7 @@ private slots:
     void loadMeeting()
     {
         target("10,000 attendees and 41 agenda items; target < 50 ms");
-        const QString file = big->form->CurrentFile;
+        const QString file = big->form->meeting.CurrentFile;
         QBENCHMARK { big->form->LoadMeeting(file); }
         QCOMPARE(big->form->DS1->recordCount(), kAttendees);
     }
@@ -423,7 +423,8 @@ private slots:
         small.fill(6, 3);
         const QString bare = QStringLiteral(CORVALO_BARE);
         const QString program = QStringLiteral(CORVALO_PROGRAM);
-        const QStringList args{QStringLiteral("--quit-after-first-paint"), small.form->CurrentFile};
+        const QStringList args{QStringLiteral("--quit-after-first-paint"),
+                               small.form->meeting.CurrentFile};
         // A meeting is held by one Corvalo at a time: let the program have it.
         small.form.reset();
         runToExit(bare, {}); // both find the libraries and fonts cached

@@ -363,8 +363,8 @@ private slots:
         {
             AppFixture f;
             TForm1& w = started(f);
-            w.ElapsedSeconds = 3723;
-            w.ElapsedCost = 1234.5;
+            w.meeting.ElapsedSeconds = 3723;
+            w.meeting.ElapsedCost = 1234.5;
             w.UpdateTimeLabels();
             w.UpdateCostLabels();
             QApplication::processEvents();

@@ -262,8 +262,8 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addRow(*w.DS2, {1}); // neither title nor budget
-        w.SimpleTimerUsed = true;
-        w.DispMode = 1;
+        w.meeting.SimpleTimerUsed = true;
+        w.meeting.DispMode = 1;
         w.CBAgenda->setChecked(true);
         w.PageControl1->setCurrentWidget(w.Attendees);
 
@@ -274,8 +274,8 @@ private slots:
         QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
         QVERIFY(!w.DispFormB->isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(w.SimpleTimerUsed);
-        QCOMPARE(w.DispMode, 1);
+        QVERIFY(w.meeting.SimpleTimerUsed);
+        QCOMPARE(w.meeting.DispMode, 1);
         QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
         QVERIFY(!w.DS2->controlsDisabled());
     }
@@ -287,8 +287,8 @@ private slots:
         for (int i = 1; i <= 45; ++i)
             addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 1});
         addRow(*w.DS2, {46}); // not an item
-        w.SimpleTimerUsed = true;
-        w.ElapsedSeconds = 600;
+        w.meeting.SimpleTimerUsed = true;
+        w.meeting.ElapsedSeconds = 600;
         w.CBAgenda->setChecked(true);
 
         w.BtnStartClick();
@@ -301,8 +301,8 @@ private slots:
         QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
         QVERIFY(!w.DispFormB->isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(w.SimpleTimerUsed);
-        QCOMPARE(w.ElapsedSeconds, 600);
+        QVERIFY(w.meeting.SimpleTimerUsed);
+        QCOMPARE(w.meeting.ElapsedSeconds, 600);
     }
 
     void fortyOneItemsFillEverySlot()
@@ -464,8 +464,8 @@ private slots:
         QCOMPARE(b.NG->colFontColor(2), QColor(Qt::red));
         QCOMPARE(b.NG->colFontColor(3), QColor(0, 0, 128));
         QCOMPARE(b.NG->colFontColor(4), QColor(Qt::red));
-        QCOMPARE(w.DispMode, 0);
-        QVERIFY(!w.SimpleTimerUsed);
+        QCOMPARE(w.meeting.DispMode, 0);
+        QVERIFY(!w.meeting.SimpleTimerUsed);
     }
 
     void itemCellsAndCarriedFigures()
@@ -505,9 +505,9 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}, {2, QStringLiteral("B"), 10, 30, 1.0}});
-        w.SimpleTimerUsed = true;
-        w.ElapsedSeconds = 600;
-        w.ElapsedCost = 20;
+        w.meeting.SimpleTimerUsed = true;
+        w.meeting.ElapsedSeconds = 600;
+        w.meeting.ElapsedCost = 20;
         f.prompts.answers << Prompts::Button(answer);
         w.CBAgenda->setChecked(true);
         w.startAgendaMeter();
@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(b.NG->cell(2, 0), firstTime);
         QCOMPARE(double(b.ActualCost[0]), firstCost);
         QCOMPARE(b.ActualSeconds[1], 30);
-        QVERIFY(!w.SimpleTimerUsed);
+        QVERIFY(!w.meeting.SimpleTimerUsed);
         // The table itself changes only when the meter closes.
         QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).first(), QVariant(60));
     }
@@ -535,8 +535,8 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        w.ElapsedSeconds = 600;
-        w.SimpleTimerUsed = false;
+        w.meeting.ElapsedSeconds = 600;
+        w.meeting.SimpleTimerUsed = false;
         startMeter(w);
         QVERIFY(f.prompts.asked.isEmpty());
     }
@@ -546,9 +546,9 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}});
-        w.SimpleTimerUsed = true;
-        w.ElapsedSeconds = 600;
-        w.ElapsedCost = 20;
+        w.meeting.SimpleTimerUsed = true;
+        w.meeting.ElapsedSeconds = 600;
+        w.meeting.ElapsedCost = 20;
         w.Automaticallyreset1->setChecked(true);
         w.CBAgenda->setChecked(true);
         f.prompts.answers << Prompts::Ok;
@@ -701,7 +701,7 @@ private slots:
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.ElapsedSeconds, 30);
+        QCOMPARE(w.meeting.ElapsedSeconds, 30);
         QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), QVariantList{30});
     }
 
@@ -755,8 +755,8 @@ private slots:
         QCOMPARE(b.ActualSeconds[0], 10);
         QCOMPARE(double(b.ActualCost[0]), 10.0);
         b.Button2Click();
-        QCOMPARE(w.ElapsedSeconds, 10);
-        QCOMPARE(w.ElapsedCost, 10.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 10);
+        QCOMPARE(w.meeting.ElapsedCost, 10.0);
     }
 
     void runWithoutAnItemAsks()
@@ -898,12 +898,13 @@ private slots:
         QCOMPARE(costs[4], QVariant(0.5));
 
         const int total = times[0].toInt() + times[1].toInt() + times[2].toInt() + times[3].toInt();
-        QCOMPARE(w.ElapsedSeconds, total);
-        QVERIFY(qAbs(w.ElapsedCost - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
-        QCOMPARE(w.DispMode, 0);
+        QCOMPARE(w.meeting.ElapsedSeconds, total);
+        QVERIFY(qAbs(w.meeting.ElapsedCost - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
+        QCOMPARE(w.meeting.DispMode, 0);
         QCOMPARE(w.LabelTime->text(), TForm1::TimeText(total));
         QCOMPARE(w.LabelTime2->text(), w.LabelTime->text());
-        QCOMPARE(w.LabelCost->text(), QStringLiteral("\u20AC") + w.CostNumber(w.ElapsedCost));
+        QCOMPARE(w.LabelCost->text(),
+                 QStringLiteral("\u20AC") + w.CostNumber(w.meeting.ElapsedCost));
         QCOMPARE(w.LabelCost2->text(), w.LabelCost->text());
         QVERIFY(!w.AgendaBatchUpdate);
         QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
@@ -911,10 +912,10 @@ private slots:
         QVERIFY(!b.timerOn());
 
         // A second close hands nothing back again.
-        w.ElapsedSeconds = 0;
+        w.meeting.ElapsedSeconds = 0;
         b.close();
         b.FormClose();
-        QCOMPARE(w.ElapsedSeconds, 0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 0);
     }
 
     void closeBoxClosesLikeStop()
@@ -925,7 +926,7 @@ private slots:
         TDispFormB& b = startMeter(w);
         f.clock.advanceSeconds(3);
         QVERIFY(b.close());
-        QCOMPARE(w.ElapsedSeconds, 3);
+        QCOMPARE(w.meeting.ElapsedSeconds, 3);
         QVERIFY(w.isVisible());
     }
 
@@ -971,7 +972,7 @@ private slots:
         QCOMPARE(b.NG->cell(2, 0), QStringLiteral("100:00:07"));
         QCOMPARE(b.LabelATime->text(), QStringLiteral("101:00:07"));
         b.Button2Click();
-        QCOMPARE(w.ElapsedSeconds, 101 * 3600 + 7);
+        QCOMPARE(w.meeting.ElapsedSeconds, 101 * 3600 + 7);
         QCOMPARE(w.LabelTime->text(), QStringLiteral("101:00:07"));
     }
 
@@ -1031,8 +1032,8 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{60, 120}));
         QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), (QVariantList{3.0, 6.0}));
-        QCOMPARE(w.ElapsedSeconds, 180);
-        QCOMPARE(w.ElapsedCost, 9.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 180);
+        QCOMPARE(w.meeting.ElapsedCost, 9.0);
         QCOMPARE(w.LabelTime->text(), QStringLiteral("00:03:00"));
         QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:03:00"));
         QCOMPARE(w.LabelCost->text(), QStringLiteral("$9.00"));

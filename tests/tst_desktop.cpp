@@ -80,7 +80,7 @@ void TestDesktop::ctrlShiftSSavesAs()
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QVERIFY(f.prompts.dialogs.first().save);
-    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly.kq"))));
 }
 

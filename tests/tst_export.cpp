@@ -180,7 +180,7 @@ void TestExport::resultRows()
     addRow(*w.DS2, row);
     QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
     items[decimals]->trigger();
-    QCOMPARE(w.Decimals, decimals);
+    QCOMPARE(w.meeting.Decimals, decimals);
 
     const QByteArray expected = line.isEmpty() ? kHeading : kHeading + line + "\r\n";
     QCOMPARE(exportTo(f, w, QStringLiteral("out.csv")), expected);

@@ -161,8 +161,8 @@ void FaultsTest::simpleMeterClockJumps()
     AppFixture f;
     TForm1& w = f.start();
     addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
-    w.ElapsedSeconds = 600;
-    w.ElapsedCost = 600;
+    w.meeting.ElapsedSeconds = 600;
+    w.meeting.ElapsedCost = 600;
     TDispForm& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
     QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
@@ -190,8 +190,8 @@ void FaultsTest::simpleMeterClockJumps()
 
     QVERIFY(!m.isVisible());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.ElapsedSeconds, finalSeconds);
-    QCOMPARE(w.ElapsedCost, double(finalSeconds));
+    QCOMPARE(w.meeting.ElapsedSeconds, finalSeconds);
+    QCOMPARE(w.meeting.ElapsedCost, double(finalSeconds));
     QCOMPARE(w.LabelTime->text(), finalTime);
     QCOMPARE(w.LabelTime2->text(), finalTime);
     QCOMPARE(w.LabelCost->text(), finalCost + QStringLiteral(" $"));
@@ -244,8 +244,8 @@ void FaultsTest::agendaMeterClockJumps()
     QVERIFY(w.isVisible());
     QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{finalSeconds, 0}));
     QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost"))[0].toDouble(), double(finalSeconds));
-    QCOMPARE(w.ElapsedSeconds, finalSeconds);
-    QCOMPARE(w.ElapsedCost, double(finalSeconds));
+    QCOMPARE(w.meeting.ElapsedSeconds, finalSeconds);
+    QCOMPARE(w.meeting.ElapsedCost, double(finalSeconds));
     QCOMPARE(w.LabelTime->text(), finalTime);
     QCOMPARE(w.LabelTime2->text(), finalTime);
     QCOMPARE(w.LabelCost->text(), QStringLiteral("$") + finalCost);
@@ -286,8 +286,8 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     f.clock.advanceSeconds(kHour);
     click(b.Button2);
     QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
-    QCOMPARE(w.ElapsedSeconds, 7195);
-    QCOMPARE(w.ElapsedCost, 7195.0);
+    QCOMPARE(w.meeting.ElapsedSeconds, 7195);
+    QCOMPARE(w.meeting.ElapsedCost, 7195.0);
     QCOMPARE(w.LabelTime->text(), QStringLiteral("01:59:55"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("$7,195.00"));
 }
@@ -302,9 +302,9 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 2'000'000'000, 1.0});
     addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 2'000'000'000, 2.0});
-    w.SimpleTimerUsed = true;
-    w.ElapsedSeconds = 2'000'000'000;
-    w.ElapsedCost = 4;
+    w.meeting.SimpleTimerUsed = true;
+    w.meeting.ElapsedSeconds = 2'000'000'000;
+    w.meeting.ElapsedCost = 4;
     f.prompts.answers = {Prompts::Yes};
     TDispFormB& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
@@ -318,7 +318,7 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     click(b.Button2);
 
     QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{INT_MAX, 2'000'000'000}));
-    QCOMPARE(w.ElapsedSeconds, INT_MAX);
+    QCOMPARE(w.meeting.ElapsedSeconds, INT_MAX);
     QCOMPARE(w.LabelTime->text(), QStringLiteral("596523:14:07"));
 }
 
@@ -396,8 +396,8 @@ void FaultsTest::simpleMeterThirtyHours()
     QCOMPARE(m.LabelTime->text(), QStringLiteral("30:00:07"));
     click(m.Button2);
 
-    QCOMPARE(w.ElapsedSeconds, 108007);
-    QCOMPARE(w.ElapsedCost, costOf(108007));
+    QCOMPARE(w.meeting.ElapsedSeconds, 108007);
+    QCOMPARE(w.meeting.ElapsedCost, costOf(108007));
     QCOMPARE(w.LabelTime->text(), QStringLiteral("30:00:07"));
     QCOMPARE(w.LabelTime2->text(), QStringLiteral("30:00:07"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("2,265.15 $"));
@@ -440,8 +440,8 @@ void FaultsTest::agendaMeterThirtyHours()
     const QVariantList costs = column(*w.DS2, QStringLiteral("BaseCost"));
     QCOMPARE(costs[0].toDouble(), 2265.0);
     QCOMPARE(costs[1].toDouble(), costOf(7));
-    QCOMPARE(w.ElapsedSeconds, 108007);
-    QCOMPARE(w.ElapsedCost, costOf(108007));
+    QCOMPARE(w.meeting.ElapsedSeconds, 108007);
+    QCOMPARE(w.meeting.ElapsedCost, costOf(108007));
     QCOMPARE(w.LabelTime->text(), QStringLiteral("30:00:07"));
     QCOMPARE(w.LabelTime2->text(), QStringLiteral("30:00:07"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("$2,265.15"));
@@ -460,10 +460,10 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     QTemporaryDir elsewhere;
     AppFixture f;
     TForm1& w = f.start();
-    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("default.kq")));
+    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("default.kq")));
     addRow(*w.DS1, {QStringLiteral("Ann"), 30.0, true});
-    w.ElapsedSeconds = 754;
-    w.ElapsedCost = 81.2;
+    w.meeting.ElapsedSeconds = 754;
+    w.meeting.ElapsedCost = 81.2;
     QVERIFY(QDir(f.dir.path()).removeRecursively());
 
     f.prompts.choices = {QStringLiteral("Cancel")};
@@ -479,7 +479,7 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
     QCOMPARE(w.DS1->recordCount(), 1);
-    QCOMPARE(w.ElapsedSeconds, 754);
+    QCOMPARE(w.meeting.ElapsedSeconds, 754);
 
     const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));
     f.prompts.clear();
@@ -578,10 +578,10 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
         TForm1& w = f.start();
         addRow(*w.DS1, {QStringLiteral("Ann"), 1234.5, true});
         addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 90, 12.34});
-        w.ItemSeconds[3] = 45;
-        w.ItemCost[3] = 0.07L;
+        w.meeting.ItemSeconds[3] = 45;
+        w.meeting.ItemCost[3] = 0.07L;
         run72Seconds(w);
-        QCOMPARE(w.ElapsedCost, 24.69);
+        QCOMPARE(w.meeting.ElapsedCost, 24.69);
         f.exit();
         QCOMPARE(costLine(), writtenCost);
     }
@@ -589,13 +589,13 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     QVERIFY2(region.enter(reader, readerC), readerC.constData());
     {
         TForm1& w = f.start();
-        QCOMPARE(w.ElapsedSeconds, 72);
-        QCOMPARE(w.ElapsedCost, 24.69);
-        QCOMPARE(double(w.ItemCost[3]), 0.07);
+        QCOMPARE(w.meeting.ElapsedSeconds, 72);
+        QCOMPARE(w.meeting.ElapsedCost, 24.69);
+        QCOMPARE(double(w.meeting.ItemCost[3]), 0.07);
         QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
         QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
         run72Seconds(w);
-        QCOMPARE(w.ElapsedCost, 49.38);
+        QCOMPARE(w.meeting.ElapsedCost, 49.38);
         QCOMPARE(w.LabelCost->text(), readerShown);
         f.exit();
         QCOMPARE(costLine(), readerCost);
@@ -604,9 +604,9 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     QVERIFY2(region.enter(writer, writerC), writerC.constData());
     {
         TForm1& w = f.start();
-        QCOMPARE(w.ElapsedSeconds, 144);
-        QCOMPARE(w.ElapsedCost, 49.38);
-        QCOMPARE(double(w.ItemCost[3]), 0.07);
+        QCOMPARE(w.meeting.ElapsedSeconds, 144);
+        QCOMPARE(w.meeting.ElapsedCost, 49.38);
+        QCOMPARE(double(w.meeting.ItemCost[3]), 0.07);
         QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
         QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
     }

@@ -368,15 +368,15 @@ void TestFiles::saveWritesTheThreeFiles()
     TForm1& w = f.start();
     addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    w.ElapsedSeconds = 754;
-    w.ElapsedCost = 81.2;
-    w.ItemSeconds[3] = 9;
-    w.ItemCost[3] = 2.5L;
+    w.meeting.ElapsedSeconds = 754;
+    w.meeting.ElapsedCost = 81.2;
+    w.meeting.ItemSeconds[3] = 9;
+    w.meeting.ItemCost[3] = 2.5L;
     f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
     w.SaveAs1->trigger();
     QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
 
-    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
     const auto& d = f.prompts.dialogs;
     QCOMPARE(d.size(), 1);
     QVERIFY(d[0].save);
@@ -407,7 +407,7 @@ void TestFiles::saveWritesAMainNameWithoutExtension()
     AppFixture f;
     TForm1& w = f.start();
     addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
-    w.CurrentFile = f.path(QStringLiteral("Weekly"));
+    w.meeting.CurrentFile = f.path(QStringLiteral("Weekly"));
     w.Save1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly"))));
@@ -446,7 +446,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
 
     addRow(*w.DS1, {QStringLiteral("New"), 1.0, true});
     addRow(*w.DS2, {2, QStringLiteral("New item"), 5, 0, 0.0});
-    w.ElapsedSeconds = 99;
+    w.meeting.ElapsedSeconds = 99;
     w.Save1->trigger();
 
     const QStringList errs = f.prompts.errors();
@@ -461,7 +461,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
         QCOMPARE(f.readFile(QStringLiteral("Weekly.k2")), QByteArray("1\r\n2\r\n"));
     // The meeting is still open as it was.
     QCOMPARE(names(*w.DS1), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
-    QCOMPARE(w.CurrentFile, mainFile);
+    QCOMPARE(w.meeting.CurrentFile, mainFile);
 }
 
 void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
@@ -469,7 +469,7 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     AppFixture f;
     TForm1& w = f.start();
     QVERIFY(f.prompts.asked.isEmpty());
-    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("default.kq")));
+    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("default.kq")));
     QVERIFY(w.DS1->active());
     QVERIFY(w.DS2->active());
     QCOMPARE(w.DS1->recordCount(), 0);
@@ -485,22 +485,22 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Bea")});
     QCOMPARE(w.DS2->recordCount(), 0);
-    QCOMPARE(w.CurrentFile, other);
+    QCOMPARE(w.meeting.CurrentFile, other);
 }
 
 void TestFiles::totalsFileOfTwoLinesThroughOpen()
 {
     AppFixture f;
     TForm1& w = f.start();
-    w.ItemSeconds[5] = 77;
+    w.meeting.ItemSeconds[5] = 77;
     const QString mainFile = f.path(QStringLiteral("Two.kq"));
     writeSet(mainFile, {QStringLiteral("Ann")}, {}, "3725\r\n12.5\r\n");
     f.prompts.fileNames = {mainFile};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.ElapsedSeconds, 3725);
-    QCOMPARE(w.ElapsedCost, 12.5);
-    QCOMPARE(w.ItemSeconds[5], 0); // a totals file that is there sets every pair
+    QCOMPARE(w.meeting.ElapsedSeconds, 3725);
+    QCOMPARE(w.meeting.ElapsedCost, 12.5);
+    QCOMPARE(w.meeting.ItemSeconds[5], 0); // a totals file that is there sets every pair
     QCOMPARE(w.LabelTime->text(), QStringLiteral("01:02:05"));
     QCOMPARE(w.LabelTime2->text(), QStringLiteral("01:02:05"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 $"));
@@ -521,12 +521,12 @@ void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
 
     f.prompts.fileNames = {a};
     w.Open1->trigger();
-    QCOMPARE(w.ElapsedSeconds, 10);
+    QCOMPARE(w.meeting.ElapsedSeconds, 10);
     f.prompts.fileNames = {b};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.ElapsedSeconds, 0);
-    QCOMPARE(w.ElapsedCost, 0.0);
+    QCOMPARE(w.meeting.ElapsedSeconds, 0);
+    QCOMPARE(w.meeting.ElapsedCost, 0.0);
     w.Save1->trigger();
 
     QList<QByteArray> expected{"0", "0"};
@@ -539,7 +539,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     AppFixture f;
     TForm1& w = f.start();
     w.New1->trigger();
-    QVERIFY(w.CurrentFile.isEmpty());
+    QVERIFY(w.meeting.CurrentFile.isEmpty());
     addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
     f.prompts.clear();
     const auto before = snapshot(f.dir.path());
@@ -561,14 +561,14 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QCOMPARE(snapshot(f.dir.path()), before);
-    QVERIFY(w.CurrentFile.isEmpty());
+    QVERIFY(w.meeting.CurrentFile.isEmpty());
 
     // OK and a name: the three files.
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("Fresh"))}; // the dialog adds ".kq"
     w.Save1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("Fresh.kq")));
+    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("Fresh.kq")));
     for (const char* n : {"Fresh.kq", "Fresh.k1", "Fresh.k2"})
         QVERIFY2(QFileInfo::exists(f.path(QLatin1String(n))), n);
 }
@@ -610,7 +610,7 @@ void TestFiles::cancelAtSaveNewFileStops()
     TForm1& w = f.start();
     w.New1->trigger();
     addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
-    w.ElapsedSeconds = 120;
+    w.meeting.ElapsedSeconds = 120;
     w.show();
     const auto before = snapshot(f.dir.path());
     f.prompts.clear();
@@ -626,9 +626,9 @@ void TestFiles::cancelAtSaveNewFileStops()
     QVERIFY(f.prompts.dialogs.isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
-    QVERIFY(w.CurrentFile.isEmpty());
+    QVERIFY(w.meeting.CurrentFile.isEmpty());
     QCOMPARE(w.DS1->recordCount(), 1);
-    QCOMPARE(w.ElapsedSeconds, 120);
+    QCOMPARE(w.meeting.ElapsedSeconds, 120);
     QCOMPARE(snapshot(f.dir.path()), before);
 
     // Asked again, Don't Save goes on as before.
@@ -695,7 +695,7 @@ void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
     QVERIFY(!f.prompts.dialogs[0].save);
     QCOMPARE(f.prompts.dialogs[0].dialog.filter, QStringLiteral("Corvalo Files (*.kq)|*.kq"));
     QCOMPARE(f.prompts.dialogs[0].dialog.defaultExt, QStringLiteral("kq"));
-    QCOMPARE(w.CurrentFile, f.path(QStringLiteral("default.kq")));
+    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("default.kq")));
     QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
     Table a(QStringLiteral("a"));
     defineAttendeeTable(a);
@@ -753,11 +753,11 @@ void TestFiles::roundTripIsByteIdentical()
     addRow(*w.DS2, {1, QStringLiteral("Café ☕ opening"), 30, 754, 81.2});
     addRow(*w.DS2, {QVariant(), QVariant(), QVariant(), 0, 0.0});
     addRow(*w.DS2, {3, QStringLiteral("Budget only"), QVariant(), 0, 0.0});
-    w.ElapsedSeconds = 360001;
-    w.ElapsedCost = 1234.5678;
-    for (int i = 0; i < TForm1::SlotCount; ++i) {
-        w.ItemSeconds[i] = i * 61;
-        w.ItemCost[i] = i / 7.0L;
+    w.meeting.ElapsedSeconds = 360001;
+    w.meeting.ElapsedCost = 1234.5678;
+    for (int i = 0; i < Meeting::SlotCount; ++i) {
+        w.meeting.ItemSeconds[i] = i * 61;
+        w.meeting.ItemCost[i] = i / 7.0L;
     }
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.SaveAs1->trigger();
@@ -772,8 +772,8 @@ void TestFiles::roundTripIsByteIdentical()
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.DS1->recordCount(), 3);
     QCOMPARE(w.DS2->recordCount(), 3);
-    QCOMPARE(w.ElapsedSeconds, 360001);
-    QCOMPARE(w.ElapsedCost, 1234.5678);
+    QCOMPARE(w.meeting.ElapsedSeconds, 360001);
+    QCOMPARE(w.meeting.ElapsedCost, 1234.5678);
     QVERIFY(gotoName(*w.DS1, QStringLiteral("Zoë Ångström")));
     QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 1234.5678);
     QCOMPARE(w.DS1->value(QStringLiteral("Checked")).toBool(), true);
@@ -829,14 +829,14 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
         addRow(*w.DS1,
                {QStringLiteral("Attendee %1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i, true});
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    w.ElapsedSeconds = 754;
+    w.meeting.ElapsedSeconds = 754;
     w.Save1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     const auto before = snapshot(f.dir.path());
     QVERIFY(before.value(QStringLiteral("default.kq")).size() > 1024);
 
     addRow(*w.DS1, {QStringLiteral("Zed"), 1.0, true});
-    w.ElapsedSeconds = 999;
+    w.meeting.ElapsedSeconds = 999;
     {
         // Room for a little more than half of the main file.
         const FileSizeLimit limit(rlim_t(before.value(QStringLiteral("default.kq")).size() / 2));
@@ -912,12 +912,12 @@ void TestFiles::badFileLosesNothing()
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(which))), qPrintable(errs[0]));
     // The open meeting stays, with its file name and totals.
-    QCOMPARE(w.CurrentFile, open);
+    QCOMPARE(w.meeting.CurrentFile, open);
     QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
     QCOMPARE(items(*w.DS2), QStringList{QStringLiteral("Opening")});
     QCOMPARE(w.DS1->fileName(), open);
-    QCOMPARE(w.ElapsedSeconds, 60);
-    QCOMPARE(w.ElapsedCost, 5.0);
+    QCOMPARE(w.meeting.ElapsedSeconds, 60);
+    QCOMPARE(w.meeting.ElapsedCost, 5.0);
     QCOMPARE(w.windowTitle(), title);
     QCOMPARE(w.LabelTime->text(), QStringLiteral("00:01:00"));
 
@@ -947,8 +947,8 @@ void TestFiles::totalsFileThatCannotBeOpenedStopsTheLoad()
                                 QDir::toNativeSeparators(f.path(QStringLiteral("Bad.k2")))),
              qPrintable(errs[0]));
     QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
-    QCOMPARE(w.CurrentFile, open);
-    QCOMPARE(w.ElapsedSeconds, 60);
+    QCOMPARE(w.meeting.CurrentFile, open);
+    QCOMPARE(w.meeting.ElapsedSeconds, 60);
 }
 
 void TestFiles::reservedNameRefusedInOpenAndSaveAs_data()
@@ -984,9 +984,9 @@ void TestFiles::reservedNameRefusedInOpenAndSaveAs()
                                         "name must not end in \"1\" or \"2\", which name its "
                                         "agenda and totals files.")
                              .arg(name)});
-    QCOMPARE(w.CurrentFile, current);
+    QCOMPARE(w.meeting.CurrentFile, current);
     QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
-    QCOMPARE(w.ElapsedSeconds, 60);
+    QCOMPARE(w.meeting.ElapsedSeconds, 60);
     QCOMPARE(snapshot(f.dir.path()), before);
 }
 
@@ -1022,7 +1022,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
-    QVERIFY(w.CurrentFile.isEmpty());
+    QVERIFY(w.meeting.CurrentFile.isEmpty());
     QCOMPARE(w.DS1->recordCount(), 0);
     QCOMPARE(w.DS2->recordCount(), 0);
     QVERIFY(w.isVisible());
@@ -1044,10 +1044,10 @@ void TestFiles::endToEnd()
 
     {
         TForm1& w = f.start({QStringLiteral("Weekly.kq")});
-        QCOMPARE(w.CurrentFile, weekly);
+        QCOMPARE(w.meeting.CurrentFile, weekly);
         addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-        w.ElapsedSeconds = 754;
-        w.ElapsedCost = 81.2;
+        w.meeting.ElapsedSeconds = 754;
+        w.meeting.ElapsedCost = 81.2;
         // An attendee still being typed when the window closes is posted and saved.
         w.DS1->append();
         w.DS1->setValue(QStringLiteral("Name"), QStringLiteral("Ann Émile"));
@@ -1064,7 +1064,7 @@ void TestFiles::endToEnd()
     // Started again without an argument, the settings name the meeting.
     TForm1& w = f.start();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.CurrentFile, weekly);
+    QCOMPARE(w.meeting.CurrentFile, weekly);
     QCOMPARE(w.DS1->recordCount(), 1);
     w.DS1->first();
     QCOMPARE(w.DS1->value(QStringLiteral("Name")).toString(), QStringLiteral("Ann Émile"));
@@ -1077,8 +1077,8 @@ void TestFiles::endToEnd()
     QCOMPARE(w.DS2->value(QStringLiteral("Time")).toInt(), 30);
     QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 754);
     QCOMPARE(w.DS2->value(QStringLiteral("BaseCost")).toDouble(), 81.2);
-    QCOMPARE(w.ElapsedSeconds, 754);
-    QCOMPARE(w.ElapsedCost, 81.2);
+    QCOMPARE(w.meeting.ElapsedSeconds, 754);
+    QCOMPARE(w.meeting.ElapsedCost, 81.2);
     QCOMPARE(w.LabelTime->text(), QStringLiteral("00:12:34"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("81.20 $"));
 }

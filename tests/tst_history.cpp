@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(two[0].elapsedSeconds, 30); // newest first
         QCOMPARE(two[0].cost, 0.75);
         QCOMPARE(two[0].currency, QStringLiteral("€"));
-        QCOMPARE(w.ElapsedSeconds, 120);
+        QCOMPARE(w.meeting.ElapsedSeconds, 120);
     }
 
     void pausedTimeIsNotElapsed()
@@ -494,7 +494,7 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
-        QCOMPARE(w.ElapsedSeconds, 60);
+        QCOMPARE(w.meeting.ElapsedSeconds, 60);
         QVERIFY(w.isVisible());
         QCOMPARE(f.prompts.asked.size(), 1);
         QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
@@ -502,7 +502,7 @@ private slots:
             QStringLiteral("This meeting could not be added to the meeting history.")));
         simpleRun(f, w, 60);
         QCOMPARE(f.prompts.asked.size(), 1); // once
-        QCOMPARE(w.ElapsedSeconds, 120);
+        QCOMPARE(w.meeting.ElapsedSeconds, 120);
         QCOMPARE(w.history().pendingCount(), 2);
 
         // Once the history can be written, the kept runs reach it.
@@ -534,7 +534,7 @@ private slots:
             w.history().store().close();
             w.history().store().setBusyTimeout(0);
             simpleRun(f, w, 60);
-            QCOMPARE(w.ElapsedSeconds, 61);
+            QCOMPARE(w.meeting.ElapsedSeconds, 61);
             QCOMPARE(f.prompts.asked.size(), 1);
             QVERIFY(f.prompts.asked[0].text.contains(QStringLiteral("locked")));
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
@@ -557,7 +557,7 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
-        QCOMPARE(w.ElapsedSeconds, 60);
+        QCOMPARE(w.meeting.ElapsedSeconds, 60);
         QCOMPARE(f.prompts.asked.size(), 1);
         QVERIFY(f.prompts.asked[0].text.startsWith(
             QStringLiteral("The meeting history was damaged. It has been moved to ")));
@@ -599,7 +599,7 @@ private slots:
             FileSizeLimit limit(0); // no file may grow at all
             agendaRun(f, w, {90});
         }
-        QCOMPARE(w.ElapsedSeconds, 90);
+        QCOMPARE(w.meeting.ElapsedSeconds, 90);
         QVERIFY(w.isVisible());
         QCOMPARE(f.prompts.asked.size(), 1);
         QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);

@@ -317,7 +317,7 @@ void TestI18n::meterCaptionsStayInTheWindow()
     AppFixture f;
     TForm1& w = f.start();
     addRow(*w.DS1, {QStringLiteral("Ada"), 250000.0, true});
-    w.DispMode = dispMode;
+    w.meeting.DispMode = dispMode;
     w.BtnStartClick();
     QVERIFY(QTest::qWaitForWindowExposed(w.DispForm));
     TDispForm& m = *w.DispForm;

@@ -89,8 +89,8 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.ElapsedSeconds = 3725;
-        w.ElapsedCost = 12.5;
+        w.meeting.ElapsedSeconds = 3725;
+        w.meeting.ElapsedCost = 12.5;
         w.CBCurrency->setEditText(QStringLiteral("$"));
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
 
@@ -103,9 +103,9 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
         QVERIFY(m.Timer1->isActive());
-        QVERIFY(w.SimpleTimerUsed);
+        QVERIFY(w.meeting.SimpleTimerUsed);
         // The main window's totals wait for the close.
-        QCOMPARE(w.ElapsedSeconds, 3725);
+        QCOMPARE(w.meeting.ElapsedSeconds, 3725);
     }
 
     void runShowsTimeAndCost_data()
@@ -153,8 +153,8 @@ private slots:
         AppFixture f;
         f.clock.set(clockStart);
         TForm1& w = f.start();
-        w.ElapsedSeconds = carriedSeconds;
-        w.ElapsedCost = carriedCost;
+        w.meeting.ElapsedSeconds = carriedSeconds;
+        w.meeting.ElapsedCost = carriedCost;
         addAttendee(w, QStringLiteral("Ann"), rate, true);
         QVERIFY(startMeter(w));
 
@@ -184,8 +184,8 @@ private slots:
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.ElapsedSeconds, 15);
-        QCOMPARE(w.ElapsedCost, 15.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 15);
+        QCOMPARE(w.meeting.ElapsedCost, 15.0);
         QCOMPARE(w.LabelTime->text(), QStringLiteral("00:00:15"));
         QCOMPARE(w.LabelCost->text(), QStringLiteral("15.00 $"));
     }
@@ -194,8 +194,8 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.ElapsedSeconds = 100;
-        w.ElapsedCost = 1;
+        w.meeting.ElapsedSeconds = 100;
+        w.meeting.ElapsedCost = 1;
         addAttendee(w, QStringLiteral("Ann"), 36.0, true);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -205,8 +205,8 @@ private slots:
         f.clock.advanceSeconds(3 * 3600);
         QTest::mouseClick(m.Button2, Qt::LeftButton);
 
-        QCOMPARE(w.ElapsedSeconds, 110);
-        QCOMPARE(w.ElapsedCost, 1.1);
+        QCOMPARE(w.meeting.ElapsedSeconds, 110);
+        QCOMPARE(w.meeting.ElapsedCost, 1.1);
         QCOMPARE(w.LabelTime->text(), QStringLiteral("00:01:50"));
         QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:01:50"));
     }
@@ -215,7 +215,7 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.ElapsedCost = 12.5;
+        w.meeting.ElapsedCost = 12.5;
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
 
@@ -285,7 +285,7 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.ElapsedCost = 123456789.12;
+        w.meeting.ElapsedCost = 123456789.12;
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         const int W = m.frameGeometry().width();
@@ -352,8 +352,8 @@ private slots:
         advanceAndTick(f, w, 5);
         QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:25"));
         m.close();
-        QCOMPARE(w.ElapsedSeconds, 25);
-        QCOMPARE(w.ElapsedCost, 25.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 25);
+        QCOMPARE(w.meeting.ElapsedCost, 25.0);
     }
 
     void minimizingChangesNothing()
@@ -400,8 +400,8 @@ private slots:
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(!m.Timer1->isActive());
-        QCOMPARE(w.ElapsedSeconds, 30);
-        QCOMPARE(w.ElapsedCost, 3.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 30);
+        QCOMPARE(w.meeting.ElapsedCost, 3.0);
     }
 
     // With a screen reader running, its modifier keys pressed alone are its
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(m.Timer1->isActive(), !closes);
         if (!closes)
             m.close();
-        QCOMPARE(w.ElapsedSeconds, 30);
+        QCOMPARE(w.meeting.ElapsedSeconds, 30);
     }
 
     void closeHandsBackOnce()
@@ -456,16 +456,16 @@ private slots:
 
         f.clock.advanceSeconds(7);
         m.close(); // the caption bar's close box
-        QCOMPARE(w.ElapsedSeconds, 7);
+        QCOMPARE(w.meeting.ElapsedSeconds, 7);
         // The user resets in the main window; nothing closing the hidden meter
         // again may bring the old totals back.
-        w.ElapsedSeconds = 0;
-        w.ElapsedCost = 0;
+        w.meeting.ElapsedSeconds = 0;
+        w.meeting.ElapsedCost = 0;
         f.clock.advanceSeconds(60);
         m.close();
         QTest::keyClick(&m, Qt::Key_A);
-        QCOMPARE(w.ElapsedSeconds, 0);
-        QCOMPARE(w.ElapsedCost, 0.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 0);
+        QCOMPARE(w.meeting.ElapsedCost, 0.0);
     }
 
     void closedBeforeItsRunBeganCountsNothing()
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(startMeter(w));
         f.clock.advanceSeconds(5);
         meter(w).close();
-        QCOMPARE(w.ElapsedSeconds, 5);
+        QCOMPARE(w.meeting.ElapsedSeconds, 5);
 
         // The last run's start and its "Pause" are still in the window; a close
         // before the window system activated the new run must not count from them.
@@ -484,8 +484,8 @@ private slots:
         w.BtnStartClick();
         QVERIFY(meter(w).activationPending());
         meter(w).close();
-        QCOMPARE(w.ElapsedSeconds, 5);
-        QCOMPARE(w.ElapsedCost, 5.0);
+        QCOMPARE(w.meeting.ElapsedSeconds, 5);
+        QCOMPARE(w.meeting.ElapsedCost, 5.0);
         QVERIFY(w.isVisible());
     }
 
@@ -556,7 +556,7 @@ private slots:
         QFETCH(double, rateSum);
         AppFixture f;
         TForm1& w = f.start();
-        w.ElapsedCost = 2;
+        w.meeting.ElapsedCost = 2;
         for (int i = 0; i < rates.size(); ++i)
             addAttendee(w, QStringLiteral("Person %1").arg(i), rates[i], marks[i]);
         QVERIFY(startMeter(w));
@@ -588,8 +588,8 @@ private slots:
         QFETCH(QString, cost);
         AppFixture f;
         TForm1& w = f.start();
-        w.ElapsedSeconds = 600;
-        w.ElapsedCost = 20;
+        w.meeting.ElapsedSeconds = 600;
+        w.meeting.ElapsedCost = 20;
         w.Automaticallyreset1->setChecked(true);
         f.prompts.answers = {Prompts::Button(answer)};
 
@@ -608,11 +608,11 @@ private slots:
         m.showNormal();
         QApplication::processEvents();
         QTest::keyClick(&m, Qt::Key_Shift);
-        QCOMPARE(w.DispMode, 1);
+        QCOMPARE(w.meeting.DispMode, 1);
 
         QVERIFY(startMeter(w));
         QCOMPARE(m.DispMode, quint8(0));
-        QCOMPARE(w.DispMode, 0);
+        QCOMPARE(w.meeting.DispMode, 0);
         QVERIFY(m.isMaximized());
         QVERIFY(!staysOnTop(&m));
         QCOMPARE(labelPoints(m.LabelTime), 72);
@@ -703,12 +703,12 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         w.CBAgenda->setChecked(true);
-        w.SimpleTimerUsed = true;
+        w.meeting.SimpleTimerUsed = true;
         w.BtnStartClick(); // an empty agenda: Start ends without a meter
         QApplication::processEvents();
         QVERIFY(!meter(w).isVisible());
         QVERIFY(!meter(w).activationPending());
-        QVERIFY(w.SimpleTimerUsed);
+        QVERIFY(w.meeting.SimpleTimerUsed);
         QVERIFY(w.isVisible());
     }
 
@@ -741,8 +741,8 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
         addAttendee(w, QStringLiteral("Bob"), 45.5, true);
         addAttendee(w, QStringLiteral("Carl"), 100.0, false);
-        w.ElapsedSeconds = 600;
-        w.ElapsedCost = 20;
+        w.meeting.ElapsedSeconds = 600;
+        w.meeting.ElapsedCost = 20;
         w.UpdateTimeLabels();
         w.UpdateCostLabels();
 
@@ -761,7 +761,7 @@ private slots:
         QTest::keyClick(&m, Qt::Key_Shift);
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.ElapsedSeconds, 2400);
+        QCOMPARE(w.meeting.ElapsedSeconds, 2400);
         QCOMPARE(w.LabelTime->text(), QStringLiteral("00:40:00"));
         QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:40:00"));
         QCOMPARE(w.LabelCost->text(), QStringLiteral("57.75 $"));

@@ -200,7 +200,7 @@ void OutsideFilesTest::companionLinkIsRefused()
                                         "totals files of a meeting must be files of their own in "
                                         "the folder of its main file.")
                              .arg(w.path(companion))});
-    QVERIFY(form.CurrentFile.isEmpty());
+    QVERIFY(form.meeting.CurrentFile.isEmpty());
     QCOMPARE(form.DS1->recordCount(), 0);
     w.exitWithoutName();
     QVERIFY(!form.isVisible());
@@ -244,7 +244,7 @@ void OutsideFilesTest::packetOfAnotherTableIsRefused()
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("\"%1\" is not an attendee list: it has no field 'Name'.")
                              .arg(w.weekly)});
-    QVERIFY(form.CurrentFile.isEmpty());
+    QVERIFY(form.meeting.CurrentFile.isEmpty());
     w.exitWithoutName();
     QCOMPARE(readBytes(w.weekly), agenda);
 }
@@ -323,7 +323,7 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
         QVERIFY2(errors[0].startsWith(message.arg(w.dir.path())), qPrintable(errors[0]));
     else
         QCOMPARE(errors[0], message.arg(w.dir.path()));
-    QVERIFY(form.CurrentFile.isEmpty());
+    QVERIFY(form.meeting.CurrentFile.isEmpty());
     QVERIFY(form.isVisible());
     w.exitWithoutName();
     auto after = snapshot(w.dir.path());
@@ -340,7 +340,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     AppFixture f;
     TForm1& first = f.start();
     const QString meeting = f.path(QStringLiteral("default.kq"));
-    QCOMPARE(first.CurrentFile, meeting);
+    QCOMPARE(first.meeting.CurrentFile, meeting);
 
     ScriptedEnv other;
     other.bind(f.dir.path());
@@ -348,7 +348,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
     QVERIFY(other.prompts.errors()[0].startsWith(
         QStringLiteral("The meeting \"%1\" is open in another Corvalo window.").arg(meeting)));
-    QVERIFY(second->CurrentFile.isEmpty());
+    QVERIFY(second->meeting.CurrentFile.isEmpty());
 
     // Opening it by hand is refused the same way.
     other.prompts.clear();
@@ -356,9 +356,9 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     other.prompts.fileNames = {meeting};
     second->Open1->trigger();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
-    QVERIFY(second->CurrentFile.isEmpty());
+    QVERIFY(second->meeting.CurrentFile.isEmpty());
 
-    first.ElapsedSeconds = 754;
+    first.meeting.ElapsedSeconds = 754;
     f.exit();
     QVERIFY(!first.isVisible());
     QVERIFY(readBytes(f.path(QStringLiteral("default.k2"))).startsWith("754\r\n"));
@@ -374,8 +374,8 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     // the folder but the meeting and the settings.
     AppFixture& g = f;
     TForm1& third = g.start();
-    QCOMPARE(third.CurrentFile, meeting);
-    QCOMPARE(third.ElapsedSeconds, 754);
+    QCOMPARE(third.meeting.CurrentFile, meeting);
+    QCOMPARE(third.meeting.ElapsedSeconds, 754);
     g.exit();
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList{"Corvalo.ini", "default.k1", "default.k2", "default.kq"}));
@@ -400,7 +400,7 @@ void OutsideFilesTest::lockOfACrashedProgramIsTakenOver()
 
     TForm1& form = w.startOn(w.weekly);
     QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));
-    QCOMPARE(form.CurrentFile, w.weekly);
+    QCOMPARE(form.meeting.CurrentFile, w.weekly);
     w.exit();
     QVERIFY(!QFileInfo::exists(lock));
 }
@@ -420,10 +420,10 @@ void OutsideFilesTest::longLinesAndManyKeysRead()
 
     TForm1& form = w.start();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.CurrentFile, w.weekly); // the first of two spellings wins
-    QCOMPARE(form.ElapsedSeconds, 0);     // not a whole number of 32 bits
-    QCOMPARE(form.ElapsedCost, 12.0);
-    QCOMPARE(form.Decimals, 3);
+    QCOMPARE(form.meeting.CurrentFile, w.weekly); // the first of two spellings wins
+    QCOMPARE(form.meeting.ElapsedSeconds, 0);     // not a whole number of 32 bits
+    QCOMPARE(form.meeting.ElapsedCost, 12.0);
+    QCOMPARE(form.meeting.Decimals, 3);
     w.exit();
 
     const IniFile back(w.path(QStringLiteral("Corvalo.ini")));
@@ -488,8 +488,8 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
     writeBytes(w.path(QStringLiteral("Weekly.k1")),
                agendaPacket({{1, QStringLiteral("Opening"), 30, 0, 0.0}}));
     TForm1& form = w.startOn(w.weekly);
-    form.ElapsedSeconds = 60;
-    form.ElapsedCost = 5;
+    form.meeting.ElapsedSeconds = 60;
+    form.meeting.ElapsedCost = 5;
     for (bool agenda : {false, true}) {
         w.prompts.clear();
         form.CBAgenda->setChecked(agenda);
@@ -527,7 +527,7 @@ void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
 
     addRow(*form.DS1, {QStringLiteral("Bea"), 50.0, true});
     addRow(*form.DS2, {61, QStringLiteral("One more"), 5, 0, 0.0});
-    form.ElapsedSeconds = 99;
+    form.meeting.ElapsedSeconds = 99;
     {
         const FileSizeLimit limit(rlim_t(agendaSize / 2));
         form.Save1->trigger();
@@ -605,7 +605,7 @@ void OutsideFilesTest::companionNamesKeepWholeCharacters()
     w.prompts.fileNames = {w.path(smile)};
     form.SaveAs1->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.CurrentFile, w.path(smile));
+    QCOMPARE(form.meeting.CurrentFile, w.path(smile));
     QVERIFY(QFileInfo(w.path(QStringLiteral("Team.Plan1"))).isFile());
     QVERIFY(QFileInfo(w.path(QStringLiteral("Team.Plan2"))).isFile());
     for (const QString& n : QDir(w.dir.path()).entryList(QDir::Files))
@@ -640,7 +640,7 @@ void OutsideFilesTest::namesWithLineBreaksAreRefused()
              QStringList{QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's "
                                         "name must not contain a line break.")
                              .arg(shown)});
-    QCOMPARE(form.CurrentFile, w.weekly);
+    QCOMPARE(form.meeting.CurrentFile, w.weekly);
     QCOMPARE(names(*form.DS1), QStringList{QStringLiteral("Ann")});
     QCOMPARE(snapshot(w.dir.path()), before);
 }

@@ -158,7 +158,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     AppFixture f;
     writeMeeting(f, {{QStringLiteral("Ann"), 100.0, true}}, {}, "600\r\n" + openedLine + "\r\n");
     TForm1& w = f.start({QStringLiteral("Weekly.kq")});
-    QCOMPARE(w.ElapsedCost, 1234.56);
+    QCOMPARE(w.meeting.ElapsedCost, 1234.56);
     QCOMPARE(w.LabelCost->text(), openedShown);
 
     // Typed into the grid as the user writes numbers.
@@ -201,7 +201,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     m.Timer1Timer();
     QCOMPARE(m.LabelCost->text(), runShown);
     click(m.Button2);
-    QCOMPARE(w.ElapsedCost, 1252.06);
+    QCOMPARE(w.meeting.ElapsedCost, 1252.06);
     QCOMPARE(w.LabelCost->text(), runShown);
 
     f.exit();
@@ -210,9 +210,9 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QVERIFY(f.readFile(QStringLiteral("Weekly.kq")).contains("Rate=\"1234.5\""));
 
     TForm1& again = f.start();
-    QCOMPARE(again.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
-    QCOMPARE(again.ElapsedSeconds, 645);
-    QCOMPARE(again.ElapsedCost, 1252.06);
+    QCOMPARE(again.meeting.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(again.meeting.ElapsedSeconds, 645);
+    QCOMPARE(again.meeting.ElapsedCost, 1252.06);
     QCOMPARE(again.LabelCost->text(), runShown);
     QCOMPARE(storedRate(*again.DS1, QStringLiteral("Bea")), QVariant(1234.5));
     QCOMPARE(storedRate(*again.DS1, QStringLiteral("Cy")), QVariant(65.5));
@@ -274,13 +274,13 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
     b.Timer1Timer();
     QCOMPARE(b.LabelACost->text(), total);
     click(b.Button2);
-    QCOMPARE(w.ElapsedCost, 1354.81);
+    QCOMPARE(w.meeting.ElapsedCost, 1354.81);
 
     f.exit();
     QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
     TForm1& again = f.start();
-    QCOMPARE(again.ElapsedSeconds, 120);
-    QCOMPARE(again.ElapsedCost, 1354.81);
+    QCOMPARE(again.meeting.ElapsedSeconds, 120);
+    QCOMPARE(again.meeting.ElapsedCost, 1354.81);
     QCOMPARE(again.LabelCost->text(), reopenedShown);
     QVERIFY(f.prompts.errors().isEmpty());
 }

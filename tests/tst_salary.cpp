@@ -340,7 +340,7 @@ private slots:
         type(d.EditHours, QStringLiteral("20"));
         QTest::mouseClick(d.BtnCancel, Qt::LeftButton);
         QCOMPARE(rateOf(*w.DS1, 0).toDouble(), 10.0);
-        QCOMPARE(w.SalaryHoursPerWeek, 40.0);
+        QCOMPARE(w.meeting.SalaryHoursPerWeek, 40.0);
     }
 };
 

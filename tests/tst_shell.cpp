@@ -96,7 +96,7 @@ void ShellTest::timeText()
 
     AppFixture f;
     TForm1& w = f.start();
-    w.ElapsedSeconds = seconds;
+    w.meeting.ElapsedSeconds = seconds;
     w.UpdateTimeLabels();
     QCOMPARE(w.LabelTime->text(), text);
     QCOMPARE(w.LabelTime2->text(), text);
@@ -130,8 +130,8 @@ void ShellTest::costText()
     AppFixture f;
     TForm1& w = f.start();
     w.CBCurrency->setEditText(currency);
-    w.Decimals = decimals;
-    w.ElapsedCost = amount;
+    w.meeting.Decimals = decimals;
+    w.meeting.ElapsedCost = amount;
     w.UpdateCostLabels();
     QString expected = text;
     if (locale == QLatin1String("sv_SE")) // the group separator as this system's locale data has it
@@ -175,7 +175,7 @@ void ShellTest::settingsEdgeCases()
     AppFixture f;
     f.writeFile(QStringLiteral("Corvalo.ini"), ini);
     TForm1& w = f.start();
-    QCOMPARE(w.Decimals, decimals);
+    QCOMPARE(w.meeting.Decimals, decimals);
     QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(items[i]->isChecked(), i == ticked);
@@ -212,7 +212,7 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
     g.writeFile(QStringLiteral("Corvalo.ini"), f.readFile(QStringLiteral("Corvalo.ini")));
     TForm1& v = g.start();
     QCOMPARE(v.CBCurrency->currentText(), QStringLiteral("CHF"));
-    QCOMPARE(v.Decimals, 4);
+    QCOMPARE(v.meeting.Decimals, 4);
     QVERIFY(v.N41->isChecked());
     QVERIFY(v.ShowFileName1->isChecked());
     QVERIFY(v.Automaticallyreset1->isChecked());
@@ -229,7 +229,7 @@ void ShellTest::readOnlyProgramFolderUsesConfigFolder()
     TForm1& w = f.start();
     const QString folder = QDir(config.path()).filePath(QStringLiteral("Corvalo"));
     QCOMPARE(w.dataDir(), folder);
-    QCOMPARE(w.CurrentFile, QDir(folder).filePath(QStringLiteral("default.kq")));
+    QCOMPARE(w.meeting.CurrentFile, QDir(folder).filePath(QStringLiteral("default.kq")));
     f.exit();
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("Corvalo.ini"))));
     qunsetenv("XDG_CONFIG_HOME");
@@ -243,7 +243,8 @@ void ShellTest::settingsFolderRemovedBeforeExit()
     f.env.programDir = QStringLiteral("/proc");
     TForm1& w = f.start();
     QDir(w.dataDir()).removeRecursively();
-    w.CurrentFile.clear(); // a meeting without a file, not saved: only the settings are written
+    w.meeting.CurrentFile
+        .clear(); // a meeting without a file, not saved: only the settings are written
     f.prompts.defaultAnswer = Prompts::DontSave;
     f.exit();
     QVERIFY(QFile::exists(QDir(w.dataDir()).filePath(QStringLiteral("Corvalo.ini"))));
@@ -295,10 +296,10 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
     addRow(*w.DS2, {2, QStringLiteral("Budget"), 45, 60, 2.5});
     const QString total = w.LabelTotTime->text();
-    w.ElapsedSeconds = 814;
-    w.ElapsedCost = 83.7;
-    w.ItemSeconds[5] = 42;
-    w.ItemCost[5] = 4.2L;
+    w.meeting.ElapsedSeconds = 814;
+    w.meeting.ElapsedCost = 83.7;
+    w.meeting.ItemSeconds[5] = 42;
+    w.meeting.ItemCost[5] = 4.2L;
     w.UpdateTimeLabels();
     w.UpdateCostLabels();
     w.PageControl1->setCurrentWidget(w.Agenda);
@@ -314,9 +315,9 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
         QVERIFY(!w.DS2->isNull(QStringLiteral("Time")));
     }
     QCOMPARE(w.LabelTotTime->text(), total);
-    QCOMPARE(w.ItemSeconds[5], 42);
-    QCOMPARE(double(w.ItemCost[5]), 4.2);
-    QCOMPARE(w.ElapsedSeconds, 0);
+    QCOMPARE(w.meeting.ItemSeconds[5], 42);
+    QCOMPARE(double(w.meeting.ItemCost[5]), 4.2);
+    QCOMPARE(w.meeting.ElapsedSeconds, 0);
     QCOMPARE(w.LabelTime->text(), QStringLiteral("00:00:00"));
     QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:00:00"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("0.00 $"));
@@ -330,15 +331,15 @@ void ShellTest::resetCancelledChangesNothing()
     AppFixture f;
     TForm1& w = f.start();
     addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    w.ElapsedSeconds = 754;
-    w.ElapsedCost = 81.2;
+    w.meeting.ElapsedSeconds = 754;
+    w.meeting.ElapsedCost = 81.2;
     w.UpdateTimeLabels();
     w.UpdateCostLabels();
     f.prompts.answers = {Prompts::Cancel};
     QTest::mouseClick(w.BtnReset, Qt::LeftButton);
     w.DS2->first();
     QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 754);
-    QCOMPARE(w.ElapsedSeconds, 754);
+    QCOMPARE(w.meeting.ElapsedSeconds, 754);
     QCOMPARE(w.LabelTime->text(), QStringLiteral("00:12:34"));
     QCOMPARE(w.LabelCost->text(), QStringLiteral("81.20 $"));
 }
@@ -347,7 +348,7 @@ void ShellTest::currencyTypingRewritesBothCostLabels()
 {
     AppFixture f;
     TForm1& w = f.start();
-    w.ElapsedCost = 12.5;
+    w.meeting.ElapsedCost = 12.5;
     w.UpdateCostLabels();
     w.CBCurrency->lineEdit()->selectAll();
     QTest::keyClick(w.CBCurrency->lineEdit(), Qt::Key_Backspace);
@@ -364,10 +365,10 @@ void ShellTest::decimalsMenuRewritesBothCostLabels()
 {
     AppFixture f;
     TForm1& w = f.start();
-    w.ElapsedCost = 1234.5678;
+    w.meeting.ElapsedCost = 1234.5678;
     w.UpdateCostLabels();
     w.N41->trigger();
-    QCOMPARE(w.Decimals, 4);
+    QCOMPARE(w.meeting.Decimals, 4);
     QCOMPARE(w.LabelCost->text(), QStringLiteral("1,234.5678 $"));
     QCOMPARE(w.LabelCost2->text(), QStringLiteral("1,234.5678 $"));
     w.N01->trigger();

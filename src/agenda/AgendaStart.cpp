@@ -81,7 +81,7 @@ bool TForm1::startAgendaMeter()
     // The run's costs must stay numbers: refused here, before the meter shows.
     {
         qint64 budget = 0;
-        long double carried = std::fabs(ElapsedCost);
+        long double carried = std::fabs(meeting.ElapsedCost);
         for (const AgendaItem& a : items) {
             if (a.time.isValid())
                 budget += a.time.toInt();
@@ -116,16 +116,16 @@ bool TForm1::startAgendaMeter()
         }
         meter.ActualCost[i] = a.baseCost;
         meter.ActualSeconds[i] = a.baseTime;
-        if (i == 0 && SimpleTimerUsed && ElapsedSeconds > 0) {
+        if (i == 0 && meeting.SimpleTimerUsed && meeting.ElapsedSeconds > 0) {
             const QString question =
                 tr("You already have %1 on the simple timer.\r\rWould you like to add "
                    "this to the first agenda item?")
-                    .arg(TimeText(ElapsedSeconds));
+                    .arg(TimeText(meeting.ElapsedSeconds));
             if (prompts().confirmYesNo(question)) {
-                meter.ActualCost[0] = static_cast<long double>(a.baseCost) + ElapsedCost;
+                meter.ActualCost[0] = static_cast<long double>(a.baseCost) + meeting.ElapsedCost;
                 // Figures from files may together exceed what a count holds.
-                meter.ActualSeconds[0] =
-                    int(std::clamp<qint64>(qint64(a.baseTime) + ElapsedSeconds, INT_MIN, INT_MAX));
+                meter.ActualSeconds[0] = int(std::clamp<qint64>(
+                    qint64(a.baseTime) + meeting.ElapsedSeconds, INT_MIN, INT_MAX));
             }
         }
         // The table's own figure: after an accepted offer the first tick shows the sum.
@@ -153,9 +153,9 @@ bool TForm1::startAgendaMeter()
     grid.setColFontColor(4, Qt::red);
 
     meter.CurrentItem = 0;
-    DispMode = 0;
+    meeting.DispMode = 0;
     meter.DispMode = 0;
     meter.showForRun();
-    SimpleTimerUsed = false;
+    meeting.SimpleTimerUsed = false;
     return true;
 }

@@ -376,7 +376,7 @@ void TDispFormB::FormActivate()
     // cell leaves the clock on the selected item.
     selectRow(0);
     showBudgetWarnings();
-    DispMode = quint8(Form1.DispMode);
+    DispMode = quint8(Form1.meeting.DispMode);
     ArrangeDisplay();
     StartTime = Form1.clock().nowMs();
     markRunBegan();
@@ -403,7 +403,7 @@ void TDispFormB::showItem(int seconds, double cost)
         return;
     NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
     Warning.showItem(*NG, CurrentItem, seconds, warningsOn());
-    if (Form1.decimalsShown())
+    if (Form1.meeting.decimalsShown())
         NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
 }
 
@@ -420,7 +420,7 @@ void TDispFormB::showTotals()
         TForm1::TimeText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
     LabelTime->setText(LabelATime->text());
     LabelTime->adjustSize();
-    if (Form1.decimalsShown()) {
+    if (Form1.meeting.decimalsShown()) {
         LabelACost->setText(Form1.currencyText() + Form1.CostNumber(totalCost));
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
@@ -507,17 +507,12 @@ void TDispFormB::FormClose()
         totalCost += ActualCost[i];
     }
 
-    for (QLabel* l : {Form1.LabelTime, Form1.LabelTime2}) {
-        l->setText(LabelATime->text());
-        l->adjustSize();
-    }
-    for (QLabel* l : {Form1.LabelCost, Form1.LabelCost2}) {
-        l->setText(LabelACost->text());
-        l->adjustSize();
-    }
-    Form1.ElapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
-    Form1.ElapsedCost = double(totalCost);
-    Form1.DispMode = DispMode;
+    // The main window shows the totals as this meter's cells add them up.
+    Form1.UpdateTimeLabels(LabelATime->text());
+    Form1.UpdateCostLabels(LabelACost->text());
+    Form1.meeting.ElapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
+    Form1.meeting.ElapsedCost = double(totalCost);
+    Form1.meeting.DispMode = DispMode;
 
     Form1.show();
     hide();

@@ -61,10 +61,10 @@ void TForm1::readOptionSettings(const IniFile& ini)
     BudgetWarnings1->setChecked(ini.readBool(kSection, QStringLiteral("BudgetWarnings"), true));
     KeepMeetingHistory1->setChecked(
         ini.readBool(kSection, QStringLiteral("KeepMeetingHistory"), true));
-    SalaryPerMonth = ini.readBool(kSection, QStringLiteral("SalaryPerMonth"), false);
-    SalaryHoursPerWeek = readReal(ini, QStringLiteral("SalaryHoursPerWeek"), 40, 0.01, 168);
-    SalaryWeeksPerYear = readReal(ini, QStringLiteral("SalaryWeeksPerYear"), 46, 0.01, 53);
-    SalaryOnCosts = readReal(ini, QStringLiteral("SalaryOnCosts"), 0, 0, 1000);
+    meeting.SalaryPerMonth = ini.readBool(kSection, QStringLiteral("SalaryPerMonth"), false);
+    meeting.SalaryHoursPerWeek = readReal(ini, QStringLiteral("SalaryHoursPerWeek"), 40, 0.01, 168);
+    meeting.SalaryWeeksPerYear = readReal(ini, QStringLiteral("SalaryWeeksPerYear"), 46, 0.01, 53);
+    meeting.SalaryOnCosts = readReal(ini, QStringLiteral("SalaryOnCosts"), 0, 0, 1000);
     history().setPath(historyPath());
 }
 
@@ -72,8 +72,8 @@ void TForm1::writeOptionSettings(IniFile& ini) const
 {
     ini.writeBool(kSection, QStringLiteral("BudgetWarnings"), BudgetWarnings1->isChecked());
     ini.writeBool(kSection, QStringLiteral("KeepMeetingHistory"), KeepMeetingHistory1->isChecked());
-    ini.writeBool(kSection, QStringLiteral("SalaryPerMonth"), SalaryPerMonth);
-    writeReal(ini, QStringLiteral("SalaryHoursPerWeek"), SalaryHoursPerWeek);
-    writeReal(ini, QStringLiteral("SalaryWeeksPerYear"), SalaryWeeksPerYear);
-    writeReal(ini, QStringLiteral("SalaryOnCosts"), SalaryOnCosts);
+    ini.writeBool(kSection, QStringLiteral("SalaryPerMonth"), meeting.SalaryPerMonth);
+    writeReal(ini, QStringLiteral("SalaryHoursPerWeek"), meeting.SalaryHoursPerWeek);
+    writeReal(ini, QStringLiteral("SalaryWeeksPerYear"), meeting.SalaryWeeksPerYear);
+    writeReal(ini, QStringLiteral("SalaryOnCosts"), meeting.SalaryOnCosts);
 }

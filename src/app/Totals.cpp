@@ -35,7 +35,7 @@ void TForm1::requireCountable(long double rateSum, long double carriedCost, long
 
 QString TForm1::CostNumber(double amount) const
 {
-    return NumberFormat::formatFloat(costPattern(Decimals), amount);
+    return NumberFormat::formatFloat(costPattern(meeting.Decimals), amount);
 }
 
 QString TForm1::currencyText() const
@@ -65,26 +65,35 @@ QString TForm1::TimeText(int seconds)
 void TForm1::UpdateCostLabels()
 {
     // No pattern exists for a hand-edited Decimals outside 0..4: the labels keep their text.
-    if (decimalsShown())
-        LabelCost->setText(CostText(ElapsedCost));
-    LabelCost->adjustSize();
-    LabelCost2->setText(LabelCost->text());
-    LabelCost2->adjustSize();
+    UpdateCostLabels(meeting.decimalsShown() ? CostText(meeting.ElapsedCost) : LabelCost->text());
+}
+
+void TForm1::UpdateCostLabels(const QString& text)
+{
+    for (QLabel* l : {LabelCost, LabelCost2}) {
+        l->setText(text);
+        l->adjustSize();
+    }
 }
 
 void TForm1::UpdateTimeLabels()
 {
-    LabelTime->setText(TimeText(ElapsedSeconds));
-    LabelTime->adjustSize();
-    LabelTime2->setText(LabelTime->text());
-    LabelTime2->adjustSize();
+    UpdateTimeLabels(TimeText(meeting.ElapsedSeconds));
+}
+
+void TForm1::UpdateTimeLabels(const QString& text)
+{
+    for (QLabel* l : {LabelTime, LabelTime2}) {
+        l->setText(text);
+        l->adjustSize();
+    }
 }
 
 void TForm1::applyDecimals(int decimals)
 {
     const QString rate = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
     DS1->setDisplayFormat(QStringLiteral("Rate"), rate);
-    Decimals = decimals;
+    meeting.Decimals = decimals;
     QAction* items[] = {N01, N11, N21, N31, N41};
     items[decimals]->setChecked(true);
     DBGrid1->refresh();
@@ -117,8 +126,8 @@ void TForm1::BtnResetClick()
             DS2->next();
         }
     }
-    ElapsedSeconds = 0;
-    ElapsedCost = 0;
+    meeting.ElapsedSeconds = 0;
+    meeting.ElapsedCost = 0;
     UpdateTimeLabels();
     UpdateCostLabels();
 }

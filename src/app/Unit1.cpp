@@ -400,7 +400,7 @@ void TForm1::buildMenu()
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     QAction** items[] = {&N01, &N11, &N21, &N31, &N41};
-    for (int i = 0; i <= MaxDecimals; ++i) {
+    for (int i = 0; i <= Meeting::MaxDecimals; ++i) {
         QAction* a = Decimalstodisplay1->addAction(QString::number(i));
         a->setCheckable(true);
         group->addAction(a);
@@ -520,43 +520,43 @@ void TForm1::FormCreate()
     const QDir data(m_dataDir);
 
     const IniFile ini(settingsPath());
-    CurrentFile = ini.readString(kSection, QStringLiteral("CurrentFile"),
-                                 data.filePath(QStringLiteral("default.kq")));
+    meeting.CurrentFile = ini.readString(kSection, QStringLiteral("CurrentFile"),
+                                         data.filePath(QStringLiteral("default.kq")));
     CBCurrency->setEditText(
         ini.readString(kSection, QStringLiteral("Currency"), QStringLiteral("$")));
     ShowFileName1->setChecked(ini.readBool(kSection, QStringLiteral("ShowFileName"), false));
     Automaticallyreset1->setChecked(ini.readBool(kSection, QStringLiteral("AutoReset"), false));
-    Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
-    DispMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
+    meeting.Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
+    meeting.DispMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
     CBAgenda->setChecked(ini.readBool(kSection, QStringLiteral("UseAgenda"), false));
     readOptionSettings(ini);
 
     QAction* decimalItems[] = {N01, N11, N21, N31, N41};
-    if (decimalsShown())
-        decimalItems[Decimals]->setChecked(true);
+    if (meeting.decimalsShown())
+        decimalItems[meeting.Decimals]->setChecked(true);
 
     // The first argument names the meeting when it is an existing file; a
     // relative path means what it meant in the shell the program started from.
     if (!m_env.arguments.isEmpty() && !m_env.arguments.first().isEmpty()) {
         const QFileInfo arg(QDir(m_env.startDir).absoluteFilePath(m_env.arguments.first()));
         if (arg.exists() && arg.isFile())
-            CurrentFile = arg.absoluteFilePath();
+            meeting.CurrentFile = arg.absoluteFilePath();
     }
     // A bare name (the "Default.kq" written after New) means the default meeting
     // in the data folder; the two spellings name one file.
-    if (!CurrentFile.isEmpty() && QFileInfo(CurrentFile).isRelative()) {
-        if (CurrentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
-            CurrentFile = data.filePath(QStringLiteral("default.kq"));
+    if (!meeting.CurrentFile.isEmpty() && QFileInfo(meeting.CurrentFile).isRelative()) {
+        if (meeting.CurrentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
+            meeting.CurrentFile = data.filePath(QStringLiteral("default.kq"));
         else
-            CurrentFile = data.absoluteFilePath(CurrentFile);
+            meeting.CurrentFile = data.absoluteFilePath(meeting.CurrentFile);
     }
 
     try {
-        LoadMeeting(CurrentFile);
+        LoadMeeting(meeting.CurrentFile);
     } catch (const CorvaloError& e) {
         // An empty meeting without a name: no later save may write over the
         // file that failed to load.
-        CurrentFile.clear();
+        meeting.CurrentFile.clear();
         prompts().error(e.message());
     }
     UpdateTimeLabels();
@@ -590,12 +590,13 @@ void TForm1::FormClose()
 {
     IniFile ini(settingsPath());
     ini.writeString(kSection, QStringLiteral("CurrentFile"),
-                    CurrentFile.isEmpty() ? QStringLiteral("Default.kq") : CurrentFile);
+                    meeting.CurrentFile.isEmpty() ? QStringLiteral("Default.kq")
+                                                  : meeting.CurrentFile);
     ini.writeString(kSection, QStringLiteral("Currency"), CBCurrency->currentText());
     ini.writeBool(kSection, QStringLiteral("ShowFileName"), ShowFileName1->isChecked());
     ini.writeBool(kSection, QStringLiteral("AutoReset"), Automaticallyreset1->isChecked());
-    ini.writeInteger(kSection, QStringLiteral("Decimals"), Decimals);
-    ini.writeInteger(kSection, QStringLiteral("DispMode"), DispMode);
+    ini.writeInteger(kSection, QStringLiteral("Decimals"), meeting.Decimals);
+    ini.writeInteger(kSection, QStringLiteral("DispMode"), meeting.DispMode);
     ini.writeBool(kSection, QStringLiteral("UseAgenda"), CBAgenda->isChecked());
     writeOptionSettings(ini);
     // The folder may have gone away while the program ran (a removed USB stick,

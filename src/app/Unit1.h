@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/AppEnv.h"
+#include "app/Meeting.h"
 #include "files/MeetingLock.h"
-#include "files/TotalsFile.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 
 class QAction;
@@ -38,8 +37,8 @@ class HistoryWindow;
 struct HistoryRun;
 
 // The main window: the program's one lasting object. It owns the attendee and
-// agenda tables, the meeting totals and the settings; the meter windows and the
-// About box read and write its fields directly. Its handlers live with their
+// agenda tables and the meeting (totals and settings values); the meter windows
+// and the About box read and write them directly. Its handlers live with their
 // areas: attendees/, meter/, agenda/, files/ and help/.
 class TForm1 : public QMainWindow
 {
@@ -55,20 +54,8 @@ public:
     void createSecondaryWindows();
 
     // ---- State --------------------------------------------------------------
-    QString CurrentFile;
-    int Decimals = 2;
-    // Costs show 0 to 4 decimals (Options > Decimals to display); a hand-edited
-    // settings file may hold any number.
-    static constexpr int MaxDecimals = 4;
-    bool decimalsShown() const { return Decimals >= 0 && Decimals <= MaxDecimals; }
-    int DispMode = 0;
+    Meeting meeting;
     bool AgendaBatchUpdate = false;
-    int ElapsedSeconds = 0;
-    double ElapsedCost = 0;
-    static constexpr int SlotCount = MeetingTotals::SlotCount;
-    std::array<int, SlotCount> ItemSeconds{};
-    std::array<long double, SlotCount> ItemCost{};
-    bool SimpleTimerUsed = false;
 
     // ---- Components ------------------------------------------------------------
     Table* DS1 = nullptr;
@@ -160,8 +147,12 @@ public:
     QString CostText(double amount) const;
     static QString TimeText(int seconds);
     QString currencyText() const;
+    // Both labels of a kind, on the Attendees and the Agenda page: from the
+    // totals, or showing a text a meter made.
     void UpdateCostLabels();
+    void UpdateCostLabels(const QString& text);
     void UpdateTimeLabels();
+    void UpdateTimeLabels(const QString& text);
     void N01Click();
     void N11Click();
     void N21Click();
@@ -236,11 +227,6 @@ public:
     QAction* BudgetWarnings1 = nullptr;
     QAction* KeepMeetingHistory1 = nullptr;
     QAction* HourlyCostfromSalary1 = nullptr;
-    bool SalaryPerMonth = false; // the salary dialog's last choices
-    double SalaryHoursPerWeek = 40;
-    double SalaryWeeksPerYear = 46;
-    double SalaryOnCosts = 0;
-    int PresentCount = 0; // present attendees at the last walk of presentRateSum
     void addOptionItems(QMenu* file, QMenu* options);
     void readOptionSettings(const IniFile& ini);
     void writeOptionSettings(IniFile& ini) const;

@@ -139,13 +139,13 @@ long double TForm1::presentRateSum()
 {
     DS1->settle();
     double sum = 0;
-    PresentCount = 0;
+    meeting.PresentCount = 0;
     BatchWalk walk(*DS1, DBGrid1);
     DS1->first();
     while (!DS1->eof()) {
         const QVariant rate = DS1->value(kRate);
         const bool present = isTrue(DS1->value(kChecked));
-        PresentCount += present ? 1 : 0;
+        meeting.PresentCount += present ? 1 : 0;
         if (present && rate.isValid())
             sum += rate.toDouble();
         DS1->next();

@@ -122,10 +122,10 @@ SalaryDialog::SalaryDialog(TForm1& form1) : QDialog(&form1), Form1(form1)
     CBPeriod = new QComboBox(this);
     CBPeriod->addItem(tr("per year"));
     CBPeriod->addItem(tr("per month"));
-    CBPeriod->setCurrentIndex(Form1.SalaryPerMonth ? 1 : 0);
-    EditHours = new QLineEdit(number(Form1.SalaryHoursPerWeek), this);
-    EditWeeks = new QLineEdit(number(Form1.SalaryWeeksPerYear), this);
-    EditOnCosts = new QLineEdit(number(Form1.SalaryOnCosts), this);
+    CBPeriod->setCurrentIndex(Form1.meeting.SalaryPerMonth ? 1 : 0);
+    EditHours = new QLineEdit(number(Form1.meeting.SalaryHoursPerWeek), this);
+    EditWeeks = new QLineEdit(number(Form1.meeting.SalaryWeeksPerYear), this);
+    EditOnCosts = new QLineEdit(number(Form1.meeting.SalaryOnCosts), this);
     LabelResult = new QLabel(this);
     LabelResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = LabelResult->font();
@@ -189,7 +189,7 @@ SalaryDialog::Inputs SalaryDialog::inputs() const
 
 int SalaryDialog::decimals() const
 {
-    return Form1.Decimals >= 0 && Form1.Decimals <= 4 ? Form1.Decimals : 2;
+    return Form1.meeting.decimalsShown() ? Form1.meeting.Decimals : 2;
 }
 
 void SalaryDialog::updateResult()
@@ -248,13 +248,13 @@ void SalaryDialog::BtnApplyClick()
     if (!applied)
         return;
     const Inputs in = inputs();
-    Form1.SalaryPerMonth = in.perMonth;
+    Form1.meeting.SalaryPerMonth = in.perMonth;
     double v = 0;
     if (NumberFormat::textToFloat(in.hoursPerWeek, &v))
-        Form1.SalaryHoursPerWeek = v;
+        Form1.meeting.SalaryHoursPerWeek = v;
     if (NumberFormat::textToFloat(in.weeksPerYear, &v))
-        Form1.SalaryWeeksPerYear = v;
+        Form1.meeting.SalaryWeeksPerYear = v;
     if (NumberFormat::textToFloat(in.onCosts, &v))
-        Form1.SalaryOnCosts = v;
+        Form1.meeting.SalaryOnCosts = v;
     accept();
 }

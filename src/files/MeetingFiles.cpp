@@ -31,9 +31,9 @@ Prompts::FileDialog meetingDialog(const TForm1& w, bool save)
 // The meeting the user named, not the default meeting kept with the settings.
 bool isNamedMeeting(const TForm1& w)
 {
-    if (w.CurrentFile.isEmpty())
+    if (w.meeting.CurrentFile.isEmpty())
         return false;
-    const QFileInfo file(w.CurrentFile);
+    const QFileInfo file(w.meeting.CurrentFile);
     return QFileInfo(file.absolutePath()) != QFileInfo(w.dataDir());
 }
 
@@ -56,25 +56,8 @@ void showLoadedTables(TForm1& w)
 {
     w.DS1AfterPost();
     w.DBGrid1->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    switch (w.Decimals) {
-    case 0:
-        w.N01Click();
-        break;
-    case 1:
-        w.N11Click();
-        break;
-    case 2:
-        w.N21Click();
-        break;
-    case 3:
-        w.N31Click();
-        break;
-    case 4:
-        w.N41Click();
-        break;
-    default:
-        break;
-    }
+    if (w.meeting.decimalsShown())
+        w.applyDecimals(w.meeting.Decimals);
     w.DS2AfterPost();
     w.DBGrid2->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     w.DBGrid2->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
@@ -86,7 +69,7 @@ void showLoadedTables(TForm1& w)
 
 bool TForm1::SaveMeeting()
 {
-    if (CurrentFile.isEmpty()) {
+    if (meeting.CurrentFile.isEmpty()) {
         // Three answers: Cancel reads as "don't go on", so throwing the new
         // meeting away has a button of its own.
         switch (prompts().confirmSave(tr("Save new file?"))) {
@@ -102,11 +85,11 @@ bool TForm1::SaveMeeting()
     // The write refuses a reserved name (it can come in only from a hand-edited
     // settings file) and a companion that is not a file of its own.
     MeetingTotals totals;
-    totals.elapsedSeconds = ElapsedSeconds;
-    totals.elapsedCost = ElapsedCost;
-    totals.itemSeconds = ItemSeconds;
-    totals.itemCost = ItemCost;
-    MeetingFileSet::write(CurrentFile, *DS1, *DS2, totals);
+    totals.elapsedSeconds = meeting.ElapsedSeconds;
+    totals.elapsedCost = meeting.ElapsedCost;
+    totals.itemSeconds = meeting.ItemSeconds;
+    totals.itemCost = meeting.ItemCost;
+    MeetingFileSet::write(meeting.CurrentFile, *DS1, *DS2, totals);
     return true;
 }
 
@@ -133,13 +116,13 @@ void TForm1::LoadMeeting(const QString& fileName)
         if (!m_meetingLock.holds(fileName))
             m_meetingLock = std::move(lock);
         if (haveTotals) {
-            ElapsedSeconds = totals.elapsedSeconds;
-            ElapsedCost = totals.elapsedCost;
-            ItemSeconds = totals.itemSeconds;
-            ItemCost = totals.itemCost;
+            meeting.ElapsedSeconds = totals.elapsedSeconds;
+            meeting.ElapsedCost = totals.elapsedCost;
+            meeting.ItemSeconds = totals.itemSeconds;
+            meeting.ItemCost = totals.itemCost;
         } else {
-            ElapsedSeconds = 0;
-            ElapsedCost = 0;
+            meeting.ElapsedSeconds = 0;
+            meeting.ElapsedCost = 0;
         }
         UpdateTimeLabels();
         UpdateCostLabels();
@@ -169,7 +152,7 @@ void TForm1::New1Click()
 {
     if (!SaveMeeting())
         return;
-    CurrentFile.clear();
+    meeting.CurrentFile.clear();
 
     m_meetingLock.release();
 
@@ -189,8 +172,8 @@ void TForm1::New1Click()
     DS1AfterPost();
     DS2AfterPost();
 
-    ElapsedSeconds = 0;
-    ElapsedCost = 0;
+    meeting.ElapsedSeconds = 0;
+    meeting.ElapsedCost = 0;
     UpdateTimeLabels();
     UpdateCostLabels();
 
@@ -208,7 +191,7 @@ void TForm1::Open1Click()
     MeetingFileSet::requireUsableName(fileName);
     // The name becomes the current file only once the set has read.
     LoadMeeting(fileName);
-    CurrentFile = fileName;
+    meeting.CurrentFile = fileName;
 }
 
 void TForm1::Save1Click()
@@ -225,7 +208,7 @@ bool TForm1::saveMeetingAs()
 {
     Prompts::FileDialog dialog = meetingDialog(*this, true);
     if (isNamedMeeting(*this))
-        dialog.initialName = QFileInfo(CurrentFile).fileName();
+        dialog.initialName = QFileInfo(meeting.CurrentFile).fileName();
     const QString fileName = prompts().saveFileName(this, dialog);
     if (fileName.isEmpty())
         return false;
@@ -234,16 +217,16 @@ bool TForm1::saveMeetingAs()
     // refused before anything is written.
     if (!m_meetingLock.holds(fileName))
         m_meetingLock = MeetingLock::take(fileName);
-    CurrentFile = fileName;
+    meeting.CurrentFile = fileName;
     SaveMeeting();
-    setWindowTitle(loadedTitle(*this, CurrentFile));
+    setWindowTitle(loadedTitle(*this, meeting.CurrentFile));
     return true;
 }
 
 void TForm1::ShowFileName1Click()
 {
     setWindowTitle(ShowFileName1->isChecked()
-                       ? QStringLiteral("Corvalo - ") + QFileInfo(CurrentFile).fileName()
+                       ? QStringLiteral("Corvalo - ") + QFileInfo(meeting.CurrentFile).fileName()
                        : QStringLiteral("Corvalo"));
 }
 
@@ -252,7 +235,7 @@ QString TForm1::dialogFolder() const
     // File dialogs open where the meeting lives; the default meeting, kept
     // with the settings, sends them to the user's documents instead.
     if (isNamedMeeting(*this)) {
-        const QString folder = QFileInfo(CurrentFile).absolutePath();
+        const QString folder = QFileInfo(meeting.CurrentFile).absolutePath();
         if (QFileInfo(folder).isDir())
             return folder;
     }

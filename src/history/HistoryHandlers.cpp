@@ -41,8 +41,8 @@ void TForm1::recordRun(HistoryRun run)
 {
     if (!KeepMeetingHistory1 || !KeepMeetingHistory1->isChecked())
         return;
-    run.attendees = PresentCount;
-    run.meetingFile = CurrentFile;
+    run.attendees = meeting.PresentCount;
+    run.meetingFile = meeting.CurrentFile;
     run.currency = currencyText();
     history().record(run);
     // A history window left open shows the new run.
@@ -73,8 +73,8 @@ void TDispForm::recordRun()
     HistoryRun run;
     run.startMs = RunBegan;
     run.endMs = Form1.clock().nowMs();
-    run.elapsedSeconds = qint64(Form1.ElapsedSeconds) - CountedSeconds;
-    run.cost = double(static_cast<long double>(Form1.ElapsedCost) - CountedCost);
+    run.elapsedSeconds = qint64(Form1.meeting.ElapsedSeconds) - CountedSeconds;
+    run.cost = double(static_cast<long double>(Form1.meeting.ElapsedCost) - CountedCost);
     run.costPerHour = double(RateSum);
     RunBegan = 0;
     Form1.recordRun(run);

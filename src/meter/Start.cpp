@@ -48,12 +48,12 @@ void TForm1::BtnStartClick()
 void TForm1::startSimpleMeter()
 {
     TDispForm& meter = *DispForm;
-    meter.BaseSeconds = ElapsedSeconds;
-    meter.BaseCost = ElapsedCost;
+    meter.BaseSeconds = meeting.ElapsedSeconds;
+    meter.BaseCost = meeting.ElapsedCost;
     meter.RateSum = 0;
     meter.RateSum = presentRateSum();
-    requireCountable(meter.RateSum, ElapsedCost, INT_MAX / 3600.0L);
-    DispMode = 0;
+    requireCountable(meter.RateSum, meeting.ElapsedCost, INT_MAX / 3600.0L);
+    meeting.DispMode = 0;
     meter.showForRun();
-    SimpleTimerUsed = true;
+    meeting.SimpleTimerUsed = true;
 }

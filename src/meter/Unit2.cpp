@@ -126,7 +126,7 @@ void TDispForm::FormActivate()
     StartTime = Form1.clock().nowMs();
     markRunBegan();
     Timer1Timer();
-    DispMode = quint8(Form1.DispMode);
+    DispMode = quint8(Form1.meeting.DispMode);
     ArrangeDisplay();
     Button1->setText(tr(kPause));
     setTimerOn(true);
@@ -149,7 +149,7 @@ void TDispForm::Timer1Timer()
     const int seconds = run.seconds() + BaseSeconds;
     LabelTime->setText(TForm1::TimeText(seconds));
     LabelTime->adjustSize();
-    if (Form1.decimalsShown()) {
+    if (Form1.meeting.decimalsShown()) {
         LabelCost->setText(Form1.CostText(cost));
         LabelCost->adjustSize();
     }
@@ -184,16 +184,16 @@ void TDispForm::FormClose()
     // counted nothing: the totals go back as Start found them.
     if (running() && !activationPending()) {
         const RunSpan run = SplitRun();
-        Form1.ElapsedCost = double(run.cost(RateSum) + BaseCost);
-        Form1.ElapsedSeconds = run.seconds() + BaseSeconds;
+        Form1.meeting.ElapsedCost = double(run.cost(RateSum) + BaseCost);
+        Form1.meeting.ElapsedSeconds = run.seconds() + BaseSeconds;
     } else {
-        Form1.ElapsedCost = double(BaseCost);
-        Form1.ElapsedSeconds = BaseSeconds;
+        Form1.meeting.ElapsedCost = double(BaseCost);
+        Form1.meeting.ElapsedSeconds = BaseSeconds;
     }
     disarmActivation();
     Form1.UpdateTimeLabels();
     Form1.UpdateCostLabels();
-    Form1.DispMode = DispMode;
+    Form1.meeting.DispMode = DispMode;
     Form1.show();
     hide();
     recordRun();

@@ -9,8 +9,8 @@
 static ShotRegistration mainWindow("main window", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 4);
-    form->ElapsedSeconds = 2 * 3600 + 17 * 60 + 5;
-    form->ElapsedCost = 1234.5;
+    form->meeting.ElapsedSeconds = 2 * 3600 + 17 * 60 + 5;
+    form->meeting.ElapsedCost = 1234.5;
     form->UpdateTimeLabels();
     form->UpdateCostLabels();
     QApplication::processEvents();

@@ -13,8 +13,8 @@ namespace
 TDispForm& runningMeter(ShotContext& c, TForm1& form)
 {
     ShotContext::sampleMeeting(form, 0);
-    form.ElapsedSeconds = 3 * 3600 + 12 * 60;
-    form.ElapsedCost = 1187.2;
+    form.meeting.ElapsedSeconds = 3 * 3600 + 12 * 60;
+    form.meeting.ElapsedCost = 1187.2;
     form.BtnStartClick();
     TDispForm& meter = *form.DispForm;
     activateMeter(meter);
