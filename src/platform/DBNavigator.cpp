@@ -1,6 +1,5 @@
 #include "platform/DBNavigator.h"
 
-#include "platform/DBGrid.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
@@ -16,8 +15,8 @@ namespace
 constexpr int ButtonCount = 10;
 
 // The buttons' pictures, in the navigator's button order.
-const char* const GlyphNames[ButtonCount] = {"first", "prior", "next",   "last",   "insert",
-                                             "delete", "edit", "post", "cancel", "refresh"};
+const char* const GlyphNames[ButtonCount] = {"first",  "prior", "next", "last",   "insert",
+                                             "delete", "edit",  "post", "cancel", "refresh"};
 
 } // namespace
 
@@ -57,17 +56,14 @@ void DBNavigator::setDataSource(Table* table)
 {
     if (table == m_table)
         return;
-    for (const QMetaObject::Connection& c : std::as_const(m_tableConnections))
-        disconnect(c);
-    m_tableConnections.clear();
+    if (m_table)
+        disconnect(m_table, nullptr, this, nullptr);
     m_table = table;
     if (table) {
-        m_tableConnections << connect(table, &Table::stateChanged, this,
-                                      &DBNavigator::updateButtons)
-                           << connect(table, &Table::dataChanged, this, &DBNavigator::updateButtons)
-                           << connect(table, &Table::cursorMoved, this, &DBNavigator::updateButtons)
-                           << connect(table, &QObject::destroyed, this,
-                                      &DBNavigator::updateButtons);
+        connect(table, &Table::stateChanged, this, &DBNavigator::updateButtons);
+        connect(table, &Table::dataChanged, this, &DBNavigator::updateButtons);
+        connect(table, &Table::cursorMoved, this, &DBNavigator::updateButtons);
+        connect(table, &QObject::destroyed, this, &DBNavigator::updateButtons);
     }
     updateButtons();
 }
@@ -98,11 +94,6 @@ void DBNavigator::setHints(const QStringList& hints)
 QToolButton* DBNavigator::button(Button b) const
 {
     return m_buttons.value(int(b));
-}
-
-QAction* DBNavigator::action(Button b) const
-{
-    return m_actions.value(int(b));
 }
 
 bool DBNavigator::eventFilter(QObject* watched, QEvent* event)
@@ -183,80 +174,52 @@ QSize DBNavigator::sizeHint() const
     return QSize(int(std::max<qsizetype>(m_visible.size(), 1)) * 42, 25);
 }
 
-bool DBNavigator::updateGridEditors()
-{
-    if (!m_table)
-        return true;
-    const QList<DBGrid*> grids = window()->findChildren<DBGrid*>();
-    for (DBGrid* g : grids)
-        if (g->dataSource() == m_table && !g->updateData())
-            return false;
-    return true;
-}
-
-void DBNavigator::discardGridEditors()
-{
-    if (!m_table)
-        return;
-    const QList<DBGrid*> grids = window()->findChildren<DBGrid*>();
-    for (DBGrid* g : grids)
-        if (g->dataSource() == m_table)
-            g->discardEditor();
-}
-
 void DBNavigator::click(Button b)
 {
     if (!buttonEnabled(b))
         return;
     Table* t = m_table;
-    switch (b) {
-    case Delete:
-        if (m_confirmDelete && !m_prompts.confirm(tr("Delete record?")))
-            return;
-        discardGridEditors();
-        guarded(m_prompts, [&] { t->deleteRecord(); });
-        break;
-    case Cancel:
-        discardGridEditors();
-        guarded(m_prompts, [&] { t->cancel(); });
-        break;
-    case Edit:
-        guarded(m_prompts, [&] { t->edit(); });
-        break;
-    default:
-        // Everything else may post the row being edited, so typed text goes in first.
-        if (!updateGridEditors())
-            return;
-        guarded(m_prompts, [&] {
-            switch (b) {
-            case First:
-                t->first();
-                break;
-            case Prior:
-                t->prior();
-                break;
-            case Next:
-                t->next();
-                break;
-            case Last:
-                t->last();
-                break;
-            case Insert:
-                t->insert();
-                break;
-            case Post:
-                t->post();
-                break;
-            case Refresh:
-                // Views redraw from the table once its notifications resume.
-                t->disableControls();
-                t->enableControls();
-                break;
-            default:
-                break;
-            }
-        });
-        break;
-    }
+    if (b == Delete && !m_prompts.confirm(tr("Delete record?")))
+        return;
+    // Every command that may post the row takes the text typed into a grid
+    // first; Delete, Cancel and Edit drop or keep the row as it is.
+    if (b != Delete && b != Cancel && b != Edit && !t->takeInput())
+        return;
+    guarded(m_prompts, [&] {
+        switch (b) {
+        case First:
+            t->first();
+            break;
+        case Prior:
+            t->prior();
+            break;
+        case Next:
+            t->next();
+            break;
+        case Last:
+            t->last();
+            break;
+        case Insert:
+            t->insert();
+            break;
+        case Delete:
+            t->deleteRecord();
+            break;
+        case Edit:
+            t->edit();
+            break;
+        case Post:
+            t->post();
+            break;
+        case Cancel:
+            t->cancel();
+            break;
+        case Refresh:
+            // Views redraw from the table once its notifications resume.
+            t->disableControls();
+            t->enableControls();
+            break;
+        }
+    });
     updateButtons();
 }

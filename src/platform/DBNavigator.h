@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
-class Prompts;
 #include "platform/Table.h"
+
+class Prompts;
 class QAction;
 class QToolButton;
 
@@ -20,13 +21,10 @@ public:
 
     DBNavigator(Prompts& prompts, QWidget* parent = nullptr);
     void setDataSource(Table* table);
-    Table* dataSource() const { return m_table; }
     void setVisibleButtons(const QList<Button>& buttons);
     // One hint per button, in button order (ten texts).
     void setHints(const QStringList& hints);
-    void setConfirmDelete(bool on) { m_confirmDelete = on; }
     QToolButton* button(Button b) const;
-    QAction* action(Button b) const;
     void click(Button b); // what a click on the button does
 
     static QStringList defaultHints();
@@ -42,16 +40,10 @@ protected:
 private:
     void updateButtons();
     void layoutButtons();
-    // Grids of this window bound to the same table hand over their typed text
-    // before the table posts, or drop it when the table cancels.
-    bool updateGridEditors();
-    void discardGridEditors();
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
     QList<QAction*> m_actions;
     QList<QToolButton*> m_buttons;
     QList<Button> m_visible;
-    bool m_confirmDelete = true;
-    QList<QMetaObject::Connection> m_tableConnections;
 };
