@@ -5,6 +5,7 @@
 #include "platform/Table.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -23,12 +24,15 @@ const char* const GlyphNames[ButtonCount] = {"first",  "prior", "next", "last", 
 DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m_prompts(prompts)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The shown buttons share the navigator's width and height.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     for (int i = 0; i < ButtonCount; ++i) {
         const auto b = Button(i);
         auto* action = new QAction(this);
         action->setIcon(QIcon(QStringLiteral(":/nav/%1.svg").arg(QLatin1String(GlyphNames[i]))));
         connect(action, &QAction::triggered, this, [this, b] { click(b); });
-        m_actions.append(action);
 
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
@@ -37,9 +41,10 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
         button->setFocusPolicy(Qt::TabFocus);
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         button->installEventFilter(this);
+        row->addWidget(button, 1);
         m_buttons.append(button);
-        m_visible.append(b);
     }
     setHints(defaultHints());
     updateButtons();
@@ -70,23 +75,16 @@ void DBNavigator::setDataSource(Table* table)
 
 void DBNavigator::setVisibleButtons(const QList<Button>& buttons)
 {
-    m_visible.clear();
-    for (int i = 0; i < ButtonCount; ++i) {
-        const bool shown = buttons.contains(Button(i));
-        if (shown)
-            m_visible.append(Button(i));
-        m_buttons[i]->setVisible(shown);
-    }
-    layoutButtons();
-    updateGeometry();
+    for (int i = 0; i < ButtonCount; ++i)
+        m_buttons[i]->setVisible(buttons.contains(Button(i)));
 }
 
 void DBNavigator::setHints(const QStringList& hints)
 {
     // The hint is also what a screen reader reads for the button.
     for (int i = 0; i < ButtonCount; ++i) {
-        m_actions[i]->setText(hints.value(i));
-        m_actions[i]->setToolTip(hints.value(i));
+        m_buttons[i]->defaultAction()->setText(hints.value(i));
+        m_buttons[i]->defaultAction()->setToolTip(hints.value(i));
         m_buttons[i]->setAccessibleName(hints.value(i));
     }
 }
@@ -101,10 +99,9 @@ bool DBNavigator::eventFilter(QObject* watched, QEvent* event)
     // Enter works a focused button as Space does.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int i = int(m_buttons.indexOf(static_cast<QToolButton*>(watched)));
-        if (i >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {
-            m_actions[i]->trigger();
+            static_cast<QToolButton*>(watched)->defaultAction()->trigger();
             return true;
         }
     }
@@ -143,35 +140,7 @@ bool DBNavigator::buttonEnabled(Button b) const
 void DBNavigator::updateButtons()
 {
     for (int i = 0; i < ButtonCount; ++i)
-        m_actions[i]->setEnabled(buttonEnabled(Button(i)));
-}
-
-void DBNavigator::layoutButtons()
-{
-    const int n = int(m_visible.size());
-    if (n == 0)
-        return;
-    const int w = width();
-    const int h = height();
-    // The buttons share the width; the pixels that do not divide evenly go to
-    // the first buttons, one each.
-    int x = 0;
-    for (int i = 0; i < n; ++i) {
-        const int bw = w / n + (i < w % n ? 1 : 0);
-        m_buttons[int(m_visible[i])]->setGeometry(x, 0, bw, h);
-        x += bw;
-    }
-}
-
-void DBNavigator::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layoutButtons();
-}
-
-QSize DBNavigator::sizeHint() const
-{
-    return QSize(int(std::max<qsizetype>(m_visible.size(), 1)) * 42, 25);
+        m_buttons[i]->defaultAction()->setEnabled(buttonEnabled(Button(i)));
 }
 
 void DBNavigator::click(Button b)

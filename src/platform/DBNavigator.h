@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/Table.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/Table.h"
-
 class Prompts;
-class QAction;
 class QToolButton;
 
 // A record navigator: a row of buttons that act on a table, each enabled by
@@ -31,19 +30,13 @@ public:
     // Whether the button acts in the table's present state (also for hidden buttons).
     bool buttonEnabled(Button b) const;
 
-    QSize sizeHint() const override;
-
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateButtons();
-    void layoutButtons();
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
-    QList<QAction*> m_actions;
     QList<QToolButton*> m_buttons;
-    QList<Button> m_visible;
 };
