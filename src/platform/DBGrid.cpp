@@ -134,14 +134,6 @@ public:
         }
     }
 
-    // The check state changes only through the grid's click (the program
-    // decides what a click on a check box does), never by the view itself.
-    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
-                     const QModelIndex&) override
-    {
-        return false;
-    }
-
 protected:
     // The grid decides what the editor's keys and focus changes do; the
     // delegate's own handling (commit on every focus loss, a queued commit on
@@ -523,21 +515,15 @@ bool DBGrid::untouchedNewRow() const
            !(e && e->isModified());
 }
 
+// The stored row at a view position; 0 for the row being inserted, which is
+// the current row (the cursor leaves it only by posting or dropping it).
 quint64 DBGrid::bookmarkAt(int position) const
 {
-    if (!usable(m_table))
-        return 0;
     int stored = position;
     if (m_table->state() == Table::State::Insert) {
-        int inserted = -1;
-        for (int i = 0; i < m_table->viewRowCount(); ++i)
-            if (m_table->isInsertRow(i)) {
-                inserted = i;
-                break;
-            }
-        if (position == inserted)
+        if (position == m_table->recNo())
             return 0;
-        if (inserted >= 0 && position > inserted)
+        if (position > m_table->recNo())
             --stored;
     }
     const QList<Table::Bookmark> marks = m_table->bookmarks();

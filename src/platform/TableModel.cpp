@@ -147,6 +147,8 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
     return flags;
 }
 
+// Only typed text: the check state changes through the grid's click (the
+// program decides what a click on a check box does), never by the view itself.
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const int field = fieldOf(index.column());
