@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
@@ -684,6 +685,39 @@ private slots:
         b->key(Qt::Key_Insert);
         b->other->setFocus();
         QCOMPARE(b->table.state(), Table::State::Insert);
+    }
+
+    // A menu or another window taking the focus does not leave the grid: the
+    // new row and the typed text stay as they are.
+    void focusElsewhereThanTheWindowKeepsTheRow_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("another window") << false;
+        QTest::newRow("a popup menu") << true;
+    }
+    void focusElsewhereThanTheWindowKeepsTheRow()
+    {
+        QFETCH(bool, menu);
+        b->key(Qt::Key_Insert);
+        b->key(Qt::Key_Tab);
+        b->type(QStringLiteral("ten"));
+        QMenu popup;
+        popup.addAction(QStringLiteral("Copy"));
+        QLineEdit elsewhere;
+        if (menu) {
+            popup.popup(b->grid->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        } else {
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            elsewhere.setFocus();
+            QVERIFY(!b->grid->hasFocusWithin());
+        }
+        QVERIFY(b->prompts.asked.isEmpty());
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("ten"));
     }
 
     // ---- Binding ---------------------------------------------------------------------------
