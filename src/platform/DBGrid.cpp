@@ -265,6 +265,13 @@ DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompt
     setOptions(Editing | Titles | ColLines | RowLines | Tabs | ConfirmDelete | CancelOnExit);
 }
 
+// The editor goes first: one that outlived the grid's own part would still
+// report its focus to it.
+DBGrid::~DBGrid()
+{
+    closeCellEditor();
+}
+
 void DBGrid::setDataSource(Table* table)
 {
     if (table == m_table)

@@ -49,6 +49,7 @@ public:
     };
 
     DBGrid(Prompts& prompts, QWidget* parent = nullptr);
+    ~DBGrid() override;
 
     // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
     void setDataSource(Table* table);
