@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QValidator>
 #include <QtTest>
 
 #include <memory>
@@ -399,6 +401,36 @@ private slots:
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QString(30, QLatin1Char('x')));
     }
 
+    // A number cell tells whether its text reads as a number in the user's
+    // region, and never refuses a keystroke: the conversion error explains.
+    void numberEditorNeverRefusesAKeystroke_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty") << QString() << int(QValidator::Acceptable);
+        QTest::newRow("decimals") << QLocale().toString(12.5) << int(QValidator::Acceptable);
+        QTest::newRow("grouped") << QLocale().toString(1234.5, 'f', 1)
+                                 << int(QValidator::Acceptable);
+        QTest::newRow("letters") << QStringLiteral("abc") << int(QValidator::Intermediate);
+        QTest::newRow("a sign") << QStringLiteral("-") << int(QValidator::Intermediate);
+    }
+    void numberEditorNeverRefusesAKeystroke()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        b->addRow(QStringLiteral("Ann"), 10);
+        b->key(Qt::Key_F2);
+        QVERIFY(b->grid->cellEditor());
+        QVERIFY(!b->grid->cellEditor()->validator()); // the name is free text
+        b->key(Qt::Key_Tab);
+        b->key(Qt::Key_F2);
+        QVERIFY(b->grid->cellEditor());
+        const QValidator* validator = b->grid->cellEditor()->validator();
+        QVERIFY(validator);
+        int pos = 0;
+        QCOMPARE(int(validator->validate(text, pos)), expected);
+    }
+
     void booleanCellsHaveNoTextEditor()
     {
         b->addRow(QStringLiteral("Ann"), 10, false);
@@ -492,80 +524,35 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.first();
         QStringList events;
-        b->grid->onColExit = [&] {
-            events << QStringLiteral("exit %1").arg(b->grid->selectedIndex());
-        };
-        b->grid->onColEnter = [&] {
-            events << QStringLiteral("enter %1").arg(b->grid->selectedIndex());
-        };
         b->grid->onCellClick = [&] {
             events << QStringLiteral("click %1,%2")
                           .arg(b->table.recNo())
                           .arg(b->grid->selectedIndex());
         };
         b->clickCell(1, PresentCol);
-        QCOMPARE(events, (QStringList{QStringLiteral("exit 0"), QStringLiteral("enter 2"),
-                                      QStringLiteral("click 1,2")}));
+        QCOMPARE(events, QStringList{QStringLiteral("click 1,2")});
         QCOMPARE(b->grid->selectedFieldIndex(), 2);
 
-        // The same cell again: only the click.
-        events.clear();
+        // The same cell again: the click again.
         b->clickCell(1, PresentCol);
-        QCOMPARE(events, QStringList{QStringLiteral("click 1,2")});
+        QCOMPARE(events, (QStringList{QStringLiteral("click 1,2"), QStringLiteral("click 1,2")}));
     }
 
-    void columnExitRunsWhileTheOldColumnIsCurrent()
-    {
-        b->addRow(QStringLiteral("Ann"), 10);
-        QStringList events;
-        b->grid->onColExit = [&] {
-            events << QStringLiteral("exit %1/%2")
-                          .arg(b->grid->selectedIndex())
-                          .arg(b->grid->currentIndex().column());
-        };
-        b->grid->onColEnter = [&] {
-            events << QStringLiteral("enter %1/%2")
-                          .arg(b->grid->selectedIndex())
-                          .arg(b->grid->currentIndex().column());
-        };
-        b->key(Qt::Key_Tab);
-        b->key(Qt::Key_Right);
-        b->key(Qt::Key_Left);
-        b->grid->setSelectedIndex(NameCol);
-        QCOMPARE(events, (QStringList{QStringLiteral("exit 0/0"), QStringLiteral("enter 1/1"),
-                                      QStringLiteral("exit 1/1"), QStringLiteral("enter 2/2"),
-                                      QStringLiteral("exit 2/2"), QStringLiteral("enter 1/1"),
-                                      QStringLiteral("exit 1/1"), QStringLiteral("enter 0/0")}));
-    }
-
-    // The program switches editing off while its boolean column is current.
     void editingOptionOffMakesTypingChangeNothing()
     {
         b->addRow(QStringLiteral("Ann"), 10, true);
         b->addRow(QStringLiteral("Bob"), 20, true);
         b->table.first();
-        DBGrid::Options saved;
-        b->grid->onColEnter = [&] {
-            if (b->grid->selectedIndex() == PresentCol) {
-                saved = b->grid->options();
-                b->grid->setOptions(saved & ~DBGrid::Editing);
-            }
-        };
-        b->grid->onColExit = [&] {
-            if (b->grid->selectedIndex() == PresentCol)
-                b->grid->setOptions(saved);
-        };
         b->key(Qt::Key_Tab);
-        b->key(Qt::Key_Tab);
-        QVERIFY(!b->grid->options().testFlag(DBGrid::Editing));
+        const DBGrid::Options saved = b->grid->options();
+        b->grid->setOptions(saved & ~DBGrid::Editing);
         b->type(QStringLiteral("Bx"));
         QCOMPARE(b->table.state(), Table::State::Browse);
         QCOMPARE(b->table.recNo(), 0);
         QVERIFY(!b->grid->cellEditor());
         QCOMPARE(b->names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
 
-        b->key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(b->grid->options().testFlag(DBGrid::Editing));
+        b->grid->setOptions(saved);
         b->type(QStringLiteral("7"));
         QCOMPARE(b->table.state(), Table::State::Edit);
         b->key(Qt::Key_Return);
@@ -698,6 +685,39 @@ private slots:
         b->key(Qt::Key_Insert);
         b->other->setFocus();
         QCOMPARE(b->table.state(), Table::State::Insert);
+    }
+
+    // A menu or another window taking the focus does not leave the grid: the
+    // new row and the typed text stay as they are.
+    void focusElsewhereThanTheWindowKeepsTheRow_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("another window") << false;
+        QTest::newRow("a popup menu") << true;
+    }
+    void focusElsewhereThanTheWindowKeepsTheRow()
+    {
+        QFETCH(bool, menu);
+        b->key(Qt::Key_Insert);
+        b->key(Qt::Key_Tab);
+        b->type(QStringLiteral("ten"));
+        QMenu popup;
+        popup.addAction(QStringLiteral("Copy"));
+        QLineEdit elsewhere;
+        if (menu) {
+            popup.popup(b->grid->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        } else {
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            elsewhere.setFocus();
+            QVERIFY(!b->grid->hasFocusWithin());
+        }
+        QVERIFY(b->prompts.asked.isEmpty());
+        QCOMPARE(b->table.state(), Table::State::Insert);
+        QVERIFY(b->grid->cellEditor());
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("ten"));
     }
 
     // ---- Binding ---------------------------------------------------------------------------
@@ -871,6 +891,30 @@ private slots:
         QCOMPARE(b->table.state(), Table::State::Browse);
         QVERIFY(!b->grid->cellEditor());
         QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
+    }
+
+    // The navigator needs no grid of its own window: typed text reaches the
+    // table from any grid bound to it, and refused text stops the command.
+    void navigatorOfAnotherWindowTakesTheTypedText()
+    {
+        b->addRow(QStringLiteral("Ann"), 10);
+        QWidget elsewhere;
+        DBNavigator nav(b->prompts, &elsewhere);
+        nav.setDataSource(&b->table);
+        b->key(Qt::Key_Tab);
+        b->type(QStringLiteral("x1"));
+        nav.click(DBNavigator::Post);
+        QCOMPARE(b->prompts.texts(),
+                 QStringList{QStringLiteral("'x1' is not a valid floating point value")});
+        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("x1"));
+
+        b->grid->cellEditor()->selectAll();
+        b->type(QStringLiteral("12"));
+        nav.click(DBNavigator::Post);
+        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->rateOf(QStringLiteral("Ann")), 12.0);
+        QCOMPARE(b->prompts.asked.size(), 1);
     }
 
     void navigatorDeleteAsksFirst_data()

@@ -1,6 +1,7 @@
 #include "platform/DBGrid.h"
 
 #include "platform/ErrorGuard.h"
+#include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
 #include "platform/TableModel.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -29,12 +31,37 @@ bool usable(const Table* t)
     return t && t->active();
 }
 
+// Whether a cell's text reads as a number of its field in the user's locale.
+// It never refuses a keystroke: text that does not read (yet) is only
+// intermediate, and the table's conversion error says why when the cell is left.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(Table::FieldType type, QObject* parent) : QValidator(parent), m_type(type) {}
+
+    State validate(QString& text, int&) const override
+    {
+        if (text.isEmpty())
+            return Acceptable;
+        double real = 0;
+        int whole = 0;
+        const bool reads = m_type == Table::FieldType::Integer
+                               ? NumberFormat::textToInt(text, &whole, locale())
+                               : NumberFormat::textToFloat(text, &real, locale());
+        return reads ? Acceptable : Intermediate;
+    }
+
+private:
+    Table::FieldType m_type;
+};
+
 } // namespace
 
-// Draws the cells (the grid's own drawing, then the owner's, then the lines)
-// and makes the text editors. The grid itself decides when an editor's text
-// reaches the table and when the editor closes, so that a refused conversion
-// can keep the editor open with the user's text.
+// Draws the cells (check boxes for boolean fields, then the lines) and makes
+// the text editors. Text reaches the table only through setModelData, which
+// the grid calls (QAbstractItemView::commitData) when the cell or row is left;
+// the editor's own modified flag tells text the user typed and the table has
+// not taken yet, so that a refused conversion keeps the editor with that text.
 class DBGridDelegate : public QStyledItemDelegate
 {
 public:
@@ -47,27 +74,32 @@ public:
         editor->setFrame(false);
         const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         editor->setAlignment((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-        const int field = m_grid->m_model->fieldOf(index.column());
-        if (Table* t = m_grid->m_table; t && field >= 0) {
-            const Table::Field& f = t->field(field);
-            if (f.type == Table::FieldType::String && f.size > 0)
-                editor->setMaxLength(f.size);
+        if (const Table::Field* f = m_grid->m_model->fieldAt(index.column())) {
+            if (f->type == Table::FieldType::String && f->size > 0)
+                editor->setMaxLength(f->size);
+            if (f->type == Table::FieldType::Float || f->type == Table::FieldType::Integer)
+                editor->setValidator(new NumberValidator(f->type, editor));
         }
-        m_grid->editorCreated(editor, index);
+        connect(editor, &QLineEdit::textEdited, m_grid, &DBGrid::editorTextEdited);
         return editor;
     }
 
     // The view refreshes open editors whenever cells change; text the user has
-    // typed and not yet handed to the table must survive that.
+    // typed and not yet handed to the table survives that.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        auto* e = qobject_cast<QLineEdit*>(editor);
-        if (!e || (editor == m_grid->m_editor && m_grid->m_editorModified))
-            return;
-        e->setText(index.data(Qt::EditRole).toString());
+        auto* e = static_cast<QLineEdit*>(editor);
+        if (!e->isModified())
+            e->setText(index.data(Qt::EditRole).toString());
     }
 
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        auto* e = static_cast<QLineEdit*>(editor);
+        if (e->isModified() && model->setData(index, e->text()))
+            e->setModified(false);
+    }
 
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override
@@ -102,63 +134,60 @@ public:
         }
     }
 
-    // The check state changes only through the grid's click (the program
-    // decides what a click on a check box does), never by the view itself.
-    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
-                     const QModelIndex&) override
-    {
-        return false;
-    }
-
 protected:
-    bool eventFilter(QObject* editor, QEvent* event) override
+    // The grid decides what the editor's keys and focus changes do; the
+    // delegate's own handling (commit on every focus loss, a queued commit on
+    // Enter) would post behind a message box and after the key has returned.
+    bool eventFilter(QObject* object, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
             if (m_grid->gridKey(static_cast<QKeyEvent*>(event), true))
                 return true;
             // Every other key is the editor's alone: delivered here and kept
-            // from travelling up to the grid, which would hand it back.
-            static_cast<QObject*>(editor)->event(event);
+            // from travelling up to the grid, which hands keys to its editor.
+            object->event(event);
             event->accept();
             return true;
-        case QEvent::ShortcutOverride: {
+        case QEvent::ShortcutOverride:
             // The grid's own keys are not taken away by shortcuts of the window.
-            auto* ke = static_cast<QKeyEvent*>(event);
-            const bool ctrl = ke->modifiers() & Qt::ControlModifier;
-            switch (ke->key()) {
-            case Qt::Key_Escape:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Insert:
+            if (isGridShortcut(static_cast<QKeyEvent*>(event))) {
                 event->accept();
                 return true;
-            case Qt::Key_Delete:
-                if (ctrl) {
-                    event->accept();
-                    return true;
-                }
-                break;
-            default:
-                break;
             }
             return false;
-        }
+        case QEvent::FocusOut:
+            m_grid->focusLeaving();
+            return false;
         default:
-            // Focus leaving the editor is the grid's business (appFocusChanged),
-            // not a reason to close the editor here.
             return false;
         }
     }
 
 private:
+    static bool isGridShortcut(const QKeyEvent* key)
+    {
+        switch (key->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Insert:
+            return true;
+        case Qt::Key_Delete:
+            return key->modifiers() & Qt::ControlModifier;
+        default:
+            return false;
+        }
+    }
+
     // The cell in the brush of its state (normal, selected or focused), and
     // the style's own check box in the cell inset by 2 pixels, centred.
     static void paintCheckCell(QPainter* painter, const QStyleOptionViewItem& opt, bool checked)
     {
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
-                                                                                : QPalette::Inactive;
+                                           : (opt.state & QStyle::State_Active)
+                                               ? QPalette::Active
+                                               : QPalette::Inactive;
         QBrush background = opt.palette.brush(group, QPalette::Base);
         if (opt.state & QStyle::State_Selected)
             background = opt.palette.brush(group, QPalette::Highlight);
@@ -194,29 +223,30 @@ private:
 
 // ---- Construction and binding ------------------------------------------------------------
 
-// The program's handlers run inside the error guard: nothing crosses the event loop.
-template <class F> bool DBGrid::callHandler(F&& f)
-{
-    return guarded(m_prompts, [&] { f(); });
-}
-
 DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompts(prompts)
 {
-    m_model = new TableModel(this);
+    m_model = new TableModel(prompts, this);
     setModel(m_model);
+    // The current row follows the table's cursor, which moves only once the
+    // row has been left; the selection model's own submit on every change of
+    // the current row would end the row the table has just moved to.
+    disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), m_model,
+               SLOT(submit()));
     setItemDelegate(new DBGridDelegate(this));
+    // The view opens an editor only for these; the grid itself decides when
+    // (a typed character, F2, a double click, a click with the editor always shown).
     setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
     setTabKeyNavigation(true);
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setAlternatingRowColors(false);
+    setSelectionMode(SingleSelection);
+    verticalHeader()->hide();
 
     QHeaderView* top = horizontalHeader();
     top->setSectionsClickable(true);
     top->setHighlightSections(false);
-    top->setStretchLastSection(false);
-    top->setSectionsMovable(false);
+    top->setSectionResizeMode(QHeaderView::Fixed);
     top->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
@@ -231,17 +261,15 @@ DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompt
     // back to the grid instead of wandering off with the hidden editor.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { closeCellEditor(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
-    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, &DBGrid::appFocusChanged);
 
     setOptions(Editing | Titles | ColLines | RowLines | Tabs | ConfirmDelete | CancelOnExit);
 }
 
+// The editor goes first: one that outlived the grid's own part would still
+// report its focus to it.
 DBGrid::~DBGrid()
 {
-    disconnect(m_focusConnection);
-    for (const QMetaObject::Connection& c : std::as_const(m_tableConnections))
-        disconnect(c);
-    m_model->setTable(nullptr);
+    closeCellEditor();
 }
 
 void DBGrid::setDataSource(Table* table)
@@ -249,18 +277,23 @@ void DBGrid::setDataSource(Table* table)
     if (table == m_table)
         return;
     closeCellEditor();
-    for (const QMetaObject::Connection& c : std::as_const(m_tableConnections))
-        disconnect(c);
-    m_tableConnections.clear();
+    if (m_table)
+        disconnect(m_table, nullptr, this, nullptr);
     m_table = table;
     // The model connects to the table first, so it has followed a change
     // before the grid places its current cell.
     m_model->setTable(table);
     if (table) {
-        m_tableConnections << connect(table, &Table::dataChanged, this, &DBGrid::tableChanged)
-                           << connect(table, &Table::stateChanged, this, &DBGrid::tableChanged)
-                           << connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged)
-                           << connect(table, &Table::aboutToPost, this, [this] { updateData(); });
+        connect(table, &Table::dataChanged, this, &DBGrid::tableChanged);
+        connect(table, &Table::stateChanged, this, &DBGrid::tableChanged);
+        connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged);
+        // Text typed into a cell goes into the row before the table posts it or
+        // a command acts on it, whoever asked.
+        connect(table, &Table::aboutToPost, this, [this] { commitEditor(); });
+        connect(table, &Table::inputWanted, this, [this](bool* taken) {
+            if (!commitEditor())
+                *taken = false;
+        });
     }
     applyColumnWidths();
     syncFromTable();
@@ -276,17 +309,17 @@ void DBGrid::refresh()
 
 void DBGrid::tableChanged()
 {
+    // Typed text of a row that was then cancelled or deleted (by Escape, the
+    // navigator or the program) is out of date.
+    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(m_table))
+        closeCellEditor();
     syncFromTable();
-    if (QLineEdit* e = cellEditor()) {
-        if (!usable(m_table) || m_editorIndex.row() != m_table->recNo())
-            closeCellEditor();
-        else if (!m_editorModified)
-            e->setText(m_editorIndex.data(Qt::EditRole).toString());
-    }
     viewport()->update();
 }
 
-// Places the grid's current cell on the table's current row and the selected column.
+// Places the grid's current cell on the table's current row and the selected
+// column. The view never moves the current cell by itself: the grid handles
+// the keys and clicks that would.
 void DBGrid::syncFromTable()
 {
     QModelIndex target;
@@ -296,14 +329,9 @@ void DBGrid::syncFromTable()
         target = m_model->index(row, col);
     }
     if (currentIndex() != target && selectionModel()) {
-        const bool was = m_syncing;
-        m_syncing = true;
-        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
-        if (m_options & RowSelect)
-            how |= QItemSelectionModel::Rows;
-        selectionModel()->setCurrentIndex(target,
-                                          target.isValid() ? how : QItemSelectionModel::Clear);
-        m_syncing = was;
+        selectionModel()->setCurrentIndex(target, target.isValid()
+                                                      ? QItemSelectionModel::ClearAndSelect
+                                                      : QItemSelectionModel::Clear);
     }
     if (target.isValid())
         scrollTo(target);
@@ -371,18 +399,11 @@ int DBGrid::findColumnByTitle(const QString& title) const
 
 void DBGrid::setOptions(Options options)
 {
-    const Options old = m_options;
-    m_options = options;
-    if ((old & Editing) && !(options & Editing))
+    if (!(options & Editing))
         closeCellEditor();
+    m_options = options;
     m_model->setEditable(options & Editing);
     horizontalHeader()->setVisible(options & Titles);
-    verticalHeader()->setVisible(options & Indicator);
-    horizontalHeader()->setSectionResizeMode((options & ColumnResize) ? QHeaderView::Interactive
-                                                                      : QHeaderView::Fixed);
-    setSelectionBehavior((options & RowSelect) ? SelectRows : SelectItems);
-    setSelectionMode((options & MultiSelect) ? ExtendedSelection : SingleSelection);
-    applyColumnWidths();
     viewport()->update();
 }
 
@@ -398,9 +419,7 @@ void DBGrid::setSelectedIndex(int column)
 
 int DBGrid::selectedFieldIndex() const
 {
-    if (!m_table || m_lastColumn < 0 || m_lastColumn >= m_columns.size())
-        return -1;
-    return m_table->fieldIndex(m_columns[m_lastColumn].fieldName);
+    return m_model->fieldOf(m_lastColumn);
 }
 
 void DBGrid::updateRowHeight()
@@ -417,106 +436,42 @@ void DBGrid::changeEvent(QEvent* event)
 
 // ---- Cell editor -------------------------------------------------------------------------
 
-bool DBGrid::columnEditable(int column) const
-{
-    if (!(m_options & Editing) || !usable(m_table))
-        return false;
-    const int field = m_model->fieldOf(column);
-    return field >= 0 && m_table->field(field).type != Table::FieldType::Boolean;
-}
-
-bool DBGrid::cellEditable(const QModelIndex& index) const
-{
-    return index.isValid() && usable(m_table) && index.row() == m_table->recNo() &&
-           columnEditable(index.column());
-}
-
-bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
-    // Only the grid's own ways into editing open an editor; the view's
-    // automatic ones (current cell changed, selected item clicked) do not.
-    switch (trigger) {
-    case AllEditTriggers:
-    case AnyKeyPressed:
-    case EditKeyPressed:
-    case DoubleClicked:
-        break;
-    default:
-        return false;
-    }
-    if (!cellEditable(index))
-        return false;
-    return QTableView::edit(index, trigger, event);
-}
-
 bool DBGrid::openCellEditor(EditTrigger trigger, QEvent* event)
 {
-    if (cellEditor())
-        return true;
-    const QModelIndex index = currentIndex();
-    return edit(index, trigger, event);
-}
-
-void DBGrid::editorCreated(QLineEdit* editor, const QModelIndex& index)
-{
-    m_editor = editor;
-    m_editorIndex = index;
-    m_editorModified = false;
-    connect(editor, &QLineEdit::textEdited, this, &DBGrid::editorTextEdited);
+    return cellEditor() || edit(currentIndex(), trigger, event);
 }
 
 QLineEdit* DBGrid::cellEditor() const
 {
-    if (!m_editor || !m_editorIndex.isValid() || state() != EditingState)
+    if (state() != EditingState)
         return nullptr;
-    return indexWidget(m_editorIndex) == m_editor ? m_editor.data() : nullptr;
+    return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
 }
 
 void DBGrid::closeCellEditor()
 {
-    QLineEdit* e = cellEditor();
-    m_editorModified = false;
-    m_editor = nullptr;
-    if (e)
+    if (QLineEdit* e = cellEditor())
         closeEditor(e, QAbstractItemDelegate::NoHint);
-}
-
-void DBGrid::discardEditor()
-{
-    closeCellEditor();
 }
 
 // The first change typed into a cell puts the row in edit.
 void DBGrid::editorTextEdited()
 {
-    m_editorModified = true;
     if (!usable(m_table) || editing(m_table))
         return;
     if (!guarded(m_prompts, [&] { m_table->edit(); })) {
         if (QLineEdit* e = cellEditor())
-            e->setText(m_editorIndex.data(Qt::EditRole).toString());
-        m_editorModified = false;
+            e->setText(currentIndex().data(Qt::EditRole).toString());
     }
 }
 
-bool DBGrid::updateData()
+bool DBGrid::commitEditor()
 {
     QLineEdit* e = cellEditor();
-    if (!e || !m_editorModified || !usable(m_table))
+    if (!e || !e->isModified())
         return true;
-    const int field = m_model->fieldOf(m_editorIndex.column());
-    if (field < 0)
-        return true;
-    const QString text = e->text();
-    const bool ok = guarded(m_prompts, [&] {
-        m_table->edit();
-        m_table->setText(field, text);
-    });
-    if (!ok)
-        return false;
-    m_editorModified = false;
-    e->setModified(false);
-    return true;
+    commitData(e);
+    return !e->isModified();
 }
 
 bool DBGrid::hasFocusWithin() const
@@ -534,60 +489,48 @@ bool DBGrid::isWithin(const QWidget* w) const
 void DBGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
+    focusLeaving();
 }
 
-void DBGrid::appFocusChanged(QWidget* old, QWidget* now)
+// The focus left the grid or its editor. Only another control of the grid's
+// window leaves the grid: the editor's menu, a message box or another program
+// do not. Leaving hands the typed text to the row, or drops a new row nobody
+// touched; text the table refuses keeps the focus in its editor.
+void DBGrid::focusLeaving()
 {
-    if (m_inFocusExit || !isWithin(old) || !now || isWithin(now))
+    QWidget* now = QApplication::focusWidget();
+    if (!now || isWithin(now) || now->window() != window() || QApplication::activePopupWidget())
         return;
-    // Focus going to the editor's menu, to a message box or to another
-    // program does not leave the grid; only another control of its window does.
-    if (now->window() != window() || QApplication::activePopupWidget())
-        return;
-    focusLeftGrid();
-}
-
-void DBGrid::focusLeftGrid()
-{
     if (!usable(m_table)) {
         closeCellEditor();
-        return;
-    }
-    m_inFocusExit = true;
-    if ((m_options & CancelOnExit) && untouchedNewRow()) {
+    } else if ((m_options & CancelOnExit) && untouchedNewRow()) {
         closeCellEditor();
-        guarded(m_prompts, [&] { m_table->cancel(); });
-    } else if (updateData()) {
+        m_model->revert();
+    } else if (commitEditor()) {
         closeCellEditor();
     } else if (QLineEdit* e = cellEditor()) {
         e->setFocus(Qt::OtherFocusReason);
     }
-    m_inFocusExit = false;
 }
 
 // ---- Moves -------------------------------------------------------------------------------
 
 bool DBGrid::untouchedNewRow() const
 {
+    const QLineEdit* e = cellEditor();
     return m_table && m_table->state() == Table::State::Insert && !m_table->modified() &&
-           !(m_editorModified && cellEditor());
+           !(e && e->isModified());
 }
 
+// The stored row at a view position; 0 for the row being inserted, which is
+// the current row (the cursor leaves it only by posting or dropping it).
 quint64 DBGrid::bookmarkAt(int position) const
 {
-    if (!usable(m_table))
-        return 0;
     int stored = position;
     if (m_table->state() == Table::State::Insert) {
-        int inserted = -1;
-        for (int i = 0; i < m_table->viewRowCount(); ++i)
-            if (m_table->isInsertRow(i)) {
-                inserted = i;
-                break;
-            }
-        if (position == inserted)
+        if (position == m_table->recNo())
             return 0;
-        if (inserted >= 0 && position > inserted)
+        if (position > m_table->recNo())
             --stored;
     }
     const QList<Table::Bookmark> marks = m_table->bookmarks();
@@ -598,11 +541,7 @@ quint64 DBGrid::bookmarkAt(int position) const
 // simply dropped, as is an edit that changed nothing.
 bool DBGrid::leaveRow()
 {
-    if (!updateData())
-        return false;
-    if (!editing(m_table))
-        return true;
-    return guarded(m_prompts, [&] { m_table->settle(); });
+    return commitEditor() && m_model->submit();
 }
 
 // Drops the untouched new row and makes the stored row `target` current.
@@ -632,8 +571,7 @@ bool DBGrid::nextRow()
         // An untouched new row at the end stays: Down does not pile up empty rows.
         if (pos >= rows - 1)
             return true;
-        const quint64 target = bookmarkAt(pos + 1);
-        return dropNewRowAndGoTo(target);
+        return dropNewRowAndGoTo(bookmarkAt(pos + 1));
     }
     if (!leaveRow())
         return false;
@@ -652,8 +590,7 @@ bool DBGrid::priorRow()
         return false;
     if (untouchedNewRow()) {
         const int pos = m_table->recNo();
-        const quint64 target = pos > 0 ? bookmarkAt(pos - 1) : 0;
-        return dropNewRowAndGoTo(target);
+        return dropNewRowAndGoTo(pos > 0 ? bookmarkAt(pos - 1) : 0);
     }
     if (!leaveRow())
         return false;
@@ -688,22 +625,17 @@ bool DBGrid::moveToColumn(int column)
         return false;
     if (column == m_lastColumn)
         return true;
-    if (!updateData())
+    if (!commitEditor())
         return false;
-    // The column being left is still the selected one while its exit runs.
-    if (onColExit)
-        callHandler(onColExit);
     closeCellEditor();
     m_lastColumn = column;
     syncFromTable();
-    if (onColEnter)
-        callHandler(onColEnter);
     return true;
 }
 
 bool DBGrid::goTo(int row, int column)
 {
-    if (!updateData())
+    if (!commitEditor())
         return false;
     if (usable(m_table) && row != m_table->recNo() && !gotoRow(row))
         return false;
@@ -775,7 +707,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
             !usable(m_table) || m_table->viewRowCount() == 0)
             return false;
         if (onCellClick)
-            callHandler(onCellClick);
+            guarded(m_prompts, onCellClick);
         return true;
     case Qt::Key_Insert:
         if (mods != Qt::NoModifier)
@@ -826,18 +758,10 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Keys meant for the cell go to its open editor.
+    // Keys meant for the cell go to its open editor (whose filter keeps them
+    // from coming back here).
     if (QLineEdit* e = cellEditor()) {
-        if (m_forwardingKey) {
-            event->ignore();
-            return;
-        }
-        m_forwardingKey = true;
-        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
-                       event->isAutoRepeat(), ushort(event->count()));
-        QCoreApplication::sendEvent(e, &copy);
-        m_forwardingKey = false;
-        event->setAccepted(copy.isAccepted());
+        QCoreApplication::sendEvent(e, event);
         return;
     }
     const QString text = event->text();
@@ -866,9 +790,7 @@ void DBGrid::startTyping(QKeyEvent* event)
 
 void DBGrid::enterKey()
 {
-    if (!usable(m_table))
-        return;
-    if (!updateData())
+    if (!usable(m_table) || !commitEditor())
         return;
     if (editing(m_table) && !guarded(m_prompts, [&] { m_table->post(); }))
         return;
@@ -878,15 +800,12 @@ void DBGrid::enterKey()
 void DBGrid::escapeKey()
 {
     closeCellEditor();
-    if (editing(m_table))
-        guarded(m_prompts, [&] { m_table->cancel(); });
+    m_model->revert();
 }
 
 void DBGrid::insertKey()
 {
-    if (!(m_options & Editing) || !usable(m_table))
-        return;
-    if (!leaveRow())
+    if (!(m_options & Editing) || !usable(m_table) || !leaveRow())
         return;
     closeCellEditor();
     guarded(m_prompts, [&] { m_table->insert(); });
@@ -913,24 +832,28 @@ void DBGrid::tabKey(bool forward)
     if (count == 0)
         return;
     if (forward) {
-        if (m_lastColumn < count - 1) {
+        if (m_lastColumn < count - 1)
             moveToColumn(m_lastColumn + 1);
-        } else if (nextRow()) {
+        else if (nextRow())
             moveToColumn(0);
-        }
     } else {
-        if (m_lastColumn > 0) {
+        if (m_lastColumn > 0)
             moveToColumn(m_lastColumn - 1);
-        } else if (priorRow()) {
+        else if (priorRow())
             moveToColumn(count - 1);
-        }
     }
+}
+
+bool DBGrid::columnEditable(int column) const
+{
+    const Table::Field* f = m_model->fieldAt(column);
+    return (m_options & Editing) && f && f->type != Table::FieldType::Boolean;
 }
 
 bool DBGrid::columnIsCheckBox(int column) const
 {
-    const int field = m_model->fieldOf(column);
-    return usable(m_table) && field >= 0 && m_table->field(field).type == Table::FieldType::Boolean;
+    const Table::Field* f = m_model->fieldAt(column);
+    return usable(m_table) && f && f->type == Table::FieldType::Boolean;
 }
 
 // Out of the grid to the window's next or previous control, from the grid
@@ -940,7 +863,7 @@ void DBGrid::leaveGrid(bool forward)
 {
     // Typed text goes into the row first; text the table refuses keeps the
     // focus in its editor, with the error shown.
-    if (!updateData())
+    if (!commitEditor())
         return;
     closeCellEditor();
     if (!hasFocus())
@@ -972,14 +895,11 @@ void DBGrid::mouseReleaseEvent(QMouseEvent* event)
         return;
     const bool pressed = m_pressedColumn >= 0;
     m_pressedColumn = -1;
-    if (!pressed)
-        return;
     const QPoint pos = event->position().toPoint();
-    const QModelIndex index = indexAt(pos);
-    if (!index.isValid())
+    if (!pressed || !indexAt(pos).isValid())
         return;
     if (onCellClick)
-        callHandler(onCellClick);
+        guarded(m_prompts, onCellClick);
     // With the editor always shown, a click on a text cell puts the caret there.
     if ((m_options & AlwaysShowEditor) && indexAt(pos) == currentIndex() &&
         openCellEditor(AllEditTriggers)) {
@@ -1014,20 +934,8 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* event)
     openCellEditor(DoubleClicked, event);
 }
 
-void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    QTableView::currentChanged(current, previous);
-    // The current cell only ever follows the table and the selected column;
-    // anything else that moved it is put right once the view is done.
-    if (!m_syncing && current.isValid() && usable(m_table) &&
-        (current.row() != m_table->recNo() || current.column() != m_lastColumn))
-        QMetaObject::invokeMethod(this, &DBGrid::syncFromTable, Qt::QueuedConnection);
-}
-
 void DBGrid::titleClicked(int section)
 {
-    if (!updateData())
-        return;
-    if (onTitleClick)
-        callHandler([&] { onTitleClick(section); });
+    if (commitEditor() && onTitleClick)
+        guarded(m_prompts, [&] { onTitleClick(section); });
 }

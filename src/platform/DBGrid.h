@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/Table.h"
+
 #include <QFont>
-#include <QPersistentModelIndex>
 #include <QPointer>
-#include <QStyle>
 #include <QTableView>
 
 #include <functional>
 
 class Prompts;
-#include "platform/Table.h"
+class QLineEdit;
 class TableModel;
 
 // A data-aware grid on a Table: one column per bound field, editing in place
@@ -19,6 +19,10 @@ class TableModel;
 // column of check boxes: never typed into, Space on one is a click on it.
 // Tab moves between the columns; Ctrl+Tab and Ctrl+Shift+Tab leave the grid
 // for the next or previous control, as in every item view.
+//
+// The current cell follows the table's cursor and the selected column. Typed
+// text reaches the table through the item model (the delegate's setModelData);
+// a row is left through the model's submit() and cancelled through revert().
 class DBGrid : public QTableView
 {
     Q_OBJECT
@@ -32,10 +36,6 @@ public:
         Tabs = 0x20,
         ConfirmDelete = 0x40,
         CancelOnExit = 0x80,
-        Indicator = 0x100,
-        ColumnResize = 0x200,
-        RowSelect = 0x400,
-        MultiSelect = 0x800,
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -77,24 +77,14 @@ public:
     // Events, named as the program binds them.
     std::function<void(int column)> onTitleClick;
     std::function<void()> onCellClick;
-    std::function<void()> onColEnter;
-    std::function<void()> onColExit;
 
     // Redraws from the table (after a bulk change).
     void refresh();
 
-    // The text in the open cell editor goes into the table's current row (the
-    // row is put in edit first). False, after the conversion error has been
-    // shown, when the table refuses the text; the editor then keeps it. Code
-    // that posts the table while the grid may hold typed text calls this first.
-    bool updateData();
-    // Closes the cell editor and drops text that did not reach the table.
-    void discardEditor();
     // The open cell editor, or nullptr.
     QLineEdit* cellEditor() const;
     // The keyboard focus is on the grid or on its cell editor.
     bool hasFocusWithin() const;
-    TableModel* tableModel() const { return m_model; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -104,11 +94,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
-    friend class TableModel;
     friend class DBGridDelegate;
     void syncFromTable();
     void applyColumnWidths();
@@ -125,6 +112,7 @@ private:
     void deleteKey();
     void tabKey(bool forward);
     void leaveGrid(bool forward);
+    bool columnEditable(int column) const;
     bool columnIsCheckBox(int column) const;
     bool editorAtEdge(bool left) const;
 
@@ -139,34 +127,25 @@ private:
     quint64 bookmarkAt(int position) const;
     bool untouchedNewRow() const;
 
-    bool columnEditable(int column) const;
-    bool cellEditable(const QModelIndex& index) const;
+    // The editor's text goes into the table's current row; false, after the
+    // conversion error has been shown, when the table refuses it (the editor
+    // then keeps it).
+    bool commitEditor();
     bool openCellEditor(EditTrigger trigger, QEvent* event = nullptr);
     void closeCellEditor();
-    void editorCreated(QLineEdit* editor, const QModelIndex& index);
     void editorTextEdited();
+    void focusLeaving();
     void titleClicked(int section);
-    void appFocusChanged(QWidget* old, QWidget* now);
-    void focusLeftGrid();
     bool isWithin(const QWidget* w) const;
-    template <class F> bool callHandler(F&& f);
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
     TableModel* m_model = nullptr;
     QList<Column> m_columns;
     Options m_options;
-    bool m_syncing = false;
     int m_pressedColumn = -1;
     int m_lastColumn = -1;
-    QPointer<QLineEdit> m_editor;
-    QPersistentModelIndex m_editorIndex;
-    bool m_editorModified = false;
-    bool m_inFocusExit = false;
-    bool m_forwardingKey = false;
     bool m_applyingWidths = false;
-    QMetaObject::Connection m_focusConnection;
-    QList<QMetaObject::Connection> m_tableConnections;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)

@@ -1,11 +1,11 @@
 #include "platform/DBNavigator.h"
 
-#include "platform/DBGrid.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -16,20 +16,23 @@ namespace
 constexpr int ButtonCount = 10;
 
 // The buttons' pictures, in the navigator's button order.
-const char* const GlyphNames[ButtonCount] = {"first", "prior", "next",   "last",   "insert",
-                                             "delete", "edit", "post", "cancel", "refresh"};
+const char* const GlyphNames[ButtonCount] = {"first",  "prior", "next", "last",   "insert",
+                                             "delete", "edit",  "post", "cancel", "refresh"};
 
 } // namespace
 
 DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m_prompts(prompts)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The shown buttons share the navigator's width and height.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     for (int i = 0; i < ButtonCount; ++i) {
         const auto b = Button(i);
         auto* action = new QAction(this);
         action->setIcon(QIcon(QStringLiteral(":/nav/%1.svg").arg(QLatin1String(GlyphNames[i]))));
         connect(action, &QAction::triggered, this, [this, b] { click(b); });
-        m_actions.append(action);
 
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
@@ -38,9 +41,10 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
         button->setFocusPolicy(Qt::TabFocus);
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         button->installEventFilter(this);
+        row->addWidget(button, 1);
         m_buttons.append(button);
-        m_visible.append(b);
     }
     setHints(defaultHints());
     updateButtons();
@@ -57,40 +61,30 @@ void DBNavigator::setDataSource(Table* table)
 {
     if (table == m_table)
         return;
-    for (const QMetaObject::Connection& c : std::as_const(m_tableConnections))
-        disconnect(c);
-    m_tableConnections.clear();
+    if (m_table)
+        disconnect(m_table, nullptr, this, nullptr);
     m_table = table;
     if (table) {
-        m_tableConnections << connect(table, &Table::stateChanged, this,
-                                      &DBNavigator::updateButtons)
-                           << connect(table, &Table::dataChanged, this, &DBNavigator::updateButtons)
-                           << connect(table, &Table::cursorMoved, this, &DBNavigator::updateButtons)
-                           << connect(table, &QObject::destroyed, this,
-                                      &DBNavigator::updateButtons);
+        connect(table, &Table::stateChanged, this, &DBNavigator::updateButtons);
+        connect(table, &Table::dataChanged, this, &DBNavigator::updateButtons);
+        connect(table, &Table::cursorMoved, this, &DBNavigator::updateButtons);
+        connect(table, &QObject::destroyed, this, &DBNavigator::updateButtons);
     }
     updateButtons();
 }
 
 void DBNavigator::setVisibleButtons(const QList<Button>& buttons)
 {
-    m_visible.clear();
-    for (int i = 0; i < ButtonCount; ++i) {
-        const bool shown = buttons.contains(Button(i));
-        if (shown)
-            m_visible.append(Button(i));
-        m_buttons[i]->setVisible(shown);
-    }
-    layoutButtons();
-    updateGeometry();
+    for (int i = 0; i < ButtonCount; ++i)
+        m_buttons[i]->setVisible(buttons.contains(Button(i)));
 }
 
 void DBNavigator::setHints(const QStringList& hints)
 {
     // The hint is also what a screen reader reads for the button.
     for (int i = 0; i < ButtonCount; ++i) {
-        m_actions[i]->setText(hints.value(i));
-        m_actions[i]->setToolTip(hints.value(i));
+        m_buttons[i]->defaultAction()->setText(hints.value(i));
+        m_buttons[i]->defaultAction()->setToolTip(hints.value(i));
         m_buttons[i]->setAccessibleName(hints.value(i));
     }
 }
@@ -100,20 +94,14 @@ QToolButton* DBNavigator::button(Button b) const
     return m_buttons.value(int(b));
 }
 
-QAction* DBNavigator::action(Button b) const
-{
-    return m_actions.value(int(b));
-}
-
 bool DBNavigator::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter works a focused button as Space does.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int i = int(m_buttons.indexOf(static_cast<QToolButton*>(watched)));
-        if (i >= 0 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {
-            m_actions[i]->trigger();
+            static_cast<QToolButton*>(watched)->defaultAction()->trigger();
             return true;
         }
     }
@@ -152,56 +140,7 @@ bool DBNavigator::buttonEnabled(Button b) const
 void DBNavigator::updateButtons()
 {
     for (int i = 0; i < ButtonCount; ++i)
-        m_actions[i]->setEnabled(buttonEnabled(Button(i)));
-}
-
-void DBNavigator::layoutButtons()
-{
-    const int n = int(m_visible.size());
-    if (n == 0)
-        return;
-    const int w = width();
-    const int h = height();
-    // The buttons share the width; the pixels that do not divide evenly go to
-    // the first buttons, one each.
-    int x = 0;
-    for (int i = 0; i < n; ++i) {
-        const int bw = w / n + (i < w % n ? 1 : 0);
-        m_buttons[int(m_visible[i])]->setGeometry(x, 0, bw, h);
-        x += bw;
-    }
-}
-
-void DBNavigator::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layoutButtons();
-}
-
-QSize DBNavigator::sizeHint() const
-{
-    return QSize(int(std::max<qsizetype>(m_visible.size(), 1)) * 42, 25);
-}
-
-bool DBNavigator::updateGridEditors()
-{
-    if (!m_table)
-        return true;
-    const QList<DBGrid*> grids = window()->findChildren<DBGrid*>();
-    for (DBGrid* g : grids)
-        if (g->dataSource() == m_table && !g->updateData())
-            return false;
-    return true;
-}
-
-void DBNavigator::discardGridEditors()
-{
-    if (!m_table)
-        return;
-    const QList<DBGrid*> grids = window()->findChildren<DBGrid*>();
-    for (DBGrid* g : grids)
-        if (g->dataSource() == m_table)
-            g->discardEditor();
+        m_buttons[i]->defaultAction()->setEnabled(buttonEnabled(Button(i)));
 }
 
 void DBNavigator::click(Button b)
@@ -209,54 +148,47 @@ void DBNavigator::click(Button b)
     if (!buttonEnabled(b))
         return;
     Table* t = m_table;
-    switch (b) {
-    case Delete:
-        if (m_confirmDelete && !m_prompts.confirm(tr("Delete record?")))
-            return;
-        discardGridEditors();
-        guarded(m_prompts, [&] { t->deleteRecord(); });
-        break;
-    case Cancel:
-        discardGridEditors();
-        guarded(m_prompts, [&] { t->cancel(); });
-        break;
-    case Edit:
-        guarded(m_prompts, [&] { t->edit(); });
-        break;
-    default:
-        // Everything else may post the row being edited, so typed text goes in first.
-        if (!updateGridEditors())
-            return;
-        guarded(m_prompts, [&] {
-            switch (b) {
-            case First:
-                t->first();
-                break;
-            case Prior:
-                t->prior();
-                break;
-            case Next:
-                t->next();
-                break;
-            case Last:
-                t->last();
-                break;
-            case Insert:
-                t->insert();
-                break;
-            case Post:
-                t->post();
-                break;
-            case Refresh:
-                // Views redraw from the table once its notifications resume.
-                t->disableControls();
-                t->enableControls();
-                break;
-            default:
-                break;
-            }
-        });
-        break;
-    }
+    if (b == Delete && !m_prompts.confirm(tr("Delete record?")))
+        return;
+    // Every command that may post the row takes the text typed into a grid
+    // first; Delete, Cancel and Edit drop or keep the row as it is.
+    if (b != Delete && b != Cancel && b != Edit && !t->takeInput())
+        return;
+    guarded(m_prompts, [&] {
+        switch (b) {
+        case First:
+            t->first();
+            break;
+        case Prior:
+            t->prior();
+            break;
+        case Next:
+            t->next();
+            break;
+        case Last:
+            t->last();
+            break;
+        case Insert:
+            t->insert();
+            break;
+        case Delete:
+            t->deleteRecord();
+            break;
+        case Edit:
+            t->edit();
+            break;
+        case Post:
+            t->post();
+            break;
+        case Cancel:
+            t->cancel();
+            break;
+        case Refresh:
+            // Views redraw from the table once its notifications resume.
+            t->disableControls();
+            t->enableControls();
+            break;
+        }
+    });
     updateButtons();
 }

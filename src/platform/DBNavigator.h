@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Table.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class Prompts;
-#include "platform/Table.h"
-class QAction;
 class QToolButton;
 
 // A record navigator: a row of buttons that act on a table, each enabled by
@@ -20,38 +20,23 @@ public:
 
     DBNavigator(Prompts& prompts, QWidget* parent = nullptr);
     void setDataSource(Table* table);
-    Table* dataSource() const { return m_table; }
     void setVisibleButtons(const QList<Button>& buttons);
     // One hint per button, in button order (ten texts).
     void setHints(const QStringList& hints);
-    void setConfirmDelete(bool on) { m_confirmDelete = on; }
     QToolButton* button(Button b) const;
-    QAction* action(Button b) const;
     void click(Button b); // what a click on the button does
 
     static QStringList defaultHints();
     // Whether the button acts in the table's present state (also for hidden buttons).
     bool buttonEnabled(Button b) const;
 
-    QSize sizeHint() const override;
-
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateButtons();
-    void layoutButtons();
-    // Grids of this window bound to the same table hand over their typed text
-    // before the table posts, or drop it when the table cancels.
-    bool updateGridEditors();
-    void discardGridEditors();
 
     Prompts& m_prompts;
     QPointer<Table> m_table;
-    QList<QAction*> m_actions;
     QList<QToolButton*> m_buttons;
-    QList<Button> m_visible;
-    bool m_confirmDelete = true;
-    QList<QMetaObject::Connection> m_tableConnections;
 };

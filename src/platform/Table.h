@@ -195,11 +195,22 @@ public:
 
     static QString typeName(FieldType t);
 
+    // Views hand over pending input (text typed into a grid's cell) before a
+    // command acts on the row; false when the table refused some of it (the
+    // view has shown why). A post does the same by itself, through aboutToPost.
+    bool takeInput()
+    {
+        bool taken = true;
+        emit inputWanted(&taken);
+        return taken;
+    }
+
 signals:
     void dataChanged();   // rows, order or values changed: views refresh
     void cursorMoved();   // the current row changed
     void stateChanged();  // browse/edit/insert changed
     void aboutToPost();   // a row is about to be posted: views hand over pending input
+    void inputWanted(bool* taken); // as takeInput asks; a view that fails sets *taken false
 
 private:
     struct Row

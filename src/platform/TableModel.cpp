@@ -1,85 +1,52 @@
 #include "platform/TableModel.h"
 
+#include "platform/ErrorGuard.h"
 #include "platform/Table.h"
 
-TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-TableModel::~TableModel()
+TableModel::TableModel(Prompts& prompts, QObject* parent)
+    : QAbstractTableModel(parent), m_prompts(prompts)
 {
-    for (const QMetaObject::Connection& c : std::as_const(m_connections))
-        QObject::disconnect(c);
 }
 
 void TableModel::setTable(Table* table)
 {
-    for (const QMetaObject::Connection& c : std::as_const(m_connections))
-        QObject::disconnect(c);
-    m_connections.clear();
-    beginResetModel();
+    if (m_table)
+        disconnect(m_table, nullptr, this, nullptr);
     m_table = table;
-    rebuildColumns();
-    m_rows = liveRowCount();
-    endResetModel();
+    reset();
     if (!table)
         return;
-    m_connections << connect(table, &Table::dataChanged, this, &TableModel::refresh)
-                  << connect(table, &Table::stateChanged, this, &TableModel::refresh)
-                  << connect(table, &Table::cursorMoved, this, &TableModel::refresh)
-                  << connect(table, &QObject::destroyed, this, [this] { setTable(nullptr); });
+    connect(table, &Table::dataChanged, this, &TableModel::refresh);
+    connect(table, &Table::stateChanged, this, &TableModel::refresh);
+    connect(table, &Table::cursorMoved, this, &TableModel::refresh);
+    connect(table, &QObject::destroyed, this, [this] { setTable(nullptr); });
 }
 
 void TableModel::setColumns(const QList<DBGrid::Column>& columns)
 {
-    m_bound = columns;
-    const int count =
-        m_bound.isEmpty() ? (m_table ? m_table->fieldCount() : 0) : int(m_bound.size());
-    if (count != m_columns.size()) {
+    const bool sameCount = columns.size() == m_columns.size();
+    m_columns = columns;
+    if (!sameCount) {
         reset();
         return;
     }
     // Same columns, new titles, fonts or alignments: open editors stay.
-    rebuildColumns();
+    findFields();
     if (m_columns.isEmpty())
         return;
     emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
-}
-
-void TableModel::rebuildColumns()
-{
-    m_columns.clear();
-    if (m_bound.isEmpty()) {
-        if (!m_table)
-            return;
-        for (int f = 0; f < m_table->fieldCount(); ++f) {
-            ColumnInfo c;
-            c.field = f;
-            c.title = m_table->field(f).name;
-            c.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-            c.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-            m_columns.append(c);
-        }
-        return;
-    }
-    for (const DBGrid::Column& b : std::as_const(m_bound)) {
-        ColumnInfo c;
-        c.field = m_table ? m_table->fieldIndex(b.fieldName) : -1;
-        c.title = b.title;
-        c.alignment = b.alignment;
-        c.titleAlignment = b.titleAlignment;
-        // A font left as constructed means "the header's own font".
-        c.hasTitleFont = b.titleFont.resolveMask() != 0;
-        c.titleFont = b.titleFont;
-        m_columns.append(c);
-    }
+    cellsChanged();
 }
 
 int TableModel::fieldOf(int column) const
 {
-    if (column < 0 || column >= m_columns.size())
-        return -1;
-    return m_columns[column].field;
+    return column >= 0 && column < m_fields.size() ? m_fields[column] : -1;
+}
+
+const Table::Field* TableModel::fieldAt(int column) const
+{
+    const int field = fieldOf(column);
+    return field >= 0 && m_table ? &m_table->field(field) : nullptr;
 }
 
 void TableModel::setEditable(bool on)
@@ -87,8 +54,7 @@ void TableModel::setEditable(bool on)
     if (m_editable == on)
         return;
     m_editable = on;
-    if (m_rows > 0 && !m_columns.isEmpty())
-        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
+    cellsChanged();
 }
 
 int TableModel::liveRowCount() const
@@ -119,29 +85,29 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= m_columns.size())
         return QVariant();
-    const ColumnInfo& c = m_columns[index.column()];
+    const Table::Field* f = fieldAt(index.column());
     // A boolean field is a check box: a check state and no text (an empty
     // value shows, and reads, as unchecked).
-    const bool isCheck = c.field >= 0 && m_table && c.field < m_table->fieldCount() &&
-                         m_table->field(c.field).type == Table::FieldType::Boolean;
+    const bool isCheck = f && f->type == Table::FieldType::Boolean;
+    const bool readable = f && rowReadable(index.row());
     switch (role) {
     case Qt::CheckStateRole: {
         if (!isCheck)
             return QVariant();
-        const QVariant v = rowReadable(index.row()) ? m_table->valueAt(index.row(), c.field)
-                                                    : QVariant();
+        const QVariant v =
+            readable ? m_table->valueAt(index.row(), fieldOf(index.column())) : QVariant();
         return int(v.isValid() && v.toBool() ? Qt::Checked : Qt::Unchecked);
     }
     case Qt::DisplayRole:
-        if (c.field < 0 || !rowReadable(index.row()) || isCheck)
+        if (!readable || isCheck)
             return QString();
-        return m_table->displayTextAt(index.row(), c.field);
+        return m_table->displayTextAt(index.row(), fieldOf(index.column()));
     case Qt::EditRole:
-        if (c.field < 0 || !rowReadable(index.row()))
+        if (!readable)
             return QString();
-        return m_table->editTextAt(index.row(), c.field);
+        return m_table->editTextAt(index.row(), fieldOf(index.column()));
     case Qt::TextAlignmentRole:
-        return int(c.alignment);
+        return int(m_columns[index.column()].alignment);
     default:
         return QVariant();
     }
@@ -153,12 +119,13 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < 0 || section >= m_columns.size())
         return QVariant();
-    const ColumnInfo& c = m_columns[section];
+    const DBGrid::Column& c = m_columns[section];
     switch (role) {
     case Qt::DisplayRole:
         return c.title;
     case Qt::FontRole:
-        return c.hasTitleFont ? QVariant(c.titleFont) : QVariant();
+        // A font left as constructed means "the header's own font".
+        return c.titleFont.resolveMask() != 0 ? QVariant(c.titleFont) : QVariant();
     case Qt::TextAlignmentRole:
         return int(c.titleAlignment);
     default:
@@ -170,47 +137,66 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const int field = fieldOf(index.column());
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Table::Field* f = fieldAt(index.column());
     // Boolean fields are check boxes, toggled by a click, never typed as text.
-    if (field >= 0 && m_table && m_table->field(field).type == Table::FieldType::Boolean)
-        f |= Qt::ItemIsUserCheckable;
-    else if (m_editable && field >= 0 && m_table)
-        f |= Qt::ItemIsEditable;
-    return f;
+    if (f && f->type == Table::FieldType::Boolean)
+        flags |= Qt::ItemIsUserCheckable;
+    else if (f && m_editable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
+// Only typed text: the check state changes through the grid's click (the
+// program decides what a click on a check box does), never by the view itself.
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !m_table || !m_table->active())
-        return false;
     const int field = fieldOf(index.column());
-    if (field < 0 || index.row() != m_table->recNo())
+    if (role != Qt::EditRole || field < 0 || !m_table || !m_table->active() ||
+        index.row() != m_table->recNo())
         return false;
-    try {
+    return guarded(m_prompts, [&] {
         m_table->edit();
         m_table->setText(field, value.toString());
-    } catch (const CorvaloError&) {
-        return false;
-    }
-    return true;
+    });
+}
+
+bool TableModel::submit()
+{
+    return !m_table || guarded(m_prompts, [&] { m_table->settle(); });
+}
+
+void TableModel::revert()
+{
+    if (m_table)
+        guarded(m_prompts, [&] { m_table->cancel(); });
 }
 
 void TableModel::refresh()
 {
-    const int rows = liveRowCount();
-    if (rows != m_rows) {
+    if (liveRowCount() != m_rows)
         reset();
-        return;
-    }
-    if (m_rows > 0 && !m_columns.isEmpty())
-        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
+    else
+        cellsChanged();
 }
 
 void TableModel::reset()
 {
     beginResetModel();
-    rebuildColumns();
+    findFields();
     m_rows = liveRowCount();
     endResetModel();
+}
+
+void TableModel::findFields()
+{
+    m_fields.clear();
+    for (const DBGrid::Column& c : std::as_const(m_columns))
+        m_fields << (m_table ? m_table->fieldIndex(c.fieldName) : -1);
+}
+
+void TableModel::cellsChanged()
+{
+    if (m_rows > 0 && !m_columns.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
 }

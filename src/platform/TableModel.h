@@ -5,32 +5,31 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
-#include <QVector>
 
+class Prompts;
 class Table;
 
 // The rows of a Table as an item model: one model row per row of the table's
 // view (the row being inserted included), one model column per bound column.
-// Without bound columns every field of the table is a column, titled by its
-// name. The model follows the table's notifications by itself: a change in the
+// The model follows the table's notifications by itself: a change in the
 // number of rows resets it, any other change only marks the cells changed, so
-// an open cell editor survives it.
+// an open cell editor survives it. Typed text goes into the table's current
+// row through setData; submit() ends the row as leaving it does and revert()
+// cancels it. Their errors are shown through the prompts.
 class TableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit TableModel(QObject* parent = nullptr);
-    ~TableModel() override;
+    TableModel(Prompts& prompts, QObject* parent = nullptr);
 
     void setTable(Table* table);
-    Table* table() const { return m_table; }
-
     void setColumns(const QList<DBGrid::Column>& columns);
     // The table field shown in a column, -1 when the column names no field.
     int fieldOf(int column) const;
+    // The definition of that field, nullptr when there is none.
+    const Table::Field* fieldAt(int column) const;
     // Whether text cells may be edited at all (the grid's Editing option).
     void setEditable(bool on);
-    bool editable() const { return m_editable; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,9 +37,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Edits the table's current row as typed text; false when the index is not
-    // the current row or the text does not convert.
+    // Puts the table's current row in edit and sets the field from typed text;
+    // false, after the conversion error has been shown, when the text does not
+    // convert (or the index is not the current row).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A row with changes is posted, a row nobody changed is dropped; false
+    // when the post failed (the row stays as it is).
+    bool submit() override;
+    void revert() override;
 
     // Follows the table: resets when the number of rows changed, otherwise marks
     // every cell changed.
@@ -48,22 +52,15 @@ public:
     void reset();
 
 private:
-    struct ColumnInfo {
-        int field = -1;
-        QString title;
-        Qt::Alignment alignment;
-        Qt::Alignment titleAlignment;
-        QFont titleFont;
-        bool hasTitleFont = false;
-    };
-    void rebuildColumns();
     int liveRowCount() const;
     bool rowReadable(int row) const;
+    void findFields();
+    void cellsChanged();
 
+    Prompts& m_prompts;
     QPointer<Table> m_table;
-    QList<DBGrid::Column> m_bound;
-    QVector<ColumnInfo> m_columns;
-    QList<QMetaObject::Connection> m_connections;
+    QList<DBGrid::Column> m_columns;
+    QList<int> m_fields;
     int m_rows = 0;
     bool m_editable = true;
 };
