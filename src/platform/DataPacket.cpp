@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
-#include <cmath>
 
 using namespace TableValues;
 
@@ -27,17 +25,22 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString typeName(Table::FieldType t)
+{
+    switch (t) {
+    case Table::FieldType::String:
+        return QStringLiteral("string");
+    case Table::FieldType::Float:
+        return QStringLiteral("r8");
+    case Table::FieldType::Boolean:
+        return QStringLiteral("boolean");
+    case Table::FieldType::Integer:
+        return QStringLiteral("i4");
+    }
+    return QString();
+}
+
 // Packet numbers are plain ASCII with a "." whatever the user's locale.
-bool packetReal(QStringView v, double* out)
-{
-    return NumberFormat::plainToFloat(v, out);
-}
-
-bool packetInt(QStringView v, int* out)
-{
-    return NumberFormat::plainToInt(v, out);
-}
-
 QString packetRealText(double d)
 {
     char buf[32];
@@ -247,14 +250,14 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
                 break;
             case FieldType::Float: {
                 double d = 0;
-                if (!packetReal(v, &d))
+                if (!NumberFormat::plainToFloat(v, &d))
                     throw bad(floatError(v.toString()));
                 row.values[fi] = QVariant(d);
                 break;
             }
             case FieldType::Integer: {
                 int x = 0;
-                if (!packetInt(v, &x))
+                if (!NumberFormat::plainToInt(v, &x))
                     throw bad(intError(v.toString()));
                 row.values[fi] = QVariant(x);
                 break;

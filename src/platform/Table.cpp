@@ -6,12 +6,8 @@
 #include "platform/WholeFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -169,21 +165,6 @@ void Table::setDisplayFormat(const QString& field, const QString& format)
 {
     m_fields[fieldOrThrow(field)].displayFormat = format;
     notifyData();
-}
-
-QString Table::typeName(FieldType t)
-{
-    switch (t) {
-    case FieldType::String:
-        return QStringLiteral("string");
-    case FieldType::Float:
-        return QStringLiteral("r8");
-    case FieldType::Boolean:
-        return QStringLiteral("boolean");
-    case FieldType::Integer:
-        return QStringLiteral("i4");
-    }
-    return QString();
 }
 
 // ---- Index and order ------------------------------------------------------------
@@ -1001,7 +982,7 @@ void Table::enableControls()
         return;
     const bool data = m_pendingData;
     const bool state = m_pendingState;
-    m_pendingData = m_pendingState = m_pendingCursor = false;
+    m_pendingData = m_pendingState = false;
     if (data)
         emit dataChanged();
     if (state)
@@ -1017,11 +998,10 @@ void Table::notifyData()
         emit dataChanged();
 }
 
+// Resuming the notifications always tells the views where the cursor is.
 void Table::notifyCursor()
 {
-    if (m_disabled > 0)
-        m_pendingCursor = true;
-    else
+    if (m_disabled == 0)
         emit cursorMoved();
 }
 

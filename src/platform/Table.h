@@ -193,8 +193,6 @@ public:
         Table& m_table;
     };
 
-    static QString typeName(FieldType t);
-
     // Views hand over pending input (text typed into a grid's cell) before a
     // command acts on the row; false when the table refused some of it (the
     // view has shown why). A post does the same by itself, through aboutToPost.
@@ -273,7 +271,6 @@ private:
     QString m_fileName;
     int m_disabled = 0;
     bool m_pendingData = false;
-    bool m_pendingCursor = false;
     bool m_pendingState = false;
     QVector<int> m_sortKeys; // field indexes of the active index
     int m_orderHolds = 0;
