@@ -98,12 +98,6 @@ IniFile::Section& IniFile::findOrAdd(const QString& section)
     return m_sections.last();
 }
 
-bool IniFile::hasKey(const QString& section, const QString& key) const
-{
-    const Section* s = find(section);
-    return s && s->entry(key);
-}
-
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
 {
     if (const Section* s = find(section))
@@ -112,26 +106,16 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     return def;
 }
 
-bool IniFile::parseInteger(const QString& text, int* value)
+int IniFile::readInteger(const QString& section, const QString& key, int def) const
 {
-    const QString t = text.trimmed();
+    const QString t = readString(section, key, QString()).trimmed();
     if (t.size() > 2 && (t.startsWith(QLatin1String("0x")) || t.startsWith(QLatin1String("0X")))) {
         bool ok = false;
         const qulonglong v = t.mid(2).toULongLong(&ok, 16);
-        if (!ok || v > 0xFFFFFFFFull)
-            return false;
-        *value = int(quint32(v));
-        return true;
+        return ok && v <= 0xFFFFFFFFull ? int(quint32(v)) : def;
     }
-    return NumberFormat::plainToInt(t, value);
-}
-
-int IniFile::readInteger(const QString& section, const QString& key, int def) const
-{
     int v = def;
-    if (!parseInteger(readString(section, key, QString()), &v))
-        return def;
-    return v;
+    return NumberFormat::plainToInt(t, &v) ? v : def;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool def) const

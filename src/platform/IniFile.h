@@ -17,9 +17,7 @@ public:
     static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
 
     explicit IniFile(const QString& path); // reads the file if it exists
-    const QString& path() const { return m_path; }
 
-    bool hasKey(const QString& section, const QString& key) const;
     QString readString(const QString& section, const QString& key, const QString& def) const;
     // Decimal, or hexadecimal after "0x"/"0X" (longer than two characters);
     // anything else gives the default.
@@ -35,7 +33,6 @@ public:
     void save() const;
 
     static QString decode(const QByteArray& bytes);
-    static bool parseInteger(const QString& text, int* value);
     void parse(const QString& text);
     QByteArray serialize() const;
 
