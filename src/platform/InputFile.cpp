@@ -71,36 +71,23 @@ Kind kindOf(const QString& path, bool followLinks)
 
 QString kindText(Kind kind)
 {
-    QString what;
     switch (kind) {
     case Kind::Link:
-        what = QCoreApplication::translate("InputFile", "It is a link, not a file.");
-        break;
+        return QCoreApplication::translate("InputFile", "It is a link, not a file.");
     case Kind::Folder:
-        what = QCoreApplication::translate("InputFile", "It is a folder, not a file.");
-        break;
+        return QCoreApplication::translate("InputFile", "It is a folder, not a file.");
     case Kind::Pipe:
-        what = QCoreApplication::translate("InputFile", "It is a named pipe, not a file.");
-        break;
+        return QCoreApplication::translate("InputFile", "It is a named pipe, not a file.");
     case Kind::Device:
-        what = QCoreApplication::translate("InputFile", "It is a device, not a file.");
-        break;
+        return QCoreApplication::translate("InputFile", "It is a device, not a file.");
     case Kind::Socket:
-        what = QCoreApplication::translate("InputFile", "It is a socket, not a file.");
-        break;
+        return QCoreApplication::translate("InputFile", "It is a socket, not a file.");
     case Kind::Missing:
     case Kind::Regular:
     case Kind::Other:
-        what = QCoreApplication::translate("InputFile", "It is not a regular file.");
         break;
     }
-    return what;
-}
-
-QString notAFileMessage(const QString& path, Kind kind)
-{
-    return QCoreApplication::translate("InputFile", "Cannot open file \"%1\". %2")
-        .arg(shown(path), kindText(kind));
+    return QCoreApplication::translate("InputFile", "It is not a regular file.");
 }
 
 QByteArray read(const QString& path, qint64 maxBytes)
@@ -112,7 +99,7 @@ QByteArray read(const QString& path, qint64 maxBytes)
     if (::stat(name.constData(), &st) != 0)
         throw openError(path, qt_error_string(errno));
     if (!S_ISREG(st.st_mode))
-        throw CorvaloError(notAFileMessage(path, kindOfMode(st.st_mode)));
+        throw openError(path, kindText(kindOfMode(st.st_mode)));
 
     // Opened without waiting, and looked at again: the name may have been
     // swapped for a pipe in between, which must not hang the program.
@@ -126,7 +113,7 @@ QByteArray read(const QString& path, qint64 maxBytes)
     if (::fstat(fd, &st) != 0)
         throw openError(path, qt_error_string(errno));
     if (!S_ISREG(st.st_mode))
-        throw CorvaloError(notAFileMessage(path, kindOfMode(st.st_mode)));
+        throw openError(path, kindText(kindOfMode(st.st_mode)));
 
     auto tooLarge = [&](qint64 size) {
         return openError(path, QCoreApplication::translate(

@@ -21,8 +21,6 @@ Kind kindOf(const QString& path, bool followLinks);
 // "It is a named pipe, not a file." and the like, for a kind other than
 // Regular and Missing.
 QString kindText(Kind kind);
-// "Cannot open file "<path>". " followed by kindText().
-QString notAFileMessage(const QString& path, Kind kind);
 
 // Reads a regular file whole (a link is followed). Throws CorvaloError naming
 // the file when it is missing, not a regular file, larger than maxBytes, or
