@@ -1,7 +1,6 @@
 #include "platform/Prompts.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,7 +41,20 @@ void Prompts::error(const QString& text)
     message(Kind::Error, tr("Error"), text, Ok);
 }
 
-QString Prompts::qtFilter(const QString& filter)
+QString Prompts::withDefaultExt(const QString& name, const QString& defaultExt)
+{
+    if (name.isEmpty() || defaultExt.isEmpty())
+        return name;
+    if (QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        return name;
+    return name + QLatin1Char('.') + defaultExt;
+}
+
+namespace
+{
+
+// "Corvalo Files (*.kq)|*.kq" -> "Corvalo Files (*.kq)" for Qt's dialogs.
+QString qtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
@@ -57,17 +69,25 @@ QString Prompts::qtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
-QString Prompts::withDefaultExt(const QString& name, const QString& defaultExt)
+// Runs a file dialog for saving or for opening: the chosen name, or an empty
+// text when the user cancelled.
+QString runFileDialog(QWidget* parent, const Prompts::FileDialog& dialog, bool save)
 {
-    if (name.isEmpty() || defaultExt.isEmpty())
-        return name;
-    if (QFileInfo(name).fileName().contains(QLatin1Char('.')))
-        return name;
-    return name + QLatin1Char('.') + defaultExt;
+    QFileDialog fd(parent);
+    fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    fd.setNameFilter(qtFilter(dialog.filter));
+    fd.setDefaultSuffix(dialog.defaultExt);
+    if (save && !dialog.overwritePrompt)
+        fd.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.directory.isEmpty())
+        fd.setDirectory(dialog.directory);
+    if (save && !dialog.initialName.isEmpty())
+        fd.selectFile(dialog.initialName);
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return QString();
+    return fd.selectedFiles().constFirst();
 }
-
-namespace
-{
 
 // A message box's icon, title and text. The program's texts use a bare CR as
 // the line break.
@@ -163,32 +183,11 @@ int QtPrompts::ask(const Question& question)
 
 QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
 {
-    QFileDialog fd(owner ? owner : m_parent);
-    fd.setAcceptMode(QFileDialog::AcceptSave);
-    fd.setFileMode(QFileDialog::AnyFile);
-    fd.setNameFilter(qtFilter(dialog.filter));
-    fd.setDefaultSuffix(dialog.defaultExt);
-    if (!dialog.overwritePrompt)
-        fd.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!dialog.directory.isEmpty())
-        fd.setDirectory(dialog.directory);
-    if (!dialog.initialName.isEmpty())
-        fd.selectFile(dialog.initialName);
-    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
-        return QString();
-    return withDefaultExt(fd.selectedFiles().constFirst(), dialog.defaultExt);
+    return withDefaultExt(runFileDialog(owner ? owner : m_parent, dialog, true),
+                          dialog.defaultExt);
 }
 
 QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
 {
-    QFileDialog fd(owner ? owner : m_parent);
-    fd.setAcceptMode(QFileDialog::AcceptOpen);
-    fd.setFileMode(QFileDialog::ExistingFile);
-    fd.setNameFilter(qtFilter(dialog.filter));
-    if (!dialog.directory.isEmpty())
-        fd.setDirectory(dialog.directory);
-    fd.setDefaultSuffix(dialog.defaultExt);
-    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
-        return QString();
-    return fd.selectedFiles().constFirst();
+    return runFileDialog(owner ? owner : m_parent, dialog, false);
 }

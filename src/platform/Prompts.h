@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -64,8 +63,6 @@ public:
     void plain(const QString& text); // no icon, titled "Corvalo", OK
     void error(const QString& text); // the standard error box
 
-    // "Corvalo Files (*.kq)|*.kq" -> "Corvalo Files (*.kq)" for Qt's dialogs.
-    static QString qtFilter(const QString& filter);
     // Adds the default extension to a name that has none.
     static QString withDefaultExt(const QString& name, const QString& defaultExt);
 };
@@ -74,7 +71,6 @@ public:
 class QtPrompts : public Prompts
 {
 public:
-    explicit QtPrompts(QWidget* defaultParent = nullptr) : m_parent(defaultParent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
     int ask(const Question& question) override;
@@ -82,5 +78,5 @@ public:
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
 
 private:
-    QWidget* m_parent;
+    QWidget* m_parent = nullptr;
 };
