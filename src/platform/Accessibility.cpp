@@ -47,15 +47,9 @@ public:
     {
         if (!isValid())
             return QString();
-        if (m_row < 0) {
-            if (t == QAccessible::Name)
-                return m_grid->columnTitle(m_col);
-            if (t == QAccessible::Description)
-                return m_grid->columnDescription(m_col);
-            return QString();
-        }
+        // A heading and its cells are described by the column's meaning.
         if (t == QAccessible::Name)
-            return m_grid->cell(m_col, m_row);
+            return m_row < 0 ? m_grid->columnTitle(m_col) : m_grid->cell(m_col, m_row);
         if (t == QAccessible::Description)
             return m_grid->columnDescription(m_col);
         return QString();

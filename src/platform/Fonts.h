@@ -16,22 +16,19 @@ inline QFont sans(int pixelHeight, bool bold = false)
     return f;
 }
 
-inline QFont serif(int pixelHeight, bool bold = false)
+inline QFont serif(int pixelHeight)
 {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setStyleHint(QFont::Serif);
     f.setPixelSize(pixelHeight);
-    f.setBold(bold);
     return f;
 }
 
 // A size in points, as the meter windows set and shrink their labels.
-inline QFont sansPoints(int points, bool bold = false)
+inline QFont sansPoints(int points)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = sans(points);
     f.setPointSize(points);
-    f.setBold(bold);
     return f;
 }
 

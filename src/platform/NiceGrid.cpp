@@ -122,7 +122,7 @@ void TNiceGrid::setColAlignment(int col, Qt::Alignment alignment)
 
 void TNiceGrid::setCellColors(int col, int row, const QColor& background, const QColor& text)
 {
-    const quint64 key = quint64(quint32(row)) << 32 | quint32(col);
+    const quint64 key = cellKey(col, row);
     const auto it = m_cellColors.constFind(key);
     if (!background.isValid()) {
         if (it == m_cellColors.constEnd())
@@ -136,11 +136,16 @@ void TNiceGrid::setCellColors(int col, int row, const QColor& background, const 
     update(cellRect(col, row));
 }
 
+const TNiceGrid::CellColors* TNiceGrid::ownColors(int col, int row) const
+{
+    const auto it = m_cellColors.constFind(cellKey(col, row));
+    return it == m_cellColors.constEnd() ? nullptr : &*it;
+}
+
 QColor TNiceGrid::cellColor(int col, int row) const
 {
-    const auto it = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
-    if (it != m_cellColors.constEnd())
-        return it->background;
+    if (const CellColors* own = ownColors(col, row))
+        return own->background;
     if (col < 0 || col >= m_columns.size())
         return QColor();
     return m_columns[col].color.isValid() ? m_columns[col].color : palette().color(QPalette::Base);
@@ -148,9 +153,8 @@ QColor TNiceGrid::cellColor(int col, int row) const
 
 QColor TNiceGrid::cellFontColor(int col, int row) const
 {
-    const auto it = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
-    if (it != m_cellColors.constEnd())
-        return it->text;
+    if (const CellColors* own = ownColors(col, row))
+        return own->text;
     return col >= 0 && col < m_columns.size() ? m_columns[col].fontColor : QColor();
 }
 
@@ -297,19 +301,18 @@ void TNiceGrid::paintEvent(QPaintEvent* event)
             if (!r.intersects(event->rect()))
                 continue;
             const Column& c = m_columns[col];
-            const auto own = m_cellColors.constFind(quint64(quint32(row)) << 32 | quint32(col));
-            const bool hasOwn = own != m_cellColors.constEnd();
-            QColor background = hasOwn ? own->background : c.color.isValid() ? c.color : base;
+            const CellColors* own = ownColors(col, row);
+            QColor background = own ? own->background : c.color.isValid() ? c.color : base;
             // A cell with colours of its own keeps them: they are a signal
             // whose contrast was chosen as a pair. The frame marks the selection.
-            if (m_selection.contains(col, row) && !hasOwn)
+            if (m_selection.contains(col, row) && !own)
                 background = blend(background, highlight, 0.3);
             p.fillRect(r, background);
             const QString& text = m_cells[row][col];
             if (text.isEmpty())
                 continue;
             const QRect textRect = r.adjusted(TextPadding, 0, -TextPadding - 1, -1);
-            p.setPen(hasOwn ? own->text : c.fontColor);
+            p.setPen(own ? own->text : c.fontColor);
             p.drawText(textRect, int((c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
                        fm.elidedText(text, Qt::ElideRight, textRect.width()));
         }

@@ -50,12 +50,9 @@ public:
     void setCellColors(int col, int row, const QColor& background, const QColor& text);
     QColor cellColor(int col, int row) const;     // the background it is drawn on
     QColor cellFontColor(int col, int row) const; // the colour of its text
-    Qt::Alignment colAlignment(int col) const { return m_columns[col].alignment; }
 
     void setGridColor(const QColor& color);
-    QColor gridColor() const { return m_gridColor; }
     void setDefaultRowHeight(int h);
-    int defaultRowHeight() const { return m_rowHeight; }
     void setCellFont(const QFont& font);
 
     int currentRow() const { return m_row; }
@@ -102,7 +99,9 @@ private:
         QColor background;
         QColor text;
     };
-    QHash<quint64, CellColors> m_cellColors; // by row << 32 | col
+    static quint64 cellKey(int col, int row) { return quint64(quint32(row)) << 32 | quint32(col); }
+    const CellColors* ownColors(int col, int row) const; // null: the column's colours
+    QHash<quint64, CellColors> m_cellColors; // by cellKey
     int m_rowCount = 0;
     int m_rowHeight = 24;
     QColor m_gridColor = Qt::gray;
