@@ -16,12 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
+struct QuitAfterPaint : QObject
 {
-
-class QuitAfterPaint : public QObject
-{
-protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
@@ -29,8 +25,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-} // namespace
 
 int main(int argc, char** argv)
 {
