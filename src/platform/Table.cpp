@@ -260,11 +260,6 @@ bool Table::inOrderAt(int position) const
     return true;
 }
 
-void Table::holdOrder()
-{
-    ++m_orderHolds;
-}
-
 void Table::releaseOrder()
 {
     if (m_orderHolds == 0)
@@ -328,11 +323,6 @@ void Table::saveToFile(const QString& path)
     requireActive();
     checkBrowseMode();
     WholeFile::write(path, toPacket());
-}
-
-void Table::loadFromFile(const QString& path)
-{
-    installPacket(readPacketFile(path));
 }
 
 void Table::loadPacket(const QByteArray& packet, const QString& sourceName)
@@ -406,11 +396,6 @@ void Table::installRows(QVector<Row>&& rows)
 }
 
 // ---- Cursor ---------------------------------------------------------------------------
-
-int Table::viewRowCount() const
-{
-    return int(m_rows.size()) + (m_state == State::Insert ? 1 : 0);
-}
 
 void Table::first()
 {
@@ -565,11 +550,6 @@ const Table::Row* Table::rowAtView(int position) const
     return &m_rows[position];
 }
 
-QVariant Table::value(const QString& field) const
-{
-    return value(fieldOrThrow(field));
-}
-
 QVariant Table::value(int field) const
 {
     const Row* r = currentRow();
@@ -591,27 +571,12 @@ bool Table::isInsertRow(int position) const
     return m_state == State::Insert && position == m_insertPos;
 }
 
-void Table::setValue(const QString& field, const QVariant& v)
-{
-    setValue(fieldOrThrow(field), v);
-}
-
 void Table::setValue(int field, const QVariant& v)
 {
     requireEditing();
     if (field < 0 || field >= m_fields.size())
         throw CorvaloError(tr("Field index out of range"));
     m_buffer.values[field] = convertValue(m_fields[field], v);
-    m_modified = true;
-    notifyData();
-}
-
-void Table::setText(int field, const QString& text)
-{
-    requireEditing();
-    if (field < 0 || field >= m_fields.size())
-        throw CorvaloError(tr("Field index out of range"));
-    m_buffer.values[field] = convertText(m_fields[field], text);
     m_modified = true;
     notifyData();
 }
@@ -719,16 +684,6 @@ QString Table::formatValue(int field, const QVariant& v, bool forEdit) const
     return QString();
 }
 
-QString Table::displayText(int field) const
-{
-    return formatValue(field, value(field), false);
-}
-
-QString Table::editText(int field) const
-{
-    return formatValue(field, value(field), true);
-}
-
 QString Table::displayTextAt(int position, int field) const
 {
     return formatValue(field, valueAt(position, field), false);
@@ -756,16 +711,6 @@ void Table::edit()
     m_buffer = m_rows[m_cur];
     m_modified = false;
     setStateTo(State::Edit);
-}
-
-void Table::insert()
-{
-    startInsert(false);
-}
-
-void Table::append()
-{
-    startInsert(true);
 }
 
 void Table::startInsert(bool atEnd)
@@ -968,11 +913,6 @@ void Table::setStateTo(State s)
 }
 
 // ---- Notifications ---------------------------------------------------------------------
-
-void Table::disableControls()
-{
-    ++m_disabled;
-}
 
 void Table::enableControls()
 {

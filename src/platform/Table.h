@@ -93,7 +93,7 @@ public:
     // Replaces the rows by those of the file. On any error the table keeps what
     // it held and a CorvaloError names the file and the reason. Only a regular
     // file of at most MaxPacketBytes is read.
-    void loadFromFile(const QString& path);
+    void loadFromFile(const QString& path) { installPacket(readPacketFile(path)); }
     QByteArray toPacket() const;
     // Parses a packet into rows for this table's fields; throws on a bad packet.
     void loadPacket(const QByteArray& packet, const QString& sourceName);
@@ -106,7 +106,8 @@ public:
     // Cursor over the rows in the active order. While a row is being inserted
     // it has a place of its own in that order (where it was inserted).
     int recordCount() const { return m_rows.size(); }
-    int viewRowCount() const; // rows plus a row being inserted
+    // Rows plus a row being inserted.
+    int viewRowCount() const { return int(m_rows.size()) + (m_state == State::Insert ? 1 : 0); }
     int recNo() const { return m_cur; } // position in the view, -1 when empty
     bool isEmpty() const { return m_rows.isEmpty(); }
     bool eof() const { return m_eof; }
@@ -122,17 +123,18 @@ public:
     QList<Bookmark> bookmarks() const; // every stored row, in the active order
 
     // Values of the current row (the edit buffer while editing or inserting).
-    QVariant value(const QString& field) const;
+    QVariant value(const QString& field) const { return value(fieldOrThrow(field)); }
     QVariant value(int field) const;
     bool isNull(const QString& field) const { return !value(field).isValid(); }
     // Sets a value; the table must be in edit or insert. An invalid QVariant empties it.
-    void setValue(const QString& field, const QVariant& v);
+    void setValue(const QString& field, const QVariant& v) { setValue(fieldOrThrow(field), v); }
     void setValue(int field, const QVariant& v);
     // Text entry as a user types it: converted with the user's locale; text
     // that does not convert throws "'abc' is not a valid floating point value".
-    void setText(int field, const QString& text);
-    QString displayText(int field) const; // the current row, shown by the display format
-    QString editText(int field) const;    // the current row as it is edited
+    void setText(int field, const QString& text) { setValue(field, QVariant(text)); }
+    // The current row, shown by the display format or as it is edited.
+    QString displayText(int field) const { return formatValue(field, value(field), false); }
+    QString editText(int field) const { return formatValue(field, value(field), true); }
     // Values at any view position, for grids (does not move the cursor).
     QVariant valueAt(int position, int field) const;
     QString displayTextAt(int position, int field) const;
@@ -142,8 +144,8 @@ public:
     State state() const { return m_state; }
     bool modified() const { return m_modified; }
     void edit();
-    void insert(); // a new row at the cursor
-    void append(); // a new row at the end
+    void insert() { startInsert(false); } // a new row at the cursor
+    void append() { startInsert(true); }  // a new row at the end
     void post();
     void cancel();
     void deleteRecord();
@@ -166,7 +168,7 @@ public:
 
     // Suspends the notifications to views (nestable). Resuming the last level
     // sends one refresh.
-    void disableControls();
+    void disableControls() { ++m_disabled; }
     void enableControls();
     bool controlsDisabled() const { return m_disabled > 0; }
 
@@ -176,7 +178,7 @@ public:
     // nor revisits rows and costs one sort instead of a shift of the rows per
     // post. Releasing the last hold sorts once; the cursor stays on its row.
     // Switching the index or loading rows sorts at once, held or not.
-    void holdOrder();
+    void holdOrder() { ++m_orderHolds; }
     void releaseOrder();
     bool orderHeld() const { return m_orderHolds > 0; }
 
