@@ -155,6 +155,7 @@ private slots:
     void packetRoundTrip();
     void takeRowsAsFromPacket();
     void foreignPacketIsRead();
+    void fieldNamesMatchInAnyCase();
     void packetOfAnotherTableIsRefused_data();
     void packetOfAnotherTableIsRefused();
     void unknownFieldsAreCarriedThrough();
@@ -1220,6 +1221,26 @@ void TestTable::foreignPacketIsRead()
     QVERIFY(!written.contains("RowState"));
 }
 
+// Another writer's spelling of a field name finds the field, and its rows'
+// values under that spelling come with it.
+void TestTable::fieldNamesMatchInAnyCase()
+{
+    const QByteArray packet =
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"NAME\" fieldtype=\"string\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"rate\" fieldtype=\"r8\"/>"
+        "<FIELD attrname=\"Checked\" fieldtype=\"boolean\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+        "<ROW NAME=\"Ann\" rate=\"12.5\" Checked=\"TRUE\"/>"
+        "</ROWDATA></DATAPACKET>";
+    Table t(QStringLiteral("DS1"));
+    defineAttendees(t);
+    t.loadPacket(packet, QStringLiteral("other.kq"));
+    QCOMPARE(viewRows(t), QStringList{"Ann/12.5/True"});
+    QVERIFY2(t.toPacket().contains("<ROW Name=\"Ann\" Rate=\"12.5\" Checked=\"TRUE\"/>"),
+             t.toPacket().constData());
+}
+
 // A packet of another table, or with a field of another type, would load as
 // empty rows and be saved over: it is refused, and the table keeps its rows.
 void TestTable::packetOfAnotherTableIsRefused_data()
@@ -1404,6 +1425,11 @@ void TestTable::brokenPacketIsRefused_data()
         << (head + "<ROWDATA><ROW Name=\"" + QByteArray(31, 'n') + "\"/></ROWDATA>" + tail);
     QTest::newRow("bool not a mark")
         << (head + "<ROWDATA><ROW Name=\"A\" Checked=\"yes\"/></ROWDATA>" + tail);
+    QTest::newRow("a field in two spellings")
+        << (QByteArray(head).replace("</FIELDS>",
+                                     "<FIELD attrname=\"NAME\" fieldtype=\"string\" "
+                                     "WIDTH=\"30\"/></FIELDS>") +
+            "<ROWDATA></ROWDATA>" + tail);
     QTest::newRow("bad value in a later row")
         << (head + "<ROWDATA><ROW Name=\"A\"/><ROW Name=\"B\" Checked=\"2\"/></ROWDATA>" + tail);
 }

@@ -156,6 +156,9 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
     const int nf = int(m_fields.size());
     Packet out;
     QHash<QString, int> carriedIndex;
+    // The table's fields as the packet spells them: a field name is matched in
+    // any case, and the rows hold its values under the same spelling.
+    QVector<QString> spelled(nf);
     bool haveFields = false;
     bool haveRows = false;
 
@@ -163,7 +166,6 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
         if (haveFields)
             throw refuse(tr("the data packet has two field lists."));
         haveFields = true;
-        QVector<bool> found(nf, false);
         QSet<QString> names;
         while (r.readNextStartElement()) {
             if (r.name() != QLatin1String("FIELD")) {
@@ -175,7 +177,8 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             const QStringView type = attrs.value(QLatin1String("fieldtype"));
             if (name.isEmpty())
                 throw refuse(tr("the field list has a field without a name."));
-            if (names.contains(name))
+            const int fi = fieldIndex(name);
+            if (names.contains(name) || (fi >= 0 && !spelled[fi].isEmpty()))
                 throw refuse(tr("the field list holds the field '%1' twice.").arg(name));
             names.insert(name);
             // Nested data would be lost on the next save.
@@ -183,13 +186,12 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
                 throw refuse(tr("the field '%1' holds nested data, which this program cannot "
                                 "keep.")
                                  .arg(name));
-            const int fi = fieldIndex(name);
             if (fi >= 0) {
                 const QString ours = typeName(m_fields[fi].type);
                 if (type != ours)
                     throw notThisTable(tr("its field '%1' is of the type '%2', not '%3'.")
                                            .arg(name, type.toString(), ours));
-                found[fi] = true;
+                spelled[fi] = name;
                 continue;
             }
             CarriedField c;
@@ -202,7 +204,7 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
         if (r.hasError())
             throw xmlError();
         for (int i = 0; i < nf; ++i)
-            if (!found[i])
+            if (spelled[i].isEmpty())
                 throw notThisTable(tr("it has no field '%1'.").arg(m_fields[i].name));
     };
 
@@ -215,7 +217,7 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             const QStringView name = a.qualifiedName();
             int fi = -1;
             for (int i = 0; i < nf; ++i)
-                if (m_fields[i].name == name) {
+                if (spelled[i] == name) {
                     fi = i;
                     break;
                 }
