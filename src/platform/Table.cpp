@@ -199,8 +199,7 @@ void Table::setIndexName(const QString& name)
     sortAll();
     if (current != 0)
         m_cur = findBookmark(current);
-    notifyData();
-    notifyCursor();
+    notifyRows();
 }
 
 QString Table::indexName() const
@@ -288,8 +287,7 @@ void Table::restoreOrder()
             m_bof = m_eof = false;
         }
     }
-    notifyData();
-    notifyCursor();
+    notifyRows();
 }
 
 // ---- Open, close, files -----------------------------------------------------------
@@ -314,8 +312,7 @@ void Table::close()
     m_cur = -1;
     m_eof = m_bof = true;
     setStateTo(State::Inactive);
-    notifyData();
-    notifyCursor();
+    notifyRows();
 }
 
 void Table::saveToFile(const QString& path)
@@ -391,8 +388,7 @@ void Table::installRows(QVector<Row>&& rows)
     m_bof = true;
     m_eof = m_rows.isEmpty();
     setStateTo(State::Browse);
-    notifyData();
-    notifyCursor();
+    notifyRows();
 }
 
 // ---- Cursor ---------------------------------------------------------------------------
@@ -450,7 +446,7 @@ void Table::prior()
 void Table::moveTo(int position)
 {
     requireActive();
-    if (m_state == State::Edit || m_state == State::Insert) {
+    if (editing()) {
         // The target is named by the row it shows now, since the post may move rows.
         const bool self = position == m_cur;
         const Row* target = self ? nullptr : rowAtView(position);
@@ -528,7 +524,7 @@ QList<Table::Bookmark> Table::bookmarks() const
 
 const Table::Row* Table::currentRow() const
 {
-    if (m_state == State::Edit || m_state == State::Insert)
+    if (editing())
         return &m_buffer;
     if (m_cur >= 0 && m_cur < m_rows.size())
         return &m_rows[m_cur];
@@ -699,7 +695,7 @@ QString Table::editTextAt(int position, int field) const
 void Table::edit()
 {
     requireActive();
-    if (m_state == State::Edit || m_state == State::Insert)
+    if (editing())
         return;
     // Typing into an empty table starts its first row.
     if (m_rows.isEmpty()) {
@@ -730,15 +726,13 @@ void Table::startInsert(bool atEnd)
     } catch (...) {
         discardPending();
         setStateTo(State::Browse);
-        notifyData();
-        notifyCursor();
+        notifyRows();
         throw;
     }
     // What the new-row handler put in is the row's start, not a change by the user.
     m_modified = false;
     m_bof = m_eof = false;
-    notifyData();
-    notifyCursor();
+    notifyRows();
     if (afterInsert)
         afterInsert(*this);
 }
@@ -746,17 +740,17 @@ void Table::startInsert(bool atEnd)
 void Table::post()
 {
     requireActive();
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!editing())
         return;
     // A grid may still hold text the user typed into a cell: it goes into the
     // row before the row is stored, whoever asked for the post.
     emit aboutToPost();
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!editing())
         return;
     try {
         if (beforePost)
             beforePost(*this);
-        if (m_state != State::Edit && m_state != State::Insert)
+        if (!editing())
             return;
         for (int i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].required && !m_buffer.values[i].isValid())
@@ -796,20 +790,18 @@ void Table::post()
     m_modified = false;
     m_bof = m_eof = false;
     setStateTo(State::Browse);
-    notifyData();
-    notifyCursor();
+    notifyRows();
     if (afterPost)
         afterPost(*this);
 }
 
 void Table::cancel()
 {
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!editing())
         return;
     discardPending();
     setStateTo(State::Browse);
-    notifyData();
-    notifyCursor();
+    notifyRows();
     if (afterCancel)
         afterCancel(*this);
 }
@@ -853,8 +845,7 @@ void Table::deleteRecord()
     } else {
         m_bof = m_eof = false;
     }
-    notifyData();
-    notifyCursor();
+    notifyRows();
     if (afterDelete)
         afterDelete(*this);
 }
@@ -867,17 +858,16 @@ void Table::emptyTable()
     m_cur = -1;
     m_bof = m_eof = true;
     setStateTo(State::Browse);
-    notifyData();
-    notifyCursor();
+    notifyRows();
 }
 
 void Table::settle()
 {
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!editing())
         return;
     // Text still in a grid's cell editor counts as a change.
     emit aboutToPost();
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!editing())
         return;
     if (m_modified)
         post();
@@ -887,7 +877,7 @@ void Table::settle()
 
 void Table::checkBrowseMode()
 {
-    if (m_state == State::Edit || m_state == State::Insert)
+    if (editing())
         post();
 }
 
@@ -900,7 +890,7 @@ void Table::requireActive() const
 void Table::requireEditing() const
 {
     requireActive();
-    if (m_state != State::Edit && m_state != State::Insert)
+    if (!editing())
         throw CorvaloError(tr("Dataset not in edit or insert mode"));
 }
 
@@ -928,6 +918,12 @@ void Table::enableControls()
     if (state)
         emit stateChanged();
     emit cursorMoved();
+}
+
+void Table::notifyRows()
+{
+    notifyData();
+    notifyCursor();
 }
 
 void Table::notifyData()

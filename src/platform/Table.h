@@ -234,6 +234,8 @@ private:
     int placeFor(const Row& row, int excluding) const;
     bool inOrderAt(int position) const;
     void restoreOrder();
+    bool editing() const { return m_state == State::Edit || m_state == State::Insert; }
+    void notifyRows(); // the rows and the cursor changed
     void notifyData();
     void notifyCursor();
     void notifyState();
