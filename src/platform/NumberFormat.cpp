@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -22,38 +23,23 @@ Decimal toDecimal15(double value)
     Decimal d;
     if (value == 0 || !std::isfinite(value))
         return d;
-    // to_chars, unlike printf, writes the same text whatever the C locale.
+    // to_chars, unlike printf, writes the same text whatever the C locale:
+    // [-]d.dddddddddddddde[+-]xx, with a first digit other than 0.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    // buf: [-]d.dddddddddddddde[+-]xx
-    const char* p = buf;
-    const char* const end = res.ptr;
-    if (p < end && *p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    QByteArray digits;
-    while (p < end && *p != 'e') {
+    char* const end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+    const char* const e = std::find(buf, end, 'e');
+    d.negative = buf[0] == '-';
+    for (const char* p = buf; p < e; ++p)
         if (*p >= '0' && *p <= '9')
-            digits.append(*p);
-        ++p;
-    }
+            d.digits.append(*p);
+    while (d.digits.endsWith('0'))
+        d.digits.chop(1);
+    const char* exponent = e + 1;
+    if (exponent < end && *exponent == '+')
+        ++exponent; // from_chars takes a "-" but not a "+"
     int exp10 = 0;
-    if (p < end) {
-        ++p; // 'e'
-        const bool negativeExponent = p < end && *p == '-';
-        if (p < end && (*p == '-' || *p == '+'))
-            ++p;
-        for (; p < end; ++p)
-            exp10 = exp10 * 10 + (*p - '0');
-        if (negativeExponent)
-            exp10 = -exp10;
-    }
-    while (digits.endsWith('0'))
-        digits.chop(1);
-    if (digits.isEmpty())
-        return Decimal{};
-    d.digits = digits;
+    std::from_chars(exponent, end, exp10);
     d.exponent = exp10 + 1;
     return d;
 }
@@ -62,16 +48,13 @@ Decimal toDecimal15(double value)
 // and returns the integer part and fraction digits as text.
 void roundTo(const Decimal& d, int decimals, QByteArray* intPart, QByteArray* fracPart)
 {
-    // Build a digit string with the point at position `exponent`.
-    QByteArray all;
+    // Build a digit string with the point at position `exponent`; zeros fill
+    // it out to the places kept.
+    QByteArray all = d.digits;
     int pointPos = d.exponent; // digits before the point
     if (pointPos <= 0) {
-        all = QByteArray(-pointPos, '0') + d.digits;
+        all.prepend(QByteArray(-pointPos, '0'));
         pointPos = 0;
-    } else {
-        all = d.digits;
-        if (all.size() < pointPos)
-            all.append(QByteArray(pointPos - all.size(), '0'));
     }
     const int keep = pointPos + decimals;
     if (all.size() < keep)
