@@ -107,11 +107,10 @@ struct Program : ScriptedEnv
         {
             BatchWalk walk(people, form->DBGrid1);
             for (int i = 0; i < attendees; ++i) {
+                const QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(first[i % 6]),
+                                                                   QLatin1String(last[i / 6 % 6]));
                 people.append();
-                people.setValue(QStringLiteral("Name"), QStringLiteral("%1 %2 %3")
-                                                            .arg(QLatin1String(first[i % 6]),
-                                                                 QLatin1String(last[i / 6 % 6]))
-                                                            .arg(i));
+                people.setValue(QStringLiteral("Name"), name.arg(i));
                 people.setValue(QStringLiteral("Rate"), 20.0 + (i * 37) % 180);
                 people.setValue(QStringLiteral("Checked"), i % 3 != 0);
                 people.post();
