@@ -57,6 +57,19 @@ int compareValues(Table::FieldType type, const QVariant& a, const QVariant& b)
     return 0;
 }
 
+// Where a field or an index of that name stands: its exact spelling first,
+// then in any case; -1 when there is none.
+template <typename Named> int indexByName(const QList<Named>& list, const QString& name)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].name == name)
+            return i;
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 bool isXmlChar(char32_t c)
 {
     if (c < 0x20)
@@ -144,13 +157,7 @@ void Table::addIndex(const QString& name, const QString& fields, bool descending
 
 int Table::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name == name)
-            return i;
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return indexByName(m_fields, name);
 }
 
 int Table::fieldOrThrow(const QString& name) const
@@ -171,17 +178,9 @@ void Table::setDisplayFormat(const QString& field, const QString& format)
 
 void Table::setIndexName(const QString& name)
 {
-    int found = -1;
-    if (!name.isEmpty()) {
-        for (int i = 0; i < m_indexes.size() && found < 0; ++i)
-            if (m_indexes[i].name == name)
-                found = i;
-        for (int i = 0; i < m_indexes.size() && found < 0; ++i)
-            if (m_indexes[i].name.compare(name, Qt::CaseInsensitive) == 0)
-                found = i;
-        if (found < 0)
-            throw CorvaloError(tr("Index '%1' not found").arg(name));
-    }
+    const int found = name.isEmpty() ? -1 : indexByName(m_indexes, name);
+    if (!name.isEmpty() && found < 0)
+        throw CorvaloError(tr("Index '%1' not found").arg(name));
     QVector<int> keys;
     if (found >= 0)
         for (const QString& f : m_indexes[found].fields)
