@@ -97,13 +97,10 @@ WholeFile::WholeFile(const QString& path, Links links)
 
 WholeFile::~WholeFile()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    if (!m_temp.isEmpty())
-        ::unlink(encoded(m_temp).constData());
+    discard();
 }
 
-void WholeFile::fail(const QString& message)
+void WholeFile::discard()
 {
     if (m_fd >= 0)
         ::close(m_fd);
@@ -111,6 +108,11 @@ void WholeFile::fail(const QString& message)
     if (!m_temp.isEmpty())
         ::unlink(encoded(m_temp).constData());
     m_temp.clear();
+}
+
+void WholeFile::fail(const QString& message)
+{
+    discard();
     throw CorvaloError(message);
 }
 

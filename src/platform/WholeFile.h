@@ -40,6 +40,7 @@ public:
     static void write(const QString& path, const QByteArray& bytes, Links links = Links::Follow);
 
 private:
+    void discard(); // closes and removes the temporary file
     [[noreturn]] void fail(const QString& message);
 
     QString m_path;   // the name the caller gave, for messages
