@@ -93,13 +93,17 @@ QString kindText(Kind kind)
 QByteArray read(const QString& path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    // Looked at before it is opened: opening a device may already do something.
     struct stat st {
     };
-    if (::stat(name.constData(), &st) != 0)
-        throw openError(path, qt_error_string(errno));
-    if (!S_ISREG(st.st_mode))
-        throw openError(path, kindText(kindOfMode(st.st_mode)));
+    // A stat into `st` that failed, or found no regular file, refuses the file.
+    auto requireRegular = [&](int statResult) {
+        if (statResult != 0)
+            throw openError(path, qt_error_string(errno));
+        if (!S_ISREG(st.st_mode))
+            throw openError(path, kindText(kindOfMode(st.st_mode)));
+    };
+    // Looked at before it is opened: opening a device may already do something.
+    requireRegular(::stat(name.constData(), &st));
 
     // Opened without waiting, and looked at again: the name may have been
     // swapped for a pipe in between, which must not hang the program.
@@ -110,10 +114,7 @@ QByteArray read(const QString& path, qint64 maxBytes)
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (::fstat(fd, &st) != 0)
-        throw openError(path, qt_error_string(errno));
-    if (!S_ISREG(st.st_mode))
-        throw openError(path, kindText(kindOfMode(st.st_mode)));
+    requireRegular(::fstat(fd, &st));
 
     auto tooLarge = [&](qint64 size) {
         return openError(path, QCoreApplication::translate(
