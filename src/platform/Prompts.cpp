@@ -123,40 +123,27 @@ void setUpBox(QMessageBox& box, Prompts::Kind kind, const QString& title, const 
 Prompts::Button QtPrompts::message(Kind kind, const QString& title, const QString& text,
                                    int buttons)
 {
+    // Our buttons and the box's, both ways.
+    const std::pair<Button, QMessageBox::StandardButton> standard[] = {
+        {Ok, QMessageBox::Ok}, {Cancel, QMessageBox::Cancel}, {Yes, QMessageBox::Yes},
+        {No, QMessageBox::No}, {Save, QMessageBox::Save},     {DontSave, QMessageBox::Discard}};
     QMessageBox box(m_parent ? m_parent->window() : nullptr);
     setUpBox(box, kind, title, text);
     QMessageBox::StandardButtons set;
-    if (buttons & Ok)
-        set |= QMessageBox::Ok;
-    if (buttons & Cancel)
-        set |= QMessageBox::Cancel;
-    if (buttons & Yes)
-        set |= QMessageBox::Yes;
-    if (buttons & No)
-        set |= QMessageBox::No;
-    if (buttons & Save)
-        set |= QMessageBox::Save;
-    if (buttons & DontSave)
-        set |= QMessageBox::Discard;
+    for (const auto& [ours, theirs] : standard)
+        if (buttons & ours)
+            set |= theirs;
     box.setStandardButtons(set);
     if (buttons & Save)
         box.setDefaultButton(QMessageBox::Save);
     if (QAbstractButton* discard = box.button(QMessageBox::Discard))
         discard->setText(tr("Do&n't Save"));
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return Ok;
-    case QMessageBox::Save:
-        return Save;
-    case QMessageBox::Discard:
-        return DontSave;
-    case QMessageBox::Yes:
-        return Yes;
-    case QMessageBox::No:
-        return No;
-    default:
-        return (buttons & No) && !(buttons & Cancel) ? No : Cancel;
-    }
+    const int answer = box.exec();
+    for (const auto& [ours, theirs] : standard)
+        if (answer == theirs)
+            return ours;
+    // Closed without a button.
+    return (buttons & No) && !(buttons & Cancel) ? No : Cancel;
 }
 
 int QtPrompts::ask(const Question& question)
@@ -183,8 +170,7 @@ int QtPrompts::ask(const Question& question)
 
 QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
 {
-    return withDefaultExt(runFileDialog(owner ? owner : m_parent, dialog, true),
-                          dialog.defaultExt);
+    return withDefaultExt(runFileDialog(owner ? owner : m_parent, dialog, true), dialog.defaultExt);
 }
 
 QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
