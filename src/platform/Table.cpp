@@ -83,33 +83,21 @@ bool isXmlChar(char32_t c)
 // splitting a surrogate pair.
 QString fieldText(const QString& text, int size)
 {
-    bool clean = true;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0xD800) {
-            clean = false;
-            break;
-        }
-    }
     QString t;
-    if (clean) {
-        t = text;
-    } else {
-        t.reserve(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c.isHighSurrogate()) {
-                if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                    t += c;
-                    t += text[i + 1];
-                    ++i;
-                }
-                continue;
+    t.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate()) {
+            if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                t += c;
+                t += text[i + 1];
+                ++i;
             }
-            if (c.isLowSurrogate() || !isXmlChar(c.unicode()))
-                continue;
-            t += c;
+            continue;
         }
+        if (c.isLowSurrogate() || !isXmlChar(c.unicode()))
+            continue;
+        t += c;
     }
     if (size > 0 && t.size() > size) {
         qsizetype n = size;
