@@ -41,7 +41,6 @@ public:
     void showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, qint64 totalSeconds,
                    Level currentItem, bool enabled);
     int budgetOf(int row) const { return row >= 0 && row < Slots ? m_budget[size_t(row)] : 0; }
-    int totalBudget() const { return m_total; }
 
 private:
     void paintLabel(QLabel* label, Level level, const QPalette& plain) const;

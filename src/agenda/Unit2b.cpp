@@ -14,13 +14,10 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <climits>
@@ -117,18 +114,11 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         l->setPixmap(QIcon(path).pixmap(size));
         return l;
     };
-    auto speedButton = [this](const QString& text, int x, int y) {
-        auto* b = new QToolButton(this);
-        b->setText(text);
-        b->setFocusPolicy(Qt::NoFocus); // a key pressed in the meter closes it
-        b->setGeometry(Scaled(x), Scaled(y), Scaled(75), Scaled(22));
-        return b;
-    };
 
     Image1 = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")), QSize(Scaled(586), Scaled(123)), 53,
                      40);
-    Button1 = speedButton(tr(kPause), 224, 192);
-    Button2 = speedButton(tr("Stop"), 304, 192);
+    Button1 = speedButton(tr(kPause), QRect(Scaled(224), Scaled(192), Scaled(75), Scaled(22)));
+    Button2 = speedButton(tr("Stop"), QRect(Scaled(304), Scaled(192), Scaled(75), Scaled(22)));
     Label1 = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
     Label2 = label(tr("Actual"), Qt::red, 24, true, 800, 264);
     Label3 = label(tr("Budget"), Colours::navy, 24, true, 676, 264);
@@ -164,11 +154,10 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     for (int c = 0; c < 5; ++c) {
         NG->setColWidth(c, Scaled(widths[c]));
         NG->setColAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        // Budget columns pale blue, actual columns pale pink.
+        if (c > 0)
+            NG->setColColor(c, c % 2 == 1 ? kPaleBlue : kPalePink);
     }
-    NG->setColColor(1, kPaleBlue);
-    NG->setColColor(2, kPalePink);
-    NG->setColColor(3, kPaleBlue);
-    NG->setColColor(4, kPalePink);
     // The cells' text colours are chosen for the white of the meter window,
     // whatever the desktop's own base colour.
     {
@@ -189,19 +178,11 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
     NG->onClick = [this] { Form1.run([this] { NGClick(); }); };
 
     closeOnKeysEverywhere();
-
-    FormCreate();
-}
-
-TDispFormB::~TDispFormB() = default;
-
-void TDispFormB::FormCreate()
-{
-    ScaleFactor = screenScale(screen());
-    Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
     // arranges it: Start shows it so.
 }
+
+TDispFormB::~TDispFormB() = default;
 
 int TDispFormB::Scaled(int n) const
 {
@@ -306,16 +287,8 @@ void TDispFormB::ArrangeDisplay()
 
 void TDispFormB::FitLabels()
 {
-    if (DispMode != 1)
-        return;
-    // The compact window only grows here; the next switch into the compact
-    // display sets its base width again.
-    const int right = LabelCost->x() + LabelCost->width();
-    if (width() + frameExtra().width() - 27 < right) {
-        Resizing = true;
-        resize(right + 27 - frameExtra().width(), height());
-        Resizing = false;
-    }
+    if (DispMode == 1)
+        growCompactTo(LabelCost->x() + LabelCost->width());
 }
 
 void TDispFormB::FormPaint()
@@ -446,11 +419,6 @@ void TDispFormB::Button1Click()
         setTimerOn(true);
         Button1->setText(tr(kPause));
     }
-}
-
-void TDispFormB::Button2Click()
-{
-    close();
 }
 
 void TDispFormB::NGClick()

@@ -8,7 +8,6 @@
 #include <array>
 
 class QLabel;
-class QToolButton;
 class TForm1;
 class TNiceGrid;
 
@@ -32,8 +31,6 @@ public:
 
     // ---- Controls ----------------------------------------------------------
     QLabel* Image1 = nullptr;       // banner
-    QToolButton* Button1 = nullptr; // Pause/Run: its caption is the run state
-    QToolButton* Button2 = nullptr; // Stop
     QLabel* Label1 = nullptr;       // "Agenda"
     QLabel* Label2 = nullptr;       // "Actual" over column 4
     QLabel* Label3 = nullptr;       // "Budget" over column 3
@@ -55,7 +52,6 @@ public:
     TNiceGrid* NG = nullptr;
 
     // ---- State -------------------------------------------------------------
-    long double RateSum = 0; // cost of the meeting per hour
     qint64 BudgetMinutes = 0;
     std::array<int, SlotCount> ActualSeconds{};
     std::array<long double, SlotCount> ActualCost{};
@@ -65,12 +61,8 @@ public:
     // scale, less where the screen is too small for the full display.
     double ScaleFactor = 1;
     BudgetWarning Warning;  // amber and red cues of items and totals over budget
-    qint64 RunBegan = 0;    // when this meeting's run began, for the history
-    qint64 CountedSeconds = 0; // seconds and cost the items carried when it began
-    long double CountedCost = 0;
 
     // ---- Window ------------------------------------------------------------
-    void FormCreate();
     void ArrangeDisplay() override;
     void FitLabels();
     // A design length on this screen: n x ScaleFactor, halves to even.
@@ -83,7 +75,6 @@ public:
     void FormActivate() override;
     void Timer1Timer() override;
     void Button1Click();
-    void Button2Click();
     void NGClick();
     void FormClose();
 
@@ -104,7 +95,7 @@ private:
     void showItem(int seconds, double cost);
     void showTotals();
     // Budget warnings (agenda/AgendaWarnings.cpp) and the run's entry in the
-    // meeting history (history/HistoryCapture.cpp).
+    // meeting history (history/HistoryHandlers.cpp).
     bool warningsOn() const;
     void showBudgetWarnings();
     void markRunBegan();

@@ -15,14 +15,15 @@ bool writableFolder(const QString& dir)
     return probe.open();
 }
 
-} // namespace
-
+// The program in `programDir` was installed with its desktop entry.
 bool isInstalledProgram(const QString& programDir)
 {
     const QDir bin(programDir);
     return QFileInfo(bin.filePath(QStringLiteral("../share/applications/example.quellmar.Corvalo.desktop")))
         .isFile();
 }
+
+} // namespace
 
 QString dataFolder(const QString& programDir)
 {

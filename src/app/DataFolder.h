@@ -9,6 +9,3 @@
 // beside <prefix>/bin), and a program in a read-only folder use the user's
 // configuration folder for Corvalo.
 QString dataFolder(const QString& programDir);
-
-// The program in `programDir` was installed with its desktop entry.
-bool isInstalledProgram(const QString& programDir);

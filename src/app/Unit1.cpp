@@ -140,6 +140,27 @@ DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
     return nav;
 }
 
+// Time and Cost with their figures, and Reset under them: the top of the
+// right-hand column, the same on both pages.
+void totals(QWidget* page, QLabel*& timeCaption, QLabel*& time, QLabel*& costCaption,
+            QLabel*& cost, QPushButton*& reset)
+{
+    timeCaption = label(page, TForm1::tr("Time:"), 424, 24);
+    keepLeftOf(timeCaption, 472);
+    time = label(page, QStringLiteral("LabelTime"), 472, 24);
+    time->setFont(Fonts::sans(13));
+    colour(time, Colours::navy);
+    costCaption = label(page, TForm1::tr("Cost:"), 428, 48);
+    keepLeftOf(costCaption, 472);
+    cost = label(page, QStringLiteral("LabelCost"), 472, 48);
+    cost->setFont(Fonts::sans(13));
+    colour(cost, Qt::red);
+    timeCaption->setBuddy(time);
+    costCaption->setBuddy(cost);
+    reset = button(page, TForm1::tr("&Reset"), 424, 72, 73, 25);
+    reset->setToolTip(TForm1::tr("Reset Time and Cost to zero"));
+}
+
 DBGrid::Options gridOptions()
 {
     return DBGrid::Editing | DBGrid::AlwaysShowEditor | DBGrid::Titles | DBGrid::ColLines |
@@ -278,21 +299,7 @@ void TForm1::buildAttendeesPage()
     DBGrid1->setDataSource(DS1);
     DBGrid1->setAccessibleName(tr("Attendees"));
 
-    Label2 = label(page, tr("Time:"), 424, 24);
-    keepLeftOf(Label2, 472);
-    LabelTime = label(page, QStringLiteral("LabelTime"), 472, 24);
-    LabelTime->setFont(Fonts::sans(13));
-    colour(LabelTime, Colours::navy);
-    Label3 = label(page, tr("Cost:"), 428, 48);
-    keepLeftOf(Label3, 472);
-    LabelCost = label(page, QStringLiteral("LabelCost"), 472, 48);
-    LabelCost->setFont(Fonts::sans(13));
-    colour(LabelCost, Qt::red);
-    Label2->setBuddy(LabelTime);
-    Label3->setBuddy(LabelCost);
-
-    BtnReset = button(page, tr("&Reset"), 424, 72, 73, 25);
-    BtnReset->setToolTip(tr("Reset Time and Cost to zero"));
+    totals(page, Label2, LabelTime, Label3, LabelCost, BtnReset);
     Label4 = label(page, tr("Currenc&y symbol"), 424, 116);
     CBCurrency = new QComboBox(page);
     CBCurrency->setEditable(true);
@@ -346,20 +353,7 @@ void TForm1::buildAgendaPage()
     LabelTotTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTotTime->setFont(Fonts::sans(13, true));
 
-    Label6 = label(page, tr("Time:"), 424, 24);
-    keepLeftOf(Label6, 472);
-    LabelTime2 = label(page, QStringLiteral("LabelTime"), 472, 24);
-    LabelTime2->setFont(Fonts::sans(13));
-    colour(LabelTime2, Colours::navy);
-    Label8 = label(page, tr("Cost:"), 428, 48);
-    keepLeftOf(Label8, 472);
-    LabelCost2 = label(page, QStringLiteral("LabelCost"), 472, 48);
-    LabelCost2->setFont(Fonts::sans(13));
-    colour(LabelCost2, Qt::red);
-    Label6->setBuddy(LabelTime2);
-    Label8->setBuddy(LabelCost2);
-    BtnReset2 = button(page, tr("&Reset"), 424, 72, 73, 25);
-    BtnReset2->setToolTip(tr("Reset Time and Cost to zero"));
+    totals(page, Label6, LabelTime2, Label8, LabelCost2, BtnReset2);
     BtnHelp2 = button(page, tr("He&lp"), 424, 224, 75, 25);
     BtnClearAgenda = button(page, tr("&Clear Agenda"), 424, 264, 107, 25);
     BtnStart2 = button(page, tr("&Start"), 424, 344, 75, 25);
@@ -493,15 +487,10 @@ TForm1* TForm1::create(const AppEnv& env)
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Corvalo"));
     auto* form = new TForm1(env);
-    form->createSecondaryWindows();
+    form->DispForm = new TDispForm(*form);
+    form->AboutForm = new TAboutForm(*form, form);
+    form->DispFormB = new TDispFormB(*form);
     return form;
-}
-
-void TForm1::createSecondaryWindows()
-{
-    DispForm = new TDispForm(*this);
-    AboutForm = new TAboutForm(*this, this);
-    DispFormB = new TDispFormB(*this);
 }
 
 QString TForm1::settingsPath() const
@@ -608,7 +597,7 @@ void TForm1::FormClose()
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        run([this] { Image1Click(); });
+        run([this] { GotoWebsite1Click(); });
         return true;
     }
     // Enter that no control took answers the page's default button.

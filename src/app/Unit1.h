@@ -10,13 +10,11 @@
 #include <functional>
 
 class QAction;
-class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -51,7 +49,6 @@ public:
     // Creates the main window (its creation step included) and the three other
     // windows, hidden; the caller shows the main window.
     static TForm1* create(const AppEnv& env);
-    void createSecondaryWindows();
 
     // ---- State --------------------------------------------------------------
     Meeting meeting;
@@ -173,7 +170,6 @@ public:
     void DS1AfterPost();
     void DS1PostError(const CorvaloError& error);
     void DBGrid1CellClick();
-    void TogglePresent();
     void DBGrid1TitleClick(int column);
     void BtnSelectClick();
     void BtnClearClick();
@@ -215,8 +211,7 @@ public:
     void HelpFile1Click();
     void BtnHelpClick();
     void BtnHelp2Click();
-    void GotoWebsite1Click();
-    void Image1Click();
+    void GotoWebsite1Click(); // the header logo's click as well
     void ellaFriend1Click();
     void About1Click();
 

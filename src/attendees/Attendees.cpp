@@ -20,12 +20,6 @@ bool isBooleanField(const Table* table, int field)
            table->field(field).type == Table::FieldType::Boolean;
 }
 
-// The grid's current field, when it is a present mark.
-bool currentFieldIsBoolean(const DBGrid* grid)
-{
-    return isBooleanField(grid->dataSource(), grid->selectedFieldIndex());
-}
-
 // An empty mark counts as absent.
 bool isTrue(const QVariant& v)
 {
@@ -70,12 +64,7 @@ void TForm1::DS1PostError(const CorvaloError&)
 
 void TForm1::DBGrid1CellClick()
 {
-    if (currentFieldIsBoolean(DBGrid1))
-        TogglePresent();
-}
-
-void TForm1::TogglePresent()
-{
+    // A click on a present mark flips it.
     Table* table = DBGrid1->dataSource();
     const int field = DBGrid1->selectedFieldIndex();
     if (!isBooleanField(table, field))

@@ -43,63 +43,41 @@ SalaryDialog::Result SalaryDialog::compute(const Inputs& in, const QLocale& loca
 {
     Result r;
     double salary = 0, hours = 0, weeks = 0, onCosts = 0;
-    switch (readNumber(in.salary, 0, true, kMaxSalary, locale, &salary)) {
-    case Check::Empty:
-        r.error = tr("Type the salary.");
-        return r;
-    case Check::NotNumber:
-        r.error = tr("The salary must be a number.");
-        return r;
-    case Check::TooSmall:
-        r.error = tr("The salary cannot be negative.");
-        return r;
-    case Check::TooLarge:
-        r.error = tr("The salary is too large.");
-        return r;
-    case Check::Ok:
-        break;
-    }
-    switch (readNumber(in.hoursPerWeek, 0, false, 168, locale, &hours)) {
-    case Check::Empty:
-    case Check::NotNumber:
-        r.error = tr("The working hours per week must be a number.");
-        return r;
-    case Check::TooSmall:
-        r.error = tr("The working hours per week must be more than zero.");
-        return r;
-    case Check::TooLarge:
-        r.error = tr("A week has no more than 168 hours.");
-        return r;
-    case Check::Ok:
-        break;
-    }
-    switch (readNumber(in.weeksPerYear, 0, false, 53, locale, &weeks)) {
-    case Check::Empty:
-    case Check::NotNumber:
-        r.error = tr("The working weeks per year must be a number.");
-        return r;
-    case Check::TooSmall:
-        r.error = tr("The working weeks per year must be more than zero.");
-        return r;
-    case Check::TooLarge:
-        r.error = tr("A year has no more than 53 weeks.");
-        return r;
-    case Check::Ok:
-        break;
-    }
-    switch (readNumber(in.onCosts, 0, true, kMaxOnCosts, locale, &onCosts)) {
-    case Check::Empty:
-    case Check::NotNumber:
-        r.error = tr("The on-costs must be a number of per cent.");
-        return r;
-    case Check::TooSmall:
-        r.error = tr("The on-costs cannot be negative.");
-        return r;
-    case Check::TooLarge:
-        r.error = tr("The on-costs cannot be more than 1000 %.");
-        return r;
-    case Check::Ok:
-        break;
+    // Each field's range, and what it says when empty, not a number, too small
+    // and too large.
+    struct Field {
+        const QString& text;
+        double low;
+        bool lowIncluded;
+        double high;
+        double* value;
+        QString messages[4];
+    };
+    const Field fields[] = {
+        {in.salary, 0, true, kMaxSalary, &salary,
+         {tr("Type the salary."), tr("The salary must be a number."),
+          tr("The salary cannot be negative."), tr("The salary is too large.")}},
+        {in.hoursPerWeek, 0, false, 168, &hours,
+         {tr("The working hours per week must be a number."),
+          tr("The working hours per week must be a number."),
+          tr("The working hours per week must be more than zero."),
+          tr("A week has no more than 168 hours.")}},
+        {in.weeksPerYear, 0, false, 53, &weeks,
+         {tr("The working weeks per year must be a number."),
+          tr("The working weeks per year must be a number."),
+          tr("The working weeks per year must be more than zero."),
+          tr("A year has no more than 53 weeks.")}},
+        {in.onCosts, 0, true, kMaxOnCosts, &onCosts,
+         {tr("The on-costs must be a number of per cent."),
+          tr("The on-costs must be a number of per cent."), tr("The on-costs cannot be negative."),
+          tr("The on-costs cannot be more than 1000 %.")}},
+    };
+    for (const Field& f : fields) {
+        const Check check = readNumber(f.text, f.low, f.lowIncluded, f.high, locale, f.value);
+        if (check != Check::Ok) {
+            r.error = f.messages[int(check) - 1];
+            return r;
+        }
     }
     const double yearly = in.perMonth ? salary * 12 : salary;
     const double hourly = yearly * (1 + onCosts / 100) / (hours * weeks);
@@ -223,27 +201,17 @@ void SalaryDialog::BtnApplyClick()
         return;
     const bool applied = Form1.run([this] {
         Table& t = *Form1.DS1;
-        const QString rate = QStringLiteral("Rate");
-        switch (t.state()) {
-        case Table::State::Insert:
-            // A new attendee stays new: the user may still be typing the name.
-            t.setValue(rate, m_shown);
-            break;
-        case Table::State::Edit:
-            t.setValue(rate, m_shown);
-            t.post();
-            break;
-        default:
-            if (t.isEmpty()) {
+        // A new attendee stays new: the user may still be typing the name. A
+        // shown attendee's change is saved at once.
+        if (t.state() != Table::State::Insert && t.state() != Table::State::Edit) {
+            if (t.isEmpty())
                 t.append();
-                t.setValue(rate, m_shown);
-            } else {
+            else
                 t.edit();
-                t.setValue(rate, m_shown);
-                t.post();
-            }
-            break;
         }
+        t.setValue(QStringLiteral("Rate"), m_shown);
+        if (t.state() == Table::State::Edit)
+            t.post();
     });
     if (!applied)
         return;

@@ -46,8 +46,6 @@ public:
     QPushButton* BtnCancel = nullptr;
 
     Inputs inputs() const;
-    // The figure as shown: rounded to the decimals the program displays.
-    double shownHourlyCost() const { return m_shown; }
     void BtnApplyClick();
 
 private:
@@ -55,5 +53,6 @@ private:
     int decimals() const;
 
     TForm1& Form1;
+    // The figure as shown: rounded to the decimals the program displays.
     double m_shown = 0;
 };

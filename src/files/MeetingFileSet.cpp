@@ -40,6 +40,33 @@ QString companionReason(InputFile::Kind kind)
     return InputFile::kindText(kind);
 }
 
+// The agenda and totals files are files of their own beside the main file, or
+// absent: a link there would have the set read from, or written over, a file
+// elsewhere. Throws CorvaloError naming the first companion that is a link or
+// not a regular file ("Cannot open file" for a load, "Cannot write file" for a
+// save). A save also refuses a main file that is not a regular file (the main
+// file may be a link the user made: the save goes to its target).
+void requireReadableSet(const QString& mainFile)
+{
+    QString path;
+    InputFile::Kind kind;
+    if (badCompanion(mainFile, &path, &kind))
+        throw CorvaloError(tr("Cannot open file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(path), companionReason(kind)));
+}
+
+void requireWritableSet(const QString& mainFile)
+{
+    QString path;
+    InputFile::Kind kind = InputFile::kindOf(mainFile, true);
+    if (kind != InputFile::Kind::Missing && kind != InputFile::Kind::Regular)
+        path = mainFile;
+    else if (!badCompanion(mainFile, &path, &kind))
+        return;
+    throw CorvaloError(tr("Cannot write file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), companionReason(kind)));
+}
+
 } // namespace
 
 namespace MeetingFileSet
@@ -60,52 +87,19 @@ bool isReservedName(const QString& mainFile)
     return mainFile.endsWith(QLatin1Char('1')) || mainFile.endsWith(QLatin1Char('2'));
 }
 
-QString reservedNameMessage(const QString& mainFile)
-{
-    return QCoreApplication::translate(
-               "MeetingFileSet",
-               "The file name \"%1\" cannot hold a meeting: a meeting's name must not "
-               "end in \"1\" or \"2\", which name its agenda and totals files.")
-        .arg(QFileInfo(mainFile).fileName());
-}
-
-bool hasLineBreak(const QString& mainFile)
-{
-    return mainFile.contains(QLatin1Char('\n')) || mainFile.contains(QLatin1Char('\r'));
-}
-
 void requireUsableName(const QString& mainFile)
 {
     if (isReservedName(mainFile))
-        throw CorvaloError(reservedNameMessage(mainFile));
-    if (hasLineBreak(mainFile)) {
+        throw CorvaloError(tr("The file name \"%1\" cannot hold a meeting: a meeting's name must "
+                              "not end in \"1\" or \"2\", which name its agenda and totals files.")
+                               .arg(QFileInfo(mainFile).fileName()));
+    if (mainFile.contains(QLatin1Char('\n')) || mainFile.contains(QLatin1Char('\r'))) {
         QString shown = QDir::toNativeSeparators(mainFile);
         shown.replace(QLatin1Char('\r'), QChar(0x23CE)).replace(QLatin1Char('\n'), QChar(0x23CE));
         throw CorvaloError(tr("The file name \"%1\" cannot hold a meeting: a meeting's name must "
                               "not contain a line break.")
                                .arg(shown));
     }
-}
-
-void requireReadableSet(const QString& mainFile)
-{
-    QString path;
-    InputFile::Kind kind;
-    if (badCompanion(mainFile, &path, &kind))
-        throw CorvaloError(tr("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), companionReason(kind)));
-}
-
-void requireWritableSet(const QString& mainFile)
-{
-    QString path;
-    InputFile::Kind kind = InputFile::kindOf(mainFile, true);
-    if (kind != InputFile::Kind::Missing && kind != InputFile::Kind::Regular)
-        path = mainFile;
-    else if (!badCompanion(mainFile, &path, &kind))
-        return;
-    throw CorvaloError(tr("Cannot write file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(path), companionReason(kind)));
 }
 
 void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotals* totals,

@@ -26,21 +26,10 @@ inline QString totalsFileName(const QString& mainFile)
 // A main name ending in "1" or "2" is its own agenda or totals file: a save
 // would write one table over the other.
 bool isReservedName(const QString& mainFile);
-QString reservedNameMessage(const QString& mainFile);
-// A name with a line break cannot be kept in the settings file, whose values
-// are single lines.
-bool hasLineBreak(const QString& mainFile);
-// Throws CorvaloError for a reserved name or a name with a line break.
+// Throws CorvaloError for a reserved name or a name with a line break (a name
+// with a line break cannot be kept in the settings file, whose values are
+// single lines).
 void requireUsableName(const QString& mainFile);
-
-// The agenda and totals files are files of their own beside the main file, or
-// absent: a link there would have the set read from, or written over, a file
-// elsewhere. Throws CorvaloError naming the first companion that is a link or
-// not a regular file ("Cannot open file" for a load, "Cannot write file" for a
-// save). A save also refuses a main file that is not a regular file (the main
-// file may be a link the user made: the save goes to its target).
-void requireReadableSet(const QString& mainFile);
-void requireWritableSet(const QString& mainFile);
 
 // Reads a whole set into tables of the attendee and agenda kinds and the
 // totals; `haveTotals` tells whether a totals file was there. A main or agenda

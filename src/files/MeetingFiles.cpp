@@ -50,6 +50,26 @@ void dropPendingEdit(Table& table)
         table.cancel();
 }
 
+// A loaded table takes the rows read from its file.
+void takeLoadedRows(Table& table, Table& rows, const QString& fileName)
+{
+    dropPendingEdit(table);
+    if (!table.active())
+        table.open();
+    table.takeRows(rows);
+    table.setFileName(fileName);
+}
+
+// A new meeting's table: empty, with the table's own fields only.
+void clearForNew(Table& table, DBGrid* grid)
+{
+    dropPendingEdit(table);
+    table.setFileName(QString());
+    table.emptyTable();
+    table.dropCarriedFields();
+    grid->refresh();
+}
+
 // Shows the tables as the loader leaves them: the attendee list's present
 // column and the current decimals, the agenda total and the columns' alignment.
 void showLoadedTables(TForm1& w)
@@ -127,17 +147,8 @@ void TForm1::LoadMeeting(const QString& fileName)
         UpdateTimeLabels();
         UpdateCostLabels();
 
-        dropPendingEdit(*DS1);
-        if (!DS1->active())
-            DS1->open();
-        DS1->takeRows(attendees);
-        DS1->setFileName(fileName);
-
-        dropPendingEdit(*DS2);
-        if (!DS2->active())
-            DS2->open();
-        DS2->takeRows(agenda);
-        DS2->setFileName(MeetingFileSet::agendaFileName(fileName));
+        takeLoadedRows(*DS1, attendees, fileName);
+        takeLoadedRows(*DS2, agenda, MeetingFileSet::agendaFileName(fileName));
     } catch (const CorvaloError&) {
         // The meeting that stays open is shown as a loaded one would be (at
         // start-up these are the empty tables).
@@ -156,18 +167,8 @@ void TForm1::New1Click()
 
     m_meetingLock.release();
 
-    // A new meeting has the tables' own fields only.
-    dropPendingEdit(*DS1);
-    DS1->setFileName(QString());
-    DS1->emptyTable();
-    DS1->dropCarriedFields();
-    DBGrid1->refresh();
-
-    dropPendingEdit(*DS2);
-    DS2->setFileName(QString());
-    DS2->emptyTable();
-    DS2->dropCarriedFields();
-    DBGrid2->refresh();
+    clearForNew(*DS1, DBGrid1);
+    clearForNew(*DS2, DBGrid2);
 
     DS1AfterPost();
     DS2AfterPost();

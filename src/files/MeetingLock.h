@@ -28,7 +28,6 @@ public:
 
     // Whether this lock holds the meeting of that main file.
     bool holds(const QString& mainFile) const;
-    bool isHeld() const { return m_lock != nullptr; }
     // Lets the meeting go; the lock file is removed.
     void release();
 

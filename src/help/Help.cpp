@@ -51,11 +51,6 @@ void TForm1::GotoWebsite1Click()
     shell().openUrl(WebLinks::startPage());
 }
 
-void TForm1::Image1Click()
-{
-    shell().openUrl(WebLinks::startPage());
-}
-
 void TForm1::ellaFriend1Click()
 {
     shell().openUrl(WebLinks::tellAFriendPage());

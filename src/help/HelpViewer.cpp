@@ -68,19 +68,17 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowTitle(helpTitle());
     resize(860, 620);
 
-    m_home = new QToolButton(this);
-    m_home->setText(tr("Contents"));
-    m_home->setIcon(QIcon(QStringLiteral(":/menu/4.svg")));
-    m_home->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_back = new QToolButton(this);
-    m_back->setText(tr("Back"));
-    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto toolButton = [this](const QString& text, const QIcon& icon) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setIcon(icon);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return b;
+    };
+    m_home = toolButton(tr("Contents"), QIcon(QStringLiteral(":/menu/4.svg")));
+    m_back = toolButton(tr("Back"), style()->standardIcon(QStyle::SP_ArrowBack));
     m_back->setEnabled(false);
-    m_forward = new QToolButton(this);
-    m_forward->setText(tr("Forward"));
-    m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    m_forward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_forward = toolButton(tr("Forward"), style()->standardIcon(QStyle::SP_ArrowForward));
     m_forward->setEnabled(false);
 
     auto* bar = new QHBoxLayout;
@@ -131,10 +129,9 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::pageChanged);
-    connect(m_topics, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toUrl()); });
-    connect(m_topics, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toUrl()); });
+    auto openTopic = [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toUrl()); };
+    connect(m_topics, &QListWidget::itemActivated, this, openTopic);
+    connect(m_topics, &QListWidget::itemClicked, this, openTopic);
 
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     new QShortcut(QKeySequence::Back, this, m_browser, &QTextBrowser::backward);

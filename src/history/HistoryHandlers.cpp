@@ -10,7 +10,6 @@
 #include "platform/NiceGrid.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QStandardPaths>
 

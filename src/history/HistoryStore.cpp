@@ -122,10 +122,9 @@ void HistoryStore::openConnection()
     d.setDatabaseName(m_path);
     d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     if (!d.open()) {
-        const QString message = tr("The meeting history %1 could not be opened: %2")
-                                    .arg(QDir::toNativeSeparators(m_path), d.lastError().text());
+        const QSqlError error = d.lastError();
         close();
-        throw CorvaloError(message);
+        fail(Step::Open, error);
     }
 }
 

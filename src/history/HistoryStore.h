@@ -32,7 +32,6 @@ public:
 
     // Opens (and creates or upgrades) the database; nothing when it is open.
     void open();
-    bool isOpen() const { return m_open; }
     void close();
     // Where a damaged file was moved aside since the last call, or empty.
     QString takeMovedAside() { return std::exchange(m_movedAside, QString()); }

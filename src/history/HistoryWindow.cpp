@@ -68,6 +68,39 @@ QString timeText(qint64 seconds)
     return TForm1::TimeText(int(std::clamp<qint64>(seconds, INT_MIN + 1, INT_MAX)));
 }
 
+// Empties a chart of its series and axes before it is filled again.
+void clearChart(QChart* chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis), delete axis;
+}
+
+// Puts the series on the x axis and a y axis of whole amounts from 0 to a
+// little above the top amount.
+void attachAxes(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, double top)
+{
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+// The column titles of the runs grid.
+const char* const kRunColumns[] = {
+    QT_TRANSLATE_NOOP("HistoryWindow", "Start"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "End"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "Meeting"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "Time"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "Cost"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "Cost per Hour"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "Attendees"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "Agenda Items"),
+};
+
 } // namespace
 
 // The runs as the grid shows them; texts are made only for the rows on screen.
@@ -95,27 +128,10 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= Count)
             return {};
-        switch (section) {
-        case Start:
-            return HistoryWindow::tr("Start");
-        case End:
-            return HistoryWindow::tr("End");
-        case Meeting:
-            return HistoryWindow::tr("Meeting");
-        case Time:
-            return HistoryWindow::tr("Time");
-        case Cost:
-            return HistoryWindow::tr("Cost");
-        case PerHour:
-            return HistoryWindow::tr("Cost per Hour");
-        case Attendees:
-            return HistoryWindow::tr("Attendees");
-        case Items:
-            return HistoryWindow::tr("Agenda Items");
-        }
-        return {};
+        return HistoryWindow::tr(kRunColumns[section]);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -428,25 +444,17 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>&
     for (qsizetype i = 0; i < runs.size() && i < dates.size(); ++i) {
         const HistoryRun& r = runs[i];
         const QDate date = dates[i];
-        qint64 key = 0;
-        QString label;
-        if (period == Period::Week) {
-            int year = 0;
-            const int week = date.weekNumber(&year);
-            key = qint64(year) * 100 + week;
-            const auto known = byKey.constFind({-key, r.currency});
-            if (known == byKey.constEnd())
-                label = tr("Week %1, %2").arg(week).arg(year);
-        } else {
-            key = qint64(date.year()) * 100 + date.month();
-            const auto known = byKey.constFind({-key, r.currency});
-            if (known == byKey.constEnd())
-                label = locale.standaloneMonthName(date.month()) + QLatin1Char(' ') +
-                        QString::number(date.year());
-        }
+        int weekYear = 0;
+        const int week = date.weekNumber(&weekYear);
+        const bool byWeek = period == Period::Week;
+        const qint64 key = byWeek ? qint64(weekYear) * 100 + week
+                                  : qint64(date.year()) * 100 + date.month();
+        const bool known = byKey.contains({-key, r.currency});
         PeriodSum& s = byKey[{-key, r.currency}];
-        if (!label.isEmpty())
-            s.period = label;
+        if (!known)
+            s.period = byWeek ? tr("Week %1, %2").arg(week).arg(weekYear)
+                              : locale.standaloneMonthName(date.month()) + QLatin1Char(' ') +
+                                    QString::number(date.year());
         s.currency = r.currency;
         ++s.runs;
         s.seconds += r.elapsedSeconds;
@@ -474,9 +482,7 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
 void HistoryWindow::fillCostChart()
 {
     QChart* chart = ChartCost->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
+    clearChart(chart);
     chart->setTitle(tr("Cost per run over time"));
     auto* series = new QLineSeries;
     series->setName(tr("Cost"));
@@ -503,21 +509,13 @@ void HistoryWindow::fillCostChart()
         last += 43'200'000;
     }
     x->setRange(local(first), local(last));
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    attachAxes(chart, series, x, top);
 }
 
 void HistoryWindow::fillItemChart()
 {
     QChart* chart = ChartItems->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
+    clearChart(chart);
     const int row = selectedRow();
     if (row < 0 || !m_runs[row].agenda || m_items.isEmpty()) {
         chart->setTitle(tr("Select an agenda run to see budget against actual per item"));
@@ -550,13 +548,7 @@ void HistoryWindow::fillItemChart()
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(titles);
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    attachAxes(chart, series, x, top);
     chart->legend()->show();
 }
 

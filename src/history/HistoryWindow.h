@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QWidget>
 
-class QChart;
 class QChartView;
 class QComboBox;
 class QDateEdit;
@@ -63,7 +62,6 @@ public:
     const QVector<HistoryRun>& shownRuns() const { return m_runs; }
     int selectedRow() const;
     void selectRow(int row);
-    const QVector<HistoryItem>& selectedItems() const { return m_items; }
     void setDateRange(const QDate& from, const QDate& to);
     void setMeetingFile(const QString& file); // empty: all meetings
 

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -20,11 +21,22 @@ namespace
 // before it starts the run anyway (a window manager may refuse the focus).
 constexpr int kActivationGraceMs = 500;
 
+// Whether a key pressed in the meter ends the run (nearly every key does).
+bool keyEndsRun(const QKeyEvent* key)
+{
+    // Any key closes the meter, Shift alone included. The one exception: while
+    // assistive technology is active, the screen reader's own modifier keys
+    // pressed alone (Insert, Caps Lock) are its commands, not the user's.
+    if (!assistiveTechnologyActive())
+        return true;
+    const bool readerKey = key->key() == Qt::Key_Insert || key->key() == Qt::Key_CapsLock;
+    return !(readerKey && !(key->modifiers() & ~Qt::KeypadModifier));
+}
+
 } // namespace
 
 MeterWindow::MeterWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
 {
-    installAccessibility();
     setWindowTitle(QStringLiteral("Corvalo"));
     // A window of its own with the desktop as owner: it keeps a taskbar entry
     // while the main window is hidden.
@@ -62,7 +74,7 @@ void MeterWindow::sizeNotification(Qt::WindowStates newState)
     }
 }
 
-void MeterWindow::FormKeyDown()
+void MeterWindow::Button2Click()
 {
     close();
 }
@@ -82,6 +94,15 @@ void MeterWindow::showMaximizedForRun()
         if (m_activationPending && isVisible())
             Form1.run([this] { FormActivate(); });
     });
+}
+
+QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)
+{
+    auto* b = new QToolButton(this);
+    b->setText(text);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(geometry);
+    return b;
 }
 
 void MeterWindow::setTimerOn(bool on)
@@ -138,6 +159,17 @@ void MeterWindow::placeFrame(const QPoint& topLeft, const QSize& outer)
     m_placing = false;
 }
 
+void MeterWindow::growCompactTo(int right)
+{
+    // The compact window only grows here; the next switch into the compact
+    // display sets its base width again.
+    if (width() + frameExtra().width() - 27 < right) {
+        Resizing = true;
+        resize(right + 27 - frameExtra().width(), height());
+        Resizing = false;
+    }
+}
+
 QPoint MeterWindow::screenOrigin() const
 {
     const QScreen* s = screen();
@@ -181,21 +213,10 @@ void MeterWindow::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
-bool MeterWindow::keyEndsRun(const QKeyEvent* key)
-{
-    // Any key closes the meter, Shift alone included. The one exception: while
-    // assistive technology is active, the screen reader's own modifier keys
-    // pressed alone (Insert, Caps Lock) are its commands, not the user's.
-    if (!assistiveTechnologyActive())
-        return true;
-    const bool readerKey = key->key() == Qt::Key_Insert || key->key() == Qt::Key_CapsLock;
-    return !(readerKey && !(key->modifiers() & ~Qt::KeypadModifier));
-}
-
 void MeterWindow::keyPressEvent(QKeyEvent* e)
 {
     if (keyEndsRun(e))
-        FormKeyDown();
+        close();
 }
 
 void MeterWindow::paintEvent(QPaintEvent* e)
@@ -212,7 +233,7 @@ bool MeterWindow::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::KeyPress) {
         if (keyEndsRun(static_cast<QKeyEvent*>(e)))
-            FormKeyDown();
+            close();
         return true;
     }
     return QWidget::eventFilter(watched, e);

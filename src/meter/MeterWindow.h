@@ -4,6 +4,7 @@
 
 class QKeyEvent;
 class QTimer;
+class QToolButton;
 class TForm1;
 
 // What the simple meter and the agenda meter have in common as windows: a
@@ -24,14 +25,21 @@ public:
     qint64 StartTime = 0;  // UTC milliseconds: start of the current run interval
     quint8 DispMode = 0;   // 0 full display, 1 compact display
     bool Resizing = false; // true only while FitLabels widens the window
+    QToolButton* Button1 = nullptr; // Pause/Run: its caption is the run state
+    QToolButton* Button2 = nullptr; // Stop
+    long double RateSum = 0;        // cost of the meeting per hour
+    // When this meeting's run began, and the seconds and cost carried into it
+    // then, for the history.
+    qint64 RunBegan = 0;
+    qint64 CountedSeconds = 0;
+    long double CountedCost = 0;
 
     // Sees every change of the window state before the standard handling:
     // maximized gives the full display, restored the compact one (unless the
     // window is only being widened), minimizing changes nothing.
     void sizeNotification(Qt::WindowStates newState);
-    void FormKeyDown();
-    // Whether a key pressed in the meter ends the run (nearly every key does).
-    static bool keyEndsRun(const QKeyEvent* key);
+    // Stop: closing the window ends the run.
+    void Button2Click();
     bool activationPending() const { return m_activationPending; }
     bool timerOn() const { return m_timerOn; }
     // Milliseconds from now to just after the next whole second of the run.
@@ -42,10 +50,13 @@ public:
     virtual void ArrangeDisplay() = 0;
     virtual void FormPaint() = 0;
 
-protected:
     // Shows the window maximized; the run begins when it becomes active (or
     // after a short grace, should the window system never activate it).
     void showMaximizedForRun();
+
+protected:
+    // Pause/Run and Stop: never focused, since a key pressed in the meter closes it.
+    QToolButton* speedButton(const QString& text, const QRect& geometry);
     void disarmActivation() { m_activationPending = false; }
     void setTimerOn(bool on);
     // After a tick: the next one just after the next whole second.
@@ -54,6 +65,8 @@ protected:
     QSize frameExtra() const; // outer size minus client size
     // The compact display's place: the frame's top left corner and outer size.
     void placeFrame(const QPoint& topLeft, const QSize& outer);
+    // Widens the compact window until its right-most figure ends at \a right.
+    void growCompactTo(int right);
     QPoint screenOrigin() const;
     bool changingFlags() const { return m_changingFlags; }
     // A key reaching any control closes the meter as one reaching the window does.

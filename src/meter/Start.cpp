@@ -54,6 +54,6 @@ void TForm1::startSimpleMeter()
     meter.RateSum = presentRateSum();
     requireCountable(meter.RateSum, meeting.ElapsedCost, INT_MAX / 3600.0L);
     meeting.DispMode = 0;
-    meter.showForRun();
+    meter.showMaximizedForRun();
     meeting.SimpleTimerUsed = true;
 }

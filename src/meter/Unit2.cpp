@@ -8,12 +8,9 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 
 namespace
@@ -43,15 +40,6 @@ QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, i
     return l; // sized by ArrangeDisplay, which sets the display's type size
 }
 
-QToolButton* speedButton(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setFocusPolicy(Qt::NoFocus); // a key pressed in the meter closes it
-    b->setGeometry(x, y, 75, 22);
-    return b;
-}
-
 } // namespace
 
 TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
@@ -69,25 +57,18 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
     Image1->setPixmap(QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
-    Button1 = speedButton(this, tr(kPause), 224, 192);
-    Button2 = speedButton(this, tr("Stop"), 304, 192);
+    Button1 = speedButton(tr(kPause), QRect(224, 192, 75, 22));
+    Button2 = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
 
     closeOnKeysEverywhere();
 
     connect(Button1, &QToolButton::clicked, this, &TDispForm::Button1Click);
     connect(Button2, &QToolButton::clicked, this, &TDispForm::Button2Click);
-
-    FormCreate();
-}
-
-TDispForm::~TDispForm() = default;
-
-void TDispForm::FormCreate()
-{
-    Resizing = false;
     // The full display (DispMode 0) is a maximized window, and maximizing
     // arranges it: Start shows it so.
 }
+
+TDispForm::~TDispForm() = default;
 
 // ---- Window-system events ---------------------------------------------------
 
@@ -114,11 +95,6 @@ void TDispForm::resizeEvent(QResizeEvent* e)
 }
 
 // ---- Handlers ---------------------------------------------------------------
-
-void TDispForm::showForRun()
-{
-    showMaximizedForRun();
-}
 
 void TDispForm::FormActivate()
 {
@@ -170,11 +146,6 @@ void TDispForm::Button1Click()
         setTimerOn(true);
         Button1->setText(tr(kPause));
     }
-}
-
-void TDispForm::Button2Click()
-{
-    close();
 }
 
 void TDispForm::FormClose()
@@ -282,18 +253,11 @@ void TDispForm::ArrangeDisplay()
 
 void TDispForm::FitLabels()
 {
-    const int W = DispMode == 1 ? width() + frameExtra().width() : frameGeometry().width();
     if (DispMode == 1) {
-        // The compact window only grows here; the next switch into the compact
-        // display sets its base width again.
-        const int right = LabelCost->x() + LabelCost->width();
-        if (W - 27 < right) {
-            Resizing = true;
-            resize(right + 27 - frameExtra().width(), height());
-            Resizing = false;
-        }
+        growCompactTo(LabelCost->x() + LabelCost->width());
         return;
     }
+    const int W = frameGeometry().width();
     for (;;) {
         // As in the compact display, the longer caption sets the column.
         const int caption = std::max(Label1->width(), Label2->width());

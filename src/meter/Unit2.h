@@ -4,7 +4,6 @@
 #include "platform/RunSpan.h"
 
 class QLabel;
-class QToolButton;
 class TForm1;
 
 // The simple meter window: the elapsed time and the cost of the running meeting
@@ -26,32 +25,21 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
-    QToolButton* Button1 = nullptr; // Pause/Run: its caption is the run state
-    QToolButton* Button2 = nullptr; // Stop
 
     // ---- State -------------------------------------------------------------
     long double BaseCost = 0; // cost counted before the current run
-    long double RateSum = 0;  // cost of the meeting per hour
     int BaseSeconds = 0;      // whole seconds counted before the current run
-    qint64 RunBegan = 0;       // when this meeting's run began, for the history
-    qint64 CountedSeconds = 0; // what Start carried over when it began
-    long double CountedCost = 0;
 
     // ---- Handlers and operations ------------------------------------------
-    void FormCreate();
     void FormActivate() override;
     void Timer1Timer() override;
     void Button1Click();
-    void Button2Click();
     void FormClose();
     void FormPaint() override;
     RunSpan SplitRun() const;
     void ArrangeDisplay() override;
     void FitLabels();
 
-    // Start's side: the carried totals and RateSum are set; shows the window
-    // maximized, and the run begins when the window becomes active.
-    void showForRun();
     bool running() const;
 
 protected:
@@ -60,7 +48,7 @@ protected:
 
 private:
     void setLabelPoints(int points);
-    // The run's entry in the meeting history (history/HistoryCapture.cpp).
+    // The run's entry in the meeting history (history/HistoryHandlers.cpp).
     void markRunBegan();
     void recordRun();
 
