@@ -140,12 +140,6 @@ DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
     return nav;
 }
 
-DBGrid::Options gridOptions()
-{
-    return DBGrid::Editing | DBGrid::AlwaysShowEditor | DBGrid::Titles | DBGrid::ColLines |
-           DBGrid::RowLines | DBGrid::Tabs | DBGrid::ConfirmDelete | DBGrid::CancelOnExit;
-}
-
 DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle = false,
                       Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -274,7 +268,6 @@ void TForm1::buildAttendeesPage()
         {column(QStringLiteral("Name"), tr("Attendee"), 215, true),
          column(QStringLiteral("Rate"), tr("Hourly Cost"), 82),
          column(QStringLiteral("Checked"), tr("Present"), 56, false, Qt::AlignCenter)});
-    DBGrid1->setOptions(gridOptions());
     DBGrid1->setDataSource(DS1);
     DBGrid1->setAccessibleName(tr("Attendees"));
 
@@ -335,7 +328,6 @@ void TForm1::buildAgendaPage()
     DBGrid2->addColumns({column(QStringLiteral("No"), tr("No"), 46),
                          column(QStringLiteral("Item"), tr("Item"), 250),
                          column(QStringLiteral("Time"), tr("Minutes"), 60)});
-    DBGrid2->setOptions(gridOptions());
     DBGrid2->setDataSource(DS2);
     DBGrid2->setAccessibleName(tr("Agenda"));
 

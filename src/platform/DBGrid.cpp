@@ -118,20 +118,17 @@ public:
         else
             QStyledItemDelegate::paint(painter, opt, index);
 
-        const DBGrid::Options o = m_grid->options();
-        if (o & (DBGrid::ColLines | DBGrid::RowLines)) {
-            painter->save();
-            const QWidget* w = option.widget;
-            const int rgb = w ? w->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, w)
-                              : int(qRgb(192, 192, 192));
-            painter->setPen(QColor::fromRgba(QRgb(rgb)));
-            const QRect r = option.rect;
-            if (o & DBGrid::ColLines)
-                painter->drawLine(r.topRight(), r.bottomRight());
-            if (o & DBGrid::RowLines)
-                painter->drawLine(r.bottomLeft(), r.bottomRight());
-            painter->restore();
-        }
+        // The lines of the cell's right and bottom edges: the view's own grid
+        // would also draw them through the empty area under the rows.
+        painter->save();
+        const QWidget* w = option.widget;
+        const int rgb = w ? w->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, w)
+                          : int(qRgb(192, 192, 192));
+        painter->setPen(QColor::fromRgba(QRgb(rgb)));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
     }
 
 protected:
@@ -212,11 +209,8 @@ private:
         painter->restore();
     }
 
-    QRect cellArea(const QRect& r) const
-    {
-        const DBGrid::Options o = m_grid->options();
-        return r.adjusted(0, 0, (o & DBGrid::ColLines) ? -1 : 0, (o & DBGrid::RowLines) ? -1 : 0);
-    }
+    // The cell without its lines.
+    static QRect cellArea(const QRect& r) { return r.adjusted(0, 0, -1, -1); }
 
     DBGrid* m_grid;
 };
@@ -253,16 +247,10 @@ DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompt
     updateRowHeight();
 
     connect(top, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
-    connect(top, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (!m_applyingWidths && section >= 0 && section < m_columns.size())
-            m_columns[section].width = size;
-    });
     // A reset removes the editor's row; closing it first lets the focus go
     // back to the grid instead of wandering off with the hidden editor.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { closeCellEditor(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
-
-    setOptions(Editing | Titles | ColLines | RowLines | Tabs | ConfirmDelete | CancelOnExit);
 }
 
 // The editor goes first: one that outlived the grid's own part would still
@@ -323,9 +311,9 @@ void DBGrid::tableChanged()
 void DBGrid::syncFromTable()
 {
     QModelIndex target;
-    if (usable(m_table) && m_model->rowCount() > 0 && !m_columns.isEmpty()) {
+    if (usable(m_table) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
         const int row = std::clamp(m_table->recNo(), 0, m_model->rowCount() - 1);
-        const int col = std::clamp(m_lastColumn, 0, int(m_columns.size()) - 1);
+        const int col = std::clamp(m_lastColumn, 0, m_model->columnCount() - 1);
         target = m_model->index(row, col);
     }
     if (currentIndex() != target && selectionModel()) {
@@ -337,79 +325,77 @@ void DBGrid::syncFromTable()
         scrollTo(target);
 }
 
-// ---- Columns and options -----------------------------------------------------------------
+// ---- Columns -----------------------------------------------------------------------------
 
-void DBGrid::pushColumns()
-{
-    m_model->setColumns(m_columns);
-    applyColumnWidths();
-    horizontalHeader()->viewport()->update();
-}
-
+// The columns are the model's; the view's widths follow them after every reset.
 void DBGrid::applyColumnWidths()
 {
-    m_applyingWidths = true;
-    for (int i = 0; i < m_columns.size() && i < m_model->columnCount(); ++i)
-        setColumnWidth(i, m_columns[i].width);
-    m_applyingWidths = false;
+    const QList<Column>& columns = m_model->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns[i].width);
 }
 
 void DBGrid::addColumns(const QList<Column>& columns)
 {
     closeCellEditor();
-    m_columns.append(columns);
+    m_model->setColumns(m_model->columns() + columns);
     if (m_lastColumn < 0)
         m_lastColumn = 0;
-    pushColumns();
     syncFromTable();
+}
+
+int DBGrid::columnCountDb() const
+{
+    return m_model->columnCount();
+}
+
+const DBGrid::Column& DBGrid::dbColumn(int i) const
+{
+    return m_model->columns()[i];
+}
+
+// A column's title, font or alignment changes in place: an open editor stays.
+void DBGrid::changeColumn(int i, const std::function<void(Column&)>& change)
+{
+    if (i < 0 || i >= columnCountDb())
+        return;
+    QList<Column> columns = m_model->columns();
+    change(columns[i]);
+    m_model->setColumns(columns);
+    horizontalHeader()->viewport()->update();
 }
 
 void DBGrid::setDbColumnWidth(int i, int width)
 {
-    if (i < 0 || i >= m_columns.size())
+    if (i < 0 || i >= columnCountDb())
         return;
-    m_columns[i].width = width;
-    applyColumnWidths();
+    m_model->setColumnWidth(i, width);
+    setColumnWidth(i, width);
 }
 
 void DBGrid::setColumnAlignment(int i, Qt::Alignment alignment)
 {
-    if (i < 0 || i >= m_columns.size())
-        return;
-    m_columns[i].alignment = alignment;
-    pushColumns();
+    changeColumn(i, [&](Column& c) { c.alignment = alignment; });
 }
 
 void DBGrid::setTitleFont(int i, const QFont& font)
 {
-    if (i < 0 || i >= m_columns.size())
-        return;
-    m_columns[i].titleFont = font;
-    pushColumns();
+    changeColumn(i, [&](Column& c) { c.titleFont = font; });
     updateGeometries();
 }
 
 int DBGrid::findColumnByTitle(const QString& title) const
 {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].title == title)
+    const QList<Column>& columns = m_model->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].title == title)
             return i;
     return -1;
 }
 
-void DBGrid::setOptions(Options options)
-{
-    if (!(options & Editing))
-        closeCellEditor();
-    m_options = options;
-    m_model->setEditable(options & Editing);
-    horizontalHeader()->setVisible(options & Titles);
-    viewport()->update();
-}
-
 int DBGrid::selectedIndex() const
 {
-    return m_columns.isEmpty() ? -1 : m_lastColumn;
+    return columnCountDb() == 0 ? -1 : m_lastColumn;
 }
 
 void DBGrid::setSelectedIndex(int column)
@@ -503,7 +489,7 @@ void DBGrid::focusLeaving()
         return;
     if (!usable(m_table)) {
         closeCellEditor();
-    } else if ((m_options & CancelOnExit) && untouchedNewRow()) {
+    } else if (untouchedNewRow()) {
         closeCellEditor();
         m_model->revert();
     } else if (commitEditor()) {
@@ -561,8 +547,6 @@ bool DBGrid::nextRow()
         return false;
     const int rows = m_table->viewRowCount();
     if (rows == 0) {
-        if (!(m_options & Editing))
-            return true;
         closeCellEditor();
         return guarded(m_prompts, [&] { m_table->append(); });
     }
@@ -579,7 +563,7 @@ bool DBGrid::nextRow()
     return guarded(m_prompts, [&] {
         if (m_table->recNo() < m_table->viewRowCount() - 1)
             m_table->next();
-        else if (m_options & Editing)
+        else
             m_table->append();
     });
 }
@@ -621,7 +605,7 @@ bool DBGrid::gotoRow(int position)
 
 bool DBGrid::moveToColumn(int column)
 {
-    if (column < 0 || column >= m_columns.size())
+    if (column < 0 || column >= columnCountDb())
         return false;
     if (column == m_lastColumn)
         return true;
@@ -660,7 +644,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
     const bool shift = mods & Qt::ShiftModifier;
-    const int lastColumn = int(m_columns.size()) - 1;
+    const int lastColumn = columnCountDb() - 1;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -698,8 +682,6 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
             leaveGrid(event->key() == Qt::Key_Tab && !shift);
             return true;
         }
-        if (!(m_options & Tabs))
-            return false;
         tabKey(event->key() == Qt::Key_Tab && !shift);
         return true;
     case Qt::Key_Space:
@@ -805,7 +787,7 @@ void DBGrid::escapeKey()
 
 void DBGrid::insertKey()
 {
-    if (!(m_options & Editing) || !usable(m_table) || !leaveRow())
+    if (!usable(m_table) || !leaveRow())
         return;
     closeCellEditor();
     guarded(m_prompts, [&] { m_table->insert(); });
@@ -815,7 +797,7 @@ void DBGrid::deleteKey()
 {
     if (!usable(m_table) || m_table->viewRowCount() == 0)
         return;
-    if ((m_options & ConfirmDelete) && !m_prompts.confirm(tr("Delete record?")))
+    if (!m_prompts.confirm(tr("Delete record?")))
         return;
     closeCellEditor();
     guarded(m_prompts, [&] {
@@ -828,7 +810,7 @@ void DBGrid::deleteKey()
 
 void DBGrid::tabKey(bool forward)
 {
-    const int count = int(m_columns.size());
+    const int count = columnCountDb();
     if (count == 0)
         return;
     if (forward) {
@@ -847,7 +829,7 @@ void DBGrid::tabKey(bool forward)
 bool DBGrid::columnEditable(int column) const
 {
     const Table::Field* f = m_model->fieldAt(column);
-    return (m_options & Editing) && f && f->type != Table::FieldType::Boolean;
+    return f && f->type != Table::FieldType::Boolean;
 }
 
 bool DBGrid::columnIsCheckBox(int column) const
@@ -900,9 +882,8 @@ void DBGrid::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (onCellClick)
         guarded(m_prompts, onCellClick);
-    // With the editor always shown, a click on a text cell puts the caret there.
-    if ((m_options & AlwaysShowEditor) && indexAt(pos) == currentIndex() &&
-        openCellEditor(AllEditTriggers)) {
+    // The editor is always shown: a click on a text cell puts the caret there.
+    if (indexAt(pos) == currentIndex() && openCellEditor(AllEditTriggers)) {
         if (QLineEdit* e = cellEditor()) {
             e->deselect();
             e->setCursorPosition(e->cursorPositionAt(e->mapFrom(viewport(), pos)));

@@ -15,8 +15,9 @@ class TableModel;
 // A data-aware grid on a Table: one column per bound field, editing in place
 // the way users of data grids expect (typing edits the current row, leaving
 // the row posts, Escape cancels, Down on the last row starts a new row, Insert
-// inserts, Ctrl+Delete deletes after "Delete record?"). A boolean field is a
-// column of check boxes: never typed into, Space on one is a click on it.
+// inserts, Ctrl+Delete deletes after "Delete record?"; a click on the current
+// text cell puts the caret there). A boolean field is a column of check boxes:
+// never typed into, Space on one is a click on it. Every cell has its lines.
 // Tab moves between the columns; Ctrl+Tab and Ctrl+Shift+Tab leave the grid
 // for the next or previous control, as in every item view.
 //
@@ -27,18 +28,6 @@ class DBGrid : public QTableView
 {
     Q_OBJECT
 public:
-    enum Option {
-        Editing = 0x1,
-        AlwaysShowEditor = 0x2,
-        Titles = 0x4,
-        ColLines = 0x8,
-        RowLines = 0x10,
-        Tabs = 0x20,
-        ConfirmDelete = 0x40,
-        CancelOnExit = 0x80,
-    };
-    Q_DECLARE_FLAGS(Options, Option)
-
     struct Column {
         QString fieldName;
         QString title;
@@ -55,19 +44,14 @@ public:
     void setDataSource(Table* table);
     Table* dataSource() const { return m_table; }
 
-    void addColumn(const Column& column) { addColumns({column}); }
-    // Several at once: the view is set up once for all of them.
+    // The view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
-    int columnCountDb() const { return m_columns.size(); }
-    const Column& dbColumn(int i) const { return m_columns[i]; }
+    int columnCountDb() const;
+    const Column& dbColumn(int i) const;
     void setDbColumnWidth(int i, int width);
-    int dbColumnWidth(int i) const { return m_columns[i].width; }
     void setColumnAlignment(int i, Qt::Alignment alignment);
     void setTitleFont(int i, const QFont& font);
     int findColumnByTitle(const QString& title) const;
-
-    Options options() const { return m_options; }
-    void setOptions(Options options);
 
     // The current column (the selected field).
     int selectedIndex() const;
@@ -100,7 +84,7 @@ private:
     void syncFromTable();
     void applyColumnWidths();
     void tableChanged();
-    void pushColumns();
+    void changeColumn(int i, const std::function<void(Column&)>& change);
     void updateRowHeight();
 
     // Keys of the grid (also when they reach its cell editor); true when used.
@@ -141,11 +125,6 @@ private:
     Prompts& m_prompts;
     QPointer<Table> m_table;
     TableModel* m_model = nullptr;
-    QList<Column> m_columns;
-    Options m_options;
     int m_pressedColumn = -1;
     int m_lastColumn = -1;
-    bool m_applyingWidths = false;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)

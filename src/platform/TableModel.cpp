@@ -49,12 +49,10 @@ const Table::Field* TableModel::fieldAt(int column) const
     return field >= 0 && m_table ? &m_table->field(field) : nullptr;
 }
 
-void TableModel::setEditable(bool on)
+void TableModel::setColumnWidth(int column, int width)
 {
-    if (m_editable == on)
-        return;
-    m_editable = on;
-    cellsChanged();
+    if (column >= 0 && column < m_columns.size())
+        m_columns[column].width = width;
 }
 
 int TableModel::liveRowCount() const
@@ -142,7 +140,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
     // Boolean fields are check boxes, toggled by a click, never typed as text.
     if (f && f->type == Table::FieldType::Boolean)
         flags |= Qt::ItemIsUserCheckable;
-    else if (f && m_editable)
+    else if (f)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
