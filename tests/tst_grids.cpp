@@ -69,8 +69,6 @@ struct Bench {
 
         nav = new DBNavigator(prompts, &window);
         nav->setGeometry(16, 344, 168, 25);
-        nav->setVisibleButtons(
-            {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
         nav->setDataSource(&table);
 
         other = new QLineEdit(&window);
@@ -753,29 +751,23 @@ private slots:
     void navigatorShowsItsButtonsWithHints()
     {
         const QStringList hints = DBNavigator::defaultHints();
-        QCOMPARE(hints, (QStringList{"First record", "Prior record", "Next record", "Last record",
-                                     "Add new record", "Delete record", "Edit record",
-                                     "Save changes", "Cancel changes", "Refresh data"}));
-        const QList<DBNavigator::Button> shown{DBNavigator::Insert, DBNavigator::Delete,
-                                               DBNavigator::Post, DBNavigator::Cancel};
+        QCOMPARE(hints, (QStringList{"Add new record", "Delete record", "Save changes",
+                                     "Cancel changes"}));
         int x = 0;
-        for (int i = 0; i < 10; ++i) {
-            const auto bt = DBNavigator::Button(i);
-            QToolButton* button = b->nav->button(bt);
+        for (int i = 0; i < hints.size(); ++i) {
+            QToolButton* button = b->nav->button(DBNavigator::Button(i));
             QCOMPARE(button->toolTip(), hints[i]);
             // Reached with Tab, never taken by a mouse click (the grid keeps its row).
             QCOMPARE(button->focusPolicy(), Qt::TabFocus);
             QCOMPARE(button->accessibleName(), hints[i]);
-            QCOMPARE(button->isVisible(), shown.contains(bt));
+            QVERIFY(button->isVisible());
             QVERIFY(!button->icon().isNull());
             // Each glyph draws something.
             QVERIFY2(hasInk(button->icon().pixmap(16, 16).toImage()), qPrintable(hints[i]));
-            if (shown.contains(bt)) {
-                // The four share the navigator's 168 x 25 pixels side by side.
-                QCOMPARE(button->geometry().left(), x);
-                QCOMPARE(button->height(), 25);
-                x += button->width();
-            }
+            // The four share the navigator's 168 x 25 pixels side by side.
+            QCOMPARE(button->geometry().left(), x);
+            QCOMPARE(button->height(), 25);
+            x += button->width();
         }
         QCOMPARE(x, 168);
     }

@@ -133,9 +133,6 @@ DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
 {
     auto* nav = new DBNavigator(prompts, page);
     nav->setGeometry(16, 344, 168, 25);
-    nav->setVisibleButtons(
-        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
-    nav->setHints(DBNavigator::defaultHints());
     nav->setDataSource(table);
     return nav;
 }

@@ -398,11 +398,6 @@ int DBGrid::selectedIndex() const
     return columnCountDb() == 0 ? -1 : m_lastColumn;
 }
 
-void DBGrid::setSelectedIndex(int column)
-{
-    moveToColumn(column);
-}
-
 int DBGrid::selectedFieldIndex() const
 {
     return m_model->fieldOf(m_lastColumn);
@@ -603,7 +598,7 @@ bool DBGrid::gotoRow(int position)
     });
 }
 
-bool DBGrid::moveToColumn(int column)
+bool DBGrid::setSelectedIndex(int column)
 {
     if (column < 0 || column >= columnCountDb())
         return false;
@@ -623,7 +618,7 @@ bool DBGrid::goTo(int row, int column)
         return false;
     if (usable(m_table) && row != m_table->recNo() && !gotoRow(row))
         return false;
-    return moveToColumn(column);
+    return setSelectedIndex(column);
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------
@@ -711,7 +706,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
         }
         if (fromEditor)
             return false;
-        moveToColumn(home ? 0 : lastColumn);
+        setSelectedIndex(home ? 0 : lastColumn);
         return true;
     }
     case Qt::Key_Left:
@@ -721,7 +716,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
             return false;
         const int target = m_lastColumn + (left ? -1 : 1);
         if (target >= 0 && target <= lastColumn)
-            moveToColumn(target);
+            setSelectedIndex(target);
         return true;
     }
     case Qt::Key_F2:
@@ -815,14 +810,14 @@ void DBGrid::tabKey(bool forward)
         return;
     if (forward) {
         if (m_lastColumn < count - 1)
-            moveToColumn(m_lastColumn + 1);
+            setSelectedIndex(m_lastColumn + 1);
         else if (nextRow())
-            moveToColumn(0);
+            setSelectedIndex(0);
     } else {
         if (m_lastColumn > 0)
-            moveToColumn(m_lastColumn - 1);
+            setSelectedIndex(m_lastColumn - 1);
         else if (priorRow())
-            moveToColumn(count - 1);
+            setSelectedIndex(count - 1);
     }
 }
 

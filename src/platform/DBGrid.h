@@ -44,7 +44,7 @@ public:
     void setDataSource(Table* table);
     Table* dataSource() const { return m_table; }
 
-    // The view is set up once for all of them.
+    // Adds columns after the present ones; the view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
     int columnCountDb() const;
     const Column& dbColumn(int i) const;
@@ -53,9 +53,11 @@ public:
     void setTitleFont(int i, const QFont& font);
     int findColumnByTitle(const QString& title) const;
 
-    // The current column (the selected field).
+    // The current column (the selected field). Moving to another column hands
+    // the typed text to the row first; false when there is no such column or
+    // the row refuses the text.
     int selectedIndex() const;
-    void setSelectedIndex(int column);
+    bool setSelectedIndex(int column);
     int selectedFieldIndex() const; // field index in the table, -1 when none
 
     // Events, named as the program binds them.
@@ -106,7 +108,6 @@ private:
     bool nextRow();
     bool priorRow();
     bool gotoRow(int position);
-    bool moveToColumn(int column);
     bool goTo(int row, int column);
     quint64 bookmarkAt(int position) const;
     bool untouchedNewRow() const;

@@ -66,7 +66,7 @@ int TableModel::liveRowCount() const
 // older number of rows; cells beyond the table's rows read as empty.
 bool TableModel::rowReadable(int row) const
 {
-    return m_table && m_table->active() && row >= 0 && row < m_table->viewRowCount();
+    return row >= 0 && row < liveRowCount();
 }
 
 int TableModel::rowCount(const QModelIndex& parent) const

@@ -48,12 +48,12 @@ public:
     bool submit() override;
     void revert() override;
 
-    // Follows the table: resets when the number of rows changed, otherwise marks
-    // every cell changed.
-    void refresh();
     void reset();
 
 private:
+    // Follows the table: resets when the number of rows changed, otherwise marks
+    // every cell changed.
+    void refresh();
     int liveRowCount() const;
     bool rowReadable(int row) const;
     void findFields();
