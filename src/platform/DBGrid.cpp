@@ -262,12 +262,11 @@ DBGrid::~DBGrid()
 
 void DBGrid::setDataSource(Table* table)
 {
-    if (table == m_table)
+    if (table == dataSource())
         return;
     closeCellEditor();
-    if (m_table)
-        disconnect(m_table, nullptr, this, nullptr);
-    m_table = table;
+    if (Table* old = dataSource())
+        disconnect(old, nullptr, this, nullptr);
     // The model connects to the table first, so it has followed a change
     // before the grid places its current cell.
     m_model->setTable(table);
@@ -283,9 +282,14 @@ void DBGrid::setDataSource(Table* table)
                 *taken = false;
         });
     }
-    applyColumnWidths();
     syncFromTable();
     viewport()->update();
+}
+
+// The table is the model's (which lets it go when it is destroyed).
+Table* DBGrid::dataSource() const
+{
+    return m_model->table();
 }
 
 void DBGrid::refresh()
@@ -299,7 +303,7 @@ void DBGrid::tableChanged()
 {
     // Typed text of a row that was then cancelled or deleted (by Escape, the
     // navigator or the program) is out of date.
-    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(m_table))
+    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(dataSource()))
         closeCellEditor();
     syncFromTable();
     viewport()->update();
@@ -311,8 +315,8 @@ void DBGrid::tableChanged()
 void DBGrid::syncFromTable()
 {
     QModelIndex target;
-    if (usable(m_table) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
-        const int row = std::clamp(m_table->recNo(), 0, m_model->rowCount() - 1);
+    if (usable(dataSource()) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
+        const int row = std::clamp(dataSource()->recNo(), 0, m_model->rowCount() - 1);
         const int col = std::clamp(m_lastColumn, 0, m_model->columnCount() - 1);
         target = m_model->index(row, col);
     }
@@ -438,9 +442,9 @@ void DBGrid::closeCellEditor()
 // The first change typed into a cell puts the row in edit.
 void DBGrid::editorTextEdited()
 {
-    if (!usable(m_table) || editing(m_table))
+    if (!usable(dataSource()) || editing(dataSource()))
         return;
-    if (!guarded(m_prompts, [&] { m_table->edit(); })) {
+    if (!guarded(m_prompts, [&] { dataSource()->edit(); })) {
         if (QLineEdit* e = cellEditor())
             e->setText(currentIndex().data(Qt::EditRole).toString());
     }
@@ -482,7 +486,7 @@ void DBGrid::focusLeaving()
     QWidget* now = QApplication::focusWidget();
     if (!now || isWithin(now) || now->window() != window() || QApplication::activePopupWidget())
         return;
-    if (!usable(m_table)) {
+    if (!usable(dataSource())) {
         closeCellEditor();
     } else if (untouchedNewRow()) {
         closeCellEditor();
@@ -499,8 +503,8 @@ void DBGrid::focusLeaving()
 bool DBGrid::untouchedNewRow() const
 {
     const QLineEdit* e = cellEditor();
-    return m_table && m_table->state() == Table::State::Insert && !m_table->modified() &&
-           !(e && e->isModified());
+    return dataSource() && dataSource()->state() == Table::State::Insert &&
+           !dataSource()->modified() && !(e && e->isModified());
 }
 
 // The stored row at a view position; 0 for the row being inserted, which is
@@ -508,13 +512,13 @@ bool DBGrid::untouchedNewRow() const
 quint64 DBGrid::bookmarkAt(int position) const
 {
     int stored = position;
-    if (m_table->state() == Table::State::Insert) {
-        if (position == m_table->recNo())
+    if (dataSource()->state() == Table::State::Insert) {
+        if (position == dataSource()->recNo())
             return 0;
-        if (position > m_table->recNo())
+        if (position > dataSource()->recNo())
             --stored;
     }
-    const QList<Table::Bookmark> marks = m_table->bookmarks();
+    const QList<Table::Bookmark> marks = dataSource()->bookmarks();
     return stored >= 0 && stored < marks.size() ? marks[stored] : 0;
 }
 
@@ -530,23 +534,23 @@ bool DBGrid::dropNewRowAndGoTo(quint64 target)
 {
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        m_table->cancel();
+        dataSource()->cancel();
         if (target)
-            m_table->gotoBookmark(target);
+            dataSource()->gotoBookmark(target);
     });
 }
 
 bool DBGrid::nextRow()
 {
-    if (!usable(m_table))
+    if (!usable(dataSource()))
         return false;
-    const int rows = m_table->viewRowCount();
+    const int rows = dataSource()->viewRowCount();
     if (rows == 0) {
         closeCellEditor();
-        return guarded(m_prompts, [&] { m_table->append(); });
+        return guarded(m_prompts, [&] { dataSource()->append(); });
     }
     if (untouchedNewRow()) {
-        const int pos = m_table->recNo();
+        const int pos = dataSource()->recNo();
         // An untouched new row at the end stays: Down does not pile up empty rows.
         if (pos >= rows - 1)
             return true;
@@ -556,36 +560,36 @@ bool DBGrid::nextRow()
         return false;
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        if (m_table->recNo() < m_table->viewRowCount() - 1)
-            m_table->next();
+        if (dataSource()->recNo() < dataSource()->viewRowCount() - 1)
+            dataSource()->next();
         else
-            m_table->append();
+            dataSource()->append();
     });
 }
 
 bool DBGrid::priorRow()
 {
-    if (!usable(m_table) || m_table->viewRowCount() == 0)
+    if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return false;
     if (untouchedNewRow()) {
-        const int pos = m_table->recNo();
+        const int pos = dataSource()->recNo();
         return dropNewRowAndGoTo(pos > 0 ? bookmarkAt(pos - 1) : 0);
     }
     if (!leaveRow())
         return false;
     closeCellEditor();
-    return guarded(m_prompts, [&] { m_table->prior(); });
+    return guarded(m_prompts, [&] { dataSource()->prior(); });
 }
 
 bool DBGrid::gotoRow(int position)
 {
-    if (!usable(m_table))
+    if (!usable(dataSource()))
         return false;
-    const int rows = m_table->viewRowCount();
+    const int rows = dataSource()->viewRowCount();
     if (rows == 0)
         return true;
     position = std::clamp(position, 0, rows - 1);
-    if (position == m_table->recNo())
+    if (position == dataSource()->recNo())
         return true;
     // The target is named before the post, which may move rows.
     const quint64 target = bookmarkAt(position);
@@ -594,7 +598,7 @@ bool DBGrid::gotoRow(int position)
     closeCellEditor();
     return guarded(m_prompts, [&] {
         if (target)
-            m_table->gotoBookmark(target);
+            dataSource()->gotoBookmark(target);
     });
 }
 
@@ -616,7 +620,7 @@ bool DBGrid::goTo(int row, int column)
 {
     if (!commitEditor())
         return false;
-    if (usable(m_table) && row != m_table->recNo() && !gotoRow(row))
+    if (usable(dataSource()) && row != dataSource()->recNo() && !gotoRow(row))
         return false;
     return setSelectedIndex(column);
 }
@@ -662,11 +666,11 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        if (!usable(m_table))
+        if (!usable(dataSource()))
             return true;
         const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
         const int step = event->key() == Qt::Key_PageUp ? -page : page;
-        gotoRow(std::max(0, m_table->recNo() + step));
+        gotoRow(std::max(0, dataSource()->recNo() + step));
         return true;
     }
     case Qt::Key_Tab:
@@ -681,7 +685,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
         return true;
     case Qt::Key_Space:
         if (fromEditor || mods != Qt::NoModifier || !columnIsCheckBox(m_lastColumn) ||
-            !usable(m_table) || m_table->viewRowCount() == 0)
+            !usable(dataSource()) || dataSource()->viewRowCount() == 0)
             return false;
         if (onCellClick)
             guarded(m_prompts, onCellClick);
@@ -700,8 +704,8 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
     case Qt::Key_End: {
         const bool home = event->key() == Qt::Key_Home;
         if (ctrl) {
-            if (usable(m_table))
-                gotoRow(home ? 0 : m_table->viewRowCount() - 1);
+            if (usable(dataSource()))
+                gotoRow(home ? 0 : dataSource()->viewRowCount() - 1);
             return true;
         }
         if (fromEditor)
@@ -757,9 +761,9 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
 // editor's first input.
 void DBGrid::startTyping(QKeyEvent* event)
 {
-    if (!usable(m_table) || !columnEditable(m_lastColumn))
+    if (!usable(dataSource()) || !columnEditable(m_lastColumn))
         return;
-    if (m_table->viewRowCount() == 0 && !guarded(m_prompts, [&] { m_table->edit(); }))
+    if (dataSource()->viewRowCount() == 0 && !guarded(m_prompts, [&] { dataSource()->edit(); }))
         return;
     syncFromTable();
     openCellEditor(AnyKeyPressed, event);
@@ -767,9 +771,9 @@ void DBGrid::startTyping(QKeyEvent* event)
 
 void DBGrid::enterKey()
 {
-    if (!usable(m_table) || !commitEditor())
+    if (!usable(dataSource()) || !commitEditor())
         return;
-    if (editing(m_table) && !guarded(m_prompts, [&] { m_table->post(); }))
+    if (editing(dataSource()) && !guarded(m_prompts, [&] { dataSource()->post(); }))
         return;
     closeCellEditor();
 }
@@ -782,24 +786,24 @@ void DBGrid::escapeKey()
 
 void DBGrid::insertKey()
 {
-    if (!usable(m_table) || !leaveRow())
+    if (!usable(dataSource()) || !leaveRow())
         return;
     closeCellEditor();
-    guarded(m_prompts, [&] { m_table->insert(); });
+    guarded(m_prompts, [&] { dataSource()->insert(); });
 }
 
 void DBGrid::deleteKey()
 {
-    if (!usable(m_table) || m_table->viewRowCount() == 0)
+    if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return;
     if (!m_prompts.confirm(tr("Delete record?")))
         return;
     closeCellEditor();
     guarded(m_prompts, [&] {
-        if (m_table->state() == Table::State::Insert)
-            m_table->cancel();
+        if (dataSource()->state() == Table::State::Insert)
+            dataSource()->cancel();
         else
-            m_table->deleteRecord();
+            dataSource()->deleteRecord();
     });
 }
 
@@ -830,7 +834,7 @@ bool DBGrid::columnEditable(int column) const
 bool DBGrid::columnIsCheckBox(int column) const
 {
     const Table::Field* f = m_model->fieldAt(column);
-    return usable(m_table) && f && f->type == Table::FieldType::Boolean;
+    return usable(dataSource()) && f && f->type == Table::FieldType::Boolean;
 }
 
 // Out of the grid to the window's next or previous control, from the grid

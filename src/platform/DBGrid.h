@@ -3,7 +3,6 @@
 #include "platform/Table.h"
 
 #include <QFont>
-#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -42,7 +41,7 @@ public:
 
     // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
     void setDataSource(Table* table);
-    Table* dataSource() const { return m_table; }
+    Table* dataSource() const;
 
     // Adds columns after the present ones; the view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
@@ -124,7 +123,6 @@ private:
     bool isWithin(const QWidget* w) const;
 
     Prompts& m_prompts;
-    QPointer<Table> m_table;
     TableModel* m_model = nullptr;
     int m_pressedColumn = -1;
     int m_lastColumn = -1;

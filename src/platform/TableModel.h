@@ -23,6 +23,7 @@ public:
     TableModel(Prompts& prompts, QObject* parent = nullptr);
 
     void setTable(Table* table);
+    Table* table() const { return m_table; }
     // The grid's columns: what they show, their titles and their widths.
     void setColumns(const QList<DBGrid::Column>& columns);
     const QList<DBGrid::Column>& columns() const { return m_columns; }
@@ -48,6 +49,7 @@ public:
     bool submit() override;
     void revert() override;
 
+    // Reads the table's rows and the columns' fields afresh.
     void reset();
 
 private:
