@@ -124,7 +124,7 @@ private slots:
         w.DS2AfterPost();
 
         QCOMPARE(w.LabelTotTime->text(), text);
-        QCOMPARE(w.DBGrid2->dbColumnWidth(2), width);
+        QCOMPARE(w.DBGrid2->dbColumn(2).width, width);
         QCOMPARE(w.DBGrid2->dbColumn(0).alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(w.DBGrid2->dbColumn(2).alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
@@ -137,16 +137,16 @@ private slots:
 
         addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10});
         QVERIFY(w.CBAgenda->isChecked());
-        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
         addRow(*w.DS2, {2, QStringLiteral("Figures"), 20});
-        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 58);
+        QCOMPARE(w.DBGrid2->dbColumn(2).width, 58);
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
 
         // The user's own untick stays until a refresh finds rows again.
         w.CBAgenda->setChecked(false);
         w.DS2->last();
         w.DS2->deleteRecord();
-        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
         QVERIFY(w.CBAgenda->isChecked());
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
     }
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
         QCOMPARE(column(*w.DS2, QStringLiteral("Item")), QVariantList{QStringLiteral("A")});
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
-        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
     }
 
     void clearAgendaCancelledKeepsEverything()
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(w.DS2->recordCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 0  (0:00)"));
-        QCOMPARE(w.DBGrid2->dbColumnWidth(2), 72);
+        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
         QVERIFY(!w.CBAgenda->isChecked()); // keeps its state
         QVERIFY(!w.AgendaBatchUpdate);
         QCOMPARE(w.DBGrid2->dataSource(), w.DS2);

@@ -347,7 +347,7 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.DS1->state(), Table::State::Browse);
         QCOMPARE(w.DS1->recordCount(), 3);
-        QCOMPARE(w.DBGrid1->dbColumnWidth(PresentCol), 56); // the after-post handler ran
+        QCOMPARE(w.DBGrid1->dbColumn(PresentCol).width, 56); // the after-post handler ran
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zoe"), QStringLiteral("Checked")),
                  QVariant(false));
     }
@@ -390,7 +390,7 @@ private slots:
         // Back to "Hourly Cost": editing is possible again.
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
-        QVERIFY(w.DBGrid1->options().testFlag(DBGrid::Editing));
+        QVERIFY(w.DBGrid1->model()->flags(w.DBGrid1->currentIndex()) & Qt::ItemIsEditable);
         type(QStringLiteral("33"));
         press(Qt::Key_Return);
         QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
@@ -511,7 +511,7 @@ private slots:
     {
         AppFixture f;
         TForm1& w = started(f);
-        const auto width = [&] { return w.DBGrid1->dbColumnWidth(PresentCol); };
+        const auto width = [&] { return w.DBGrid1->dbColumn(PresentCol).width; };
         const auto shownWidth = [&] { return w.DBGrid1->columnWidth(PresentCol); };
 
         addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
@@ -592,7 +592,7 @@ private slots:
         // The grid is bound again and shows the new marks.
         QCOMPARE(w.DBGrid1->dataSource(), w.DS1);
         QCOMPARE(presentShown(w, 0), std::optional<bool>(present));
-        QCOMPARE(w.DBGrid1->dbColumnWidth(PresentCol), 56);
+        QCOMPARE(w.DBGrid1->dbColumn(PresentCol).width, 56);
     }
 
     void rateThatIsNotANumberIsRefused()

@@ -55,27 +55,20 @@ struct Bench {
         name.width = 215;
         name.titleFont = grid->font();
         name.titleFont.setBold(true);
-        grid->addColumn(name);
         DBGrid::Column rate;
         rate.fieldName = QStringLiteral("Rate");
         rate.title = QStringLiteral("Hourly Cost");
         rate.width = 82;
-        grid->addColumn(rate);
         DBGrid::Column present;
         present.fieldName = QStringLiteral("Checked");
         present.title = QStringLiteral("Present");
         present.width = 56;
         present.titleAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
-        grid->addColumn(present);
-        grid->setOptions(DBGrid::Editing | DBGrid::AlwaysShowEditor | DBGrid::Titles |
-                         DBGrid::ColLines | DBGrid::RowLines | DBGrid::Tabs |
-                         DBGrid::ConfirmDelete | DBGrid::CancelOnExit);
+        grid->addColumns({name, rate, present});
         grid->setDataSource(&table);
 
         nav = new DBNavigator(prompts, &window);
         nav->setGeometry(16, 344, 168, 25);
-        nav->setVisibleButtons(
-            {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
         nav->setDataSource(&table);
 
         other = new QLineEdit(&window);
@@ -470,15 +463,6 @@ private slots:
             QCOMPARE(b->names(), QStringList{QStringLiteral("Bob")});
     }
 
-    void ctrlDeleteWithoutConfirmDeletesAtOnce()
-    {
-        b->addRow(QStringLiteral("Ann"), 10);
-        b->grid->setOptions(b->grid->options() & ~DBGrid::ConfirmDelete);
-        b->key(Qt::Key_Delete, Qt::ControlModifier);
-        QVERIFY(b->prompts.asked.isEmpty());
-        QCOMPARE(b->table.recordCount(), 0);
-    }
-
     void tabsMoveBetweenCellsAndRows()
     {
         b->addRow(QStringLiteral("Ann"), 10);
@@ -493,12 +477,6 @@ private slots:
         b->key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
         QCOMPARE(b->table.recNo(), 0);
-
-        // Without the Tabs option the key moves the focus on.
-        b->grid->setOptions(b->grid->options() & ~DBGrid::Tabs);
-        b->key(Qt::Key_Tab);
-        QVERIFY(!b->grid->hasFocusWithin());
-        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
     }
 
     // ---- Events ----------------------------------------------------------------------------
@@ -536,27 +514,6 @@ private slots:
         // The same cell again: the click again.
         b->clickCell(1, PresentCol);
         QCOMPARE(events, (QStringList{QStringLiteral("click 1,2"), QStringLiteral("click 1,2")}));
-    }
-
-    void editingOptionOffMakesTypingChangeNothing()
-    {
-        b->addRow(QStringLiteral("Ann"), 10, true);
-        b->addRow(QStringLiteral("Bob"), 20, true);
-        b->table.first();
-        b->key(Qt::Key_Tab);
-        const DBGrid::Options saved = b->grid->options();
-        b->grid->setOptions(saved & ~DBGrid::Editing);
-        b->type(QStringLiteral("Bx"));
-        QCOMPARE(b->table.state(), Table::State::Browse);
-        QCOMPARE(b->table.recNo(), 0);
-        QVERIFY(!b->grid->cellEditor());
-        QCOMPARE(b->names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
-
-        b->grid->setOptions(saved);
-        b->type(QStringLiteral("7"));
-        QCOMPARE(b->table.state(), Table::State::Edit);
-        b->key(Qt::Key_Return);
-        QCOMPARE(b->rateOf(QStringLiteral("Ann")), 7.0);
     }
 
     // A boolean column is a column of check boxes: a check state and no text,
@@ -679,14 +636,6 @@ private slots:
         QCOMPARE(b->table.state(), Table::State::Edit);
     }
 
-    void cancelOnExitOffKeepsTheNewRow()
-    {
-        b->grid->setOptions(b->grid->options() & ~DBGrid::CancelOnExit);
-        b->key(Qt::Key_Insert);
-        b->other->setFocus();
-        QCOMPARE(b->table.state(), Table::State::Insert);
-    }
-
     // A menu or another window taking the focus does not leave the grid: the
     // new row and the typed text stay as they are.
     void focusElsewhereThanTheWindowKeepsTheRow_data()
@@ -802,29 +751,23 @@ private slots:
     void navigatorShowsItsButtonsWithHints()
     {
         const QStringList hints = DBNavigator::defaultHints();
-        QCOMPARE(hints, (QStringList{"First record", "Prior record", "Next record", "Last record",
-                                     "Add new record", "Delete record", "Edit record",
-                                     "Save changes", "Cancel changes", "Refresh data"}));
-        const QList<DBNavigator::Button> shown{DBNavigator::Insert, DBNavigator::Delete,
-                                               DBNavigator::Post, DBNavigator::Cancel};
+        QCOMPARE(hints, (QStringList{"Add new record", "Delete record", "Save changes",
+                                     "Cancel changes"}));
         int x = 0;
-        for (int i = 0; i < 10; ++i) {
-            const auto bt = DBNavigator::Button(i);
-            QToolButton* button = b->nav->button(bt);
+        for (int i = 0; i < hints.size(); ++i) {
+            QToolButton* button = b->nav->button(DBNavigator::Button(i));
             QCOMPARE(button->toolTip(), hints[i]);
             // Reached with Tab, never taken by a mouse click (the grid keeps its row).
             QCOMPARE(button->focusPolicy(), Qt::TabFocus);
             QCOMPARE(button->accessibleName(), hints[i]);
-            QCOMPARE(button->isVisible(), shown.contains(bt));
+            QVERIFY(button->isVisible());
             QVERIFY(!button->icon().isNull());
             // Each glyph draws something.
             QVERIFY2(hasInk(button->icon().pixmap(16, 16).toImage()), qPrintable(hints[i]));
-            if (shown.contains(bt)) {
-                // The four share the navigator's 168 x 25 pixels side by side.
-                QCOMPARE(button->geometry().left(), x);
-                QCOMPARE(button->height(), 25);
-                x += button->width();
-            }
+            // The four share the navigator's 168 x 25 pixels side by side.
+            QCOMPARE(button->geometry().left(), x);
+            QCOMPARE(button->height(), 25);
+            x += button->width();
         }
         QCOMPARE(x, 168);
     }

@@ -133,9 +133,6 @@ DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
 {
     auto* nav = new DBNavigator(prompts, page);
     nav->setGeometry(16, 344, 168, 25);
-    nav->setVisibleButtons(
-        {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel});
-    nav->setHints(DBNavigator::defaultHints());
     nav->setDataSource(table);
     return nav;
 }
@@ -159,12 +156,6 @@ void totals(QWidget* page, QLabel*& timeCaption, QLabel*& time, QLabel*& costCap
     costCaption->setBuddy(cost);
     reset = button(page, TForm1::tr("&Reset"), 424, 72, 73, 25);
     reset->setToolTip(TForm1::tr("Reset Time and Cost to zero"));
-}
-
-DBGrid::Options gridOptions()
-{
-    return DBGrid::Editing | DBGrid::AlwaysShowEditor | DBGrid::Titles | DBGrid::ColLines |
-           DBGrid::RowLines | DBGrid::Tabs | DBGrid::ConfirmDelete | DBGrid::CancelOnExit;
 }
 
 DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle = false,
@@ -295,7 +286,6 @@ void TForm1::buildAttendeesPage()
         {column(QStringLiteral("Name"), tr("Attendee"), 215, true),
          column(QStringLiteral("Rate"), tr("Hourly Cost"), 82),
          column(QStringLiteral("Checked"), tr("Present"), 56, false, Qt::AlignCenter)});
-    DBGrid1->setOptions(gridOptions());
     DBGrid1->setDataSource(DS1);
     DBGrid1->setAccessibleName(tr("Attendees"));
 
@@ -342,7 +332,6 @@ void TForm1::buildAgendaPage()
     DBGrid2->addColumns({column(QStringLiteral("No"), tr("No"), 46),
                          column(QStringLiteral("Item"), tr("Item"), 250),
                          column(QStringLiteral("Time"), tr("Minutes"), 60)});
-    DBGrid2->setOptions(gridOptions());
     DBGrid2->setDataSource(DS2);
     DBGrid2->setAccessibleName(tr("Agenda"));
 

@@ -118,20 +118,17 @@ public:
         else
             QStyledItemDelegate::paint(painter, opt, index);
 
-        const DBGrid::Options o = m_grid->options();
-        if (o & (DBGrid::ColLines | DBGrid::RowLines)) {
-            painter->save();
-            const QWidget* w = option.widget;
-            const int rgb = w ? w->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, w)
-                              : int(qRgb(192, 192, 192));
-            painter->setPen(QColor::fromRgba(QRgb(rgb)));
-            const QRect r = option.rect;
-            if (o & DBGrid::ColLines)
-                painter->drawLine(r.topRight(), r.bottomRight());
-            if (o & DBGrid::RowLines)
-                painter->drawLine(r.bottomLeft(), r.bottomRight());
-            painter->restore();
-        }
+        // The lines of the cell's right and bottom edges: the view's own grid
+        // would also draw them through the empty area under the rows.
+        painter->save();
+        const QWidget* w = option.widget;
+        const int rgb = w ? w->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, w)
+                          : int(qRgb(192, 192, 192));
+        painter->setPen(QColor::fromRgba(QRgb(rgb)));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
     }
 
 protected:
@@ -212,11 +209,8 @@ private:
         painter->restore();
     }
 
-    QRect cellArea(const QRect& r) const
-    {
-        const DBGrid::Options o = m_grid->options();
-        return r.adjusted(0, 0, (o & DBGrid::ColLines) ? -1 : 0, (o & DBGrid::RowLines) ? -1 : 0);
-    }
+    // The cell without its lines.
+    static QRect cellArea(const QRect& r) { return r.adjusted(0, 0, -1, -1); }
 
     DBGrid* m_grid;
 };
@@ -253,16 +247,10 @@ DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompt
     updateRowHeight();
 
     connect(top, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
-    connect(top, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (!m_applyingWidths && section >= 0 && section < m_columns.size())
-            m_columns[section].width = size;
-    });
     // A reset removes the editor's row; closing it first lets the focus go
     // back to the grid instead of wandering off with the hidden editor.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { closeCellEditor(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
-
-    setOptions(Editing | Titles | ColLines | RowLines | Tabs | ConfirmDelete | CancelOnExit);
 }
 
 // The editor goes first: one that outlived the grid's own part would still
@@ -274,12 +262,11 @@ DBGrid::~DBGrid()
 
 void DBGrid::setDataSource(Table* table)
 {
-    if (table == m_table)
+    if (table == dataSource())
         return;
     closeCellEditor();
-    if (m_table)
-        disconnect(m_table, nullptr, this, nullptr);
-    m_table = table;
+    if (Table* old = dataSource())
+        disconnect(old, nullptr, this, nullptr);
     // The model connects to the table first, so it has followed a change
     // before the grid places its current cell.
     m_model->setTable(table);
@@ -295,9 +282,14 @@ void DBGrid::setDataSource(Table* table)
                 *taken = false;
         });
     }
-    applyColumnWidths();
     syncFromTable();
     viewport()->update();
+}
+
+// The table is the model's (which lets it go when it is destroyed).
+Table* DBGrid::dataSource() const
+{
+    return m_model->table();
 }
 
 void DBGrid::refresh()
@@ -311,7 +303,7 @@ void DBGrid::tableChanged()
 {
     // Typed text of a row that was then cancelled or deleted (by Escape, the
     // navigator or the program) is out of date.
-    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(m_table))
+    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(dataSource()))
         closeCellEditor();
     syncFromTable();
     viewport()->update();
@@ -323,9 +315,9 @@ void DBGrid::tableChanged()
 void DBGrid::syncFromTable()
 {
     QModelIndex target;
-    if (usable(m_table) && m_model->rowCount() > 0 && !m_columns.isEmpty()) {
-        const int row = std::clamp(m_table->recNo(), 0, m_model->rowCount() - 1);
-        const int col = std::clamp(m_lastColumn, 0, int(m_columns.size()) - 1);
+    if (usable(dataSource()) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
+        const int row = std::clamp(dataSource()->recNo(), 0, m_model->rowCount() - 1);
+        const int col = std::clamp(m_lastColumn, 0, m_model->columnCount() - 1);
         target = m_model->index(row, col);
     }
     if (currentIndex() != target && selectionModel()) {
@@ -337,84 +329,77 @@ void DBGrid::syncFromTable()
         scrollTo(target);
 }
 
-// ---- Columns and options -----------------------------------------------------------------
+// ---- Columns -----------------------------------------------------------------------------
 
-void DBGrid::pushColumns()
-{
-    m_model->setColumns(m_columns);
-    applyColumnWidths();
-    horizontalHeader()->viewport()->update();
-}
-
+// The columns are the model's; the view's widths follow them after every reset.
 void DBGrid::applyColumnWidths()
 {
-    m_applyingWidths = true;
-    for (int i = 0; i < m_columns.size() && i < m_model->columnCount(); ++i)
-        setColumnWidth(i, m_columns[i].width);
-    m_applyingWidths = false;
+    const QList<Column>& columns = m_model->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns[i].width);
 }
 
 void DBGrid::addColumns(const QList<Column>& columns)
 {
     closeCellEditor();
-    m_columns.append(columns);
+    m_model->setColumns(m_model->columns() + columns);
     if (m_lastColumn < 0)
         m_lastColumn = 0;
-    pushColumns();
     syncFromTable();
+}
+
+int DBGrid::columnCountDb() const
+{
+    return m_model->columnCount();
+}
+
+const DBGrid::Column& DBGrid::dbColumn(int i) const
+{
+    return m_model->columns()[i];
+}
+
+// A column's title, font or alignment changes in place: an open editor stays.
+void DBGrid::changeColumn(int i, const std::function<void(Column&)>& change)
+{
+    if (i < 0 || i >= columnCountDb())
+        return;
+    QList<Column> columns = m_model->columns();
+    change(columns[i]);
+    m_model->setColumns(columns);
+    horizontalHeader()->viewport()->update();
 }
 
 void DBGrid::setDbColumnWidth(int i, int width)
 {
-    if (i < 0 || i >= m_columns.size())
+    if (i < 0 || i >= columnCountDb())
         return;
-    m_columns[i].width = width;
-    applyColumnWidths();
+    m_model->setColumnWidth(i, width);
+    setColumnWidth(i, width);
 }
 
 void DBGrid::setColumnAlignment(int i, Qt::Alignment alignment)
 {
-    if (i < 0 || i >= m_columns.size())
-        return;
-    m_columns[i].alignment = alignment;
-    pushColumns();
+    changeColumn(i, [&](Column& c) { c.alignment = alignment; });
 }
 
 void DBGrid::setTitleFont(int i, const QFont& font)
 {
-    if (i < 0 || i >= m_columns.size())
-        return;
-    m_columns[i].titleFont = font;
-    pushColumns();
+    changeColumn(i, [&](Column& c) { c.titleFont = font; });
     updateGeometries();
 }
 
 int DBGrid::findColumnByTitle(const QString& title) const
 {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].title == title)
+    const QList<Column>& columns = m_model->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].title == title)
             return i;
     return -1;
 }
 
-void DBGrid::setOptions(Options options)
-{
-    if (!(options & Editing))
-        closeCellEditor();
-    m_options = options;
-    m_model->setEditable(options & Editing);
-    horizontalHeader()->setVisible(options & Titles);
-    viewport()->update();
-}
-
 int DBGrid::selectedIndex() const
 {
-    return m_columns.isEmpty() ? -1 : m_lastColumn;
-}
-
-void DBGrid::setSelectedIndex(int column)
-{
-    moveToColumn(column);
+    return columnCountDb() == 0 ? -1 : m_lastColumn;
 }
 
 int DBGrid::selectedFieldIndex() const
@@ -457,9 +442,9 @@ void DBGrid::closeCellEditor()
 // The first change typed into a cell puts the row in edit.
 void DBGrid::editorTextEdited()
 {
-    if (!usable(m_table) || editing(m_table))
+    if (!usable(dataSource()) || editing(dataSource()))
         return;
-    if (!guarded(m_prompts, [&] { m_table->edit(); })) {
+    if (!guarded(m_prompts, [&] { dataSource()->edit(); })) {
         if (QLineEdit* e = cellEditor())
             e->setText(currentIndex().data(Qt::EditRole).toString());
     }
@@ -501,9 +486,9 @@ void DBGrid::focusLeaving()
     QWidget* now = QApplication::focusWidget();
     if (!now || isWithin(now) || now->window() != window() || QApplication::activePopupWidget())
         return;
-    if (!usable(m_table)) {
+    if (!usable(dataSource())) {
         closeCellEditor();
-    } else if ((m_options & CancelOnExit) && untouchedNewRow()) {
+    } else if (untouchedNewRow()) {
         closeCellEditor();
         m_model->revert();
     } else if (commitEditor()) {
@@ -518,8 +503,8 @@ void DBGrid::focusLeaving()
 bool DBGrid::untouchedNewRow() const
 {
     const QLineEdit* e = cellEditor();
-    return m_table && m_table->state() == Table::State::Insert && !m_table->modified() &&
-           !(e && e->isModified());
+    return dataSource() && dataSource()->state() == Table::State::Insert &&
+           !dataSource()->modified() && !(e && e->isModified());
 }
 
 // The stored row at a view position; 0 for the row being inserted, which is
@@ -527,13 +512,13 @@ bool DBGrid::untouchedNewRow() const
 quint64 DBGrid::bookmarkAt(int position) const
 {
     int stored = position;
-    if (m_table->state() == Table::State::Insert) {
-        if (position == m_table->recNo())
+    if (dataSource()->state() == Table::State::Insert) {
+        if (position == dataSource()->recNo())
             return 0;
-        if (position > m_table->recNo())
+        if (position > dataSource()->recNo())
             --stored;
     }
-    const QList<Table::Bookmark> marks = m_table->bookmarks();
+    const QList<Table::Bookmark> marks = dataSource()->bookmarks();
     return stored >= 0 && stored < marks.size() ? marks[stored] : 0;
 }
 
@@ -549,25 +534,23 @@ bool DBGrid::dropNewRowAndGoTo(quint64 target)
 {
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        m_table->cancel();
+        dataSource()->cancel();
         if (target)
-            m_table->gotoBookmark(target);
+            dataSource()->gotoBookmark(target);
     });
 }
 
 bool DBGrid::nextRow()
 {
-    if (!usable(m_table))
+    if (!usable(dataSource()))
         return false;
-    const int rows = m_table->viewRowCount();
+    const int rows = dataSource()->viewRowCount();
     if (rows == 0) {
-        if (!(m_options & Editing))
-            return true;
         closeCellEditor();
-        return guarded(m_prompts, [&] { m_table->append(); });
+        return guarded(m_prompts, [&] { dataSource()->append(); });
     }
     if (untouchedNewRow()) {
-        const int pos = m_table->recNo();
+        const int pos = dataSource()->recNo();
         // An untouched new row at the end stays: Down does not pile up empty rows.
         if (pos >= rows - 1)
             return true;
@@ -577,36 +560,36 @@ bool DBGrid::nextRow()
         return false;
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        if (m_table->recNo() < m_table->viewRowCount() - 1)
-            m_table->next();
-        else if (m_options & Editing)
-            m_table->append();
+        if (dataSource()->recNo() < dataSource()->viewRowCount() - 1)
+            dataSource()->next();
+        else
+            dataSource()->append();
     });
 }
 
 bool DBGrid::priorRow()
 {
-    if (!usable(m_table) || m_table->viewRowCount() == 0)
+    if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return false;
     if (untouchedNewRow()) {
-        const int pos = m_table->recNo();
+        const int pos = dataSource()->recNo();
         return dropNewRowAndGoTo(pos > 0 ? bookmarkAt(pos - 1) : 0);
     }
     if (!leaveRow())
         return false;
     closeCellEditor();
-    return guarded(m_prompts, [&] { m_table->prior(); });
+    return guarded(m_prompts, [&] { dataSource()->prior(); });
 }
 
 bool DBGrid::gotoRow(int position)
 {
-    if (!usable(m_table))
+    if (!usable(dataSource()))
         return false;
-    const int rows = m_table->viewRowCount();
+    const int rows = dataSource()->viewRowCount();
     if (rows == 0)
         return true;
     position = std::clamp(position, 0, rows - 1);
-    if (position == m_table->recNo())
+    if (position == dataSource()->recNo())
         return true;
     // The target is named before the post, which may move rows.
     const quint64 target = bookmarkAt(position);
@@ -615,13 +598,13 @@ bool DBGrid::gotoRow(int position)
     closeCellEditor();
     return guarded(m_prompts, [&] {
         if (target)
-            m_table->gotoBookmark(target);
+            dataSource()->gotoBookmark(target);
     });
 }
 
-bool DBGrid::moveToColumn(int column)
+bool DBGrid::setSelectedIndex(int column)
 {
-    if (column < 0 || column >= m_columns.size())
+    if (column < 0 || column >= columnCountDb())
         return false;
     if (column == m_lastColumn)
         return true;
@@ -637,9 +620,9 @@ bool DBGrid::goTo(int row, int column)
 {
     if (!commitEditor())
         return false;
-    if (usable(m_table) && row != m_table->recNo() && !gotoRow(row))
+    if (usable(dataSource()) && row != dataSource()->recNo() && !gotoRow(row))
         return false;
-    return moveToColumn(column);
+    return setSelectedIndex(column);
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------
@@ -660,7 +643,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
     const bool shift = mods & Qt::ShiftModifier;
-    const int lastColumn = int(m_columns.size()) - 1;
+    const int lastColumn = columnCountDb() - 1;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -683,11 +666,11 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        if (!usable(m_table))
+        if (!usable(dataSource()))
             return true;
         const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
         const int step = event->key() == Qt::Key_PageUp ? -page : page;
-        gotoRow(std::max(0, m_table->recNo() + step));
+        gotoRow(std::max(0, dataSource()->recNo() + step));
         return true;
     }
     case Qt::Key_Tab:
@@ -698,13 +681,11 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
             leaveGrid(event->key() == Qt::Key_Tab && !shift);
             return true;
         }
-        if (!(m_options & Tabs))
-            return false;
         tabKey(event->key() == Qt::Key_Tab && !shift);
         return true;
     case Qt::Key_Space:
         if (fromEditor || mods != Qt::NoModifier || !columnIsCheckBox(m_lastColumn) ||
-            !usable(m_table) || m_table->viewRowCount() == 0)
+            !usable(dataSource()) || dataSource()->viewRowCount() == 0)
             return false;
         if (onCellClick)
             guarded(m_prompts, onCellClick);
@@ -723,13 +704,13 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
     case Qt::Key_End: {
         const bool home = event->key() == Qt::Key_Home;
         if (ctrl) {
-            if (usable(m_table))
-                gotoRow(home ? 0 : m_table->viewRowCount() - 1);
+            if (usable(dataSource()))
+                gotoRow(home ? 0 : dataSource()->viewRowCount() - 1);
             return true;
         }
         if (fromEditor)
             return false;
-        moveToColumn(home ? 0 : lastColumn);
+        setSelectedIndex(home ? 0 : lastColumn);
         return true;
     }
     case Qt::Key_Left:
@@ -739,7 +720,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
             return false;
         const int target = m_lastColumn + (left ? -1 : 1);
         if (target >= 0 && target <= lastColumn)
-            moveToColumn(target);
+            setSelectedIndex(target);
         return true;
     }
     case Qt::Key_F2:
@@ -780,9 +761,9 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
 // editor's first input.
 void DBGrid::startTyping(QKeyEvent* event)
 {
-    if (!usable(m_table) || !columnEditable(m_lastColumn))
+    if (!usable(dataSource()) || !columnEditable(m_lastColumn))
         return;
-    if (m_table->viewRowCount() == 0 && !guarded(m_prompts, [&] { m_table->edit(); }))
+    if (dataSource()->viewRowCount() == 0 && !guarded(m_prompts, [&] { dataSource()->edit(); }))
         return;
     syncFromTable();
     openCellEditor(AnyKeyPressed, event);
@@ -790,9 +771,9 @@ void DBGrid::startTyping(QKeyEvent* event)
 
 void DBGrid::enterKey()
 {
-    if (!usable(m_table) || !commitEditor())
+    if (!usable(dataSource()) || !commitEditor())
         return;
-    if (editing(m_table) && !guarded(m_prompts, [&] { m_table->post(); }))
+    if (editing(dataSource()) && !guarded(m_prompts, [&] { dataSource()->post(); }))
         return;
     closeCellEditor();
 }
@@ -805,55 +786,55 @@ void DBGrid::escapeKey()
 
 void DBGrid::insertKey()
 {
-    if (!(m_options & Editing) || !usable(m_table) || !leaveRow())
+    if (!usable(dataSource()) || !leaveRow())
         return;
     closeCellEditor();
-    guarded(m_prompts, [&] { m_table->insert(); });
+    guarded(m_prompts, [&] { dataSource()->insert(); });
 }
 
 void DBGrid::deleteKey()
 {
-    if (!usable(m_table) || m_table->viewRowCount() == 0)
+    if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return;
-    if ((m_options & ConfirmDelete) && !m_prompts.confirm(tr("Delete record?")))
+    if (!m_prompts.confirm(tr("Delete record?")))
         return;
     closeCellEditor();
     guarded(m_prompts, [&] {
-        if (m_table->state() == Table::State::Insert)
-            m_table->cancel();
+        if (dataSource()->state() == Table::State::Insert)
+            dataSource()->cancel();
         else
-            m_table->deleteRecord();
+            dataSource()->deleteRecord();
     });
 }
 
 void DBGrid::tabKey(bool forward)
 {
-    const int count = int(m_columns.size());
+    const int count = columnCountDb();
     if (count == 0)
         return;
     if (forward) {
         if (m_lastColumn < count - 1)
-            moveToColumn(m_lastColumn + 1);
+            setSelectedIndex(m_lastColumn + 1);
         else if (nextRow())
-            moveToColumn(0);
+            setSelectedIndex(0);
     } else {
         if (m_lastColumn > 0)
-            moveToColumn(m_lastColumn - 1);
+            setSelectedIndex(m_lastColumn - 1);
         else if (priorRow())
-            moveToColumn(count - 1);
+            setSelectedIndex(count - 1);
     }
 }
 
 bool DBGrid::columnEditable(int column) const
 {
     const Table::Field* f = m_model->fieldAt(column);
-    return (m_options & Editing) && f && f->type != Table::FieldType::Boolean;
+    return f && f->type != Table::FieldType::Boolean;
 }
 
 bool DBGrid::columnIsCheckBox(int column) const
 {
     const Table::Field* f = m_model->fieldAt(column);
-    return usable(m_table) && f && f->type == Table::FieldType::Boolean;
+    return usable(dataSource()) && f && f->type == Table::FieldType::Boolean;
 }
 
 // Out of the grid to the window's next or previous control, from the grid
@@ -900,9 +881,8 @@ void DBGrid::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (onCellClick)
         guarded(m_prompts, onCellClick);
-    // With the editor always shown, a click on a text cell puts the caret there.
-    if ((m_options & AlwaysShowEditor) && indexAt(pos) == currentIndex() &&
-        openCellEditor(AllEditTriggers)) {
+    // The editor is always shown: a click on a text cell puts the caret there.
+    if (indexAt(pos) == currentIndex() && openCellEditor(AllEditTriggers)) {
         if (QLineEdit* e = cellEditor()) {
             e->deselect();
             e->setCursorPosition(e->cursorPositionAt(e->mapFrom(viewport(), pos)));

@@ -3,7 +3,6 @@
 #include "platform/Table.h"
 
 #include <QFont>
-#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -15,8 +14,9 @@ class TableModel;
 // A data-aware grid on a Table: one column per bound field, editing in place
 // the way users of data grids expect (typing edits the current row, leaving
 // the row posts, Escape cancels, Down on the last row starts a new row, Insert
-// inserts, Ctrl+Delete deletes after "Delete record?"). A boolean field is a
-// column of check boxes: never typed into, Space on one is a click on it.
+// inserts, Ctrl+Delete deletes after "Delete record?"; a click on the current
+// text cell puts the caret there). A boolean field is a column of check boxes:
+// never typed into, Space on one is a click on it. Every cell has its lines.
 // Tab moves between the columns; Ctrl+Tab and Ctrl+Shift+Tab leave the grid
 // for the next or previous control, as in every item view.
 //
@@ -27,18 +27,6 @@ class DBGrid : public QTableView
 {
     Q_OBJECT
 public:
-    enum Option {
-        Editing = 0x1,
-        AlwaysShowEditor = 0x2,
-        Titles = 0x4,
-        ColLines = 0x8,
-        RowLines = 0x10,
-        Tabs = 0x20,
-        ConfirmDelete = 0x40,
-        CancelOnExit = 0x80,
-    };
-    Q_DECLARE_FLAGS(Options, Option)
-
     struct Column {
         QString fieldName;
         QString title;
@@ -53,25 +41,22 @@ public:
 
     // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
     void setDataSource(Table* table);
-    Table* dataSource() const { return m_table; }
+    Table* dataSource() const;
 
-    void addColumn(const Column& column) { addColumns({column}); }
-    // Several at once: the view is set up once for all of them.
+    // Adds columns after the present ones; the view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
-    int columnCountDb() const { return m_columns.size(); }
-    const Column& dbColumn(int i) const { return m_columns[i]; }
+    int columnCountDb() const;
+    const Column& dbColumn(int i) const;
     void setDbColumnWidth(int i, int width);
-    int dbColumnWidth(int i) const { return m_columns[i].width; }
     void setColumnAlignment(int i, Qt::Alignment alignment);
     void setTitleFont(int i, const QFont& font);
     int findColumnByTitle(const QString& title) const;
 
-    Options options() const { return m_options; }
-    void setOptions(Options options);
-
-    // The current column (the selected field).
+    // The current column (the selected field). Moving to another column hands
+    // the typed text to the row first; false when there is no such column or
+    // the row refuses the text.
     int selectedIndex() const;
-    void setSelectedIndex(int column);
+    bool setSelectedIndex(int column);
     int selectedFieldIndex() const; // field index in the table, -1 when none
 
     // Events, named as the program binds them.
@@ -100,7 +85,7 @@ private:
     void syncFromTable();
     void applyColumnWidths();
     void tableChanged();
-    void pushColumns();
+    void changeColumn(int i, const std::function<void(Column&)>& change);
     void updateRowHeight();
 
     // Keys of the grid (also when they reach its cell editor); true when used.
@@ -122,7 +107,6 @@ private:
     bool nextRow();
     bool priorRow();
     bool gotoRow(int position);
-    bool moveToColumn(int column);
     bool goTo(int row, int column);
     quint64 bookmarkAt(int position) const;
     bool untouchedNewRow() const;
@@ -139,13 +123,7 @@ private:
     bool isWithin(const QWidget* w) const;
 
     Prompts& m_prompts;
-    QPointer<Table> m_table;
     TableModel* m_model = nullptr;
-    QList<Column> m_columns;
-    Options m_options;
     int m_pressedColumn = -1;
     int m_lastColumn = -1;
-    bool m_applyingWidths = false;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(DBGrid::Options)

@@ -13,11 +13,10 @@
 namespace
 {
 
-constexpr int ButtonCount = 10;
+constexpr int ButtonCount = 4;
 
 // The buttons' pictures, in the navigator's button order.
-const char* const GlyphNames[ButtonCount] = {"first",  "prior", "next", "last",   "insert",
-                                             "delete", "edit",  "post", "cancel", "refresh"};
+const char* const GlyphNames[ButtonCount] = {"insert", "delete", "post", "cancel"};
 
 } // namespace
 
@@ -28,9 +27,13 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    const QStringList hints = defaultHints();
     for (int i = 0; i < ButtonCount; ++i) {
         const auto b = Button(i);
         auto* action = new QAction(this);
+        // The hint is also what a screen reader reads for the button.
+        action->setText(hints[i]);
+        action->setToolTip(hints[i]);
         action->setIcon(QIcon(QStringLiteral(":/nav/%1.svg").arg(QLatin1String(GlyphNames[i]))));
         connect(action, &QAction::triggered, this, [this, b] { click(b); });
 
@@ -42,19 +45,17 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        button->setAccessibleName(hints[i]);
         button->installEventFilter(this);
         row->addWidget(button, 1);
         m_buttons.append(button);
     }
-    setHints(defaultHints());
     updateButtons();
 }
 
 QStringList DBNavigator::defaultHints()
 {
-    return {tr("First record"),   tr("Prior record"),  tr("Next record"), tr("Last record"),
-            tr("Add new record"), tr("Delete record"), tr("Edit record"), tr("Save changes"),
-            tr("Cancel changes"), tr("Refresh data")};
+    return {tr("Add new record"), tr("Delete record"), tr("Save changes"), tr("Cancel changes")};
 }
 
 void DBNavigator::setDataSource(Table* table)
@@ -71,22 +72,6 @@ void DBNavigator::setDataSource(Table* table)
         connect(table, &QObject::destroyed, this, &DBNavigator::updateButtons);
     }
     updateButtons();
-}
-
-void DBNavigator::setVisibleButtons(const QList<Button>& buttons)
-{
-    for (int i = 0; i < ButtonCount; ++i)
-        m_buttons[i]->setVisible(buttons.contains(Button(i)));
-}
-
-void DBNavigator::setHints(const QStringList& hints)
-{
-    // The hint is also what a screen reader reads for the button.
-    for (int i = 0; i < ButtonCount; ++i) {
-        m_buttons[i]->defaultAction()->setText(hints.value(i));
-        m_buttons[i]->defaultAction()->setToolTip(hints.value(i));
-        m_buttons[i]->setAccessibleName(hints.value(i));
-    }
 }
 
 QToolButton* DBNavigator::button(Button b) const
@@ -114,25 +99,14 @@ bool DBNavigator::buttonEnabled(Button b) const
     if (!t || !t->active() || !isEnabled())
         return false;
     const bool browse = t->state() == Table::State::Browse;
-    const bool editing = t->state() == Table::State::Edit || t->state() == Table::State::Insert;
-    const int rows = t->viewRowCount();
     switch (b) {
-    case First:
-    case Prior:
-        return rows > 0 && t->recNo() > 0;
-    case Next:
-    case Last:
-        return rows > 0 && t->recNo() < rows - 1;
     case Insert:
         return browse;
     case Delete:
-    case Edit:
-        return browse && rows > 0;
+        return browse && t->viewRowCount() > 0;
     case Post:
     case Cancel:
-        return editing;
-    case Refresh:
-        return browse;
+        return t->state() == Table::State::Edit || t->state() == Table::State::Insert;
     }
     return false;
 }
@@ -150,43 +124,23 @@ void DBNavigator::click(Button b)
     Table* t = m_table;
     if (b == Delete && !m_prompts.confirm(tr("Delete record?")))
         return;
-    // Every command that may post the row takes the text typed into a grid
-    // first; Delete, Cancel and Edit drop or keep the row as it is.
-    if (b != Delete && b != Cancel && b != Edit && !t->takeInput())
+    // Insert and Post may post the row: the text typed into a grid goes into
+    // it first. Delete and Cancel drop the row as it is.
+    if ((b == Insert || b == Post) && !t->takeInput())
         return;
     guarded(m_prompts, [&] {
         switch (b) {
-        case First:
-            t->first();
-            break;
-        case Prior:
-            t->prior();
-            break;
-        case Next:
-            t->next();
-            break;
-        case Last:
-            t->last();
-            break;
         case Insert:
             t->insert();
             break;
         case Delete:
             t->deleteRecord();
             break;
-        case Edit:
-            t->edit();
-            break;
         case Post:
             t->post();
             break;
         case Cancel:
             t->cancel();
-            break;
-        case Refresh:
-            // Views redraw from the table once its notifications resume.
-            t->disableControls();
-            t->enableControls();
             break;
         }
     });

@@ -9,25 +9,24 @@
 class Prompts;
 class QToolButton;
 
-// A record navigator: a row of buttons that act on a table, each enabled by
-// the table's state, each with its hint. Each button shows an action, which
-// holds the hint, the enabled state and the command.
+// A record navigator: a row of buttons that add, delete, save and cancel the
+// current row of a table, each enabled by the table's state, each with its
+// hint. Each button shows an action, which holds the hint, the enabled state
+// and the command.
 class DBNavigator : public QWidget
 {
     Q_OBJECT
 public:
-    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+    enum Button { Insert, Delete, Post, Cancel };
 
     DBNavigator(Prompts& prompts, QWidget* parent = nullptr);
     void setDataSource(Table* table);
-    void setVisibleButtons(const QList<Button>& buttons);
-    // One hint per button, in button order (ten texts).
-    void setHints(const QStringList& hints);
     QToolButton* button(Button b) const;
     void click(Button b); // what a click on the button does
 
+    // One hint per button, in button order.
     static QStringList defaultHints();
-    // Whether the button acts in the table's present state (also for hidden buttons).
+    // Whether the button acts in the table's present state.
     bool buttonEnabled(Button b) const;
 
 protected:

@@ -49,12 +49,10 @@ const Table::Field* TableModel::fieldAt(int column) const
     return field >= 0 && m_table ? &m_table->field(field) : nullptr;
 }
 
-void TableModel::setEditable(bool on)
+void TableModel::setColumnWidth(int column, int width)
 {
-    if (m_editable == on)
-        return;
-    m_editable = on;
-    cellsChanged();
+    if (column >= 0 && column < m_columns.size())
+        m_columns[column].width = width;
 }
 
 int TableModel::liveRowCount() const
@@ -68,7 +66,7 @@ int TableModel::liveRowCount() const
 // older number of rows; cells beyond the table's rows read as empty.
 bool TableModel::rowReadable(int row) const
 {
-    return m_table && m_table->active() && row >= 0 && row < m_table->viewRowCount();
+    return row >= 0 && row < liveRowCount();
 }
 
 int TableModel::rowCount(const QModelIndex& parent) const
@@ -142,7 +140,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
     // Boolean fields are check boxes, toggled by a click, never typed as text.
     if (f && f->type == Table::FieldType::Boolean)
         flags |= Qt::ItemIsUserCheckable;
-    else if (f && m_editable)
+    else if (f)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

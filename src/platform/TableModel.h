@@ -23,13 +23,16 @@ public:
     TableModel(Prompts& prompts, QObject* parent = nullptr);
 
     void setTable(Table* table);
+    Table* table() const { return m_table; }
+    // The grid's columns: what they show, their titles and their widths.
     void setColumns(const QList<DBGrid::Column>& columns);
+    const QList<DBGrid::Column>& columns() const { return m_columns; }
+    // A width is the view's alone: nothing in the model changes with it.
+    void setColumnWidth(int column, int width);
     // The table field shown in a column, -1 when the column names no field.
     int fieldOf(int column) const;
     // The definition of that field, nullptr when there is none.
     const Table::Field* fieldAt(int column) const;
-    // Whether text cells may be edited at all (the grid's Editing option).
-    void setEditable(bool on);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,12 +49,13 @@ public:
     bool submit() override;
     void revert() override;
 
-    // Follows the table: resets when the number of rows changed, otherwise marks
-    // every cell changed.
-    void refresh();
+    // Reads the table's rows and the columns' fields afresh.
     void reset();
 
 private:
+    // Follows the table: resets when the number of rows changed, otherwise marks
+    // every cell changed.
+    void refresh();
     int liveRowCount() const;
     bool rowReadable(int row) const;
     void findFields();
@@ -62,5 +66,4 @@ private:
     QList<DBGrid::Column> m_columns;
     QList<int> m_fields;
     int m_rows = 0;
-    bool m_editable = true;
 };
