@@ -11,22 +11,6 @@
 <context>
     <name>DBNavigator</name>
     <message>
-        <source>First record</source>
-        <translation>Erster Datensatz</translation>
-    </message>
-    <message>
-        <source>Prior record</source>
-        <translation>Vorheriger Datensatz</translation>
-    </message>
-    <message>
-        <source>Next record</source>
-        <translation>Nächster Datensatz</translation>
-    </message>
-    <message>
-        <source>Last record</source>
-        <translation>Letzter Datensatz</translation>
-    </message>
-    <message>
         <source>Add new record</source>
         <translation>Neuen Datensatz hinzufügen</translation>
     </message>
@@ -35,20 +19,12 @@
         <translation>Datensatz löschen</translation>
     </message>
     <message>
-        <source>Edit record</source>
-        <translation>Datensatz bearbeiten</translation>
-    </message>
-    <message>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <translation>Änderungen verwerfen</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Daten aktualisieren</translation>
     </message>
     <message>
         <source>Delete record?</source>
@@ -312,14 +288,6 @@
     <message>
         <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not contain a line break.</source>
         <translation>Der Dateiname „%1“ kann keine Besprechung aufnehmen: Der Name einer Besprechung darf keinen Zeilenumbruch enthalten.</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
 </context>
 <context>

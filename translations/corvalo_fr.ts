@@ -11,22 +11,6 @@
 <context>
     <name>DBNavigator</name>
     <message>
-        <source>First record</source>
-        <translation>Premier enregistrement</translation>
-    </message>
-    <message>
-        <source>Prior record</source>
-        <translation>Enregistrement précédent</translation>
-    </message>
-    <message>
-        <source>Next record</source>
-        <translation>Enregistrement suivant</translation>
-    </message>
-    <message>
-        <source>Last record</source>
-        <translation>Dernier enregistrement</translation>
-    </message>
-    <message>
         <source>Add new record</source>
         <translation>Ajouter un enregistrement</translation>
     </message>
@@ -35,20 +19,12 @@
         <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
-        <source>Edit record</source>
-        <translation>Modifier l&apos;enregistrement</translation>
-    </message>
-    <message>
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
     </message>
     <message>
         <source>Cancel changes</source>
         <translation>Annuler les modifications</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Actualiser les données</translation>
     </message>
     <message>
         <source>Delete record?</source>
@@ -312,14 +288,6 @@
     <message>
         <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not contain a line break.</source>
         <translation>Le nom de fichier «&#xa0;%1&#xa0;» ne peut pas contenir de réunion&#xa0;: le nom d&apos;une réunion ne doit pas contenir de saut de ligne.</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
