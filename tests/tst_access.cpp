@@ -333,6 +333,25 @@ private slots:
         QVERIFY(!table->cellAt(0, 2)->state().checked);
     }
 
+    // An empty "Present" box keeps a frame that shows against its cell
+    // (3:1, what a control's outline needs) on a dark desktop.
+    void emptyPresentBoxShowsOnADarkDesktop()
+    {
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            AppFixture f;
+            TForm1& w = started(f);
+            QApplication::processEvents();
+            // Bob's box, inside the cell's lines.
+            const QRect cell = w.DBGrid1->visualRect(w.DBGrid1->model()->index(1, 2));
+            const QImage box = w.DBGrid1->viewport()->grab(cell.adjusted(1, 1, -2, -2)).toImage();
+            const double ratio = pictureContrast(box);
+            QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+        }
+        QApplication::setPalette(light);
+    }
+
     void metersAreWindowsWithCaptionsFirst()
     {
         AppFixture f;

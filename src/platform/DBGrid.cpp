@@ -203,6 +203,11 @@ private:
             box.rect = QRect(0, 0, side, side);
             box.rect.moveCenter(inset.center());
             box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+            // Styles draw a box's frame a shade darker than the window, which
+            // vanishes on the dark cells of a dark desktop: there the frame
+            // takes the shade of the text instead.
+            if (opt.palette.color(group, QPalette::Base).lightness() < 128)
+                box.palette.setColor(QPalette::Window, opt.palette.color(group, QPalette::Text));
             QStyle* style = w ? w->style() : QApplication::style();
             style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, w);
         }
