@@ -62,11 +62,6 @@ int main(int argc, char** argv)
     // The directory the user started the program from, taken before anything
     // can change the working directory.
     const QString startDir = QDir::currentPath();
-    // Not a meeting file: left out of the arguments the main window reads.
-    bool quitAfterFirstPaint = false;
-    for (int i = 1; i < argc; ++i)
-        quitAfterFirstPaint |= std::strcmp(argv[i], "--quit-after-first-paint") == 0;
-
     QApplication app(argc, argv);
     setUpApplication();
     Translations::install(QLocale::system().uiLanguages());
@@ -78,7 +73,9 @@ int main(int argc, char** argv)
     env.programDir = QCoreApplication::applicationDirPath();
     env.startDir = startDir;
     env.arguments = QCoreApplication::arguments().mid(1);
-    env.arguments.removeAll(QStringLiteral("--quit-after-first-paint"));
+    // Not a meeting file: left out of the arguments the main window reads.
+    const bool quitAfterFirstPaint =
+        env.arguments.removeAll(QStringLiteral("--quit-after-first-paint")) > 0;
     env.prompts = &prompts;
     env.clock = &clock;
     env.shell = &shell;
