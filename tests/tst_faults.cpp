@@ -563,6 +563,14 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     auto costLine = [&f] {
         return f.readFile(QStringLiteral("default.k2")).split('\n').value(1).trimmed();
     };
+    // What a reopened meeting holds: its totals, the carried item and both tables' money.
+    auto holds = [](TForm1& w, int seconds, double cost) {
+        QCOMPARE(w.meeting.ElapsedSeconds, seconds);
+        QCOMPARE(w.meeting.ElapsedCost, cost);
+        QCOMPARE(double(w.meeting.ItemCost[3]), 0.07);
+        QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
+        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
+    };
     // 1234.50 an hour for 72 seconds is 24.69.
     auto run72Seconds = [&f](TForm1& w) {
         w.CBAgenda->setChecked(false); // the simple meter, though the meeting has an agenda
@@ -589,11 +597,9 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     QVERIFY2(region.enter(reader, readerC), readerC.constData());
     {
         TForm1& w = f.start();
-        QCOMPARE(w.meeting.ElapsedSeconds, 72);
-        QCOMPARE(w.meeting.ElapsedCost, 24.69);
-        QCOMPARE(double(w.meeting.ItemCost[3]), 0.07);
-        QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
+        holds(w, 72, 24.69);
+        if (QTest::currentTestFailed())
+            return;
         run72Seconds(w);
         QCOMPARE(w.meeting.ElapsedCost, 49.38);
         QCOMPARE(w.LabelCost->text(), readerShown);
@@ -604,11 +610,9 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     QVERIFY2(region.enter(writer, writerC), writerC.constData());
     {
         TForm1& w = f.start();
-        QCOMPARE(w.meeting.ElapsedSeconds, 144);
-        QCOMPARE(w.meeting.ElapsedCost, 49.38);
-        QCOMPARE(double(w.meeting.ItemCost[3]), 0.07);
-        QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
+        holds(w, 144, 49.38);
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY(f.prompts.errors().isEmpty());
 }

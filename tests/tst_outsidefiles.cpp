@@ -72,6 +72,14 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
     return out;
 }
 
+// The same, without the settings file, which every exit writes.
+QMap<QString, QByteArray> snapshotBesidesSettings(const QString& dir)
+{
+    auto out = snapshot(dir);
+    out.remove(QStringLiteral("Corvalo.ini"));
+    return out;
+}
+
 QByteArray attendeePacket(const QStringList& names)
 {
     Table a(QStringLiteral("DS1"));
@@ -191,7 +199,7 @@ void OutsideFilesTest::companionLinkIsRefused()
     World w;
     const QString to = target.startsWith(QLatin1Char('/')) ? target : w.outsidePath(target);
     QVERIFY(QFile::link(to, w.path(companion)));
-    const auto inside = snapshot(w.dir.path());
+    const auto inside = snapshotBesidesSettings(w.dir.path());
     const auto outside = snapshot(w.outside.path());
 
     TForm1& form = w.startOn(w.weekly);
@@ -206,11 +214,7 @@ void OutsideFilesTest::companionLinkIsRefused()
     QVERIFY(!form.isVisible());
 
     QCOMPARE(snapshot(w.outside.path()), outside);
-    auto after = snapshot(w.dir.path());
-    after.remove(QStringLiteral("Corvalo.ini"));
-    auto before = inside;
-    before.remove(QStringLiteral("Corvalo.ini"));
-    QCOMPARE(after, before);
+    QCOMPARE(snapshotBesidesSettings(w.dir.path()), inside);
 }
 
 // The main file may be a link the user made: the save goes to its target and
@@ -314,7 +318,7 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
     } else if (make == QLatin1String("huge totals")) {
         sparseFile(totals, TotalsFile::MaxBytes + 1);
     }
-    const auto inside = snapshot(w.dir.path());
+    const auto inside = snapshotBesidesSettings(w.dir.path());
 
     TForm1& form = w.startOn(current);
     const QStringList errors = w.prompts.errors();
@@ -326,11 +330,7 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
     QVERIFY(form.meeting.CurrentFile.isEmpty());
     QVERIFY(form.isVisible());
     w.exitWithoutName();
-    auto after = snapshot(w.dir.path());
-    after.remove(QStringLiteral("Corvalo.ini"));
-    auto before = inside;
-    before.remove(QStringLiteral("Corvalo.ini"));
-    QCOMPARE(after, before);
+    QCOMPARE(snapshotBesidesSettings(w.dir.path()), inside);
 }
 
 // Two programs on the default meeting: the second is told and opens an empty
