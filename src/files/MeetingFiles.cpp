@@ -46,7 +46,7 @@ QString loadedTitle(const TForm1& w, const QString& mainFile)
 
 void dropPendingEdit(Table& table)
 {
-    if (table.state() == Table::State::Edit || table.state() == Table::State::Insert)
+    if (table.editing())
         table.cancel();
 }
 
