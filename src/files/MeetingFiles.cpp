@@ -46,7 +46,7 @@ QString loadedTitle(const TForm1& w, const QString& mainFile)
 
 void dropPendingEdit(Table& table)
 {
-    if (table.state() == Table::State::Edit || table.state() == Table::State::Insert)
+    if (table.editing())
         table.cancel();
 }
 
@@ -121,8 +121,9 @@ void TForm1::LoadMeeting(const QString& fileName)
     try {
         MeetingFileSet::requireUsableName(fileName);
         // Held first: a meeting another window has open is not even read.
+        const bool held = m_meetingLock.holds(fileName);
         MeetingLock lock;
-        if (!m_meetingLock.holds(fileName))
+        if (!held)
             lock = MeetingLock::take(fileName);
         Table attendees(QStringLiteral("DS1"));
         defineAttendeeTable(attendees);
@@ -133,7 +134,7 @@ void TForm1::LoadMeeting(const QString& fileName)
         MeetingFileSet::read(fileName, attendees, agenda, &totals, &haveTotals);
 
         // Take over.
-        if (!m_meetingLock.holds(fileName))
+        if (!held)
             m_meetingLock = std::move(lock);
         if (haveTotals) {
             meeting.ElapsedSeconds = totals.elapsedSeconds;

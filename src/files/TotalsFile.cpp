@@ -2,7 +2,6 @@
 
 #include "platform/InputFile.h"
 #include "platform/NumberFormat.h"
-#include "platform/WholeFile.h"
 
 namespace
 {
@@ -90,11 +89,6 @@ MeetingTotals read(const QString& path)
     // A totals file is a few kilobytes: a stray large file in its place is
     // refused before it is read, and what is read is split once.
     return parse(InputFile::read(path, MaxBytes));
-}
-
-void write(const QString& path, const MeetingTotals& totals)
-{
-    WholeFile::write(path, render(totals));
 }
 
 } // namespace TotalsFile

@@ -37,8 +37,5 @@ QByteArray render(const MeetingTotals& totals, const QLocale& locale = QLocale()
 // Reads the file; throws CorvaloError naming the file when it cannot be read,
 // is not a regular file or is larger than a totals file can sensibly be.
 MeetingTotals read(const QString& path);
-// Writes the file whole or not at all; throws CorvaloError naming the file with
-// the system's message, and leaves an earlier version of the file as it was.
-void write(const QString& path, const MeetingTotals& totals);
 
 } // namespace TotalsFile

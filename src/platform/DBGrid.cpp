@@ -23,7 +23,7 @@ namespace
 
 bool editing(const Table* t)
 {
-    return t && (t->state() == Table::State::Edit || t->state() == Table::State::Insert);
+    return t && t->editing();
 }
 
 bool usable(const Table* t)

@@ -106,7 +106,7 @@ bool DBNavigator::buttonEnabled(Button b) const
         return browse && t->viewRowCount() > 0;
     case Post:
     case Cancel:
-        return t->state() == Table::State::Edit || t->state() == Table::State::Insert;
+        return t->editing();
     }
     return false;
 }

@@ -93,16 +93,16 @@ QByteArray Table::toPacket() const
                 const Field& f = m_fields[i];
                 switch (f.type) {
                 case FieldType::String:
-                    w.writeAttribute(f.name, variantAs<QString>(v));
+                    w.writeAttribute(f.name, v.value<QString>());
                     break;
                 case FieldType::Float:
-                    w.writeAttribute(f.name, packetRealText(variantAs<double>(v)));
+                    w.writeAttribute(f.name, packetRealText(v.value<double>()));
                     break;
                 case FieldType::Boolean:
-                    w.writeAttribute(f.name, variantAs<bool>(v) ? trueText : falseText);
+                    w.writeAttribute(f.name, v.value<bool>() ? trueText : falseText);
                     break;
                 case FieldType::Integer:
-                    w.writeAttribute(f.name, QString::number(variantAs<int>(v)));
+                    w.writeAttribute(f.name, QString::number(v.value<int>()));
                     break;
                 }
             }

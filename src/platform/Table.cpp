@@ -39,18 +39,18 @@ int compareValues(Table::FieldType type, const QVariant& a, const QVariant& b)
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     case Table::FieldType::Float: {
-        const double x = variantAs<double>(a);
-        const double y = variantAs<double>(b);
+        const double x = a.value<double>();
+        const double y = b.value<double>();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case Table::FieldType::Boolean: {
-        const bool x = variantAs<bool>(a);
-        const bool y = variantAs<bool>(b);
+        const bool x = a.value<bool>();
+        const bool y = b.value<bool>();
         return int(x) - int(y);
     }
     case Table::FieldType::Integer: {
-        const int x = variantAs<int>(a);
-        const int y = variantAs<int>(b);
+        const int x = a.value<int>();
+        const int y = b.value<int>();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     }
@@ -652,17 +652,17 @@ QString Table::formatValue(int field, const QVariant& v, bool forEdit) const
     const Field& f = m_fields[field];
     switch (f.type) {
     case FieldType::String:
-        return variantAs<QString>(v);
+        return v.value<QString>();
     case FieldType::Float: {
-        const double d = variantAs<double>(v);
+        const double d = v.value<double>();
         if (forEdit || f.displayFormat.isEmpty())
             return NumberFormat::formatGeneral(d, QLocale());
         return NumberFormat::formatFloat(f.displayFormat, d, QLocale());
     }
     case FieldType::Boolean:
-        return variantAs<bool>(v) ? QStringLiteral("True") : QStringLiteral("False");
+        return v.value<bool>() ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Integer:
-        return QString::number(variantAs<int>(v));
+        return QString::number(v.value<int>());
     }
     return QString();
 }

@@ -142,6 +142,8 @@ public:
     bool isInsertRow(int position) const;
 
     State state() const { return m_state; }
+    // A row is being edited or inserted.
+    bool editing() const { return m_state == State::Edit || m_state == State::Insert; }
     bool modified() const { return m_modified; }
     void edit();
     void insert() { startInsert(false); } // a new row at the cursor
@@ -234,7 +236,6 @@ private:
     int placeFor(const Row& row, int excluding) const;
     bool inOrderAt(int position) const;
     void restoreOrder();
-    bool editing() const { return m_state == State::Edit || m_state == State::Insert; }
     void notifyRows(); // the rows and the cursor changed
     void notifyData();
     void notifyCursor();

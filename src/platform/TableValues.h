@@ -2,19 +2,11 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QVariant>
 
-// What the table and its data packets share: a stored value read as its own
-// type, and the messages of a text that is no value of a field's type.
+// What the table and its data packets share: the messages of a text that is
+// no value of a field's type.
 namespace TableValues
 {
-
-template <typename T> T variantAs(const QVariant& v)
-{
-    if (v.metaType() == QMetaType::fromType<T>())
-        return *static_cast<const T*>(v.constData());
-    return v.value<T>();
-}
 
 inline QString floatError(const QString& text)
 {

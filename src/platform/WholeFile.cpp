@@ -160,7 +160,7 @@ void WholeFile::commit(const QByteArray& bytes)
     commit();
 }
 
-void WholeFile::write(const QString& path, const QByteArray& bytes, Links links)
+void WholeFile::write(const QString& path, const QByteArray& bytes)
 {
-    WholeFile(path, links).commit(bytes);
+    WholeFile(path).commit(bytes);
 }

@@ -37,7 +37,7 @@ public:
     void commit(const QByteArray& bytes);
 
     // All steps at once.
-    static void write(const QString& path, const QByteArray& bytes, Links links = Links::Follow);
+    static void write(const QString& path, const QByteArray& bytes);
 
 private:
     void discard(); // closes and removes the temporary file
