@@ -17,7 +17,7 @@ namespace
 // that the walks that follow do not stop on it again.
 void postPending(Table& table)
 {
-    if (table.state() != Table::State::Edit && table.state() != Table::State::Insert)
+    if (!table.editing())
         return;
     try {
         table.settle();
