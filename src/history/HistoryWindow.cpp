@@ -426,16 +426,6 @@ void HistoryWindow::reload()
 }
 
 QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
-                                                      Period period)
-{
-    QVector<QDate> dates;
-    dates.reserve(runs.size());
-    for (const HistoryRun& r : runs)
-        dates.append(localDate(r.startMs));
-    return sums(runs, dates, period);
-}
-
-QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
                                                       const QVector<QDate>& dates, Period period)
 {
     // Keyed so that the newest period comes first.
