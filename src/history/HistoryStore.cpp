@@ -360,22 +360,10 @@ QStringList HistoryStore::meetingFiles()
 void HistoryStore::remove(qint64 runId)
 {
     open();
-    QSqlDatabase d = db();
-    if (!d.transaction())
-        fail(Step::Write, d.lastError());
-    try {
-        QSqlQuery items(d);
-        items.prepare(QStringLiteral("DELETE FROM items WHERE run_id = ?"));
-        items.addBindValue(runId);
-        exec(items, Step::Write);
-        QSqlQuery run(d);
-        run.prepare(QStringLiteral("DELETE FROM runs WHERE id = ?"));
-        run.addBindValue(runId);
-        exec(run, Step::Write);
-        if (!d.commit())
-            fail(Step::Write, d.lastError());
-    } catch (...) {
-        d.rollback();
-        throw;
-    }
+    // One statement, one transaction: the run's items go with it (ON DELETE
+    // CASCADE; foreign keys are switched on when the history is opened).
+    QSqlQuery run(db());
+    run.prepare(QStringLiteral("DELETE FROM runs WHERE id = ?"));
+    run.addBindValue(runId);
+    exec(run, Step::Write);
 }

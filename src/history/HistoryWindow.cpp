@@ -63,6 +63,12 @@ QString meetingName(const QString& file)
     return file.isEmpty() ? HistoryWindow::tr("(unsaved meeting)") : QFileInfo(file).fileName();
 }
 
+// An amount as the program shows costs, in the currency the run was kept in.
+QString costText(const TForm1& form1, double amount, const QString& currency)
+{
+    return form1.CostNumber(amount) + QLatin1Char(' ') + currency;
+}
+
 QString timeText(qint64 seconds)
 {
     return TForm1::TimeText(int(std::clamp<qint64>(seconds, INT_MIN + 1, INT_MAX)));
@@ -156,9 +162,9 @@ public:
         case Time:
             return timeText(r.elapsedSeconds);
         case Cost:
-            return Form1.CostNumber(r.cost) + QLatin1Char(' ') + r.currency;
+            return costText(Form1, r.cost, r.currency);
         case PerHour:
-            return Form1.CostNumber(r.costPerHour) + QLatin1Char(' ') + r.currency;
+            return costText(Form1, r.costPerHour, r.currency);
         case Attendees:
             return r.attendees;
         case Items:
@@ -426,16 +432,6 @@ void HistoryWindow::reload()
 }
 
 QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
-                                                      Period period)
-{
-    QVector<QDate> dates;
-    dates.reserve(runs.size());
-    for (const HistoryRun& r : runs)
-        dates.append(localDate(r.startMs));
-    return sums(runs, dates, period);
-}
-
-QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
                                                       const QVector<QDate>& dates, Period period)
 {
     // Keyed so that the newest period comes first.
@@ -469,7 +465,7 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
     for (int r = 0; r < sums.size(); ++r) {
         const PeriodSum& s = sums[r];
         const QString texts[] = {s.period, QString::number(s.runs), timeText(s.seconds),
-                                 Form1.CostNumber(s.cost) + QLatin1Char(' ') + s.currency};
+                                 costText(Form1, s.cost, s.currency)};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             if (c > 0)
@@ -612,10 +608,10 @@ void HistoryWindow::BtnDeleteClick()
     if (row < 0)
         return;
     const HistoryRun& r = m_runs[row];
-    const QString question = tr("Delete the run of %1 (%2, %3) from the meeting history?")
-                                 .arg(QLocale().toString(local(r.startMs), QLocale::ShortFormat),
-                                      meetingName(r.meetingFile),
-                                      Form1.CostNumber(r.cost) + QLatin1Char(' ') + r.currency);
+    const QString question =
+        tr("Delete the run of %1 (%2, %3) from the meeting history?")
+            .arg(QLocale().toString(local(r.startMs), QLocale::ShortFormat),
+                 meetingName(r.meetingFile), costText(Form1, r.cost, r.currency));
     if (!Form1.prompts().confirm(question))
         return;
     Form1.history().store().remove(r.id);

@@ -36,9 +36,8 @@ public:
         double cost = 0;
     };
     enum class Period { Week, Month };
-    // Sums of the runs per period and currency, newest period first; dates in
-    // the local time zone, weeks from Monday (ISO 8601).
-    static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, Period period);
+    // Sums of the runs per period and currency, newest period first; each
+    // run's local date is given in dates, weeks from Monday (ISO 8601).
     static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, const QVector<QDate>& dates,
                                    Period period);
 
