@@ -203,7 +203,7 @@ void SalaryDialog::BtnApplyClick()
         Table& t = *Form1.DS1;
         // A new attendee stays new: the user may still be typing the name. A
         // shown attendee's change is saved at once.
-        if (t.state() != Table::State::Insert && t.state() != Table::State::Edit) {
+        if (!t.editing()) {
             if (t.isEmpty())
                 t.append();
             else
