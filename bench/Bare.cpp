@@ -9,15 +9,14 @@
 #include <QApplication>
 #include <QLabel>
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-struct QuitAfterPaint : QObject
-{
+struct QuitAfterPaint : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)

@@ -66,8 +66,7 @@ std::pair<double, double> runToExit(const QString& program, const QStringList& a
 }
 
 // Calls `seen` whenever the widget has painted.
-struct PaintProbe : QObject
-{
+struct PaintProbe : QObject {
     std::function<void()> seen;
     PaintProbe(QWidget* widget, std::function<void()> f) : seen(std::move(f))
     {
@@ -83,8 +82,7 @@ struct PaintProbe : QObject
 
 // The program in a folder of its own, with scripted boxes and a hand-moved
 // clock unless it is given another.
-struct Program : ScriptedEnv
-{
+struct Program : ScriptedEnv {
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 
@@ -107,8 +105,9 @@ struct Program : ScriptedEnv
         {
             BatchWalk walk(people, form->DBGrid1);
             for (int i = 0; i < attendees; ++i) {
-                const QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(first[i % 6]),
-                                                                   QLatin1String(last[i / 6 % 6]));
+                const QString name =
+                    QStringLiteral("%1 %2 %3")
+                        .arg(QLatin1String(first[i % 6]), QLatin1String(last[i / 6 % 6]));
                 people.append();
                 people.setValue(QStringLiteral("Name"), name.arg(i));
                 people.setValue(QStringLiteral("Rate"), 20.0 + (i * 37) % 180);
@@ -142,7 +141,8 @@ struct Program : ScriptedEnv
 // Seconds of a running meter on the hand-moved clock; then the meter stops.
 template <typename Meter> void benchTicks(Program& p, Meter& meter)
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         p.clock.advance(1000);
         meter.Timer1Timer();
     }
@@ -198,20 +198,29 @@ private slots:
     {
         target("10,000 attendees and 41 agenda items; target < 50 ms");
         const QString file = big->form->meeting.CurrentFile;
-        QBENCHMARK { big->form->LoadMeeting(file); }
+        QBENCHMARK
+        {
+            big->form->LoadMeeting(file);
+        }
         QCOMPARE(big->form->DS1->recordCount(), kAttendees);
     }
 
     void saveMeeting()
     {
         target("target < 50 ms");
-        QBENCHMARK { big->form->SaveMeeting(); }
+        QBENCHMARK
+        {
+            big->form->SaveMeeting();
+        }
     }
 
     void switchSortIndex()
     {
         target("a click on the Hourly Cost title; target < 10 ms");
-        QBENCHMARK { big->form->DBGrid1TitleClick(1); }
+        QBENCHMARK
+        {
+            big->form->DBGrid1TitleClick(1);
+        }
     }
 
     void startWalk()
@@ -219,7 +228,10 @@ private slots:
         target("the sum of the present attendees' rates; target < 20 ms");
         big->form->DS1->setIndexName(QStringLiteral("DS1Name"));
         long double sum = 0;
-        QBENCHMARK { sum = big->form->presentRateSum(); }
+        QBENCHMARK
+        {
+            sum = big->form->presentRateSum();
+        }
         QVERIFY(sum > 0);
     }
 
@@ -227,7 +239,8 @@ private slots:
     {
         target("Clear All, then Select All, sorted by Present; target < 40 ms for the two");
         big->form->DS1->setIndexName(QStringLiteral("DS1Checked"));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             big->form->BtnClearClick();
             big->form->BtnSelectClick();
         }
@@ -266,7 +279,10 @@ private slots:
         for (int i = 0; i < kItems; ++i)
             run.items.append(HistoryItem{QStringLiteral("Agenda item number %1").arg(i + 1), 5,
                                          34.4, 290 + i, 33.2});
-        QBENCHMARK { store.append(run); }
+        QBENCHMARK
+        {
+            store.append(run);
+        }
     }
 
     // A fresh main window each time, over a history of 10,000 runs: from the

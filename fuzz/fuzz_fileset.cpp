@@ -7,8 +7,8 @@
 // does not load is left as it was; the file outside the meeting is never
 // written, whatever the set holds.
 #include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
 #include "app/Unit1.h"
+#include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
 #include "platform/Table.h"
 

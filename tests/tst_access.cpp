@@ -16,9 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
-#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -248,8 +248,8 @@ private slots:
         AppFixture f;
         TForm1& w = started(f);
         const QList<QPair<Qt::Key, QAbstractButton*>> attendees = {
-            {Qt::Key_S, w.BtnStart},  {Qt::Key_A, w.BtnSelect}, {Qt::Key_C, w.BtnClear},
-            {Qt::Key_R, w.BtnReset},  {Qt::Key_L, w.BtnHelp},   {Qt::Key_X, w.BtnClose},
+            {Qt::Key_S, w.BtnStart}, {Qt::Key_A, w.BtnSelect}, {Qt::Key_C, w.BtnClear},
+            {Qt::Key_R, w.BtnReset}, {Qt::Key_L, w.BtnHelp},   {Qt::Key_X, w.BtnClose},
             {Qt::Key_U, w.CBAgenda}};
         for (const auto& [key, button] : attendees) {
             w.DBGrid1->setFocus();
@@ -265,9 +265,10 @@ private slots:
 
         // On the agenda page the same letters reach that page's buttons.
         w.PageControl1->setCurrentWidget(w.Agenda);
-        const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {
-            {Qt::Key_S, w.BtnStart2}, {Qt::Key_C, w.BtnClearAgenda}, {Qt::Key_R, w.BtnReset2},
-            {Qt::Key_L, w.BtnHelp2}};
+        const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {{Qt::Key_S, w.BtnStart2},
+                                                                {Qt::Key_C, w.BtnClearAgenda},
+                                                                {Qt::Key_R, w.BtnReset2},
+                                                                {Qt::Key_L, w.BtnHelp2}};
         for (const auto& [key, button] : agenda) {
             w.DBGrid2->setFocus();
             QVERIFY(!button->isDown());
@@ -387,10 +388,11 @@ private slots:
             w.UpdateTimeLabels();
             w.UpdateCostLabels();
             QApplication::processEvents();
-            const QList<QPair<QString, QWidget*>> texts = {
-                {QStringLiteral("time"), w.LabelTime},   {QStringLiteral("cost"), w.LabelCost},
-                {QStringLiteral("time 2"), w.LabelTime2}, {QStringLiteral("cost 2"), w.LabelCost2},
-                {QStringLiteral("title"), w.Label1}};
+            const QList<QPair<QString, QWidget*>> texts = {{QStringLiteral("time"), w.LabelTime},
+                                                           {QStringLiteral("cost"), w.LabelCost},
+                                                           {QStringLiteral("time 2"), w.LabelTime2},
+                                                           {QStringLiteral("cost 2"), w.LabelCost2},
+                                                           {QStringLiteral("title"), w.Label1}};
             for (const auto& [name, label] : texts) {
                 const double ratio = pictureContrast(label->grab().toImage());
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
@@ -456,8 +458,10 @@ private slots:
             QCOMPARE(header[0]->text(QAccessible::Name), headings[c]);
             QCOMPARE(header[0]->role(), QAccessible::ColumnHeader);
         }
-        QVERIFY(table->cellAt(0, 1)->text(QAccessible::Description).contains(QLatin1String("time")));
-        QVERIFY(table->cellAt(0, 3)->text(QAccessible::Description).contains(QLatin1String("cost")));
+        QVERIFY(
+            table->cellAt(0, 1)->text(QAccessible::Description).contains(QLatin1String("time")));
+        QVERIFY(
+            table->cellAt(0, 3)->text(QAccessible::Description).contains(QLatin1String("cost")));
         for (int r = 0; r < b.NG->rowCount(); ++r)
             for (int c = 0; c < 5; ++c)
                 QCOMPARE(table->cellAt(r, c)->text(QAccessible::Name), b.NG->cell(c, r));

@@ -317,8 +317,8 @@ private slots:
         QFETCH(QVariant, mark);
         QFETCH(bool, afterSpace);
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true},
-                                {QStringLiteral("Bob"), 20.0, mark}});
+        TForm1& w =
+            started(f, {{QStringLiteral("Ann"), 10.0, true}, {QStringLiteral("Bob"), 20.0, mark}});
         w.DS1->last(); // Bob
         w.DBGrid1->setSelectedIndex(PresentCol);
         press(Qt::Key_Space);
@@ -327,7 +327,8 @@ private slots:
                  QVariant(afterSpace));
         QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
                  std::optional<bool>(afterSpace));
-        QCOMPARE(w.DBGrid1->model()->index(rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol)
+        QCOMPARE(w.DBGrid1->model()
+                     ->index(rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol)
                      .data(Qt::CheckStateRole),
                  QVariant(int(afterSpace ? Qt::Checked : Qt::Unchecked)));
         press(Qt::Key_Space);

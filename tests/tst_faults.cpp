@@ -473,9 +473,9 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     QVERIFY2(question.text.startsWith(QStringLiteral("The meeting could not be saved: ")) &&
                  question.text.contains(QStringLiteral("default.kq")),
              qPrintable(question.text));
-    QCOMPARE(question.choices, (QStringList{QStringLiteral("Save As..."),
-                                            QStringLiteral("Close Without Saving"),
-                                            QStringLiteral("Cancel")}));
+    QCOMPARE(question.choices,
+             (QStringList{QStringLiteral("Save As..."), QStringLiteral("Close Without Saving"),
+                          QStringLiteral("Cancel")}));
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
     QCOMPARE(w.DS1->recordCount(), 1);

@@ -5,8 +5,8 @@
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
-#include "attendees/SalaryDialog.h"
 #include "app/Translations.h"
+#include "attendees/SalaryDialog.h"
 #include "files/AgendaText.h"
 #include "help/AboutBox.h"
 #include "help/HelpViewer.h"
@@ -16,8 +16,8 @@
 #include "platform/Table.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>

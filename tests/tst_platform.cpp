@@ -34,7 +34,6 @@ private slots:
     void iniWritesInOrderWithCrLf();
     void iniReadsWindows1252();
     void iniRoundTripKeepsText();
-
 };
 
 void PlatformTest::pattern_data()
@@ -71,8 +70,9 @@ void PlatformTest::pattern()
     QFETCH(QString, pattern);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(NumberFormat::formatFloat(pattern, value, QLocale(QLocale::English, QLocale::UnitedStates)),
-             expected);
+    QCOMPARE(
+        NumberFormat::formatFloat(pattern, value, QLocale(QLocale::English, QLocale::UnitedStates)),
+        expected);
 }
 
 void PlatformTest::patternWithLocale_data()
@@ -129,50 +129,82 @@ void PlatformTest::textToFloat_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
-    QTest::newRow("plain") << "en" << "25" << true << 25.0;
-    QTest::newRow("decimals") << "en" << "12.5" << true << 12.5;
-    QTest::newRow("blanks") << "en" << " 7.25 " << true << 7.25;
-    QTest::newRow("negative") << "en" << "-3" << true << -3.0;
-    QTest::newRow("exponent") << "en" << "1E-6" << true << 1e-6;
-    QTest::newRow("letters") << "en" << "abc" << false << 0.0;
-    QTest::newRow("empty") << "en" << "" << false << 0.0;
-    QTest::newRow("inf") << "en" << "1e999" << false << 0.0;
-    QTest::newRow("nan") << "en" << "nan" << false << 0.0;
-    QTest::newRow("hex") << "en" << "0x10" << false << 0.0;
-    QTest::newRow("two points") << "en" << "1.2.3" << false << 0.0;
-    QTest::newRow("a cent exactly") << "en" << "1234.01" << true << 1234.01;
+    QTest::newRow("plain") << "en"
+                           << "25" << true << 25.0;
+    QTest::newRow("decimals") << "en"
+                              << "12.5" << true << 12.5;
+    QTest::newRow("blanks") << "en"
+                            << " 7.25 " << true << 7.25;
+    QTest::newRow("negative") << "en"
+                              << "-3" << true << -3.0;
+    QTest::newRow("exponent") << "en"
+                              << "1E-6" << true << 1e-6;
+    QTest::newRow("letters") << "en"
+                             << "abc" << false << 0.0;
+    QTest::newRow("empty") << "en"
+                           << "" << false << 0.0;
+    QTest::newRow("inf") << "en"
+                         << "1e999" << false << 0.0;
+    QTest::newRow("nan") << "en"
+                         << "nan" << false << 0.0;
+    QTest::newRow("hex") << "en"
+                         << "0x10" << false << 0.0;
+    QTest::newRow("two points") << "en"
+                                << "1.2.3" << false << 0.0;
+    QTest::newRow("a cent exactly") << "en"
+                                    << "1234.01" << true << 1234.01;
 
     // Grouping is optional; where typed it must group the whole part by thousands.
-    QTest::newRow("en grouped") << "en" << "1,234.5" << true << 1234.5;
-    QTest::newRow("en two groups") << "en" << "-1,234,567.89" << true << -1234567.89;
-    QTest::newRow("en comma where point") << "en" << "12,5" << false << 0.0;
-    QTest::newRow("en group of four") << "en" << "1,2345" << false << 0.0;
-    QTest::newRow("en group in decimals") << "en" << "1.234,5" << false << 0.0;
-    QTest::newRow("en group first") << "en" << ",123" << false << 0.0;
-    QTest::newRow("en group last") << "en" << "123," << false << 0.0;
-    QTest::newRow("de comma") << "de_DE" << "12,5" << true << 12.5;
-    QTest::newRow("de grouped") << "de_DE" << "1.234,5" << true << 1234.5;
-    QTest::newRow("de grouped whole") << "de_DE" << "1.234" << true << 1234.0;
-    QTest::newRow("de point where comma") << "de_DE" << "12.5" << false << 0.0;
-    QTest::newRow("de whole") << "de_DE" << "12" << true << 12.0;
-    QTest::newRow("de exponent") << "de_DE" << "1,5E3" << true << 1500.0;
-    QTest::newRow("fr narrow space") << "fr_FR" << QStringLiteral("1\u202F234,5") << true
-                                     << 1234.5;
-    QTest::newRow("fr plain space") << "fr_FR" << "1 234,5" << true << 1234.5;
-    QTest::newRow("fr no-break space") << "fr_FR" << QStringLiteral("1\u00A0234,5") << true
-                                       << 1234.5;
-    QTest::newRow("fr point") << "fr_FR" << "1234.5" << false << 0.0;
-    QTest::newRow("fr space in decimals") << "fr_FR" << "1,234 5" << false << 0.0;
-    QTest::newRow("de_CH apostrophe") << "de_CH" << "1'234.5" << true << 1234.5;
+    QTest::newRow("en grouped") << "en"
+                                << "1,234.5" << true << 1234.5;
+    QTest::newRow("en two groups") << "en"
+                                   << "-1,234,567.89" << true << -1234567.89;
+    QTest::newRow("en comma where point") << "en"
+                                          << "12,5" << false << 0.0;
+    QTest::newRow("en group of four") << "en"
+                                      << "1,2345" << false << 0.0;
+    QTest::newRow("en group in decimals") << "en"
+                                          << "1.234,5" << false << 0.0;
+    QTest::newRow("en group first") << "en"
+                                    << ",123" << false << 0.0;
+    QTest::newRow("en group last") << "en"
+                                   << "123," << false << 0.0;
+    QTest::newRow("de comma") << "de_DE"
+                              << "12,5" << true << 12.5;
+    QTest::newRow("de grouped") << "de_DE"
+                                << "1.234,5" << true << 1234.5;
+    QTest::newRow("de grouped whole") << "de_DE"
+                                      << "1.234" << true << 1234.0;
+    QTest::newRow("de point where comma") << "de_DE"
+                                          << "12.5" << false << 0.0;
+    QTest::newRow("de whole") << "de_DE"
+                              << "12" << true << 12.0;
+    QTest::newRow("de exponent") << "de_DE"
+                                 << "1,5E3" << true << 1500.0;
+    QTest::newRow("fr narrow space") << "fr_FR" << QStringLiteral("1\u202F234,5") << true << 1234.5;
+    QTest::newRow("fr plain space") << "fr_FR"
+                                    << "1 234,5" << true << 1234.5;
+    QTest::newRow("fr no-break space")
+        << "fr_FR" << QStringLiteral("1\u00A0234,5") << true << 1234.5;
+    QTest::newRow("fr point") << "fr_FR"
+                              << "1234.5" << false << 0.0;
+    QTest::newRow("fr space in decimals") << "fr_FR"
+                                          << "1,234 5" << false << 0.0;
+    QTest::newRow("de_CH apostrophe") << "de_CH"
+                                      << "1'234.5" << true << 1234.5;
     QTest::newRow("de_CH typographic apostrophe")
         << "de_CH" << QStringLiteral("1\u2019234.5") << true << 1234.5;
-    QTest::newRow("de_CH comma") << "de_CH" << "12,5" << false << 0.0;
-    QTest::newRow("sv space") << "sv_SE" << "12 345,5" << true << 12345.5;
+    QTest::newRow("de_CH comma") << "de_CH"
+                                 << "12,5" << false << 0.0;
+    QTest::newRow("sv space") << "sv_SE"
+                              << "12 345,5" << true << 12345.5;
     QTest::newRow("sv minus sign") << "sv_SE" << QStringLiteral("\u22123,5") << true << -3.5;
-    QTest::newRow("sv hyphen minus") << "sv_SE" << "-3,5" << true << -3.5;
-    QTest::newRow("sv space after sign") << "sv_SE" << "- 3,5" << false << 0.0;
-    QTest::newRow("ar own digits") << "ar_EG" << QStringLiteral("\u0661\u0662\u066B\u0665")
-                                   << true << 12.5;
+    QTest::newRow("sv hyphen minus") << "sv_SE"
+                                     << "-3,5" << true << -3.5;
+    QTest::newRow("sv space after sign") << "sv_SE"
+                                         << "- 3,5" << false << 0.0;
+    QTest::newRow("ar own digits")
+        << "ar_EG" << QStringLiteral("\u0661\u0662\u066B\u0665") << true << 12.5;
 }
 
 void PlatformTest::textToFloat()
@@ -193,14 +225,22 @@ void PlatformTest::textToInt_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("value");
-    QTest::newRow("plain") << "en" << " +7 " << true << 7;
-    QTest::newRow("en grouped") << "en" << "1,000" << true << 1000;
-    QTest::newRow("de grouped") << "de_DE" << "-1.000" << true << -1000;
-    QTest::newRow("de fraction") << "de_DE" << "1,5" << false << 0;
-    QTest::newRow("fr grouped") << "fr_FR" << "2 000" << true << 2000;
-    QTest::newRow("largest") << "en" << "2,147,483,647" << true << 2147483647;
-    QTest::newRow("beyond 32 bits") << "en" << "2147483648" << false << 0;
-    QTest::newRow("exponent") << "en" << "1E3" << false << 0;
+    QTest::newRow("plain") << "en"
+                           << " +7 " << true << 7;
+    QTest::newRow("en grouped") << "en"
+                                << "1,000" << true << 1000;
+    QTest::newRow("de grouped") << "de_DE"
+                                << "-1.000" << true << -1000;
+    QTest::newRow("de fraction") << "de_DE"
+                                 << "1,5" << false << 0;
+    QTest::newRow("fr grouped") << "fr_FR"
+                                << "2 000" << true << 2000;
+    QTest::newRow("largest") << "en"
+                             << "2,147,483,647" << true << 2147483647;
+    QTest::newRow("beyond 32 bits") << "en"
+                                    << "2147483648" << false << 0;
+    QTest::newRow("exponent") << "en"
+                              << "1E3" << false << 0;
 }
 
 void PlatformTest::textToInt()
@@ -229,9 +269,11 @@ void PlatformTest::readingIgnoresTheCLibraryLocale()
         QCOMPARE(v, 1234.56);
         QVERIFY(NumberFormat::fileTextToFloat(u"1234,56", &v));
         QCOMPARE(v, 1234.56);
-        QVERIFY(NumberFormat::textToFloat(QStringLiteral("1,234.56"), &v, QLocale(QLocale::English)));
+        QVERIFY(
+            NumberFormat::textToFloat(QStringLiteral("1,234.56"), &v, QLocale(QLocale::English)));
         QCOMPARE(v, 1234.56);
-        QVERIFY(NumberFormat::textToFloat(QStringLiteral("1.234,56"), &v, QLocale(QLocale::German)));
+        QVERIFY(
+            NumberFormat::textToFloat(QStringLiteral("1.234,56"), &v, QLocale(QLocale::German)));
         QCOMPARE(v, 1234.56);
         QCOMPARE(NumberFormat::formatGeneral(1234.56, QLocale(QLocale::English)),
                  QStringLiteral("1234.56"));
@@ -294,10 +336,12 @@ void PlatformTest::iniEmptyValueIsNotDefault()
 {
     IniFile ini(QString{});
     ini.parse(QStringLiteral("[Corvalo]\nCurrency=\n"));
-    QCOMPARE(ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QStringLiteral("$")),
-             QString(""));
-    QCOMPARE(ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Missing"), QStringLiteral("$")),
-             QStringLiteral("$"));
+    QCOMPARE(
+        ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QStringLiteral("$")),
+        QString(""));
+    QCOMPARE(
+        ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Missing"), QStringLiteral("$")),
+        QStringLiteral("$"));
 }
 
 void PlatformTest::iniWritesInOrderWithCrLf()
@@ -338,7 +382,8 @@ void PlatformTest::iniRoundTripKeepsText()
         IniFile ini(path);
         ini.writeString(QStringLiteral("Corvalo"), QStringLiteral("CurrentFile"),
                         QStringLiteral("/home/zoë/Meetings/Wöchentlich = 1.kq"));
-        ini.writeString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QStringLiteral("\u00A5"));
+        ini.writeString(QStringLiteral("Corvalo"), QStringLiteral("Currency"),
+                        QStringLiteral("\u00A5"));
         ini.save();
     }
     IniFile ini(path);

@@ -94,18 +94,15 @@ private slots:
         QTest::newRow("letters") << "en_US"
                                  << "lots" << false << "40"
                                  << "46"
-                                 << "0" << -1.0
-                                 << "The salary must be a number.";
-        QTest::newRow("thousands separator")
-            << "en_US"
-            << "73,600" << false << "40"
-            << "46"
-            << "0" << 40.0 << "";
-        QTest::newRow("point in a comma locale")
-            << "de_DE"
-            << "73600.5" << false << "40"
-            << "46"
-            << "0" << -1.0 << "The salary must be a number.";
+                                 << "0" << -1.0 << "The salary must be a number.";
+        QTest::newRow("thousands separator") << "en_US"
+                                             << "73,600" << false << "40"
+                                             << "46"
+                                             << "0" << 40.0 << "";
+        QTest::newRow("point in a comma locale") << "de_DE"
+                                                 << "73600.5" << false << "40"
+                                                 << "46"
+                                                 << "0" << -1.0 << "The salary must be a number.";
         QTest::newRow("negative salary") << "en_US"
                                          << "-1" << false << "40"
                                          << "46"
@@ -161,16 +158,14 @@ private slots:
             << "73600" << false << "40"
             << "46"
             << "5000" << -1.0 << "The on-costs cannot be more than 1000 %.";
-        QTest::newRow("not a number")
-            << "en_US"
-            << "nan" << false << "40"
-            << "46"
-            << "0" << -1.0 << "The salary must be a number.";
+        QTest::newRow("not a number") << "en_US"
+                                      << "nan" << false << "40"
+                                      << "46"
+                                      << "0" << -1.0 << "The salary must be a number.";
         QTest::newRow("infinite") << "en_US"
                                   << "inf" << false << "40"
                                   << "46"
-                                  << "0" << -1.0
-                                  << "The salary must be a number.";
+                                  << "0" << -1.0 << "The salary must be a number.";
     }
     void figures()
     {

@@ -49,9 +49,10 @@ void insideWindow(const QWidget& window, const QList<QWidget*>& controls, const 
         const QRect r(c->mapTo(&window, QPoint(0, 0)), c->size());
         expect(window.rect().contains(r),
                QStringLiteral("%1: %2 at %3 outside %4")
-                   .arg(name, c->objectName().isEmpty() ? QString::fromLatin1(
-                                                              c->metaObject()->className())
-                                                        : c->objectName(),
+                   .arg(name,
+                        c->objectName().isEmpty()
+                            ? QString::fromLatin1(c->metaObject()->className())
+                            : c->objectName(),
                         rectText(r), rectText(window.rect())));
     }
 }
@@ -59,8 +60,8 @@ void insideWindow(const QWidget& window, const QList<QWidget*>& controls, const 
 void frameOnScreen(const QWidget& window, const QString& name)
 {
     const QRect screen = window.screen()->availableGeometry();
-    const QRect frame = window.windowHandle() ? window.windowHandle()->frameGeometry()
-                                              : window.frameGeometry();
+    const QRect frame =
+        window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
     expect(screen.contains(frame), QStringLiteral("%1: frame %2 not within the screen %3")
                                        .arg(name, rectText(frame), rectText(screen)));
 }
@@ -68,7 +69,8 @@ void frameOnScreen(const QWidget& window, const QString& name)
 int check(const QSize& logical)
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    if (qAbs(screen.width() - logical.width()) > 1 || qAbs(screen.height() - logical.height()) > 1) {
+    if (qAbs(screen.width() - logical.width()) > 1 ||
+        qAbs(screen.height() - logical.height()) > 1) {
         std::fprintf(stderr, "the screen is %dx%d, not the %dx%d asked for\n", screen.width(),
                      screen.height(), logical.width(), logical.height());
         return 2;

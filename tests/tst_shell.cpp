@@ -12,14 +12,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QByteArray kDefaults = "[Corvalo]\r\n"
                              "CurrentFile=%1\r\n"
@@ -109,14 +110,22 @@ void ShellTest::costText_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0 at 2") << "en_US" << 2 << 0.0 << "$" << "0.00 $";
-    QTest::newRow("0 at 0") << "en_US" << 0 << 0.0 << "$" << "0 $";
-    QTest::newRow("euro") << "en_US" << 2 << 12.5 << QStringLiteral("\u20AC") << QStringLiteral("12.50 \u20AC");
-    QTest::newRow("million at 3") << "en_US" << 3 << 1234567.891 << "$" << "1,234,567.891 $";
-    QTest::newRow("empty currency") << "en_US" << 2 << 7.0 << "" << "7.00 ";
-    QTest::newRow("negative") << "en_US" << 2 << -1234.5 << "$" << "-1,234.50 $";
-    QTest::newRow("German") << "de_DE" << 2 << 12345.5 << QStringLiteral("\u20AC") << QStringLiteral("12.345,50 \u20AC");
-    QTest::newRow("space grouping") << "sv_SE" << 1 << 12345.25 << "kr" << QStringLiteral("12\u00A0345,3 kr");
+    QTest::newRow("0 at 2") << "en_US" << 2 << 0.0 << "$"
+                            << "0.00 $";
+    QTest::newRow("0 at 0") << "en_US" << 0 << 0.0 << "$"
+                            << "0 $";
+    QTest::newRow("euro") << "en_US" << 2 << 12.5 << QStringLiteral("\u20AC")
+                          << QStringLiteral("12.50 \u20AC");
+    QTest::newRow("million at 3") << "en_US" << 3 << 1234567.891 << "$"
+                                  << "1,234,567.891 $";
+    QTest::newRow("empty currency") << "en_US" << 2 << 7.0 << ""
+                                    << "7.00 ";
+    QTest::newRow("negative") << "en_US" << 2 << -1234.5 << "$"
+                              << "-1,234.50 $";
+    QTest::newRow("German") << "de_DE" << 2 << 12345.5 << QStringLiteral("\u20AC")
+                            << QStringLiteral("12.345,50 \u20AC");
+    QTest::newRow("space grouping")
+        << "sv_SE" << 1 << 12345.25 << "kr" << QStringLiteral("12\u00A0345,3 kr");
 }
 
 void ShellTest::costText()
@@ -135,7 +144,8 @@ void ShellTest::costText()
     w.UpdateCostLabels();
     QString expected = text;
     if (locale == QLatin1String("sv_SE")) // the group separator as this system's locale data has it
-        expected = QStringLiteral("12") + QLocale(locale).groupSeparator() + QStringLiteral("345,3 kr");
+        expected =
+            QStringLiteral("12") + QLocale(locale).groupSeparator() + QStringLiteral("345,3 kr");
     QCOMPARE(w.LabelCost->text(), expected);
     QCOMPARE(w.LabelCost2->text(), expected);
 }
@@ -157,10 +167,16 @@ void ShellTest::settingsEdgeCases_data()
     QTest::addColumn<int>("ticked"); // index of the ticked Decimals item
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("writtenDecimals");
-    QTest::newRow("seven ticks nothing") << QByteArray("[Corvalo]\r\nDecimals=7\r\n") << 7 << 2 << "$" << "7";
-    QTest::newRow("hex") << QByteArray("[Corvalo]\r\nDecimals=0x3\r\n") << 3 << 3 << "$" << "3";
-    QTest::newRow("letters") << QByteArray("[Corvalo]\r\nDecimals=abc\r\n") << 2 << 2 << "$" << "2";
-    QTest::newRow("empty currency") << QByteArray("[Corvalo]\r\nCurrency=\r\nDecimals=0\r\n") << 0 << 0 << "" << "0";
+    QTest::newRow("seven ticks nothing")
+        << QByteArray("[Corvalo]\r\nDecimals=7\r\n") << 7 << 2 << "$"
+        << "7";
+    QTest::newRow("hex") << QByteArray("[Corvalo]\r\nDecimals=0x3\r\n") << 3 << 3 << "$"
+                         << "3";
+    QTest::newRow("letters") << QByteArray("[Corvalo]\r\nDecimals=abc\r\n") << 2 << 2 << "$"
+                             << "2";
+    QTest::newRow("empty currency")
+        << QByteArray("[Corvalo]\r\nCurrency=\r\nDecimals=0\r\n") << 0 << 0 << ""
+        << "0";
     QTest::newRow("Windows-1252 euro") << QByteArray("[Corvalo]\r\nCurrency=\x80\r\n") << 2 << 2
                                        << QStringLiteral("\u20AC") << "2";
 }
@@ -186,7 +202,8 @@ void ShellTest::settingsEdgeCases()
     const IniFile written(f.path(QStringLiteral("Corvalo.ini")));
     QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), QString()),
              writtenDecimals);
-    QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QStringLiteral("?")),
+    QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"),
+                                QStringLiteral("?")),
              currency);
 }
 
@@ -202,7 +219,8 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
     f.prompts.defaultAnswer = Prompts::Cancel;
     f.exit();
     const IniFile ini(f.path(QStringLiteral("Corvalo.ini")));
-    QCOMPARE(ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QString()), QStringLiteral("CHF"));
+    QCOMPARE(ini.readString(QStringLiteral("Corvalo"), QStringLiteral("Currency"), QString()),
+             QStringLiteral("CHF"));
     QCOMPARE(ini.readInteger(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), -1), 4);
     QCOMPARE(ini.readBool(QStringLiteral("Corvalo"), QStringLiteral("ShowFileName"), false), true);
     QCOMPARE(ini.readBool(QStringLiteral("Corvalo"), QStringLiteral("AutoReset"), false), true);
@@ -272,15 +290,15 @@ void ShellTest::installedProgramUsesConfigFolder()
     QVERIFY(root.mkpath(QStringLiteral("bin")));
     if (desktopEntry) {
         QVERIFY(root.mkpath(QStringLiteral("share/applications")));
-        QFile entry(root.filePath(QStringLiteral("share/applications/example.quellmar.Corvalo.desktop")));
+        QFile entry(
+            root.filePath(QStringLiteral("share/applications/example.quellmar.Corvalo.desktop")));
         QVERIFY(entry.open(QIODevice::WriteOnly));
     }
     AppFixture f;
     f.env.programDir = root.filePath(QStringLiteral("bin"));
     TForm1& w = f.start();
-    const QString expected = inConfigFolder
-                                 ? QDir(config.path()).filePath(QStringLiteral("Corvalo"))
-                                 : f.env.programDir;
+    const QString expected =
+        inConfigFolder ? QDir(config.path()).filePath(QStringLiteral("Corvalo")) : f.env.programDir;
     QCOMPARE(w.dataDir(), expected);
     f.exit();
     QVERIFY(QFile::exists(QDir(expected).filePath(QStringLiteral("Corvalo.ini"))));

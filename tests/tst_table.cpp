@@ -1426,9 +1426,8 @@ void TestTable::brokenPacketIsRefused_data()
     QTest::newRow("bool not a mark")
         << (head + "<ROWDATA><ROW Name=\"A\" Checked=\"yes\"/></ROWDATA>" + tail);
     QTest::newRow("a field in two spellings")
-        << (QByteArray(head).replace("</FIELDS>",
-                                     "<FIELD attrname=\"NAME\" fieldtype=\"string\" "
-                                     "WIDTH=\"30\"/></FIELDS>") +
+        << (QByteArray(head).replace("</FIELDS>", "<FIELD attrname=\"NAME\" fieldtype=\"string\" "
+                                                  "WIDTH=\"30\"/></FIELDS>") +
             "<ROWDATA></ROWDATA>" + tail);
     QTest::newRow("bad value in a later row")
         << (head + "<ROWDATA><ROW Name=\"A\"/><ROW Name=\"B\" Checked=\"2\"/></ROWDATA>" + tail);

@@ -1,7 +1,7 @@
 // The agenda branch of Start: fills the agenda meter from the agenda table and
 // shows it.
-#include "agenda/Unit2b.h"
 #include "agenda/AgendaTable.h"
+#include "agenda/Unit2b.h"
 #include "app/Unit1.h"
 #include "platform/BatchWalk.h"
 #include "platform/Colours.h"
@@ -147,8 +147,8 @@ bool TForm1::startAgendaMeter()
         }
         grid.setCell(4, r, CostNumber(double(meter.ActualCost[r])));
     }
-    meter.LabelBCost->setText(
-        currency + NumberFormat::formatWhole(meter.BudgetMinutes * meter.RateSum / 60));
+    meter.LabelBCost->setText(currency +
+                              NumberFormat::formatWhole(meter.BudgetMinutes * meter.RateSum / 60));
     grid.setColFontColor(3, Colours::navy);
     grid.setColFontColor(4, Qt::red);
 

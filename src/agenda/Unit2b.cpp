@@ -78,8 +78,8 @@ double screenScale(const QScreen* s)
     const double text = s->logicalDotsPerInch() / 96.0;
     const QSize avail = s->availableGeometry().size();
     constexpr int kCaptionBar = 40;
-    const double fit = std::min({1.0, avail.width() / (800.0 * text),
-                                 (avail.height() - kCaptionBar) / (620.0 * text)});
+    const double fit = std::min(
+        {1.0, avail.width() / (800.0 * text), (avail.height() - kCaptionBar) / (620.0 * text)});
     return text * std::max(fit, 0.6);
 }
 
@@ -115,8 +115,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
         return l;
     };
 
-    Image1 = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")), QSize(Scaled(586), Scaled(123)), 53,
-                     40);
+    Image1 = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
+                     QSize(Scaled(586), Scaled(123)), 53, 40);
     Button1 = speedButton(tr(kPause), QRect(Scaled(224), Scaled(192), Scaled(75), Scaled(22)));
     Button2 = speedButton(tr("Stop"), QRect(Scaled(304), Scaled(192), Scaled(75), Scaled(22)));
     Label1 = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
@@ -398,8 +398,9 @@ void TDispFormB::showTotals()
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
     }
-    const qint64 current =
-        CurrentItem >= 0 && CurrentItem < ItemCount ? secondsOfTimeText(NG->cell(2, CurrentItem)) : 0;
+    const qint64 current = CurrentItem >= 0 && CurrentItem < ItemCount
+                               ? secondsOfTimeText(NG->cell(2, CurrentItem))
+                               : 0;
     Warning.showTotal(LabelATime, LabelACost, LabelTime, totalSeconds,
                       BudgetWarning::level(current, Warning.budgetOf(CurrentItem)), warningsOn());
     FitLabels();

@@ -30,17 +30,17 @@ public:
     ~TDispFormB() override;
 
     // ---- Controls ----------------------------------------------------------
-    QLabel* Image1 = nullptr;       // banner
-    QLabel* Label1 = nullptr;       // "Agenda"
-    QLabel* Label2 = nullptr;       // "Actual" over column 4
-    QLabel* Label3 = nullptr;       // "Budget" over column 3
-    QLabel* Label4 = nullptr;       // currency over column 3
-    QLabel* Label5 = nullptr;       // "Actual" over column 2
-    QLabel* Label6 = nullptr;       // "Budget" over column 1
-    QLabel* Label7 = nullptr;       // currency over column 4
-    QLabel* Image2 = nullptr;       // navy clock over column 1
-    QLabel* Image3 = nullptr;       // red clock over column 2
-    QLabel* Label8 = nullptr;       // "Total"
+    QLabel* Image1 = nullptr; // banner
+    QLabel* Label1 = nullptr; // "Agenda"
+    QLabel* Label2 = nullptr; // "Actual" over column 4
+    QLabel* Label3 = nullptr; // "Budget" over column 3
+    QLabel* Label4 = nullptr; // currency over column 3
+    QLabel* Label5 = nullptr; // "Actual" over column 2
+    QLabel* Label6 = nullptr; // "Budget" over column 1
+    QLabel* Label7 = nullptr; // currency over column 4
+    QLabel* Image2 = nullptr; // navy clock over column 1
+    QLabel* Image3 = nullptr; // red clock over column 2
+    QLabel* Label8 = nullptr; // "Total"
     QLabel* LabelBTime = nullptr;
     QLabel* LabelBCost = nullptr;
     QLabel* LabelATime = nullptr;
@@ -60,7 +60,7 @@ public:
     // Screen pixels per design pixel, taken at creation: the screen's text
     // scale, less where the screen is too small for the full display.
     double ScaleFactor = 1;
-    BudgetWarning Warning;  // amber and red cues of items and totals over budget
+    BudgetWarning Warning; // amber and red cues of items and totals over budget
 
     // ---- Window ------------------------------------------------------------
     void ArrangeDisplay() override;

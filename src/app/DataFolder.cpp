@@ -5,7 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-namespace {
+namespace
+{
 
 bool writableFolder(const QString& dir)
 {
@@ -19,7 +20,8 @@ bool writableFolder(const QString& dir)
 bool isInstalledProgram(const QString& programDir)
 {
     const QDir bin(programDir);
-    return QFileInfo(bin.filePath(QStringLiteral("../share/applications/example.quellmar.Corvalo.desktop")))
+    return QFileInfo(bin.filePath(
+                         QStringLiteral("../share/applications/example.quellmar.Corvalo.desktop")))
         .isFile();
 }
 

@@ -15,7 +15,8 @@
 QString TForm1::costPattern(int decimals)
 {
     const int d = qBound(0, decimals, 4);
-    return d == 0 ? QStringLiteral("###,##0") : QStringLiteral("###,##0.") + QString(d, QLatin1Char('0'));
+    return d == 0 ? QStringLiteral("###,##0")
+                  : QStringLiteral("###,##0.") + QString(d, QLatin1Char('0'));
 }
 
 QString TForm1::uncountableMessage()
@@ -57,7 +58,9 @@ QString TForm1::TimeText(int seconds)
     const int hours = seconds / 3600;
     const int minutes = (seconds - 3600 * hours) / 60;
     const int secs = seconds - 3600 * hours - 60 * minutes;
-    auto field = [](int v) { return v < 10 ? QLatin1Char('0') + QString::number(v) : QString::number(v); };
+    auto field = [](int v) {
+        return v < 10 ? QLatin1Char('0') + QString::number(v) : QString::number(v);
+    };
     // Hours are written in full: 100 hours read as 100, not as 10.
     return field(hours) + QLatin1Char(':') + field(minutes) + QLatin1Char(':') + field(secs);
 }
@@ -91,7 +94,8 @@ void TForm1::UpdateTimeLabels(const QString& text)
 
 void TForm1::applyDecimals(int decimals)
 {
-    const QString rate = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
+    const QString rate = decimals == 0 ? QStringLiteral("0")
+                                       : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
     DS1->setDisplayFormat(QStringLiteral("Rate"), rate);
     meeting.Decimals = decimals;
     QAction* items[] = {N01, N11, N21, N31, N41};
@@ -100,11 +104,26 @@ void TForm1::applyDecimals(int decimals)
     UpdateCostLabels();
 }
 
-void TForm1::N01Click() { applyDecimals(0); }
-void TForm1::N11Click() { applyDecimals(1); }
-void TForm1::N21Click() { applyDecimals(2); }
-void TForm1::N31Click() { applyDecimals(3); }
-void TForm1::N41Click() { applyDecimals(4); }
+void TForm1::N01Click()
+{
+    applyDecimals(0);
+}
+void TForm1::N11Click()
+{
+    applyDecimals(1);
+}
+void TForm1::N21Click()
+{
+    applyDecimals(2);
+}
+void TForm1::N31Click()
+{
+    applyDecimals(3);
+}
+void TForm1::N41Click()
+{
+    applyDecimals(4);
+}
 
 void TForm1::CBCurrencyChange()
 {

@@ -95,7 +95,6 @@ void keepLeftOf(QLabel* l, int x)
         l->move(x - gap - l->width(), l->y());
 }
 
-
 // A fixed text colour, kept readable on the window behind the label when that
 // is dark (a dark desktop); on a light one the colour is the design's own.
 void colour(QLabel* l, const QColor& c)
@@ -112,8 +111,8 @@ void focusChain(const QList<QWidget*>& widgets)
     QList<QWidget*> chain;
     for (QWidget* w : widgets) {
         if (auto* nav = qobject_cast<DBNavigator*>(w)) {
-            for (auto b : {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post,
-                           DBNavigator::Cancel})
+            for (auto b :
+                 {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel})
                 chain << nav->button(b);
         } else {
             chain << w;
@@ -139,8 +138,8 @@ DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
 
 // Time and Cost with their figures, and Reset under them: the top of the
 // right-hand column, the same on both pages.
-void totals(QWidget* page, QLabel*& timeCaption, QLabel*& time, QLabel*& costCaption,
-            QLabel*& cost, QPushButton*& reset)
+void totals(QWidget* page, QLabel*& timeCaption, QLabel*& time, QLabel*& costCaption, QLabel*& cost,
+            QPushButton*& reset)
 {
     timeCaption = label(page, TForm1::tr("Time:"), 424, 24);
     keepLeftOf(timeCaption, 472);
@@ -258,7 +257,8 @@ void TForm1::buildHeader(QWidget* client)
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(16, 13, 30, 31);
-    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
+    Image1->setPixmap(
+        QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
     // Read as a link to the web site it opens.
@@ -319,8 +319,8 @@ void TForm1::buildAttendeesPage()
 
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.
-    focusChain({DBGrid1, DBNavigator1, BtnSelect, BtnClear, BtnReset, CBCurrency, BtnHelp,
-                BtnClose, CBAgenda, BtnStart});
+    focusChain({DBGrid1, DBNavigator1, BtnSelect, BtnClear, BtnReset, CBCurrency, BtnHelp, BtnClose,
+                CBAgenda, BtnStart});
     page->installEventFilter(this);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/DBGrid.h"
 #include "platform/Table.h"
 
-
 namespace
 {
 

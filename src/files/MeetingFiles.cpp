@@ -1,7 +1,7 @@
 // The meeting file set: New, Open, Save, Save As, the title that names the
 // file, and the save when the main window closes.
-#include "app/Unit1.h"
 #include "agenda/AgendaTable.h"
+#include "app/Unit1.h"
 #include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"

@@ -62,7 +62,8 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(66, 20, 30, 31);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
+    Image1->setPixmap(
+        QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
 
     Label4 = label(this, tr("Professor Quellmar's"), QRect(105, 16, 170, 20), Fonts::sans(16, true),
                    Colours::navy, centred);

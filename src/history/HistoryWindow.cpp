@@ -443,8 +443,8 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>&
         int weekYear = 0;
         const int week = date.weekNumber(&weekYear);
         const bool byWeek = period == Period::Week;
-        const qint64 key = byWeek ? qint64(weekYear) * 100 + week
-                                  : qint64(date.year()) * 100 + date.month();
+        const qint64 key =
+            byWeek ? qint64(weekYear) * 100 + week : qint64(date.year()) * 100 + date.month();
         const bool known = byKey.contains({-key, r.currency});
         PeriodSum& s = byKey[{-key, r.currency}];
         if (!known)

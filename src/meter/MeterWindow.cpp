@@ -191,9 +191,9 @@ bool MeterWindow::event(QEvent* e)
         Form1.run([this] { FormActivate(); });
     // The window system may tell the frame of a window made anew only after
     // it was placed: the compact display is placed again with those margins.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 &&
-        !m_placing && !Resizing && m_compactFrame.isValid() &&
-        !(windowState() & Qt::WindowMaximized) && frameExtra() != m_usedExtra) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 && !m_placing &&
+        !Resizing && m_compactFrame.isValid() && !(windowState() & Qt::WindowMaximized) &&
+        frameExtra() != m_usedExtra) {
         // The width the window has now (the width fit may have widened it).
         const int width = std::max(m_compactFrame.width(), this->width() + m_usedExtra.width());
         placeFrame(m_compactFrame.topLeft(), QSize(width, m_compactFrame.height()));

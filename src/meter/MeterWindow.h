@@ -22,9 +22,9 @@ public:
     // One tick a second while running: a precise single-shot timer, re-armed
     // after each tick to fire just after the next whole second of the run.
     QTimer* Timer1 = nullptr;
-    qint64 StartTime = 0;  // UTC milliseconds: start of the current run interval
-    quint8 DispMode = 0;   // 0 full display, 1 compact display
-    bool Resizing = false; // true only while FitLabels widens the window
+    qint64 StartTime = 0;           // UTC milliseconds: start of the current run interval
+    quint8 DispMode = 0;            // 0 full display, 1 compact display
+    bool Resizing = false;          // true only while FitLabels widens the window
     QToolButton* Button1 = nullptr; // Pause/Run: its caption is the run state
     QToolButton* Button2 = nullptr; // Stop
     long double RateSum = 0;        // cost of the meeting per hour

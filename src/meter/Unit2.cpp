@@ -56,7 +56,8 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
-    Image1->setPixmap(QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
+    Image1->setPixmap(
+        QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
     Button1 = speedButton(tr(kPause), QRect(224, 192, 75, 22));
     Button2 = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
 

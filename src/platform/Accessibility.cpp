@@ -22,9 +22,7 @@ class NiceGridAccessible;
 class NiceGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    NiceGridCell(TNiceGrid* grid, int row, int column) : m_grid(grid), m_row(row), m_col(column)
-    {
-    }
+    NiceGridCell(TNiceGrid* grid, int row, int column) : m_grid(grid), m_row(row), m_col(column) {}
 
     bool isValid() const override
     {
@@ -129,10 +127,7 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    int childCount() const override
-    {
-        return grid()->columnCount() * (grid()->rowCount() + 1);
-    }
+    int childCount() const override { return grid()->columnCount() * (grid()->rowCount() + 1); }
     QAccessibleInterface* child(int index) const override
     {
         const int cols = grid()->columnCount();
@@ -142,11 +137,10 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto* cell =
-            child ? static_cast<const QAccessibleTableCellInterface*>(
-                        const_cast<QAccessibleInterface*>(child)->interface_cast(
-                            QAccessible::TableCellInterface))
-                  : nullptr;
+        const auto* cell = child ? static_cast<const QAccessibleTableCellInterface*>(
+                                       const_cast<QAccessibleInterface*>(child)->interface_cast(
+                                           QAccessible::TableCellInterface))
+                                 : nullptr;
         if (!cell)
             return -1;
         const int row = child->role() == QAccessible::ColumnHeader ? -1 : cell->rowIndex();
@@ -177,10 +171,7 @@ public:
                 out << cellInterface(r, c);
         return out;
     }
-    QString columnDescription(int column) const override
-    {
-        return grid()->columnTitle(column);
-    }
+    QString columnDescription(int column) const override { return grid()->columnTitle(column); }
     int columnCount() const override { return grid()->columnCount(); }
     QString rowDescription(int) const override { return QString(); }
     int rowCount() const override { return grid()->rowCount(); }

@@ -5,7 +5,8 @@
 // The program's typefaces: Liberation Sans and Liberation Serif. The windows'
 // places and sizes are laid out for their metrics, so labels that size
 // themselves to their text fit where they stand.
-namespace Fonts {
+namespace Fonts
+{
 
 inline QFont sans(int pixelHeight, bool bold = false)
 {

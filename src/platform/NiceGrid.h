@@ -101,7 +101,7 @@ private:
     };
     static quint64 cellKey(int col, int row) { return quint64(quint32(row)) << 32 | quint32(col); }
     const CellColors* ownColors(int col, int row) const; // null: the column's colours
-    QHash<quint64, CellColors> m_cellColors; // by cellKey
+    QHash<quint64, CellColors> m_cellColors;             // by cellKey
     int m_rowCount = 0;
     int m_rowHeight = 24;
     QColor m_gridColor = Qt::gray;

@@ -7,12 +7,12 @@
 #include <climits>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // The value's decimal digits to 15 significant places: digits "d1d2...d15" and
 // the power of ten of d1. Zero gives an empty digit string.
-struct Decimal
-{
+struct Decimal {
     bool negative = false;
     QByteArray digits; // no leading zeros; empty for zero
     int exponent = 0;  // value = 0.d1d2... * 10^(exponent)
@@ -87,7 +87,8 @@ void roundTo(const Decimal& d, int decimals, QByteArray* intPart, QByteArray* fr
 
 } // namespace
 
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 QString formatFloat(const QString& pattern, double value, const QLocale& locale)
 {
@@ -147,7 +148,8 @@ QString formatGeneral(double value, const QLocale& locale)
         out += QLatin1Char('0') + dp + QString(-d.exponent, QLatin1Char('0')) +
                QString::fromLatin1(d.digits);
     } else if (d.digits.size() <= d.exponent) {
-        out += QString::fromLatin1(d.digits) + QString(d.exponent - d.digits.size(), QLatin1Char('0'));
+        out +=
+            QString::fromLatin1(d.digits) + QString(d.exponent - d.digits.size(), QLatin1Char('0'));
     } else {
         out += QString::fromLatin1(d.digits.left(d.exponent)) + dp +
                QString::fromLatin1(d.digits.mid(d.exponent));

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Number formatting and conversion with the user's regional separators.
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 // Formats by a picture pattern of the forms the program uses: "###,##0.00"
 // (grouped) or "0.00" (plain), with 0 or more decimals. The value is first taken

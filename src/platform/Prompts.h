@@ -19,8 +19,7 @@ public:
     // A file dialog as the program describes it. The filter is written
     // "Description (*.ext)|*.ext|..." pairs; the default extension is added
     // to a name typed without one.
-    struct FileDialog
-    {
+    struct FileDialog {
         QString filter;
         QString defaultExt;
         bool overwritePrompt = false;
@@ -30,8 +29,7 @@ public:
 
     // A question with buttons of its own ("Save As...", "Close Without
     // Saving", "Cancel"), for choices the standard buttons do not name.
-    struct Question
-    {
+    struct Question {
         Kind kind = Kind::Confirmation;
         QString title;
         QString text;
@@ -53,15 +51,15 @@ public:
     virtual QString openFileName(QWidget* owner, const FileDialog& dialog) = 0;
 
     // The message boxes of the program's conventions.
-    bool confirm(const QString& text); // "Confirm", question icon, OK and Cancel
+    bool confirm(const QString& text);      // "Confirm", question icon, OK and Cancel
     bool confirmYesNo(const QString& text); // "Confirm", question icon, Yes and No
     // "Confirm", question icon, Save, Don't Save and Cancel: Save, DontSave, or
     // Cancel (also for Escape and the close box), which means "stop here".
     Button confirmSave(const QString& text);
-    void warning(const QString& text); // warning icon, OK
+    void warning(const QString& text);     // warning icon, OK
     void information(const QString& text); // "Information", OK
-    void plain(const QString& text); // no icon, titled "Corvalo", OK
-    void error(const QString& text); // the standard error box
+    void plain(const QString& text);       // no icon, titled "Corvalo", OK
+    void error(const QString& text);       // the standard error box
 
     // Adds the default extension to a name that has none.
     static QString withDefaultExt(const QString& name, const QString& defaultExt);

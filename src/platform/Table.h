@@ -25,16 +25,14 @@ public:
     enum class State { Inactive, Browse, Edit, Insert };
     using Bookmark = quint64;
 
-    struct Field
-    {
+    struct Field {
         QString name;
         FieldType type = FieldType::String;
         int size = 0; // maximum length of a text field
         bool required = false;
         QString displayFormat; // picture pattern for reals ("0.00"); empty = general
     };
-    struct Index
-    {
+    struct Index {
         QString name;
         QStringList fields;
         bool descending = false;
@@ -208,26 +206,23 @@ public:
     }
 
 signals:
-    void dataChanged();   // rows, order or values changed: views refresh
-    void cursorMoved();   // the current row changed
-    void stateChanged();  // browse/edit/insert changed
-    void aboutToPost();   // a row is about to be posted: views hand over pending input
+    void dataChanged();            // rows, order or values changed: views refresh
+    void cursorMoved();            // the current row changed
+    void stateChanged();           // browse/edit/insert changed
+    void aboutToPost();            // a row is about to be posted: views hand over pending input
     void inputWanted(bool* taken); // as takeInput asks; a view that fails sets *taken false
 
 private:
-    struct Row
-    {
+    struct Row {
         QVector<QVariant> values;
         Bookmark id = 0;
         QVector<QString> carried; // values of the carried fields; null = none
     };
-    struct CarriedField
-    {
+    struct CarriedField {
         QString name;
         QList<QPair<QString, QString>> definition; // the FIELD element's attributes
     };
-    struct Packet
-    {
+    struct Packet {
         QVector<Row> rows;
         QList<CarriedField> carried;
     };

@@ -11,8 +11,7 @@ class MeterWindow;
 // without a person: the tests, the screenshot tool and the benchmark. Boxes
 // and dialogs answer as scripted, the shell records what it was asked, and
 // the clock is moved by hand (point env.clock elsewhere for the real one).
-struct ScriptedEnv
-{
+struct ScriptedEnv {
     ScriptedPrompts prompts;
     ManualClock clock;
     RecordingShell shell;

@@ -14,16 +14,14 @@
 class ScriptedPrompts : public Prompts
 {
 public:
-    struct Asked
-    {
+    struct Asked {
         Kind kind;
         QString title;
         QString text;
-        int buttons;          // the standard buttons; 0 for a question
-        QStringList choices;  // a question's own buttons
+        int buttons;         // the standard buttons; 0 for a question
+        QStringList choices; // a question's own buttons
     };
-    struct AskedDialog
-    {
+    struct AskedDialog {
         bool save;
         FileDialog dialog;
     };

@@ -2,8 +2,8 @@
 
 // Shared fixtures of the test suites: a program started in a temporary
 // program folder with scripted boxes, a hand-moved clock and a recording shell.
-#include "kit/ScriptedEnv.h"
 #include "app/Unit1.h"
+#include "kit/ScriptedEnv.h"
 
 #include <QImage>
 #include <QString>
@@ -13,8 +13,7 @@
 
 class Table;
 
-struct AppFixture : ScriptedEnv
-{
+struct AppFixture : ScriptedEnv {
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 

@@ -12,8 +12,7 @@
 class QWidget;
 class TForm1;
 
-struct ShotContext : ScriptedEnv
-{
+struct ShotContext : ScriptedEnv {
     QString outDir;
     QString nameSuffix; // "-de" for the German pictures, empty for English
     QTemporaryDir programDir;
@@ -27,7 +26,6 @@ struct ShotContext : ScriptedEnv
     void save(QWidget* widget, const QString& name);
 };
 
-struct ShotRegistration
-{
+struct ShotRegistration {
     ShotRegistration(const char* area, std::function<void(ShotContext&)> shoot);
 };

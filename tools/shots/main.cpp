@@ -15,7 +15,8 @@
 #include <QTextStream>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 QPalette darkPalette()
 {
@@ -66,14 +67,13 @@ std::unique_ptr<TForm1> ShotContext::startProgram()
 
 void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
 {
-    struct Person
-    {
+    struct Person {
         const char* name;
         double rate;
         bool present;
     };
-    const Person people[] = {{"Ada Lovelace", 95, true},   {"Grace Hopper", 120, true},
-                             {"Alan Turing", 110, false},  {"Edsger Dijkstra", 85.5, true},
+    const Person people[] = {{"Ada Lovelace", 95, true},    {"Grace Hopper", 120, true},
+                             {"Alan Turing", 110, false},   {"Edsger Dijkstra", 85.5, true},
                              {"Barbara Liskov", 130, true}, {"Ken Thompson", 75, false}};
     for (const Person& p : people) {
         form.DS1->append();
@@ -82,9 +82,11 @@ void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
         form.DS1->setValue(QStringLiteral("Checked"), p.present);
         form.DS1->post();
     }
-    const char* titles[] = {"Welcome and minutes", "Quarterly figures", "Product roadmap",
-                            "Hiring plan", "Office move", "Customer feedback", "Budget review",
-                            "Security audit", "Any other business", "Wrap-up"};
+    const char* titles[] = {"Welcome and minutes", "Quarterly figures",
+                            "Product roadmap",     "Hiring plan",
+                            "Office move",         "Customer feedback",
+                            "Budget review",       "Security audit",
+                            "Any other business",  "Wrap-up"};
     const int budgets[] = {10, 25, 30, 15, 10, 20, 15, 10, 5, 5};
     for (int i = 0; i < agendaItems; ++i) {
         form.DS2->append();
