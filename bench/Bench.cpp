@@ -2,10 +2,13 @@
 // figure printed with its target. scripts/bench builds it optimised and runs it;
 // with CORVALO_BENCH_QUICK=1 it makes a short run.
 #include "agenda/Unit2b.h"
+#include "app/CorvaloApp.h"
 #include "app/Unit1.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
+#include "history/MeetingHistory.h"
 #include "kit/ScriptedEnv.h"
+#include "meeting/Meeting.h"
 #include "meter/Unit2.h"
 #include "platform/BatchWalk.h"
 
@@ -84,14 +87,16 @@ struct PaintProbe : QObject {
 // clock unless it is given another.
 struct Program : ScriptedEnv {
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CorvaloApp> app;
+    TForm1* form = nullptr;
 
     explicit Program(Clock* otherClock = nullptr)
     {
         bind(dir.path());
         if (otherClock)
             env.clock = otherClock;
-        form.reset(TForm1::create(env));
+        app = std::make_unique<CorvaloApp>(env);
+        form = &app->mainWindow();
         form->show();
     }
 
@@ -100,10 +105,10 @@ struct Program : ScriptedEnv {
     {
         static const char* first[] = {"Ada", "Bruno", "Chiara", "Dmitri", "Elif", "Farid"};
         static const char* last[] = {"Novak", "Okafor", "Petrov", "Quist", "Rossi", "Sato"};
-        Table& people = *form->DS1;
-        Table& agenda = *form->DS2;
+        Table& people = form->meeting().attendees();
+        Table& agenda = form->meeting().agenda();
         {
-            BatchWalk walk(people, form->DBGrid1);
+            BatchWalk walk(people);
             for (int i = 0; i < attendees; ++i) {
                 const QString name =
                     QStringLiteral("%1 %2 %3")
@@ -116,7 +121,7 @@ struct Program : ScriptedEnv {
             }
         }
         {
-            BatchWalk walk(agenda, form->DBGrid2, &form->AgendaBatchUpdate);
+            BatchWalk walk(agenda);
             for (int i = 1; i <= items; ++i) {
                 agenda.append();
                 agenda.setValue(QStringLiteral("No"), i);
@@ -134,7 +139,7 @@ struct Program : ScriptedEnv {
     {
         form->CBAgenda->setChecked(agenda);
         form->BtnStartClick();
-        return agenda ? activateMeter(*form->DispFormB) : activateMeter(*form->DispForm);
+        return agenda ? activateMeter(*form->agendaMeter()) : activateMeter(*form->simpleMeter());
     }
 };
 
@@ -197,12 +202,12 @@ private slots:
     void loadMeeting()
     {
         target("10,000 attendees and 41 agenda items; target < 50 ms");
-        const QString file = big->form->meeting.CurrentFile;
+        const QString file = big->form->meeting().fileName();
         QBENCHMARK
         {
             big->form->LoadMeeting(file);
         }
-        QCOMPARE(big->form->DS1->recordCount(), kAttendees);
+        QCOMPARE(big->form->meeting().attendees().recordCount(), kAttendees);
     }
 
     void saveMeeting()
@@ -226,11 +231,11 @@ private slots:
     void startWalk()
     {
         target("the sum of the present attendees' rates; target < 20 ms");
-        big->form->DS1->setIndexName(QStringLiteral("DS1Name"));
+        big->form->meeting().attendees().setIndexName(QStringLiteral("DS1Name"));
         long double sum = 0;
         QBENCHMARK
         {
-            sum = big->form->presentRateSum();
+            sum = big->form->meeting().attendees().presentCostPerHour();
         }
         QVERIFY(sum > 0);
     }
@@ -238,27 +243,27 @@ private slots:
     void clearAndSelectAll()
     {
         target("Clear All, then Select All, sorted by Present; target < 40 ms for the two");
-        big->form->DS1->setIndexName(QStringLiteral("DS1Checked"));
+        big->form->meeting().attendees().setIndexName(QStringLiteral("DS1Checked"));
         QBENCHMARK
         {
             big->form->BtnClearClick();
             big->form->BtnSelectClick();
         }
-        big->form->DS1->setIndexName(QStringLiteral("DS1Name"));
+        big->form->meeting().attendees().setIndexName(QStringLiteral("DS1Name"));
     }
 
     void agendaMeterTick()
     {
         target("41 items; target < 0.2 ms");
         QVERIFY(big->start(true));
-        benchTicks(*big, *big->form->DispFormB);
+        benchTicks(*big, *big->form->agendaMeter());
     }
 
     void simpleMeterTick()
     {
         target("target < 0.05 ms");
         QVERIFY(big->start(false));
-        benchTicks(*big, *big->form->DispForm);
+        benchTicks(*big, *big->form->simpleMeter());
     }
 
     void appendHistoryRun()
@@ -295,7 +300,8 @@ private slots:
         for (int i = 0; i < (kQuick ? 3 : 10); ++i) {
             ScriptedEnv env;
             env.bind(dir.path());
-            std::unique_ptr<TForm1> form(TForm1::create(env.env));
+            CorvaloApp app(env.env);
+            TForm1* form = &app.mainWindow();
             form->show();
             QCoreApplication::processEvents();
             bool painted = false;
@@ -322,9 +328,9 @@ private slots:
         const int ticks = 2'000;
         Program p;
         p.fill(0, 5);
-        const QString path = p.form->historyPath();
+        const QString path = p.form->history().path();
         QVERIFY(p.start(true));
-        TDispFormB& meter = *p.form->DispFormB;
+        TDispFormB& meter = *p.form->agendaMeter();
         const auto connections = QSqlDatabase::connectionNames().size();
         for (int i = 0; i < ticks; ++i) {
             p.clock.advance(1000);
@@ -350,7 +356,7 @@ private slots:
         Program p(&clock);
         p.fill(2, 0);
         QVERIFY(p.start(false));
-        TDispForm& meter = *p.form->DispForm;
+        TDispForm& meter = *p.form->simpleMeter();
         QLabel* time = meter.LabelTime;
         // Each new text of the time label, with the time it was painted.
         QList<std::pair<qint64, QString>> shown{{clock.nowMs(), time->text()}};
@@ -395,9 +401,10 @@ private slots:
         const QString bare = QStringLiteral(CORVALO_BARE);
         const QString program = QStringLiteral(CORVALO_PROGRAM);
         const QStringList args{QStringLiteral("--quit-after-first-paint"),
-                               small.form->meeting.CurrentFile};
+                               small.form->meeting().fileName()};
         // A meeting is held by one Corvalo at a time: let the program have it.
-        small.form.reset();
+        small.form = nullptr;
+        small.app.reset();
         runToExit(bare, {}); // both find the libraries and fonts cached
         runToExit(program, args);
         QList<double> appMs, bareMs, appMb, bareMb;

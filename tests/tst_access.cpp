@@ -99,11 +99,11 @@ private:
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
             qWarning("main window not active");
-        addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
-        addRow(*w.DS1, {QStringLiteral("Bob"), 20.0, false});
-        addRow(*w.DS2, {1, QStringLiteral("Opening"), 10, 0, 0.0});
-        addRow(*w.DS2, {2, QStringLiteral("Budget"), 20, 0, 0.0});
-        w.DS1->first();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
+        addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 20.0, false});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10, 0, 0.0});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 20, 0, 0.0});
+        w.meeting().attendees().first();
         f.prompts.clear();
         return w;
     }
@@ -174,7 +174,7 @@ private slots:
         const QList<QWidget*> expected = {w.DBNavigator1->button(DBNavigator::Delete),
                                           w.BtnSelect,
                                           w.BtnClear,
-                                          w.BtnReset,
+                                          w.totals1->resetButton,
                                           w.CBCurrency,
                                           w.BtnHelp,
                                           w.BtnClose,
@@ -194,11 +194,11 @@ private slots:
     {
         AppFixture f;
         TForm1& w = started(f);
-        const int before = w.DS1->recordCount();
+        const int before = w.meeting().attendees().recordCount();
         QToolButton* insert = w.DBNavigator1->button(DBNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Space);
-        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
         QVERIFY(w.DBGrid1->hasFocusWithin()); // the new row takes the focus
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
 
@@ -206,14 +206,14 @@ private slots:
         post->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(w.DS1->recordCount(), before + 1);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().recordCount(), before + 1);
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A mouse click leaves the focus where it was.
         w.DBGrid1->setFocus();
         QTest::mouseClick(insert, Qt::LeftButton);
-        QCOMPARE(w.DS1->state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
         QVERIFY(w.DBGrid1->hasFocusWithin());
     }
 
@@ -248,8 +248,9 @@ private slots:
         AppFixture f;
         TForm1& w = started(f);
         const QList<QPair<Qt::Key, QAbstractButton*>> attendees = {
-            {Qt::Key_S, w.BtnStart}, {Qt::Key_A, w.BtnSelect}, {Qt::Key_C, w.BtnClear},
-            {Qt::Key_R, w.BtnReset}, {Qt::Key_L, w.BtnHelp},   {Qt::Key_X, w.BtnClose},
+            {Qt::Key_S, w.BtnStart}, {Qt::Key_A, w.BtnSelect},
+            {Qt::Key_C, w.BtnClear}, {Qt::Key_R, w.totals1->resetButton},
+            {Qt::Key_L, w.BtnHelp},  {Qt::Key_X, w.BtnClose},
             {Qt::Key_U, w.CBAgenda}};
         for (const auto& [key, button] : attendees) {
             w.DBGrid1->setFocus();
@@ -267,7 +268,7 @@ private slots:
         w.PageControl1->setCurrentWidget(w.Agenda);
         const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {{Qt::Key_S, w.BtnStart2},
                                                                 {Qt::Key_C, w.BtnClearAgenda},
-                                                                {Qt::Key_R, w.BtnReset2},
+                                                                {Qt::Key_R, w.totals2->resetButton},
                                                                 {Qt::Key_L, w.BtnHelp2}};
         for (const auto& [key, button] : agenda) {
             w.DBGrid2->setFocus();
@@ -303,10 +304,10 @@ private slots:
         QCOMPARE(f.shell.urls.size(), 1);
 
         QVERIFY(labelledBy(w.CBCurrency).contains(w.Label4));
-        QVERIFY(labelledBy(w.LabelTime).contains(w.Label2));
-        QVERIFY(labelledBy(w.LabelCost).contains(w.Label3));
-        QVERIFY(labelledBy(w.LabelTime2).contains(w.Label6));
-        QVERIFY(labelledBy(w.LabelCost2).contains(w.Label8));
+        QVERIFY(labelledBy(w.totals1->timeValue).contains(w.totals1->timeCaption));
+        QVERIFY(labelledBy(w.totals1->costValue).contains(w.totals1->costCaption));
+        QVERIFY(labelledBy(w.totals2->timeValue).contains(w.totals2->timeCaption));
+        QVERIFY(labelledBy(w.totals2->costValue).contains(w.totals2->costCaption));
     }
 
     void presentCellsAreCheckBoxes()
@@ -327,7 +328,7 @@ private slots:
                      row == 0 ? QStringLiteral("Ann") : QStringLiteral("Bob"));
         }
         // A flip shows in the tree.
-        w.DS1->first();
+        w.meeting().attendees().first();
         w.DBGrid1->setSelectedIndex(2);
         w.DBGrid1->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -357,21 +358,21 @@ private slots:
     {
         AppFixture f;
         TForm1& w = started(f);
-        QAccessibleInterface* simple = acc(w.DispForm);
+        QAccessibleInterface* simple = acc(w.simpleMeter());
         QCOMPARE(simple->role(), QAccessible::Window);
         QCOMPARE(simple->text(QAccessible::Name), QStringLiteral("Corvalo"));
-        QVERIFY(simple->indexOfChild(acc(w.DispForm->Label1)) <
-                simple->indexOfChild(acc(w.DispForm->LabelTime)));
-        QVERIFY(simple->indexOfChild(acc(w.DispForm->LabelTime)) <
-                simple->indexOfChild(acc(w.DispForm->Label2)));
-        QVERIFY(simple->indexOfChild(acc(w.DispForm->Label2)) <
-                simple->indexOfChild(acc(w.DispForm->LabelCost)));
-        QVERIFY(labelledBy(w.DispForm->LabelTime).contains(w.DispForm->Label1));
+        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->Label1)) <
+                simple->indexOfChild(acc(w.simpleMeter()->LabelTime)));
+        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->LabelTime)) <
+                simple->indexOfChild(acc(w.simpleMeter()->Label2)));
+        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->Label2)) <
+                simple->indexOfChild(acc(w.simpleMeter()->LabelCost)));
+        QVERIFY(labelledBy(w.simpleMeter()->LabelTime).contains(w.simpleMeter()->Label1));
 
-        QAccessibleInterface* agenda = acc(w.DispFormB);
+        QAccessibleInterface* agenda = acc(w.agendaMeter());
         QCOMPARE(agenda->role(), QAccessible::Window);
         QCOMPARE(agenda->text(QAccessible::Name), QStringLiteral("Corvalo"));
-        QVERIFY(labelledBy(w.DispFormB->LabelTime).contains(w.DispFormB->Label9));
+        QVERIFY(labelledBy(w.agendaMeter()->LabelTime).contains(w.agendaMeter()->Label9));
     }
 
     // Under a dark palette every text with a fixed colour keeps 4.5:1 against
@@ -383,23 +384,22 @@ private slots:
         {
             AppFixture f;
             TForm1& w = started(f);
-            w.meeting.ElapsedSeconds = 3723;
-            w.meeting.ElapsedCost = 1234.5;
-            w.UpdateTimeLabels();
-            w.UpdateCostLabels();
+            w.meeting().setElapsedSeconds(3723);
+            w.meeting().setElapsedCost(1234.5);
             QApplication::processEvents();
-            const QList<QPair<QString, QWidget*>> texts = {{QStringLiteral("time"), w.LabelTime},
-                                                           {QStringLiteral("cost"), w.LabelCost},
-                                                           {QStringLiteral("time 2"), w.LabelTime2},
-                                                           {QStringLiteral("cost 2"), w.LabelCost2},
-                                                           {QStringLiteral("title"), w.Label1}};
+            const QList<QPair<QString, QWidget*>> texts = {
+                {QStringLiteral("time"), w.totals1->timeValue},
+                {QStringLiteral("cost"), w.totals1->costValue},
+                {QStringLiteral("time 2"), w.totals2->timeValue},
+                {QStringLiteral("cost 2"), w.totals2->costValue},
+                {QStringLiteral("title"), w.Label1}};
             for (const auto& [name, label] : texts) {
                 const double ratio = pictureContrast(label->grab().toImage());
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
             }
 
             w.BtnStartClick();
-            TDispForm& m = *w.DispForm;
+            TDispForm& m = *w.simpleMeter();
             QApplication::processEvents();
             if (m.activationPending())
                 m.FormActivate();
@@ -414,7 +414,7 @@ private slots:
 
             w.CBAgenda->setChecked(true);
             w.startAgendaMeter();
-            TDispFormB& b = *w.DispFormB;
+            TDispFormB& b = *w.agendaMeter();
             QApplication::processEvents();
             if (b.activationPending())
                 b.FormActivate();
@@ -434,7 +434,7 @@ private slots:
         TForm1& w = started(f);
         w.CBAgenda->setChecked(true);
         w.startAgendaMeter();
-        TDispFormB& b = *w.DispFormB;
+        TDispFormB& b = *w.agendaMeter();
         QApplication::processEvents();
         if (b.activationPending())
             b.FormActivate();

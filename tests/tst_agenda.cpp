@@ -38,12 +38,12 @@ QVariant none()
 void addItems(TForm1& w, const Items& items)
 {
     for (const QVariantList& row : items)
-        addRow(*w.DS2, row);
+        addRow(w.meeting().agenda(), row);
 }
 
 void addAttendee(TForm1& w, const QString& name, const QVariant& rate, bool present)
 {
-    addRow(*w.DS1, {name, rate, present});
+    addRow(w.meeting().attendees(), {name, rate, present});
 }
 
 // The agenda rows in the table's order, one field.
@@ -68,7 +68,7 @@ TDispFormB& startMeter(TForm1& w)
 {
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.DispFormB;
+    TDispFormB& b = *w.agendaMeter();
     activateMeter(b);
     return b;
 }
@@ -120,7 +120,7 @@ private slots:
         TForm1& w = f.start();
         int no = 1;
         for (const QVariant& minutes : budgets)
-            addRow(*w.DS2, {no++, QStringLiteral("Item"), minutes});
+            addRow(w.meeting().agenda(), {no++, QStringLiteral("Item"), minutes});
         w.DS2AfterPost();
 
         QCOMPARE(w.LabelTotTime->text(), text);
@@ -135,17 +135,17 @@ private slots:
         TForm1& w = f.start();
         w.CBAgenda->setChecked(false);
 
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
         QVERIFY(w.CBAgenda->isChecked());
         QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
-        addRow(*w.DS2, {2, QStringLiteral("Figures"), 20});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 20});
         QCOMPARE(w.DBGrid2->dbColumn(2).width, 58);
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
 
         // The user's own untick stays until a refresh finds rows again.
         w.CBAgenda->setChecked(false);
-        w.DS2->last();
-        w.DS2->deleteRecord();
+        w.meeting().agenda().last();
+        w.meeting().agenda().deleteRecord();
         QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
         QVERIFY(w.CBAgenda->isChecked());
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
@@ -155,17 +155,18 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10});
-        addRow(*w.DS2, {2, QStringLiteral("Any other business")});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Any other business")});
 
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{0, 0}));
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), (QVariantList{0.0, 0.0}));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{0, 0}));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")),
+                 (QVariantList{0.0, 0.0}));
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
 
         // Figures already there stay.
-        addRow(*w.DS2, {3, QStringLiteral("Carried"), 5, 125, 7.5});
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).last(), QVariant(125));
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")).last(), QVariant(7.5));
+        addRow(w.meeting().agenda(), {3, QStringLiteral("Carried"), 5, 125, 7.5});
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).last(), QVariant(125));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")).last(), QVariant(7.5));
     }
 
     void itemsAreListedByTheirNumbers()
@@ -176,8 +177,8 @@ private slots:
                      {1, QStringLiteral("First"), 5},
                      {2, QStringLiteral("Second"), 5}});
 
-        QCOMPARE(column(*w.DS2, QStringLiteral("No")), (QVariantList{1, 2, 3}));
-        QCOMPARE(column(*w.DS2, QStringLiteral("Item")),
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("No")), (QVariantList{1, 2, 3}));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("First"), QStringLiteral("Second"),
                                QStringLiteral("Third")}));
         QCOMPARE(w.DBGrid2->model()->index(0, 1).data().toString(), QStringLiteral("First"));
@@ -195,15 +196,16 @@ private slots:
             {DBNavigator::Cancel, QStringLiteral("Cancel changes")}};
         for (const auto& [button, hint] : hints)
             QCOMPARE(w.DBNavigator2->button(button)->toolTip(), hint);
-        w.DS2->last();
+        w.meeting().agenda().last();
 
         f.prompts.answers << Prompts::Cancel << Prompts::Ok;
         click(w.DBNavigator2->button(DBNavigator::Delete));
-        QCOMPARE(w.DS2->recordCount(), 2);
+        QCOMPARE(w.meeting().agenda().recordCount(), 2);
         click(w.DBNavigator2->button(DBNavigator::Delete));
 
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
-        QCOMPARE(column(*w.DS2, QStringLiteral("Item")), QVariantList{QStringLiteral("A")});
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
+                 QVariantList{QStringLiteral("A")});
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
         QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
     }
@@ -220,7 +222,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Delete all agenda items?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(w.DS2->recordCount(), 2);
+        QCOMPARE(w.meeting().agenda().recordCount(), 2);
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 75  (1:15)"));
     }
 
@@ -238,21 +240,19 @@ private slots:
         // What the page shows after each single deletion: a refresh per row
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
-        const auto refresh = w.DS2->afterDelete;
-        w.DS2->afterDelete = [&](Table& t) {
-            refresh(t);
-            shownAfterEachDeletion << w.LabelTotTime->text();
-        };
+        // After the page's own refresh, which follows the same event.
+        QObject::connect(&w.meeting().agenda(), &Table::recordDeleted, w.LabelTotTime,
+                         [&] { shownAfterEachDeletion << w.LabelTotTime->text(); });
         f.prompts.answers << Prompts::Ok;
         click(w.BtnClearAgenda);
 
-        QCOMPARE(w.DS2->recordCount(), 0);
+        QCOMPARE(w.meeting().agenda().recordCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 0  (0:00)"));
         QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
         QVERIFY(!w.CBAgenda->isChecked()); // keeps its state
-        QVERIFY(!w.AgendaBatchUpdate);
-        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
+        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
     }
 
     // ---- Start on the agenda -------------------------------------------------
@@ -261,9 +261,9 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        addRow(*w.DS2, {1}); // neither title nor budget
-        w.meeting.SimpleTimerUsed = true;
-        w.meeting.DispMode = 1;
+        addRow(w.meeting().agenda(), {1}); // neither title nor budget
+        w.meeting().setSimpleTimerUsed(true);
+        w.meeting().setDisplayMode(1);
         w.CBAgenda->setChecked(true);
         w.PageControl1->setCurrentWidget(w.Attendees);
 
@@ -272,12 +272,12 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList{kNoItems});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
         QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
-        QVERIFY(!w.DispFormB->isVisible());
+        QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(w.meeting.SimpleTimerUsed);
-        QCOMPARE(w.meeting.DispMode, 1);
-        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
-        QVERIFY(!w.DS2->controlsDisabled());
+        QVERIFY(w.meeting().simpleTimerUsed());
+        QCOMPARE(w.meeting().displayMode(), 1);
+        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().controlsDisabled());
     }
 
     void moreItemsThanSlotsAreRefused()
@@ -285,10 +285,10 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         for (int i = 1; i <= 45; ++i)
-            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 1});
-        addRow(*w.DS2, {46}); // not an item
-        w.meeting.SimpleTimerUsed = true;
-        w.meeting.ElapsedSeconds = 600;
+            addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 1});
+        addRow(w.meeting().agenda(), {46}); // not an item
+        w.meeting().setSimpleTimerUsed(true);
+        w.meeting().setElapsedSeconds(600);
         w.CBAgenda->setChecked(true);
 
         w.BtnStartClick();
@@ -299,10 +299,10 @@ private slots:
                      "items.\r\rPlease shorten the agenda before starting the timer.")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
         QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
-        QVERIFY(!w.DispFormB->isVisible());
+        QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(w.meeting.SimpleTimerUsed);
-        QCOMPARE(w.meeting.ElapsedSeconds, 600);
+        QVERIFY(w.meeting().simpleTimerUsed());
+        QCOMPARE(w.meeting().elapsedSeconds(), 600);
     }
 
     void fortyOneItemsFillEverySlot()
@@ -310,7 +310,7 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         for (int i = 1; i <= 41; ++i)
-            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 1, i, double(i)});
+            addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 1, i, double(i)});
         TDispFormB& b = startMeter(w);
 
         QVERIFY(b.isVisible());
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(b.NG->cell(0, 40), QStringLiteral("Item 41"));
         QCOMPARE(b.ActualSeconds[40], 41);
         b.Button2Click();
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).last(), QVariant(41));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).last(), QVariant(41));
     }
 
     void gridRowsColumnZeroAndHeadings_data()
@@ -343,7 +343,7 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         for (int i = 1; i <= items; ++i)
-            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 10});
+            addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
         TDispFormB& b = startMeter(w);
 
         QCOMPARE(b.NG->rowCount(), rows);
@@ -418,7 +418,7 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         for (int i = 1; i <= 9; ++i)
-            addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), 10, 60, 1.0});
+            addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10, 60, 1.0});
         TDispFormB& b = startMeter(w);
         b.Button2Click();
 
@@ -464,15 +464,15 @@ private slots:
         QCOMPARE(b.NG->colFontColor(2), QColor(Qt::red));
         QCOMPARE(b.NG->colFontColor(3), QColor(0, 0, 128));
         QCOMPARE(b.NG->colFontColor(4), QColor(Qt::red));
-        QCOMPARE(w.meeting.DispMode, 0);
-        QVERIFY(!w.meeting.SimpleTimerUsed);
+        QCOMPARE(w.meeting().displayMode(), 0);
+        QVERIFY(!w.meeting().simpleTimerUsed());
     }
 
     void itemCellsAndCarriedFigures()
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.N01Click();
+        w.applyDecimals(0);
         addItems(w, {{1, none(), 10, 125, 1234.5},
                      {2, QStringLiteral("Title only"), none(), 0, 0.0},
                      {3},
@@ -505,9 +505,9 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}, {2, QStringLiteral("B"), 10, 30, 1.0}});
-        w.meeting.SimpleTimerUsed = true;
-        w.meeting.ElapsedSeconds = 600;
-        w.meeting.ElapsedCost = 20;
+        w.meeting().setSimpleTimerUsed(true);
+        w.meeting().setElapsedSeconds(600);
+        w.meeting().setElapsedCost(20);
         f.prompts.answers << Prompts::Button(answer);
         w.CBAgenda->setChecked(true);
         w.startAgendaMeter();
@@ -518,16 +518,16 @@ private slots:
                                     "like to add this to the first agenda item?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Yes | Prompts::No));
-        TDispFormB& b = *w.DispFormB;
+        TDispFormB& b = *w.agendaMeter();
         QCOMPARE(b.NG->cell(2, 0),
                  QStringLiteral("00:01:00")); // the table's figure until the first tick
         activateMeter(b);
         QCOMPARE(b.NG->cell(2, 0), firstTime);
         QCOMPARE(double(b.ActualCost[0]), firstCost);
         QCOMPARE(b.ActualSeconds[1], 30);
-        QVERIFY(!w.meeting.SimpleTimerUsed);
+        QVERIFY(!w.meeting().simpleTimerUsed());
         // The table itself changes only when the meter closes.
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")).first(), QVariant(60));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).first(), QVariant(60));
     }
 
     void noOfferWithoutASimpleRun()
@@ -535,8 +535,8 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        w.meeting.ElapsedSeconds = 600;
-        w.meeting.SimpleTimerUsed = false;
+        w.meeting().setElapsedSeconds(600);
+        w.meeting().setSimpleTimerUsed(false);
         startMeter(w);
         QVERIFY(f.prompts.asked.isEmpty());
     }
@@ -546,9 +546,9 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}});
-        w.meeting.SimpleTimerUsed = true;
-        w.meeting.ElapsedSeconds = 600;
-        w.meeting.ElapsedCost = 20;
+        w.meeting().setSimpleTimerUsed(true);
+        w.meeting().setElapsedSeconds(600);
+        w.meeting().setElapsedCost(20);
         w.Automaticallyreset1->setChecked(true);
         w.CBAgenda->setChecked(true);
         f.prompts.answers << Prompts::Ok;
@@ -556,7 +556,7 @@ private slots:
         w.BtnStartClick();
 
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Reset times and cost to zero?")});
-        TDispFormB& b = *w.DispFormB;
+        TDispFormB& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         activateMeter(b);
         QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:00:00"));
@@ -585,8 +585,8 @@ private slots:
         QFETCH(int, scaled);
         AppFixture f;
         TForm1& w = f.start();
-        w.DispFormB->ScaleFactor = factor;
-        QCOMPARE(w.DispFormB->Scaled(n), scaled);
+        w.agendaMeter()->ScaleFactor = factor;
+        QCOMPARE(w.agendaMeter()->Scaled(n), scaled);
     }
 
     void restoreGivesTheCompactDisplayAndMaximizeTheFull()
@@ -701,8 +701,8 @@ private slots:
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.meeting.ElapsedSeconds, 30);
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), QVariantList{30});
+        QCOMPARE(w.meeting().elapsedSeconds(), 30);
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), QVariantList{30});
     }
 
     // ---- Timekeeping -------------------------------------------------------------
@@ -755,8 +755,8 @@ private slots:
         QCOMPARE(b.ActualSeconds[0], 10);
         QCOMPARE(double(b.ActualCost[0]), 10.0);
         b.Button2Click();
-        QCOMPARE(w.meeting.ElapsedSeconds, 10);
-        QCOMPARE(w.meeting.ElapsedCost, 10.0);
+        QCOMPARE(w.meeting().elapsedSeconds(), 10);
+        QCOMPARE(w.meeting().elapsedCost(), 10.0);
     }
 
     void runWithoutAnItemAsks()
@@ -868,7 +868,7 @@ private slots:
                      {4, QStringLiteral("C"), 10},
                      {5, QStringLiteral("D"), 10, 13, 0.5}});
         w.CBCurrency->setEditText(QStringLiteral("\u20AC"));
-        w.DispFormB->DispMode = 1;
+        w.agendaMeter()->DispMode = 1;
         TDispFormB& b = startMeter(w);
         w.hide();
 
@@ -888,9 +888,9 @@ private slots:
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")),
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
                  (QVariantList{times[0], times[1], 7, times[2], times[3]}));
-        const QVariantList costs = column(*w.DS2, QStringLiteral("BaseCost"));
+        const QVariantList costs = column(w.meeting().agenda(), QStringLiteral("BaseCost"));
         QCOMPARE(costs[2], QVariant(3.0)); // neither title nor budget: keeps its figures
         QVERIFY(qAbs(costs[0].toDouble() - 0.4) < 1e-9);
         QVERIFY(qAbs(costs[1].toDouble() - (1.0 + (times[1].toInt() - 100) * 0.01)) < 1e-9);
@@ -898,24 +898,25 @@ private slots:
         QCOMPARE(costs[4], QVariant(0.5));
 
         const int total = times[0].toInt() + times[1].toInt() + times[2].toInt() + times[3].toInt();
-        QCOMPARE(w.meeting.ElapsedSeconds, total);
-        QVERIFY(qAbs(w.meeting.ElapsedCost - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
-        QCOMPARE(w.meeting.DispMode, 0);
-        QCOMPARE(w.LabelTime->text(), TForm1::TimeText(total));
-        QCOMPARE(w.LabelTime2->text(), w.LabelTime->text());
-        QCOMPARE(w.LabelCost->text(),
-                 QStringLiteral("\u20AC") + w.CostNumber(w.meeting.ElapsedCost));
-        QCOMPARE(w.LabelCost2->text(), w.LabelCost->text());
-        QVERIFY(!w.AgendaBatchUpdate);
-        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
-        QVERIFY(!w.DS2->controlsDisabled());
+        QCOMPARE(w.meeting().elapsedSeconds(), total);
+        QVERIFY(qAbs(w.meeting().elapsedCost() - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
+        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(w.totals1->timeValue->text(), CostFormat::durationText(total));
+        QCOMPARE(w.totals2->timeValue->text(), w.totals1->timeValue->text());
+        QCOMPARE(w.totals1->costValue->text(),
+                 QStringLiteral("\u20AC") +
+                     w.meeting().costFormat().number(w.meeting().elapsedCost()));
+        QCOMPARE(w.totals2->costValue->text(), w.totals1->costValue->text());
+        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().controlsDisabled());
         QVERIFY(!b.timerOn());
 
         // A second close hands nothing back again.
-        w.meeting.ElapsedSeconds = 0;
+        w.meeting().setElapsedSeconds(0);
         b.close();
         b.FormClose();
-        QCOMPARE(w.meeting.ElapsedSeconds, 0);
+        QCOMPARE(w.meeting().elapsedSeconds(), 0);
     }
 
     void closeBoxClosesLikeStop()
@@ -926,7 +927,7 @@ private slots:
         TDispFormB& b = startMeter(w);
         f.clock.advanceSeconds(3);
         QVERIFY(b.close());
-        QCOMPARE(w.meeting.ElapsedSeconds, 3);
+        QCOMPARE(w.meeting().elapsedSeconds(), 3);
         QVERIFY(w.isVisible());
     }
 
@@ -972,8 +973,8 @@ private slots:
         QCOMPARE(b.NG->cell(2, 0), QStringLiteral("100:00:07"));
         QCOMPARE(b.LabelATime->text(), QStringLiteral("101:00:07"));
         b.Button2Click();
-        QCOMPARE(w.meeting.ElapsedSeconds, 101 * 3600 + 7);
-        QCOMPARE(w.LabelTime->text(), QStringLiteral("101:00:07"));
+        QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
+        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("101:00:07"));
     }
 
     // ---- End to end -----------------------------------------------------------------
@@ -1002,8 +1003,8 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), c < 2 ? Qt::Key_Tab : Qt::Key_Return);
             }
         }
-        QCOMPARE(w.DS2->state(), Table::State::Browse);
-        QCOMPARE(column(*w.DS2, QStringLiteral("Item")),
+        QCOMPARE(w.meeting().agenda().state(), Table::State::Browse);
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("Welcome"), QStringLiteral("Figures")}));
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 60  (1:00)"));
         QVERIFY(w.CBAgenda->isChecked());
@@ -1011,7 +1012,7 @@ private slots:
 
         click(w.BtnStart2);
         QVERIFY(w.CBAgenda->isChecked());
-        TDispFormB& b = *w.DispFormB;
+        TDispFormB& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
         activateMeter(b);
@@ -1030,14 +1031,15 @@ private slots:
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{60, 120}));
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), (QVariantList{3.0, 6.0}));
-        QCOMPARE(w.meeting.ElapsedSeconds, 180);
-        QCOMPARE(w.meeting.ElapsedCost, 9.0);
-        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.LabelCost->text(), QStringLiteral("$9.00"));
-        QCOMPARE(w.LabelCost2->text(), QStringLiteral("$9.00"));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{60, 120}));
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")),
+                 (QVariantList{3.0, 6.0}));
+        QCOMPARE(w.meeting().elapsedSeconds(), 180);
+        QCOMPARE(w.meeting().elapsedCost(), 9.0);
+        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$9.00"));
+        QCOMPARE(w.totals2->costValue->text(), QStringLiteral("$9.00"));
         QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 60  (1:00)"));
     }
 };

@@ -180,8 +180,8 @@ private:
         if (!QTest::qWaitForWindowActive(&w))
             qWarning("main window not active");
         for (const QVariantList& r : rows)
-            addRow(*w.DS1, r);
-        w.DS1->first();
+            addRow(w.meeting().attendees(), r);
+        w.meeting().attendees().first();
         w.DBGrid1->setFocus();
         f.prompts.clear();
         return w;
@@ -197,11 +197,11 @@ private slots:
         w.BtnStart->setFocus(); // the focus is elsewhere when the user reaches for Insert
         navigate(w, DBNavigator::Insert);
 
-        QCOMPARE(w.DS1->state(), Table::State::Insert);
-        QCOMPARE(w.DS1->value(QStringLiteral("Checked")), QVariant(true));
-        QVERIFY(w.DS1->isNull(QStringLiteral("Name")));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
+        QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Name")));
         QVERIFY(gridHasFocus(w));
-        QCOMPARE(presentShown(w, w.DS1->recNo()), std::optional<bool>(true));
+        QCOMPARE(presentShown(w, w.meeting().attendees().recNo()), std::optional<bool>(true));
         QVERIFY(f.prompts.asked.isEmpty());
     }
 
@@ -213,10 +213,11 @@ private slots:
         clickButton(w.BtnSelect);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(w.DS1->recordCount(), 1);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
-                 QVariant(true));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
+            QVariant(true));
     }
 
     void postingAnEmptyNameFails_data()
@@ -242,20 +243,20 @@ private slots:
         else if (how == "enter")
             press(Qt::Key_Return);
         else if (how == "present")
-            clickCell(w, w.DS1->recNo(), PresentCol);
+            clickCell(w, w.meeting().attendees().recNo(), PresentCol);
         if (how == "away") {
             // Off to the currency box, then back to the navigator's Post,
             // which takes no focus of its own.
             QTest::mouseClick(w.CBCurrency, Qt::LeftButton);
             QVERIFY(!gridHasFocus(w));
-            QCOMPARE(w.DS1->state(), Table::State::Insert);
+            QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
             navigate(w, DBNavigator::Post);
         }
 
         QCOMPARE(f.prompts.errors(), QStringList{kRequired});
-        QCOMPARE(w.DS1->state(), Table::State::Insert);
-        QCOMPARE(w.DS1->recordCount(), 1);
-        QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 42.0);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 42.0);
         QVERIFY(gridHasFocus(w));
     }
 
@@ -277,27 +278,32 @@ private slots:
                                 {QStringLiteral("Bob"), 20.0, mark},
                                 {QStringLiteral("Cy"), 30.0, false}});
         const auto checked = [&] {
-            return storedValue(*w.DS1, QStringLiteral("Bob"), QStringLiteral("Checked"));
+            return storedValue(w.meeting().attendees(), QStringLiteral("Bob"),
+                               QStringLiteral("Checked"));
         };
 
-        clickCell(w, rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        clickCell(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob")), PresentCol);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
         QCOMPARE(checked(), QVariant(afterOneClick));
-        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
+        QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob"))),
                  std::optional<bool>(afterOneClick));
 
-        clickCell(w, rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol);
+        clickCell(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob")), PresentCol);
         QCOMPARE(checked(), QVariant(!afterOneClick));
-        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
+        QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob"))),
                  std::optional<bool>(!afterOneClick));
 
         // Nobody else was touched, on screen or in the table.
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
-                 QVariant(true));
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Cy"), QStringLiteral("Checked")),
-                 QVariant(false));
-        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Ann"))), std::optional<bool>(true));
-        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Cy"))), std::optional<bool>(false));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
+            QVariant(true));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Cy"), QStringLiteral("Checked")),
+            QVariant(false));
+        QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Ann"))),
+                 std::optional<bool>(true));
+        QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Cy"))),
+                 std::optional<bool>(false));
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
@@ -319,23 +325,26 @@ private slots:
         AppFixture f;
         TForm1& w =
             started(f, {{QStringLiteral("Ann"), 10.0, true}, {QStringLiteral("Bob"), 20.0, mark}});
-        w.DS1->last(); // Bob
+        w.meeting().attendees().last(); // Bob
         w.DBGrid1->setSelectedIndex(PresentCol);
         press(Qt::Key_Space);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Bob"), QStringLiteral("Checked")),
-                 QVariant(afterSpace));
-        QCOMPARE(presentShown(w, rowOf(*w.DS1, QStringLiteral("Bob"))),
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Bob"), QStringLiteral("Checked")),
+            QVariant(afterSpace));
+        QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob"))),
                  std::optional<bool>(afterSpace));
         QCOMPARE(w.DBGrid1->model()
-                     ->index(rowOf(*w.DS1, QStringLiteral("Bob")), PresentCol)
+                     ->index(rowOf(w.meeting().attendees(), QStringLiteral("Bob")), PresentCol)
                      .data(Qt::CheckStateRole),
                  QVariant(int(afterSpace ? Qt::Checked : Qt::Unchecked)));
         press(Qt::Key_Space);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Bob"), QStringLiteral("Checked")),
-                 QVariant(!afterSpace));
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
-                 QVariant(true));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Bob"), QStringLiteral("Checked")),
+            QVariant(!afterSpace));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
+            QVariant(true));
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A new row typed by keyboard alone: Tab to "Present", Space posts it.
@@ -346,11 +355,12 @@ private slots:
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(w.DS1->recordCount(), 3);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().recordCount(), 3);
         QCOMPARE(w.DBGrid1->dbColumn(PresentCol).width, 56); // the after-post handler ran
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zoe"), QStringLiteral("Checked")),
-                 QVariant(false));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Zoe"), QStringLiteral("Checked")),
+            QVariant(false));
     }
 
     void clickOnPresentOfANewRowPostsIt()
@@ -360,14 +370,15 @@ private slots:
         navigate(w, DBNavigator::Insert);
         w.DBGrid1->setSelectedIndex(NameCol);
         type(QStringLiteral("Zoe"));
-        clickCell(w, w.DS1->recNo(), PresentCol);
+        clickCell(w, w.meeting().attendees().recNo(), PresentCol);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().recordCount(), 2);
         // It started present; the click made it absent.
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zoe"), QStringLiteral("Checked")),
-                 QVariant(false));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Zoe"), QStringLiteral("Checked")),
+            QVariant(false));
     }
 
     void presentCannotBeTyped()
@@ -384,9 +395,10 @@ private slots:
         press(Qt::Key_Delete);
         press(Qt::Key_Backspace);
         QVERIFY(!w.DBGrid1->cellEditor());
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Checked")),
-                 QVariant(true));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
+            QVariant(true));
 
         // Back to "Hourly Cost": editing is possible again.
         press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -394,8 +406,9 @@ private slots:
         QVERIFY(w.DBGrid1->model()->flags(w.DBGrid1->currentIndex()) & Qt::ItemIsEditable);
         type(QStringLiteral("33"));
         press(Qt::Key_Return);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
-                 QVariant(33.0));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Rate")),
+            QVariant(33.0));
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
@@ -429,7 +442,7 @@ private slots:
             if (!s.click.isEmpty())
                 clickTitle(w, s.click);
             const QString bold = s.click.isEmpty() ? QStringLiteral("Attendee") : s.click;
-            QCOMPARE(w.DS1->indexName(), s.index);
+            QCOMPARE(w.meeting().attendees().indexName(), s.index);
             for (int c = 0; c < w.DBGrid1->columnCountDb(); ++c) {
                 const QString title = w.DBGrid1->dbColumn(c).title;
                 QCOMPARE(w.DBGrid1->dbColumn(c).titleFont.bold(), title == bold);
@@ -439,7 +452,7 @@ private slots:
                     QCOMPARE(headerFont.value<QFont>().bold(), title == bold);
             }
             QStringList names = shownNames(w);
-            QCOMPARE(storedNames(*w.DS1), names);
+            QCOMPARE(storedNames(w.meeting().attendees()), names);
             if (s.index == "DS1Checked") {
                 // One group, then the other, each by name; the descending order is its reverse.
                 QCOMPARE(names.size(), 4);
@@ -495,17 +508,17 @@ private slots:
 
         QCOMPARE(f.prompts.errors(), errors);
         if (errors.isEmpty()) {
-            QCOMPARE(w.DS1->state(), Table::State::Browse);
-            QCOMPARE(w.DS1->indexName(), QStringLiteral("DS1Rate"));
+            QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+            QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Rate"));
             QVERIFY(w.DBGrid1->dbColumn(RateCol).titleFont.bold());
         } else {
             // Nothing sorted; the row waits for its name.
-            QCOMPARE(w.DS1->state(), Table::State::Insert);
-            QCOMPARE(w.DS1->indexName(), QStringLiteral("DS1Name"));
+            QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+            QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Name"));
             QVERIFY(w.DBGrid1->dbColumn(NameCol).titleFont.bold());
             QVERIFY(!w.DBGrid1->dbColumn(RateCol).titleFont.bold());
         }
-        QCOMPARE(storedNames(*w.DS1), names);
+        QCOMPARE(storedNames(w.meeting().attendees()), names);
     }
 
     void presentColumnWidthFollowsTheRowCount()
@@ -515,7 +528,7 @@ private slots:
         const auto width = [&] { return w.DBGrid1->dbColumn(PresentCol).width; };
         const auto shownWidth = [&] { return w.DBGrid1->columnWidth(PresentCol); };
 
-        addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         QCOMPARE(width(), 72);
         QCOMPARE(shownWidth(), 72);
 
@@ -523,7 +536,7 @@ private slots:
         navigate(w, DBNavigator::Insert);
         type(QStringLiteral("Bob"));
         press(Qt::Key_Return);
-        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().recordCount(), 2);
         QCOMPARE(width(), 56);
         QCOMPARE(shownWidth(), 56);
 
@@ -532,16 +545,16 @@ private slots:
         navigate(w, DBNavigator::Delete);
         QCOMPARE(f.prompts.texts(), QStringList{"Delete record?"});
         QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
-        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().recordCount(), 2);
         QCOMPARE(width(), 56);
 
         navigate(w, DBNavigator::Delete);
-        QCOMPARE(w.DS1->recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().recordCount(), 1);
         QCOMPARE(width(), 72);
         QCOMPARE(shownWidth(), 72);
 
         navigate(w, DBNavigator::Delete);
-        QCOMPARE(w.DS1->recordCount(), 0);
+        QCOMPARE(w.meeting().attendees().recordCount(), 0);
         QCOMPARE(width(), 72);
         QVERIFY(f.prompts.errors().isEmpty());
     }
@@ -567,15 +580,13 @@ private slots:
             rows.append({QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i % 4,
                          marks[i % 3]});
         TForm1& w = started(f, rows);
-        w.DS1->setIndexName(index);
-        QStringList before = storedNames(*w.DS1);
+        w.meeting().attendees().setIndexName(index);
+        QStringList before = storedNames(w.meeting().attendees());
 
         QStringList posted;
-        const auto bound = w.DS1->afterPost;
-        w.DS1->afterPost = [&](Table& t) {
-            posted << t.value(QStringLiteral("Name")).toString();
-            bound(t);
-        };
+        AttendeeList& attendees = w.meeting().attendees();
+        QObject::connect(&attendees, &Table::recordPosted, &attendees,
+                         [&] { posted << attendees.value(QStringLiteral("Name")).toString(); });
         clickButton(present ? w.BtnSelect : w.BtnClear);
 
         QVERIFY(f.prompts.errors().isEmpty());
@@ -583,15 +594,16 @@ private slots:
         posted.sort();
         before.sort();
         QCOMPARE(posted, before);
-        QStringList after = storedNames(*w.DS1);
+        QStringList after = storedNames(w.meeting().attendees());
         after.sort();
         QCOMPARE(after, before);
-        for (int r = 0; r < w.DS1->recordCount(); ++r)
-            QCOMPARE(w.DS1->valueAt(r, w.DS1->fieldIndex(QStringLiteral("Checked"))),
+        for (int r = 0; r < w.meeting().attendees().recordCount(); ++r)
+            QCOMPARE(w.meeting().attendees().valueAt(
+                         r, w.meeting().attendees().fieldIndex(QStringLiteral("Checked"))),
                      QVariant(present));
-        QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
+        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
         // The grid is bound again and shows the new marks.
-        QCOMPARE(w.DBGrid1->dataSource(), w.DS1);
+        QCOMPARE(w.DBGrid1->dataSource(), &w.meeting().attendees());
         QCOMPARE(presentShown(w, 0), std::optional<bool>(present));
         QCOMPARE(w.DBGrid1->dbColumn(PresentCol).width, 56);
     }
@@ -605,13 +617,14 @@ private slots:
         press(Qt::Key_Return);
 
         QCOMPARE(f.prompts.errors(), QStringList{"'abc' is not a valid floating point value"});
-        QCOMPARE(w.DS1->state(), Table::State::Edit);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Edit);
         QVERIFY(gridHasFocus(w));
 
         press(Qt::Key_Escape);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
-                 QVariant(10.0));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Rate")),
+            QVariant(10.0));
         QCOMPARE(f.prompts.errors().size(), 1);
     }
 
@@ -633,8 +646,9 @@ private slots:
         QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
         items[decimals]->trigger();
         QCOMPARE(shown(w, 0, RateCol), text);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
-                 QVariant(25.0));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Rate")),
+            QVariant(25.0));
     }
 
     void nameIsCutAtThirtyCharacters()
@@ -648,8 +662,8 @@ private slots:
         press(Qt::Key_Return);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.DS1->recordCount(), 1);
-        QCOMPARE(storedNames(*w.DS1), QStringList{longName.left(30)});
+        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(storedNames(w.meeting().attendees()), QStringList{longName.left(30)});
     }
 
     void keyboardWorksLikeADataGrid()
@@ -660,37 +674,40 @@ private slots:
 
         // Down on the last row starts a new attendee, present from the start.
         press(Qt::Key_Down);
-        QCOMPARE(w.DS1->state(), Table::State::Insert);
-        QCOMPARE(w.DS1->value(QStringLiteral("Checked")), QVariant(true));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         type(QStringLiteral("Zed"));
         press(Qt::Key_Tab);
         QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
         type(QStringLiteral("40.5"));
         press(Qt::Key_Return);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(storedNames(*w.DS1), (QStringList{"Ann", "Zed"}));
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zed"), QStringLiteral("Rate")),
-                 QVariant(40.5));
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Zed"), QStringLiteral("Checked")),
-                 QVariant(true));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(storedNames(w.meeting().attendees()), (QStringList{"Ann", "Zed"}));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Zed"), QStringLiteral("Rate")),
+            QVariant(40.5));
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Zed"), QStringLiteral("Checked")),
+            QVariant(true));
 
         // Escape drops a change.
-        w.DS1->gotoBookmark(w.DS1->bookmarks().first());
+        w.meeting().attendees().gotoBookmark(w.meeting().attendees().bookmarks().first());
         w.DBGrid1->setSelectedIndex(NameCol);
         type(QStringLiteral("Xavier"));
-        QCOMPARE(w.DS1->state(), Table::State::Edit);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Edit);
         press(Qt::Key_Escape);
         press(Qt::Key_Escape);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(storedNames(*w.DS1), (QStringList{"Ann", "Zed"}));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(storedNames(w.meeting().attendees()), (QStringList{"Ann", "Zed"}));
 
         // Leaving the row posts it.
         w.DBGrid1->setSelectedIndex(RateCol);
         type(QStringLiteral("12"));
         press(Qt::Key_Down);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
-        QCOMPARE(storedValue(*w.DS1, QStringLiteral("Ann"), QStringLiteral("Rate")),
-                 QVariant(12.0));
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(
+            storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Rate")),
+            QVariant(12.0));
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
@@ -720,11 +737,11 @@ private slots:
         QFETCH(double, sum);
         AppFixture f;
         TForm1& w = started(f, rows);
-        const long double got = w.presentRateSum();
+        const long double got = w.meeting().attendees().presentCostPerHour();
         QVERIFY2(got == static_cast<long double>(sum),
                  qPrintable(QString::number(double(got), 'g', 17)));
-        QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
-        QCOMPARE(w.DBGrid1->dataSource(), w.DS1);
+        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+        QCOMPARE(w.DBGrid1->dataSource(), &w.meeting().attendees());
     }
 };
 

@@ -23,7 +23,7 @@ TDispFormB& startMeter(TForm1& w)
 {
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.DispFormB;
+    TDispFormB& b = *w.agendaMeter();
     if (!activateMeter(b))
         QTest::qFail("the agenda meter did not begin its run", __FILE__, __LINE__);
     return b;
@@ -137,8 +137,8 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         w.BudgetWarnings1->setChecked(warnings);
-        addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), budget});
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), budget});
         TDispFormB& b = startMeter(w);
         const QColor compactPlain = b.LabelTime->palette().color(QPalette::WindowText);
         f.clock.advanceSeconds(seconds);
@@ -162,8 +162,8 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 1});
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 1});
         TDispFormB& b = startMeter(w);
         f.clock.advanceSeconds(47);
         b.Timer1Timer();
@@ -185,10 +185,10 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 10, 0, 0.0});
-        addRow(*w.DS2, {2, QStringLiteral("Budget"), 1, 70, 1.17});
-        addRow(*w.DS2, {3, QStringLiteral("Other"), 60, 0, 0.0});
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10, 0, 0.0});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 1, 70, 1.17});
+        addRow(w.meeting().agenda(), {3, QStringLiteral("Other"), 60, 0, 0.0});
         TDispFormB& b = startMeter(w);
         QCOMPARE(cellLook(*b.NG, 2, 1), Look::Red); // carried 70 s over a 1-minute budget
         QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);

@@ -63,7 +63,7 @@ void TestDesktop::ctrlQQuitsLikeExit()
     AppFixture f;
     TForm1& w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    addRow(*w.DS1, {QStringLiteral("Ada"), 60.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 60.0, true});
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!w.isVisible());
     // The same path as Exit: the meeting and the settings are written.
@@ -80,7 +80,7 @@ void TestDesktop::ctrlShiftSSavesAs()
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QVERIFY(f.prompts.dialogs.first().save);
-    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly.kq"))));
 }
 

@@ -70,10 +70,10 @@ QList<QStringList> parseDelimited(const QString& text, QChar sep)
 // without a rate do not count.
 void addAttendees(TForm1& w)
 {
-    addRow(*w.DS1, {QStringLiteral("Ann"), 100.0, true});
-    addRow(*w.DS1, {QStringLiteral("Bob"), 25.0, true});
-    addRow(*w.DS1, {QStringLiteral("Cy"), 70.0, false});
-    addRow(*w.DS1, {QStringLiteral("Dee"), QVariant(), true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 100.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 25.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Cy"), 70.0, false});
+    addRow(w.meeting().attendees(), {QStringLiteral("Dee"), QVariant(), true});
 }
 
 // Exports to the named file in the program folder; returns the file's bytes.
@@ -165,8 +165,8 @@ void TestExport::resultRows_data()
                                    << QByteArray("Q&A,1,00:00:01,2,0.0001");
     QTest::newRow("100 hours") << QVariantList{7, QStringLiteral("Marathon"), 6000, 360000, 0.0}
                                << 2
-                               << QByteArray("Marathon,6000,") + TForm1::TimeText(360000).toUtf8() +
-                                      ",12500,0.00";
+                               << QByteArray("Marathon,6000,") +
+                                      CostFormat::durationText(360000).toUtf8() + ",12500,0.00";
 }
 
 void TestExport::resultRows()
@@ -177,10 +177,10 @@ void TestExport::resultRows()
     AppFixture f;
     TForm1& w = f.start();
     addAttendees(w);
-    addRow(*w.DS2, row);
+    addRow(w.meeting().agenda(), row);
     QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
     items[decimals]->trigger();
-    QCOMPARE(w.meeting.Decimals, decimals);
+    QCOMPARE(w.meeting().decimals(), decimals);
 
     const QByteArray expected = line.isEmpty() ? kHeading : kHeading + line + "\r\n";
     QCOMPARE(exportTo(f, w, QStringLiteral("out.csv")), expected);
@@ -198,10 +198,10 @@ void TestExport::budgetCostRoundsHalfToEven()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addAttendees(w);                                      // 125 an hour
-    addRow(*w.DS2, {1, QStringLiteral("a"), 30, 0, 0.0}); // 62.5
-    addRow(*w.DS2, {2, QStringLiteral("b"), 18, 0, 0.0}); // 37.5
-    addRow(*w.DS2, {3, QStringLiteral("c"), 1, 0, 0.0});  // 2.083..
+    addAttendees(w);                                                    // 125 an hour
+    addRow(w.meeting().agenda(), {1, QStringLiteral("a"), 30, 0, 0.0}); // 62.5
+    addRow(w.meeting().agenda(), {2, QStringLiteral("b"), 18, 0, 0.0}); // 37.5
+    addRow(w.meeting().agenda(), {3, QStringLiteral("c"), 1, 0, 0.0});  // 2.083..
     const QByteArray out = exportTo(f, w, QStringLiteral("r.csv"));
     QCOMPARE(out, kHeading + "a,30,00:00:00,62,0.00\r\n"
                              "b,18,00:00:00,38,0.00\r\n"
@@ -212,8 +212,8 @@ void TestExport::noAttendeePresentGivesZeroBudgetCosts()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 100.0, false});
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 100.0, false});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     QCOMPARE(exportTo(f, w, QStringLiteral("r.csv")), kHeading + "Opening,30,00:12:34,0,81.20\r\n");
 }
 
@@ -247,7 +247,7 @@ void TestExport::separatorComesFromTheFinalName()
     AppFixture f;
     TForm1& w = f.start();
     addAttendees(w);
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     f.prompts.fileNames = {f.path(name)};
     w.ExportAgendaTimes1->trigger();
     const QStringList heading = AgendaText::headings();
@@ -277,9 +277,9 @@ void TestExport::valuesHoldingTheSeparatorAreQuoted()
     TForm1& w = f.start();
     addAttendees(w);
     const QString tricky = QStringLiteral("Budget, \"final\"\treview");
-    addRow(*w.DS2, {1, tricky, 30, 754, 1234.5});
-    addRow(*w.DS2, {2, QStringLiteral("Two\r\nlines"), 1, 0, 0.0});
-    addRow(*w.DS2, {3, QStringLiteral("Plain"), 2, 0, 0.0});
+    addRow(w.meeting().agenda(), {1, tricky, 30, 754, 1234.5});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("Two\r\nlines"), 1, 0, 0.0});
+    addRow(w.meeting().agenda(), {3, QStringLiteral("Plain"), 2, 0, 0.0});
     const QString text = QString::fromUtf8(exportTo(f, w, name));
     const QList<QStringList> records = parseDelimited(text, separator[0]);
     QCOMPARE(records.size(), 4);
@@ -302,7 +302,7 @@ void TestExport::exportIsUtf8()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS2, {1, QStringLiteral("Café ☕ 議題"), 1, 0, 0.0});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Café ☕ 議題"), 1, 0, 0.0});
     const QByteArray out = exportTo(f, w, QStringLiteral("u.csv"));
     QVERIFY(out.endsWith(QStringLiteral("Café ☕ 議題,1,00:00:00,0,0.00\r\n").toUtf8()));
     QVERIFY(!out.startsWith("\xEF\xBB\xBF"));
@@ -313,7 +313,7 @@ void TestExport::cancelWritesNothingAndShowsNoBox()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     const QStringList before = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
     f.prompts.fileNames = {QString()};
     w.ExportAgendaTimes1->trigger();
@@ -326,7 +326,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     // A file where a folder should be: no file can be created under it, whoever runs the test.
     f.writeFile(QStringLiteral("plain.txt"), "x");
     const QString target = f.path(QStringLiteral("plain.txt/out.csv"));
@@ -354,9 +354,10 @@ void TestExport::clipboardTable()
     AppFixture f;
     TForm1& w = f.start();
     addAttendees(w);
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    addRow(*w.DS2, {2, QStringLiteral("A much longer agenda item"), 120, 7200, 1234.5});
-    addRow(*w.DS2, {3, QVariant(), QVariant(), 0, 0.0}); // no line
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(w.meeting().agenda(),
+           {2, QStringLiteral("A much longer agenda item"), 120, 7200, 1234.5});
+    addRow(w.meeting().agenda(), {3, QVariant(), QVariant(), 0, 0.0}); // no line
     QCOMPARE(
         copyToClipboard(w),
         QStringLiteral(
@@ -373,7 +374,7 @@ void TestExport::clipboardHoldsEveryRow()
     AppFixture f;
     TForm1& w = f.start();
     for (int i = 1; i <= 60; ++i)
-        addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), i, 0, 0.0});
+        addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), i, 0, 0.0});
     const QStringList lines = copyToClipboard(w).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 2 + 60 + 1);
     QVERIFY(lines[2].startsWith(QStringLiteral("Item 1 ")));
@@ -387,21 +388,21 @@ void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
     TForm1& w = f.start();
     addAttendees(w);
     for (int i = 1; i <= 3; ++i)
-        addRow(*w.DS2, {i, QStringLiteral("Item %1").arg(i), i, 0, 0.0});
+        addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), i, 0, 0.0});
     for (int pass = 0; pass < 2; ++pass) {
-        w.DS1->first();
-        w.DS2->first();
+        w.meeting().attendees().first();
+        w.meeting().agenda().first();
         if (pass == 0)
             exportTo(f, w, QStringLiteral("x.csv"));
         else
             copyToClipboard(w);
-        QCOMPARE(w.DS2->recNo(), w.DS2->recordCount() - 1);
-        QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
-        QCOMPARE(w.DBGrid1->dataSource(), w.DS1);
-        QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
-        QVERIFY(!w.DS1->controlsDisabled());
-        QVERIFY(!w.DS2->controlsDisabled());
-        QCOMPARE(w.DS2->recordCount(), 3);
+        QCOMPARE(w.meeting().agenda().recNo(), w.meeting().agenda().recordCount() - 1);
+        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+        QCOMPARE(w.DBGrid1->dataSource(), &w.meeting().attendees());
+        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().attendees().controlsDisabled());
+        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QCOMPARE(w.meeting().agenda().recordCount(), 3);
     }
 }
 

@@ -53,14 +53,14 @@ TDispForm& startSimpleMeter(TForm1& w)
 {
     w.PageControl1->setCurrentWidget(w.Attendees);
     click(w.BtnStart);
-    return *w.DispForm;
+    return *w.simpleMeter();
 }
 
 TDispFormB& startAgendaMeter(TForm1& w)
 {
     w.PageControl1->setCurrentWidget(w.Agenda);
     click(w.BtnStart2);
-    return *w.DispFormB;
+    return *w.agendaMeter();
 }
 
 } // namespace
@@ -160,9 +160,9 @@ void FaultsTest::simpleMeterClockJumps()
 
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
-    w.meeting.ElapsedSeconds = 600;
-    w.meeting.ElapsedCost = 600;
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
+    w.meeting().setElapsedSeconds(600);
+    w.meeting().setElapsedCost(600);
     TDispForm& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
     QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
@@ -190,12 +190,12 @@ void FaultsTest::simpleMeterClockJumps()
 
     QVERIFY(!m.isVisible());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.meeting.ElapsedSeconds, finalSeconds);
-    QCOMPARE(w.meeting.ElapsedCost, double(finalSeconds));
-    QCOMPARE(w.LabelTime->text(), finalTime);
-    QCOMPARE(w.LabelTime2->text(), finalTime);
-    QCOMPARE(w.LabelCost->text(), finalCost + QStringLiteral(" $"));
-    QCOMPARE(w.LabelCost2->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(w.meeting().elapsedSeconds(), finalSeconds);
+    QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
+    QCOMPARE(w.totals1->timeValue->text(), finalTime);
+    QCOMPARE(w.totals2->timeValue->text(), finalTime);
+    QCOMPARE(w.totals1->costValue->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(w.totals2->costValue->text(), finalCost + QStringLiteral(" $"));
 }
 
 void FaultsTest::agendaMeterClockJumps()
@@ -209,9 +209,9 @@ void FaultsTest::agendaMeterClockJumps()
 
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 600, 600.0});
-    addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 0, 0.0});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 600, 600.0});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
     TDispFormB& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("00:10:00"));
@@ -242,14 +242,16 @@ void FaultsTest::agendaMeterClockJumps()
 
     QVERIFY(!b.isVisible());
     QVERIFY(w.isVisible());
-    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{finalSeconds, 0}));
-    QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost"))[0].toDouble(), double(finalSeconds));
-    QCOMPARE(w.meeting.ElapsedSeconds, finalSeconds);
-    QCOMPARE(w.meeting.ElapsedCost, double(finalSeconds));
-    QCOMPARE(w.LabelTime->text(), finalTime);
-    QCOMPARE(w.LabelTime2->text(), finalTime);
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("$") + finalCost);
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("$") + finalCost);
+    QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
+             (QVariantList{finalSeconds, 0}));
+    QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost"))[0].toDouble(),
+             double(finalSeconds));
+    QCOMPARE(w.meeting().elapsedSeconds(), finalSeconds);
+    QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
+    QCOMPARE(w.totals1->timeValue->text(), finalTime);
+    QCOMPARE(w.totals2->timeValue->text(), finalTime);
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$") + finalCost);
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("$") + finalCost);
 }
 
 // The clock goes back an hour and the user moves to the next item before the
@@ -260,9 +262,9 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 0, 0.0});
-    addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 0, 0.0});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
     TDispFormB& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
 
@@ -285,11 +287,11 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     // Forward an hour and straight to Stop: booked and shown alike.
     f.clock.advanceSeconds(kHour);
     click(b.Button2);
-    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
-    QCOMPARE(w.meeting.ElapsedSeconds, 7195);
-    QCOMPARE(w.meeting.ElapsedCost, 7195.0);
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("01:59:55"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("$7,195.00"));
+    QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
+    QCOMPARE(w.meeting().elapsedSeconds(), 7195);
+    QCOMPARE(w.meeting().elapsedCost(), 7195.0);
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("01:59:55"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$7,195.00"));
 }
 
 // Carried figures from files that together hold more seconds than a count can:
@@ -299,12 +301,12 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), kHour, true});
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 2'000'000'000, 1.0});
-    addRow(*w.DS2, {2, QStringLiteral("Figures"), 45, 2'000'000'000, 2.0});
-    w.meeting.SimpleTimerUsed = true;
-    w.meeting.ElapsedSeconds = 2'000'000'000;
-    w.meeting.ElapsedCost = 4;
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 2'000'000'000, 1.0});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 2'000'000'000, 2.0});
+    w.meeting().setSimpleTimerUsed(true);
+    w.meeting().setElapsedSeconds(2'000'000'000);
+    w.meeting().setElapsedCost(4);
     f.prompts.answers = {Prompts::Yes};
     TDispFormB& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
@@ -317,9 +319,10 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     QCOMPARE(b.LabelATime->text(), QStringLiteral("596523:14:07"));
     click(b.Button2);
 
-    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{INT_MAX, 2'000'000'000}));
-    QCOMPARE(w.meeting.ElapsedSeconds, INT_MAX);
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("596523:14:07"));
+    QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
+             (QVariantList{INT_MAX, 2'000'000'000}));
+    QCOMPARE(w.meeting().elapsedSeconds(), INT_MAX);
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("596523:14:07"));
 }
 
 // ---- Thirty hours -----------------------------------------------------------------------
@@ -363,9 +366,9 @@ void runThirtyHours(AppFixture& f, const QString& how, Tick tick, Click pauseOrR
 
 void addThreeAttendees(TForm1& w)
 {
-    addRow(*w.DS1, {QStringLiteral("Ann"), 30.0, true});
-    addRow(*w.DS1, {QStringLiteral("Bob"), 45.5, true});
-    addRow(*w.DS1, {QStringLiteral("Carl"), 100.0, false});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 30.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 45.5, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Carl"), 100.0, false});
 }
 
 // The cost of a number of seconds at 75.5 an hour.
@@ -396,12 +399,12 @@ void FaultsTest::simpleMeterThirtyHours()
     QCOMPARE(m.LabelTime->text(), QStringLiteral("30:00:07"));
     click(m.Button2);
 
-    QCOMPARE(w.meeting.ElapsedSeconds, 108007);
-    QCOMPARE(w.meeting.ElapsedCost, costOf(108007));
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.LabelTime2->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("2,265.15 $"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(w.meeting().elapsedSeconds(), 108007);
+    QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("2,265.15 $"));
 
     // Saved, the meeting's seconds are exact in its totals file.
     w.Save1->trigger();
@@ -415,8 +418,8 @@ void FaultsTest::agendaMeterThirtyHours()
     AppFixture f;
     TForm1& w = f.start();
     addThreeAttendees(w);
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 600, 0, 0.0});
-    addRow(*w.DS2, {2, QStringLiteral("Closing"), 5, 0, 0.0});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 600, 0, 0.0});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("Closing"), 5, 0, 0.0});
     TDispFormB& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
     QCOMPARE(double(b.RateSum), 75.5);
@@ -436,16 +439,16 @@ void FaultsTest::agendaMeterThirtyHours()
     QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.15"));
     click(b.Button2);
 
-    QCOMPARE(column(*w.DS2, QStringLiteral("BaseTime")), (QVariantList{108000, 7}));
-    const QVariantList costs = column(*w.DS2, QStringLiteral("BaseCost"));
+    QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{108000, 7}));
+    const QVariantList costs = column(w.meeting().agenda(), QStringLiteral("BaseCost"));
     QCOMPARE(costs[0].toDouble(), 2265.0);
     QCOMPARE(costs[1].toDouble(), costOf(7));
-    QCOMPARE(w.meeting.ElapsedSeconds, 108007);
-    QCOMPARE(w.meeting.ElapsedCost, costOf(108007));
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.LabelTime2->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("$2,265.15"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("$2,265.15"));
+    QCOMPARE(w.meeting().elapsedSeconds(), 108007);
+    QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$2,265.15"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("$2,265.15"));
 }
 
 // ---- The program's folder gone ------------------------------------------------------------
@@ -460,10 +463,10 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
     QTemporaryDir elsewhere;
     AppFixture f;
     TForm1& w = f.start();
-    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("default.kq")));
-    addRow(*w.DS1, {QStringLiteral("Ann"), 30.0, true});
-    w.meeting.ElapsedSeconds = 754;
-    w.meeting.ElapsedCost = 81.2;
+    QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 30.0, true});
+    w.meeting().setElapsedSeconds(754);
+    w.meeting().setElapsedCost(81.2);
     QVERIFY(QDir(f.dir.path()).removeRecursively());
 
     f.prompts.choices = {QStringLiteral("Cancel")};
@@ -478,8 +481,8 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
                           QStringLiteral("Cancel")}));
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.DS1->recordCount(), 1);
-    QCOMPARE(w.meeting.ElapsedSeconds, 754);
+    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().elapsedSeconds(), 754);
 
     const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));
     f.prompts.clear();
@@ -565,11 +568,11 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     };
     // What a reopened meeting holds: its totals, the carried item and both tables' money.
     auto holds = [](TForm1& w, int seconds, double cost) {
-        QCOMPARE(w.meeting.ElapsedSeconds, seconds);
-        QCOMPARE(w.meeting.ElapsedCost, cost);
-        QCOMPARE(double(w.meeting.ItemCost[3]), 0.07);
-        QCOMPARE(column(*w.DS1, QStringLiteral("Rate")), QVariantList{1234.5});
-        QCOMPARE(column(*w.DS2, QStringLiteral("BaseCost")), QVariantList{12.34});
+        QCOMPARE(w.meeting().elapsedSeconds(), seconds);
+        QCOMPARE(w.meeting().elapsedCost(), cost);
+        QCOMPARE(double(w.meeting().totals().itemCost[3]), 0.07);
+        QCOMPARE(column(w.meeting().attendees(), QStringLiteral("Rate")), QVariantList{1234.5});
+        QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")), QVariantList{12.34});
     };
     // 1234.50 an hour for 72 seconds is 24.69.
     auto run72Seconds = [&f](TForm1& w) {
@@ -584,12 +587,20 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     QVERIFY2(region.enter(writer, writerC), writerC.constData());
     {
         TForm1& w = f.start();
-        addRow(*w.DS1, {QStringLiteral("Ann"), 1234.5, true});
-        addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 90, 12.34});
-        w.meeting.ItemSeconds[3] = 45;
-        w.meeting.ItemCost[3] = 0.07L;
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 1234.5, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 90, 12.34});
+        {
+            MeetingTotals t = w.meeting().totals();
+            t.itemSeconds[3] = 45;
+            w.meeting().setTotals(t);
+        }
+        {
+            MeetingTotals t = w.meeting().totals();
+            t.itemCost[3] = 0.07L;
+            w.meeting().setTotals(t);
+        }
         run72Seconds(w);
-        QCOMPARE(w.meeting.ElapsedCost, 24.69);
+        QCOMPARE(w.meeting().elapsedCost(), 24.69);
         f.exit();
         QCOMPARE(costLine(), writtenCost);
     }
@@ -601,8 +612,8 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
         if (QTest::currentTestFailed())
             return;
         run72Seconds(w);
-        QCOMPARE(w.meeting.ElapsedCost, 49.38);
-        QCOMPARE(w.LabelCost->text(), readerShown);
+        QCOMPARE(w.meeting().elapsedCost(), 49.38);
+        QCOMPARE(w.totals1->costValue->text(), readerShown);
         f.exit();
         QCOMPARE(costLine(), readerCost);
     }

@@ -366,17 +366,25 @@ void TestFiles::saveWritesTheThreeFiles()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    w.meeting.ElapsedSeconds = 754;
-    w.meeting.ElapsedCost = 81.2;
-    w.meeting.ItemSeconds[3] = 9;
-    w.meeting.ItemCost[3] = 2.5L;
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    w.meeting().setElapsedSeconds(754);
+    w.meeting().setElapsedCost(81.2);
+    {
+        MeetingTotals t = w.meeting().totals();
+        t.itemSeconds[3] = 9;
+        w.meeting().setTotals(t);
+    }
+    {
+        MeetingTotals t = w.meeting().totals();
+        t.itemCost[3] = 2.5L;
+        w.meeting().setTotals(t);
+    }
     f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
     w.SaveAs1->trigger();
     QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
 
-    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
     const auto& d = f.prompts.dialogs;
     QCOMPARE(d.size(), 1);
     QVERIFY(d[0].save);
@@ -406,8 +414,8 @@ void TestFiles::saveWritesAMainNameWithoutExtension()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
-    w.meeting.CurrentFile = f.path(QStringLiteral("Weekly"));
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
+    w.meeting().setFileName(f.path(QStringLiteral("Weekly")));
     w.Save1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly"))));
@@ -436,7 +444,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
     const QString mainFile = f.path(QStringLiteral("Weekly.kq"));
     writeSet(mainFile, {QStringLiteral("Old")}, {QStringLiteral("Old item")}, "1\r\n2\r\n");
     TForm1& w = f.start({mainFile});
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Old")});
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Old")});
     const QByteArray oldMain = f.readFile(QStringLiteral("Weekly.kq"));
     const QByteArray oldAgenda = f.readFile(QStringLiteral("Weekly.k1"));
 
@@ -444,9 +452,9 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
     QVERIFY(QFile::remove(f.path(blocked)));
     QVERIFY(QDir(f.dir.path()).mkdir(blocked));
 
-    addRow(*w.DS1, {QStringLiteral("New"), 1.0, true});
-    addRow(*w.DS2, {2, QStringLiteral("New item"), 5, 0, 0.0});
-    w.meeting.ElapsedSeconds = 99;
+    addRow(w.meeting().attendees(), {QStringLiteral("New"), 1.0, true});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("New item"), 5, 0, 0.0});
+    w.meeting().setElapsedSeconds(99);
     w.Save1->trigger();
 
     const QStringList errs = f.prompts.errors();
@@ -460,8 +468,9 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
     if (blocked != QLatin1String("Weekly.k2"))
         QCOMPARE(f.readFile(QStringLiteral("Weekly.k2")), QByteArray("1\r\n2\r\n"));
     // The meeting is still open as it was.
-    QCOMPARE(names(*w.DS1), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
-    QCOMPARE(w.meeting.CurrentFile, mainFile);
+    QCOMPARE(names(w.meeting().attendees()),
+             (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
+    QCOMPARE(w.meeting().fileName(), mainFile);
 }
 
 void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
@@ -469,11 +478,11 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     AppFixture f;
     TForm1& w = f.start();
     QVERIFY(f.prompts.asked.isEmpty());
-    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("default.kq")));
-    QVERIFY(w.DS1->active());
-    QVERIFY(w.DS2->active());
-    QCOMPARE(w.DS1->recordCount(), 0);
-    QCOMPARE(w.DS2->recordCount(), 0);
+    QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
+    QVERIFY(w.meeting().attendees().active());
+    QVERIFY(w.meeting().agenda().active());
+    QCOMPARE(w.meeting().attendees().recordCount(), 0);
+    QCOMPARE(w.meeting().agenda().recordCount(), 0);
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
 
     // A set whose agenda file was never written opens with an empty agenda.
@@ -483,28 +492,32 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     f.prompts.fileNames = {other};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Bea")});
-    QCOMPARE(w.DS2->recordCount(), 0);
-    QCOMPARE(w.meeting.CurrentFile, other);
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Bea")});
+    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().fileName(), other);
 }
 
 void TestFiles::totalsFileOfTwoLinesThroughOpen()
 {
     AppFixture f;
     TForm1& w = f.start();
-    w.meeting.ItemSeconds[5] = 77;
+    {
+        MeetingTotals t = w.meeting().totals();
+        t.itemSeconds[5] = 77;
+        w.meeting().setTotals(t);
+    }
     const QString mainFile = f.path(QStringLiteral("Two.kq"));
     writeSet(mainFile, {QStringLiteral("Ann")}, {}, "3725\r\n12.5\r\n");
     f.prompts.fileNames = {mainFile};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting.ElapsedSeconds, 3725);
-    QCOMPARE(w.meeting.ElapsedCost, 12.5);
-    QCOMPARE(w.meeting.ItemSeconds[5], 0); // a totals file that is there sets every pair
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("01:02:05"));
-    QCOMPARE(w.LabelTime2->text(), QStringLiteral("01:02:05"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 $"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(w.meeting().elapsedSeconds(), 3725);
+    QCOMPARE(w.meeting().elapsedCost(), 12.5);
+    QCOMPARE(w.meeting().totals().itemSeconds[5], 0); // a totals file that is there sets every pair
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("12.50 $"));
 }
 
 void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
@@ -521,12 +534,12 @@ void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
 
     f.prompts.fileNames = {a};
     w.Open1->trigger();
-    QCOMPARE(w.meeting.ElapsedSeconds, 10);
+    QCOMPARE(w.meeting().elapsedSeconds(), 10);
     f.prompts.fileNames = {b};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting.ElapsedSeconds, 0);
-    QCOMPARE(w.meeting.ElapsedCost, 0.0);
+    QCOMPARE(w.meeting().elapsedSeconds(), 0);
+    QCOMPARE(w.meeting().elapsedCost(), 0.0);
     w.Save1->trigger();
 
     QList<QByteArray> expected{"0", "0"};
@@ -539,8 +552,8 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     AppFixture f;
     TForm1& w = f.start();
     w.New1->trigger();
-    QVERIFY(w.meeting.CurrentFile.isEmpty());
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    QVERIFY(w.meeting().fileName().isEmpty());
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     f.prompts.clear();
     const auto before = snapshot(f.dir.path());
 
@@ -561,14 +574,14 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QCOMPARE(snapshot(f.dir.path()), before);
-    QVERIFY(w.meeting.CurrentFile.isEmpty());
+    QVERIFY(w.meeting().fileName().isEmpty());
 
     // OK and a name: the three files.
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("Fresh"))}; // the dialog adds ".kq"
     w.Save1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("Fresh.kq")));
+    QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Fresh.kq")));
     for (const char* n : {"Fresh.kq", "Fresh.k1", "Fresh.k2"})
         QVERIFY2(QFileInfo::exists(f.path(QLatin1String(n))), n);
 }
@@ -578,7 +591,7 @@ void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
     AppFixture f;
     TForm1& w = f.start();
     w.New1->trigger();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     auto before = snapshot(f.dir.path());
     before.remove(QStringLiteral("Corvalo.ini"));
     f.prompts.clear();
@@ -609,8 +622,8 @@ void TestFiles::cancelAtSaveNewFileStops()
     AppFixture f;
     TForm1& w = f.start();
     w.New1->trigger();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
-    w.meeting.ElapsedSeconds = 120;
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
+    w.meeting().setElapsedSeconds(120);
     w.show();
     const auto before = snapshot(f.dir.path());
     f.prompts.clear();
@@ -626,9 +639,9 @@ void TestFiles::cancelAtSaveNewFileStops()
     QVERIFY(f.prompts.dialogs.isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
-    QVERIFY(w.meeting.CurrentFile.isEmpty());
-    QCOMPARE(w.DS1->recordCount(), 1);
-    QCOMPARE(w.meeting.ElapsedSeconds, 120);
+    QVERIFY(w.meeting().fileName().isEmpty());
+    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().elapsedSeconds(), 120);
     QCOMPARE(snapshot(f.dir.path()), before);
 
     // Asked again, Don't Save goes on as before.
@@ -687,7 +700,7 @@ void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     f.prompts.fileNames = {QString()};
     w.Open1->trigger();
     QVERIFY(f.prompts.asked.isEmpty());
@@ -695,8 +708,8 @@ void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
     QVERIFY(!f.prompts.dialogs[0].save);
     QCOMPARE(f.prompts.dialogs[0].dialog.filter, QStringLiteral("Corvalo Files (*.kq)|*.kq"));
     QCOMPARE(f.prompts.dialogs[0].dialog.defaultExt, QStringLiteral("kq"));
-    QCOMPARE(w.meeting.CurrentFile, f.path(QStringLiteral("default.kq")));
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     Table a(QStringLiteral("a"));
     defineAttendeeTable(a);
     a.open();
@@ -747,17 +760,26 @@ void TestFiles::roundTripIsByteIdentical()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Zoë Ångström"), 1234.5678, true});
-    addRow(*w.DS1, {QStringLiteral("李小龍 & <Søren> \"Q\""), QVariant(), QVariant()});
-    addRow(*w.DS1, {QStringLiteral("Ødegård"), 0.1, false});
-    addRow(*w.DS2, {1, QStringLiteral("Café ☕ opening"), 30, 754, 81.2});
-    addRow(*w.DS2, {QVariant(), QVariant(), QVariant(), 0, 0.0});
-    addRow(*w.DS2, {3, QStringLiteral("Budget only"), QVariant(), 0, 0.0});
-    w.meeting.ElapsedSeconds = 360001;
-    w.meeting.ElapsedCost = 1234.5678;
+    addRow(w.meeting().attendees(), {QStringLiteral("Zoë Ångström"), 1234.5678, true});
+    addRow(w.meeting().attendees(),
+           {QStringLiteral("李小龍 & <Søren> \"Q\""), QVariant(), QVariant()});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ødegård"), 0.1, false});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Café ☕ opening"), 30, 754, 81.2});
+    addRow(w.meeting().agenda(), {QVariant(), QVariant(), QVariant(), 0, 0.0});
+    addRow(w.meeting().agenda(), {3, QStringLiteral("Budget only"), QVariant(), 0, 0.0});
+    w.meeting().setElapsedSeconds(360001);
+    w.meeting().setElapsedCost(1234.5678);
     for (int i = 0; i < Meeting::SlotCount; ++i) {
-        w.meeting.ItemSeconds[i] = i * 61;
-        w.meeting.ItemCost[i] = i / 7.0L;
+        {
+            MeetingTotals t = w.meeting().totals();
+            t.itemSeconds[i] = i * 61;
+            w.meeting().setTotals(t);
+        }
+        {
+            MeetingTotals t = w.meeting().totals();
+            t.itemCost[i] = i / 7.0L;
+            w.meeting().setTotals(t);
+        }
     }
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.SaveAs1->trigger();
@@ -770,16 +792,16 @@ void TestFiles::roundTripIsByteIdentical()
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     w.Open1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.DS1->recordCount(), 3);
-    QCOMPARE(w.DS2->recordCount(), 3);
-    QCOMPARE(w.meeting.ElapsedSeconds, 360001);
-    QCOMPARE(w.meeting.ElapsedCost, 1234.5678);
-    QVERIFY(gotoName(*w.DS1, QStringLiteral("Zoë Ångström")));
-    QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 1234.5678);
-    QCOMPARE(w.DS1->value(QStringLiteral("Checked")).toBool(), true);
-    QVERIFY(gotoName(*w.DS1, QStringLiteral("李小龍 & <Søren> \"Q\"")));
-    QVERIFY(w.DS1->isNull(QStringLiteral("Rate")));
-    QVERIFY(w.DS1->isNull(QStringLiteral("Checked")));
+    QCOMPARE(w.meeting().attendees().recordCount(), 3);
+    QCOMPARE(w.meeting().agenda().recordCount(), 3);
+    QCOMPARE(w.meeting().elapsedSeconds(), 360001);
+    QCOMPARE(w.meeting().elapsedCost(), 1234.5678);
+    QVERIFY(gotoName(w.meeting().attendees(), QStringLiteral("Zoë Ångström")));
+    QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 1234.5678);
+    QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")).toBool(), true);
+    QVERIFY(gotoName(w.meeting().attendees(), QStringLiteral("李小龍 & <Søren> \"Q\"")));
+    QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Rate")));
+    QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Checked")));
 
     f.prompts.fileNames = {f.path(QStringLiteral("Second.kq"))};
     w.SaveAs1->trigger();
@@ -808,7 +830,7 @@ void TestFiles::saveIntoAFolderThatCannotTakeFiles()
     AppFixture f;
     f.writeFile(QStringLiteral("plain.txt"), "not a folder");
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ann"), 50.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     const QString target = f.path(folder + QStringLiteral("/Weekly.kq"));
     f.prompts.fileNames = {target};
     w.SaveAs1->trigger();
@@ -818,7 +840,7 @@ void TestFiles::saveIntoAFolderThatCannotTakeFiles()
                                 QDir::toNativeSeparators(target) + QStringLiteral("\". ")),
              qPrintable(errs[0]));
     QCOMPARE(f.readFile(QStringLiteral("plain.txt")), QByteArray("not a folder"));
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
 }
 
 void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
@@ -826,17 +848,17 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
     AppFixture f;
     TForm1& w = f.start();
     for (int i = 0; i < 30; ++i)
-        addRow(*w.DS1,
+        addRow(w.meeting().attendees(),
                {QStringLiteral("Attendee %1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i, true});
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    w.meeting.ElapsedSeconds = 754;
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    w.meeting().setElapsedSeconds(754);
     w.Save1->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     const auto before = snapshot(f.dir.path());
     QVERIFY(before.value(QStringLiteral("default.kq")).size() > 1024);
 
-    addRow(*w.DS1, {QStringLiteral("Zed"), 1.0, true});
-    w.meeting.ElapsedSeconds = 999;
+    addRow(w.meeting().attendees(), {QStringLiteral("Zed"), 1.0, true});
+    w.meeting().setElapsedSeconds(999);
     {
         // Room for a little more than half of the main file.
         const FileSizeLimit limit(rlim_t(before.value(QStringLiteral("default.kq")).size() / 2));
@@ -903,7 +925,7 @@ void TestFiles::badFileLosesNothing()
     const auto before = snapshot(f.dir.path());
 
     TForm1& w = f.start({open});
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     const QString title = w.windowTitle();
     f.prompts.fileNames = {bad};
     w.Open1->trigger();
@@ -912,17 +934,17 @@ void TestFiles::badFileLosesNothing()
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(QDir::toNativeSeparators(f.path(which))), qPrintable(errs[0]));
     // The open meeting stays, with its file name and totals.
-    QCOMPARE(w.meeting.CurrentFile, open);
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
-    QCOMPARE(items(*w.DS2), QStringList{QStringLiteral("Opening")});
-    QCOMPARE(w.DS1->fileName(), open);
-    QCOMPARE(w.meeting.ElapsedSeconds, 60);
-    QCOMPARE(w.meeting.ElapsedCost, 5.0);
+    QCOMPARE(w.meeting().fileName(), open);
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(items(w.meeting().agenda()), QStringList{QStringLiteral("Opening")});
+    QCOMPARE(w.meeting().attendees().fileName(), open);
+    QCOMPARE(w.meeting().elapsedSeconds(), 60);
+    QCOMPARE(w.meeting().elapsedCost(), 5.0);
     QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:01:00"));
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:01:00"));
 
     // Saving and closing write the open meeting to its own file only.
-    addRow(*w.DS1, {QStringLiteral("Dee"), 1.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Dee"), 1.0, true});
     f.exit();
     auto after = snapshot(f.dir.path());
     for (const char* n : {"Bad.kq", "Bad.k1", "Bad.k2"})
@@ -946,9 +968,9 @@ void TestFiles::totalsFileThatCannotBeOpenedStopsTheLoad()
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot open file \"") +
                                 QDir::toNativeSeparators(f.path(QStringLiteral("Bad.k2")))),
              qPrintable(errs[0]));
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
-    QCOMPARE(w.meeting.CurrentFile, open);
-    QCOMPARE(w.meeting.ElapsedSeconds, 60);
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(w.meeting().fileName(), open);
+    QCOMPARE(w.meeting().elapsedSeconds(), 60);
 }
 
 void TestFiles::reservedNameRefusedInOpenAndSaveAs_data()
@@ -984,9 +1006,9 @@ void TestFiles::reservedNameRefusedInOpenAndSaveAs()
                                         "name must not end in \"1\" or \"2\", which name its "
                                         "agenda and totals files.")
                              .arg(name)});
-    QCOMPARE(w.meeting.CurrentFile, current);
-    QCOMPARE(names(*w.DS1), QStringList{QStringLiteral("Ann")});
-    QCOMPARE(w.meeting.ElapsedSeconds, 60);
+    QCOMPARE(w.meeting().fileName(), current);
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(w.meeting().elapsedSeconds(), 60);
     QCOMPARE(snapshot(f.dir.path()), before);
 }
 
@@ -1022,9 +1044,9 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
-    QVERIFY(w.meeting.CurrentFile.isEmpty());
-    QCOMPARE(w.DS1->recordCount(), 0);
-    QCOMPARE(w.DS2->recordCount(), 0);
+    QVERIFY(w.meeting().fileName().isEmpty());
+    QCOMPARE(w.meeting().attendees().recordCount(), 0);
+    QCOMPARE(w.meeting().agenda().recordCount(), 0);
     QVERIFY(w.isVisible());
 
     f.prompts.clear();
@@ -1044,15 +1066,15 @@ void TestFiles::endToEnd()
 
     {
         TForm1& w = f.start({QStringLiteral("Weekly.kq")});
-        QCOMPARE(w.meeting.CurrentFile, weekly);
-        addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-        w.meeting.ElapsedSeconds = 754;
-        w.meeting.ElapsedCost = 81.2;
+        QCOMPARE(w.meeting().fileName(), weekly);
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
+        w.meeting().setElapsedSeconds(754);
+        w.meeting().setElapsedCost(81.2);
         // An attendee still being typed when the window closes is posted and saved.
-        w.DS1->append();
-        w.DS1->setValue(QStringLiteral("Name"), QStringLiteral("Ann Émile"));
-        w.DS1->setValue(QStringLiteral("Rate"), 125.0);
-        w.DS1->setValue(QStringLiteral("Checked"), true);
+        w.meeting().attendees().append();
+        w.meeting().attendees().setValue(QStringLiteral("Name"), QStringLiteral("Ann Émile"));
+        w.meeting().attendees().setValue(QStringLiteral("Rate"), 125.0);
+        w.meeting().attendees().setValue(QStringLiteral("Checked"), true);
         f.exit();
         QVERIFY(!w.isVisible());
         QVERIFY(f.prompts.errors().isEmpty());
@@ -1064,23 +1086,25 @@ void TestFiles::endToEnd()
     // Started again without an argument, the settings name the meeting.
     TForm1& w = f.start();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting.CurrentFile, weekly);
-    QCOMPARE(w.DS1->recordCount(), 1);
-    w.DS1->first();
-    QCOMPARE(w.DS1->value(QStringLiteral("Name")).toString(), QStringLiteral("Ann Émile"));
-    QCOMPARE(w.DS1->value(QStringLiteral("Rate")).toDouble(), 125.0);
-    QCOMPARE(w.DS1->value(QStringLiteral("Checked")).toBool(), true);
-    QCOMPARE(w.DS2->recordCount(), 1);
-    w.DS2->first();
-    QCOMPARE(w.DS2->value(QStringLiteral("No")).toInt(), 1);
-    QCOMPARE(w.DS2->value(QStringLiteral("Item")).toString(), QStringLiteral("Opening"));
-    QCOMPARE(w.DS2->value(QStringLiteral("Time")).toInt(), 30);
-    QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 754);
-    QCOMPARE(w.DS2->value(QStringLiteral("BaseCost")).toDouble(), 81.2);
-    QCOMPARE(w.meeting.ElapsedSeconds, 754);
-    QCOMPARE(w.meeting.ElapsedCost, 81.2);
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:12:34"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("81.20 $"));
+    QCOMPARE(w.meeting().fileName(), weekly);
+    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    w.meeting().attendees().first();
+    QCOMPARE(w.meeting().attendees().value(QStringLiteral("Name")).toString(),
+             QStringLiteral("Ann Émile"));
+    QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 125.0);
+    QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")).toBool(), true);
+    QCOMPARE(w.meeting().agenda().recordCount(), 1);
+    w.meeting().agenda().first();
+    QCOMPARE(w.meeting().agenda().value(QStringLiteral("No")).toInt(), 1);
+    QCOMPARE(w.meeting().agenda().value(QStringLiteral("Item")).toString(),
+             QStringLiteral("Opening"));
+    QCOMPARE(w.meeting().agenda().value(QStringLiteral("Time")).toInt(), 30);
+    QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 754);
+    QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 81.2);
+    QCOMPARE(w.meeting().elapsedSeconds(), 754);
+    QCOMPARE(w.meeting().elapsedCost(), 81.2);
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("81.20 $"));
 }
 
 QTEST_MAIN(TestFiles)

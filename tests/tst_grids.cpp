@@ -487,7 +487,8 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.last();
         QList<int> clicked;
-        b->grid->onTitleClick = [&](int column) { clicked << column; };
+        QObject::connect(b->grid, &DBGrid::columnTitleClicked, b->grid,
+                         [&](int column) { clicked << column; });
         b->clickTitle(RateCol);
         b->clickTitle(PresentCol);
         QCOMPARE(clicked, (QList<int>{RateCol, PresentCol}));
@@ -502,11 +503,11 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.first();
         QStringList events;
-        b->grid->onCellClick = [&] {
+        QObject::connect(b->grid, &DBGrid::cellClicked, b->grid, [&] {
             events << QStringLiteral("click %1,%2")
                           .arg(b->table.recNo())
                           .arg(b->grid->selectedIndex());
-        };
+        });
         b->clickCell(1, PresentCol);
         QCOMPARE(events, QStringList{QStringLiteral("click 1,2")});
         QCOMPARE(b->grid->selectedFieldIndex(), 2);
@@ -883,10 +884,10 @@ private slots:
     void navigatorInsertPutsTheNewRowInTheGrid()
     {
         b->addRow(QStringLiteral("Bob"), 20);
-        b->table.onNewRecord = [&](Table& t) {
-            t.setValue(QStringLiteral("Checked"), true);
+        QObject::connect(&b->table, &Table::recordStarted, b->grid, [&] {
+            b->table.setValue(QStringLiteral("Checked"), true);
             b->grid->setFocus();
-        };
+        });
         b->other->setFocus();
         b->clickButton(DBNavigator::Insert);
         QCOMPARE(b->table.state(), Table::State::Insert);

@@ -132,7 +132,7 @@ void HelpTest::helpRequestShowsTopicInMainWindowsViewer()
 
     askForHelp(w, control);
 
-    HelpViewer* viewer = w.Help;
+    HelpViewer* viewer = w.helpViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->parentWidget(), &w); // owned by the main window
     QVERIFY(viewer->isWindow());
@@ -160,35 +160,35 @@ void HelpTest::oneViewerServesEveryRequest()
 
     QCOMPARE(w.findChildren<HelpViewer*>().size(), 1);
     QCOMPARE(w.findChildren<HelpHook*>().size(), 1);
-    QCOMPARE(w.Help->currentPage(), helpPage("agenda.html"));
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("agenda.html"));
     // The viewer keeps its history: Back returns to the contents, then the Attendees topic.
     QToolButton* back = nullptr;
-    for (QToolButton* button : w.Help->findChildren<QToolButton*>())
+    for (QToolButton* button : w.helpViewer()->findChildren<QToolButton*>())
         if (button->text() == QLatin1String("Back"))
             back = button;
     QVERIFY(back);
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(w.Help->currentPage(), helpPage("index.html"));
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("index.html"));
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(w.Help->currentPage(), helpPage("attendees.html"));
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("attendees.html"));
     QVERIFY(!back->isEnabled());
 
     // A closed viewer opens again on the next request, at the topic asked for.
-    w.Help->close();
+    w.helpViewer()->close();
     askForHelp(w, QStringLiteral("BtnHelp2"));
-    QVERIFY(w.Help->isVisible());
-    QCOMPARE(w.Help->currentPage(), helpPage("agenda.html"));
+    QVERIFY(w.helpViewer()->isVisible());
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("agenda.html"));
 }
 
 void HelpTest::unknownContextShowsContents()
 {
     AppFixture f;
     TForm1& w = f.start();
-    HelpHook* hook = HelpHook::install(w);
-    QCOMPARE(HelpHook::install(w), hook); // installed once
+    HelpHook* hook = HelpHook::install(w, w.env());
+    QCOMPARE(HelpHook::install(w, w.env()), hook); // installed once
 
     QVERIFY(hook->request(HelpCommand::Context, 12345));
-    QCOMPARE(w.Help->currentPage(), helpPage("index.html"));
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("index.html"));
 
     HelpHook::remove(w);
     QVERIFY(!HelpHook::of(w));
@@ -199,24 +199,25 @@ void HelpTest::viewerFollowsHelpLinksAndHandsWebLinksToShell()
     AppFixture f;
     TForm1& w = f.start();
     w.HelpFile1->trigger();
-    QTextBrowser* browser = w.Help->browser();
+    QTextBrowser* browser = w.helpViewer()->browser();
 
     emit browser->anchorClicked(QUrl(QStringLiteral("export.html")));
-    QCOMPARE(w.Help->currentPage(), helpPage("export.html"));
-    QCOMPARE(w.Help->topics()->currentItem()->data(Qt::UserRole).toUrl(), helpPage("export.html"));
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("export.html"));
+    QCOMPARE(w.helpViewer()->topics()->currentItem()->data(Qt::UserRole).toUrl(),
+             helpPage("export.html"));
     QVERIFY(f.shell.urls.isEmpty());
 
     emit browser->anchorClicked(QUrl(kStartPage));
     QCOMPARE(f.shell.urls, QStringList{kStartPage});
-    QCOMPARE(w.Help->currentPage(), helpPage("export.html")); // the help stays where it was
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("export.html")); // the help stays where it was
 
     // A topic chosen from the list shows in the page pane.
-    QListWidget* topics = w.Help->topics();
+    QListWidget* topics = w.helpViewer()->topics();
     for (int i = 0; i < topics->count(); ++i) {
         if (topics->item(i)->data(Qt::UserRole).toUrl() == helpPage("meter.html"))
             emit topics->itemClicked(topics->item(i));
     }
-    QCOMPARE(w.Help->currentPage(), helpPage("meter.html"));
+    QCOMPARE(w.helpViewer()->currentPage(), helpPage("meter.html"));
 }
 
 void HelpTest::everyHelpPageIsListedAndReachable()
@@ -226,7 +227,7 @@ void HelpTest::everyHelpPageIsListedAndReachable()
     w.HelpFile1->trigger();
 
     const QList<QUrl> pages = HelpViewer::pages();
-    QListWidget* topics = w.Help->topics();
+    QListWidget* topics = w.helpViewer()->topics();
     QCOMPARE(topics->count(), pages.size());
     const QList<QUrl> fromContents = references(HelpViewer::contentsPage());
     for (int i = 0; i < pages.size(); ++i) {
@@ -278,7 +279,7 @@ void HelpTest::webLinksOpenFullAddress()
     else if (control == QLatin1String("ellaFriend1"))
         w.ellaFriend1->trigger();
     else if (control == QLatin1String("Label2"))
-        QTest::mouseClick(w.AboutForm->Label2, Qt::LeftButton);
+        QTest::mouseClick(w.aboutDialog()->Label2, Qt::LeftButton);
 
     QCOMPARE(f.shell.urls, QStringList{address});
     QVERIFY(f.prompts.asked.isEmpty());
@@ -329,7 +330,7 @@ void HelpTest::aboutBoxControls()
     QFETCH(bool, centred);
     AppFixture f;
     TForm1& w = f.start();
-    TAboutForm* about = w.AboutForm;
+    TAboutForm* about = w.aboutDialog();
     QVERIFY(about);
     const QHash<QString, QLabel*> labels{{"Label1", about->Label1},
                                          {"Label2", about->Label2},
@@ -354,7 +355,7 @@ void HelpTest::aboutBoxWindow()
 {
     AppFixture f;
     TForm1& w = f.start();
-    TAboutForm* about = w.AboutForm;
+    TAboutForm* about = w.aboutDialog();
     QVERIFY(about);
     QVERIFY(!about->isVisible()); // created hidden at start-up
 
@@ -387,7 +388,7 @@ void HelpTest::aboutShowsModallyAndCloses()
     QFETCH(bool, byOk);
     AppFixture f;
     TForm1& w = f.start();
-    TAboutForm* about = w.AboutForm;
+    TAboutForm* about = w.aboutDialog();
     QVERIFY(about);
 
     bool shown = false;
@@ -418,7 +419,7 @@ void HelpTest::aboutShowsModallyAndCloses()
     QVERIFY(!stuck);
     QVERIFY(!about->isVisible());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.AboutForm, about); // the one box is reused
+    QCOMPARE(w.aboutDialog(), about); // the one box is reused
     QVERIFY(f.shell.urls.isEmpty());
 }
 
@@ -463,7 +464,7 @@ void HelpTest::mainWindowShowsItsPictures()
     QCOMPARE(logo.pixelColor(19, 15), QColor(0xd7, 0x19, 0x20));
     QCOMPARE(logo.pixelColor(10, 22), QColor(Qt::white));
     QCOMPARE(qAlpha(logo.pixel(1, 1)), 0);
-    QCOMPARE(w.AboutForm->Image1->pixmap().toImage(), logo);
+    QCOMPARE(w.aboutDialog()->Image1->pixmap().toImage(), logo);
     // The menu icons draw.
     for (QAction* item : {w.Open1, w.Save1, w.SaveAs1, w.New1, w.HelpFile1, w.About1,
                           w.GotoWebsite1, w.ellaFriend1}) {
@@ -477,20 +478,20 @@ void HelpTest::metersShowTheirPictures()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ada"), 60.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 60.0, true});
 
     w.BtnStartClick(); // the simple meter
-    const QLabel* banner = w.DispForm->Image1;
-    QVERIFY(w.DispForm->isVisible());
+    const QLabel* banner = w.simpleMeter()->Image1;
+    QVERIFY(w.simpleMeter()->isVisible());
     QVERIFY(!banner->pixmap().isNull());
     QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(732, 154));
     QCOMPARE(banner->size(), QSize(732, 154));
-    w.DispForm->Button2Click();
+    w.simpleMeter()->Button2Click();
 
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 10});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
     w.CBAgenda->setChecked(true);
     w.BtnStartClick(); // the agenda meter
-    TDispFormB& b = *w.DispFormB;
+    TDispFormB& b = *w.agendaMeter();
     QVERIFY(b.isVisible());
     for (const auto& [picture, size] :
          {std::pair{b.Image1, QSize(586, 123)}, std::pair{b.Image2, QSize(32, 32)},

@@ -45,10 +45,10 @@ void simpleRun(AppFixture& f, TForm1& w, int seconds)
 {
     w.CBAgenda->setChecked(false);
     w.BtnStartClick();
-    QVERIFY(activateMeter(*w.DispForm));
+    QVERIFY(activateMeter(*w.simpleMeter()));
     f.clock.advanceSeconds(seconds);
-    w.DispForm->Timer1Timer();
-    w.DispForm->Button2Click();
+    w.simpleMeter()->Timer1Timer();
+    w.simpleMeter()->Button2Click();
 }
 
 // An agenda run: `seconds` on each item in turn, ended by Stop.
@@ -56,7 +56,7 @@ void agendaRun(AppFixture& f, TForm1& w, const QList<int>& seconds)
 {
     w.CBAgenda->setChecked(true);
     w.BtnStartClick();
-    TDispFormB& b = *w.DispFormB;
+    TDispFormB& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
     for (int i = 0; i < seconds.size(); ++i) {
         if (i > 0)
@@ -69,9 +69,9 @@ void agendaRun(AppFixture& f, TForm1& w, const QList<int>& seconds)
 
 void addPeople(TForm1& w)
 {
-    addRow(*w.DS1, {QStringLiteral("Ann"), 60.0, true});
-    addRow(*w.DS1, {QStringLiteral("Bob"), 30.0, true});
-    addRow(*w.DS1, {QStringLiteral("Carl"), 100.0, false});
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 30.0, true});
+    addRow(w.meeting().attendees(), {QStringLiteral("Carl"), 100.0, false});
 }
 
 QVector<HistoryRun> storedRuns(const QString& path)
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(two[0].elapsedSeconds, 30); // newest first
         QCOMPARE(two[0].cost, 0.75);
         QCOMPARE(two[0].currency, QStringLiteral("€"));
-        QCOMPARE(w.meeting.ElapsedSeconds, 120);
+        QCOMPARE(w.meeting().elapsedSeconds(), 120);
     }
 
     void pausedTimeIsNotElapsed()
@@ -172,11 +172,11 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         w.BtnStartClick();
-        QVERIFY(activateMeter(*w.DispForm));
+        QVERIFY(activateMeter(*w.simpleMeter()));
         f.clock.advanceSeconds(20);
-        w.DispForm->Button1Click(); // pause
+        w.simpleMeter()->Button1Click(); // pause
         f.clock.advanceSeconds(100);
-        QTest::keyClick(w.DispForm, Qt::Key_Escape);
+        QTest::keyClick(w.simpleMeter(), Qt::Key_Escape);
         const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].elapsedSeconds, 20);
@@ -188,10 +188,10 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addPeople(w);
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 5, 60, 1.5});
-        addRow(*w.DS2, {2, QStringLiteral("Budget, \"2027\""), 20});
-        addRow(*w.DS2, {3, QVariant(), QVariant()}); // not an item
-        addRow(*w.DS2, {4, QStringLiteral("Close"), QVariant()});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5, 60, 1.5});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Budget, \"2027\""), 20});
+        addRow(w.meeting().agenda(), {3, QVariant(), QVariant()}); // not an item
+        addRow(w.meeting().agenda(), {4, QStringLiteral("Close"), QVariant()});
         agendaRun(f, w, {120, 600, 30});
 
         const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
@@ -214,7 +214,11 @@ private slots:
         QCOMPARE(items[2].budgetMinutes, 0);
         QCOMPARE(items[2].actualSeconds, 30);
         // The agenda holds what the history holds.
-        QCOMPARE(w.DS2->valueAt(0, w.DS2->fieldIndex(QStringLiteral("BaseTime"))).toInt(), 180);
+        QCOMPARE(w.meeting()
+                     .agenda()
+                     .valueAt(0, w.meeting().agenda().fieldIndex(QStringLiteral("BaseTime")))
+                     .toInt(),
+                 180);
     }
 
     void closedBeforeItBeganLeavesNothing()
@@ -223,8 +227,8 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         w.BtnStartClick();
-        QVERIFY(w.DispForm->activationPending());
-        w.DispForm->close();
+        QVERIFY(w.simpleMeter()->activationPending());
+        w.simpleMeter()->close();
         QVERIFY(!QFile::exists(f.path(kHistory)));
     }
 
@@ -237,7 +241,7 @@ private slots:
             w.KeepMeetingHistory1->setChecked(false);
             addPeople(w);
             simpleRun(f, w, 60);
-            addRow(*w.DS2, {1, QStringLiteral("Item"), 5});
+            addRow(w.meeting().agenda(), {1, QStringLiteral("Item"), 5});
             agendaRun(f, w, {60});
             QVERIFY(!QFile::exists(f.path(kHistory)));
             // Looking at the (empty) history writes nothing either.
@@ -259,7 +263,7 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        QCOMPARE(w.historyPath(), f.path(kHistory));
+        QCOMPARE(w.history().path(), f.path(kHistory));
 
         QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
@@ -267,9 +271,9 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         ScriptedEnv installed;
         installed.bind(QStringLiteral("/proc/1")); // a folder nobody may write to
-        std::unique_ptr<TForm1> other(TForm1::create(installed.env));
-        QVERIFY(other->historyPath().startsWith(data.path() + QLatin1Char('/')));
-        QVERIFY(other->historyPath().endsWith(QLatin1Char('/') + kHistory));
+        auto other = std::make_unique<CorvaloApp>(installed.env);
+        QVERIFY(other->history().path().startsWith(data.path() + QLatin1Char('/')));
+        QVERIFY(other->history().path().endsWith(QLatin1Char('/') + kHistory));
         other.reset();
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");
@@ -398,8 +402,8 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addPeople(w);
-        addRow(*w.DS2, {1, QStringLiteral("Welcome"), 5});
-        addRow(*w.DS2, {2, QStringLiteral("Plans"), 10});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Plans"), 10});
         agendaRun(f, w, {400, 300});
         f.clock.advanceSeconds(60);
         simpleRun(f, w, 60);
@@ -494,7 +498,7 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
-        QCOMPARE(w.meeting.ElapsedSeconds, 60);
+        QCOMPARE(w.meeting().elapsedSeconds(), 60);
         QVERIFY(w.isVisible());
         QCOMPARE(f.prompts.asked.size(), 1);
         QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
@@ -502,7 +506,7 @@ private slots:
             QStringLiteral("This meeting could not be added to the meeting history.")));
         simpleRun(f, w, 60);
         QCOMPARE(f.prompts.asked.size(), 1); // once
-        QCOMPARE(w.meeting.ElapsedSeconds, 120);
+        QCOMPARE(w.meeting().elapsedSeconds(), 120);
         QCOMPARE(w.history().pendingCount(), 2);
 
         // Once the history can be written, the kept runs reach it.
@@ -534,7 +538,7 @@ private slots:
             w.history().store().close();
             w.history().store().setBusyTimeout(0);
             simpleRun(f, w, 60);
-            QCOMPARE(w.meeting.ElapsedSeconds, 61);
+            QCOMPARE(w.meeting().elapsedSeconds(), 61);
             QCOMPARE(f.prompts.asked.size(), 1);
             QVERIFY(f.prompts.asked[0].text.contains(QStringLiteral("locked")));
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
@@ -557,7 +561,7 @@ private slots:
         TForm1& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
-        QCOMPARE(w.meeting.ElapsedSeconds, 60);
+        QCOMPARE(w.meeting().elapsedSeconds(), 60);
         QCOMPARE(f.prompts.asked.size(), 1);
         QVERIFY(f.prompts.asked[0].text.startsWith(
             QStringLiteral("The meeting history was damaged. It has been moved to ")));
@@ -592,19 +596,23 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addPeople(w);
-        addRow(*w.DS2, {1, QStringLiteral("Item"), 5});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Item"), 5});
         w.SaveMeeting();
         const QByteArray agendaFile = f.readFile(QStringLiteral("default.k1"));
         {
             FileSizeLimit limit(0); // no file may grow at all
             agendaRun(f, w, {90});
         }
-        QCOMPARE(w.meeting.ElapsedSeconds, 90);
+        QCOMPARE(w.meeting().elapsedSeconds(), 90);
         QVERIFY(w.isVisible());
         QCOMPARE(f.prompts.asked.size(), 1);
         QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
         QCOMPARE(f.readFile(QStringLiteral("default.k1")), agendaFile);
-        QCOMPARE(w.DS2->valueAt(0, w.DS2->fieldIndex(QStringLiteral("BaseTime"))).toInt(), 90);
+        QCOMPARE(w.meeting()
+                     .agenda()
+                     .valueAt(0, w.meeting().agenda().fieldIndex(QStringLiteral("BaseTime")))
+                     .toInt(),
+                 90);
         // With room again the run is written after the next one.
         agendaRun(f, w, {10});
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);

@@ -141,14 +141,14 @@ QString textOf(TForm1& w, const QString& what)
         {QStringLiteral("start"), [&] { return w.BtnStart->text(); }},
         {QStringLiteral("exit"), [&] { return w.BtnClose->text(); }},
         {QStringLiteral("history option"), [&] { return w.KeepMeetingHistory1->text(); }},
-        {QStringLiteral("hint"), [&] { return w.BtnReset->toolTip(); }},
+        {QStringLiteral("hint"), [&] { return w.totals1->resetButton->toolTip(); }},
         {QStringLiteral("rate column"),
          [&] { return w.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(); }},
-        {QStringLiteral("meter cost"), [&] { return w.DispForm->Label2->text(); }},
-        {QStringLiteral("meter stop"), [&] { return w.DispForm->Button2->text(); }},
-        {QStringLiteral("agenda meter budget"), [&] { return w.DispFormB->Label6->text(); }},
-        {QStringLiteral("agenda meter pause"), [&] { return w.DispFormB->Button1->text(); }},
-        {QStringLiteral("about title"), [&] { return w.AboutForm->windowTitle(); }},
+        {QStringLiteral("meter cost"), [&] { return w.simpleMeter()->Label2->text(); }},
+        {QStringLiteral("meter stop"), [&] { return w.simpleMeter()->Button2->text(); }},
+        {QStringLiteral("agenda meter budget"), [&] { return w.agendaMeter()->Label6->text(); }},
+        {QStringLiteral("agenda meter pause"), [&] { return w.agendaMeter()->Button1->text(); }},
+        {QStringLiteral("about title"), [&] { return w.aboutDialog()->windowTitle(); }},
     };
     return texts.value(what, [] { return QStringLiteral("?"); })();
 }
@@ -316,11 +316,11 @@ void TestI18n::meterCaptionsStayInTheWindow()
     Translations::install({language});
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS1, {QStringLiteral("Ada"), 250000.0, true});
-    w.meeting.DispMode = dispMode;
+    addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 250000.0, true});
+    w.meeting().setDisplayMode(dispMode);
     w.BtnStartClick();
-    QVERIFY(QTest::qWaitForWindowExposed(w.DispForm));
-    TDispForm& m = *w.DispForm;
+    QVERIFY(QTest::qWaitForWindowExposed(w.simpleMeter()));
+    TDispForm& m = *w.simpleMeter();
     QVERIFY(m.Label1->x() >= 0);
     QVERIFY(m.Label2->x() >= 0);
     QCOMPARE(m.Label1->x() + m.Label1->width(), m.Label2->x() + m.Label2->width());
@@ -353,7 +353,7 @@ void TestI18n::messageBoxesSpeakTheLanguage()
     AppFixture f;
     TForm1& w = f.start();
     f.prompts.answers = {Prompts::Cancel};
-    w.BtnReset->click();
+    w.totals1->resetButton->click();
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked.first().title, title);
     QCOMPARE(f.prompts.asked.first().text, text);
@@ -431,7 +431,7 @@ void TestI18n::filesAndClipboardStayEnglish()
     Translations::install({language});
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 10});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
 
     f.prompts.fileNames = {f.path(QStringLiteral("out.csv"))};
     w.ExportAgendaTimes1->trigger();
@@ -475,8 +475,8 @@ void TestI18n::everyShownTextIsTranslatable()
 
     QStringList unmarked;
     for (QWidget* window :
-         {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.DispForm),
-          static_cast<QWidget*>(w.DispFormB), static_cast<QWidget*>(w.AboutForm),
+         {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.simpleMeter()),
+          static_cast<QWidget*>(w.agendaMeter()), static_cast<QWidget*>(w.aboutDialog()),
           static_cast<QWidget*>(salary), static_cast<QWidget*>(w.historyWindow())}) {
         for (const ShownText& t : shownTexts(window)) {
             if (speaksNoLanguage(t.text) || t.text.contains(QLatin1String("[[")))
@@ -486,7 +486,7 @@ void TestI18n::everyShownTextIsTranslatable()
     }
     // The boxes a few everyday commands show.
     f.prompts.defaultAnswer = Prompts::Cancel;
-    w.BtnReset->click();
+    w.totals1->resetButton->click();
     w.BtnClearAgenda->click();
     w.BtnStart2->click();
     w.New1->trigger();

@@ -32,14 +32,14 @@ constexpr qint64 kBeforeMidnight = 1718409570000;
 
 TDispForm& meter(TForm1& w)
 {
-    return *w.DispForm;
+    return *w.simpleMeter();
 }
 
 // Start as the user gives it, then the activation that begins the run.
 bool startMeter(TForm1& w)
 {
     w.BtnStartClick();
-    if (!QTest::qWaitForWindowActive(w.DispForm))
+    if (!QTest::qWaitForWindowActive(w.simpleMeter()))
         return false;
     return !meter(w).activationPending();
 }
@@ -67,7 +67,7 @@ int compactBaseWidth(TDispForm& m)
 
 void addAttendee(TForm1& w, const QString& name, const QVariant& rate, const QVariant& present)
 {
-    addRow(*w.DS1, {name, rate, present});
+    addRow(w.meeting().attendees(), {name, rate, present});
 }
 
 } // namespace
@@ -89,8 +89,8 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.meeting.ElapsedSeconds = 3725;
-        w.meeting.ElapsedCost = 12.5;
+        w.meeting().setElapsedSeconds(3725);
+        w.meeting().setElapsedCost(12.5);
         w.CBCurrency->setEditText(QStringLiteral("$"));
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
 
@@ -103,9 +103,9 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
         QVERIFY(m.Timer1->isActive());
-        QVERIFY(w.meeting.SimpleTimerUsed);
+        QVERIFY(w.meeting().simpleTimerUsed());
         // The main window's totals wait for the close.
-        QCOMPARE(w.meeting.ElapsedSeconds, 3725);
+        QCOMPARE(w.meeting().elapsedSeconds(), 3725);
     }
 
     void runShowsTimeAndCost_data()
@@ -153,8 +153,8 @@ private slots:
         AppFixture f;
         f.clock.set(clockStart);
         TForm1& w = f.start();
-        w.meeting.ElapsedSeconds = carriedSeconds;
-        w.meeting.ElapsedCost = carriedCost;
+        w.meeting().setElapsedSeconds(carriedSeconds);
+        w.meeting().setElapsedCost(carriedCost);
         addAttendee(w, QStringLiteral("Ann"), rate, true);
         QVERIFY(startMeter(w));
 
@@ -184,18 +184,18 @@ private slots:
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.meeting.ElapsedSeconds, 15);
-        QCOMPARE(w.meeting.ElapsedCost, 15.0);
-        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:00:15"));
-        QCOMPARE(w.LabelCost->text(), QStringLiteral("15.00 $"));
+        QCOMPARE(w.meeting().elapsedSeconds(), 15);
+        QCOMPARE(w.meeting().elapsedCost(), 15.0);
+        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:00:15"));
+        QCOMPARE(w.totals1->costValue->text(), QStringLiteral("15.00 $"));
     }
 
     void stopWhilePausedHandsBackThePause()
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.meeting.ElapsedSeconds = 100;
-        w.meeting.ElapsedCost = 1;
+        w.meeting().setElapsedSeconds(100);
+        w.meeting().setElapsedCost(1);
         addAttendee(w, QStringLiteral("Ann"), 36.0, true);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -205,17 +205,17 @@ private slots:
         f.clock.advanceSeconds(3 * 3600);
         QTest::mouseClick(m.Button2, Qt::LeftButton);
 
-        QCOMPARE(w.meeting.ElapsedSeconds, 110);
-        QCOMPARE(w.meeting.ElapsedCost, 1.1);
-        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:01:50"));
-        QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(w.meeting().elapsedSeconds(), 110);
+        QCOMPARE(w.meeting().elapsedCost(), 1.1);
+        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:01:50"));
     }
 
     void restoreGivesCompactMaximizeGivesFull()
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.meeting.ElapsedCost = 12.5;
+        w.meeting().setElapsedCost(12.5);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
 
@@ -285,7 +285,7 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.meeting.ElapsedCost = 123456789.12;
+        w.meeting().setElapsedCost(123456789.12);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         const int W = m.frameGeometry().width();
@@ -352,8 +352,8 @@ private slots:
         advanceAndTick(f, w, 5);
         QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:25"));
         m.close();
-        QCOMPARE(w.meeting.ElapsedSeconds, 25);
-        QCOMPARE(w.meeting.ElapsedCost, 25.0);
+        QCOMPARE(w.meeting().elapsedSeconds(), 25);
+        QCOMPARE(w.meeting().elapsedCost(), 25.0);
     }
 
     void minimizingChangesNothing()
@@ -400,8 +400,8 @@ private slots:
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(!m.Timer1->isActive());
-        QCOMPARE(w.meeting.ElapsedSeconds, 30);
-        QCOMPARE(w.meeting.ElapsedCost, 3.0);
+        QCOMPARE(w.meeting().elapsedSeconds(), 30);
+        QCOMPARE(w.meeting().elapsedCost(), 3.0);
     }
 
     // With a screen reader running, its modifier keys pressed alone are its
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(m.Timer1->isActive(), !closes);
         if (!closes)
             m.close();
-        QCOMPARE(w.meeting.ElapsedSeconds, 30);
+        QCOMPARE(w.meeting().elapsedSeconds(), 30);
     }
 
     void closeHandsBackOnce()
@@ -456,16 +456,16 @@ private slots:
 
         f.clock.advanceSeconds(7);
         m.close(); // the caption bar's close box
-        QCOMPARE(w.meeting.ElapsedSeconds, 7);
+        QCOMPARE(w.meeting().elapsedSeconds(), 7);
         // The user resets in the main window; nothing closing the hidden meter
         // again may bring the old totals back.
-        w.meeting.ElapsedSeconds = 0;
-        w.meeting.ElapsedCost = 0;
+        w.meeting().setElapsedSeconds(0);
+        w.meeting().setElapsedCost(0);
         f.clock.advanceSeconds(60);
         m.close();
         QTest::keyClick(&m, Qt::Key_A);
-        QCOMPARE(w.meeting.ElapsedSeconds, 0);
-        QCOMPARE(w.meeting.ElapsedCost, 0.0);
+        QCOMPARE(w.meeting().elapsedSeconds(), 0);
+        QCOMPARE(w.meeting().elapsedCost(), 0.0);
     }
 
     void closedBeforeItsRunBeganCountsNothing()
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(startMeter(w));
         f.clock.advanceSeconds(5);
         meter(w).close();
-        QCOMPARE(w.meeting.ElapsedSeconds, 5);
+        QCOMPARE(w.meeting().elapsedSeconds(), 5);
 
         // The last run's start and its "Pause" are still in the window; a close
         // before the window system activated the new run must not count from them.
@@ -484,8 +484,8 @@ private slots:
         w.BtnStartClick();
         QVERIFY(meter(w).activationPending());
         meter(w).close();
-        QCOMPARE(w.meeting.ElapsedSeconds, 5);
-        QCOMPARE(w.meeting.ElapsedCost, 5.0);
+        QCOMPARE(w.meeting().elapsedSeconds(), 5);
+        QCOMPARE(w.meeting().elapsedCost(), 5.0);
         QVERIFY(w.isVisible());
     }
 
@@ -556,7 +556,7 @@ private slots:
         QFETCH(double, rateSum);
         AppFixture f;
         TForm1& w = f.start();
-        w.meeting.ElapsedCost = 2;
+        w.meeting().setElapsedCost(2);
         for (int i = 0; i < rates.size(); ++i)
             addAttendee(w, QStringLiteral("Person %1").arg(i), rates[i], marks[i]);
         QVERIFY(startMeter(w));
@@ -564,10 +564,10 @@ private slots:
 
         QCOMPARE(double(m.RateSum), rateSum);
         advanceAndTick(f, w, 3600);
-        QCOMPARE(m.LabelCost->text(), w.CostText(rateSum + 2));
+        QCOMPARE(m.LabelCost->text(), w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
-            QCOMPARE(w.DS1->recNo(), w.DS1->recordCount() - 1);
+            QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
     }
 
     void automaticReset_data()
@@ -588,8 +588,8 @@ private slots:
         QFETCH(QString, cost);
         AppFixture f;
         TForm1& w = f.start();
-        w.meeting.ElapsedSeconds = 600;
-        w.meeting.ElapsedCost = 20;
+        w.meeting().setElapsedSeconds(600);
+        w.meeting().setElapsedCost(20);
         w.Automaticallyreset1->setChecked(true);
         f.prompts.answers = {Prompts::Button(answer)};
 
@@ -608,11 +608,11 @@ private slots:
         m.showNormal();
         QApplication::processEvents();
         QTest::keyClick(&m, Qt::Key_Shift);
-        QCOMPARE(w.meeting.DispMode, 1);
+        QCOMPARE(w.meeting().displayMode(), 1);
 
         QVERIFY(startMeter(w));
         QCOMPARE(m.DispMode, quint8(0));
-        QCOMPARE(w.meeting.DispMode, 0);
+        QCOMPARE(w.meeting().displayMode(), 0);
         QVERIFY(m.isMaximized());
         QVERIFY(!staysOnTop(&m));
         QCOMPARE(labelPoints(m.LabelTime), 72);
@@ -662,13 +662,13 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
-        w.DS1->append();
-        w.DS1->setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
-        w.DS1->setValue(QStringLiteral("Rate"), 45.5);
-        w.DS1->setValue(QStringLiteral("Checked"), true);
+        w.meeting().attendees().append();
+        w.meeting().attendees().setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
+        w.meeting().attendees().setValue(QStringLiteral("Rate"), 45.5);
+        w.meeting().attendees().setValue(QStringLiteral("Checked"), true);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(w.DS1->recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().recordCount(), 2);
         QCOMPARE(double(meter(w).RateSum), 75.5);
     }
 
@@ -677,25 +677,25 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
-        w.DS1->append(); // no name: the post fails
-        w.DS1->setValue(QStringLiteral("Rate"), 99.0);
-        w.DS1->setValue(QStringLiteral("Checked"), true);
+        w.meeting().attendees().append(); // no name: the post fails
+        w.meeting().attendees().setValue(QStringLiteral("Rate"), 99.0);
+        w.meeting().attendees().setValue(QStringLiteral("Checked"), true);
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.asked.isEmpty());
         QCOMPARE(double(meter(w).RateSum), 30.0);
-        QCOMPARE(w.DS1->state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
     }
 
     void pendingAgendaRowIsPostedAtStart()
     {
         AppFixture f;
         TForm1& w = f.start();
-        w.DS2->append();
-        w.DS2->setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
+        w.meeting().agenda().append();
+        w.meeting().agenda().setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
         w.BtnStartClick();
-        QCOMPARE(w.DS2->state(), Table::State::Browse);
-        QCOMPARE(w.DS2->recordCount(), 1);
+        QCOMPARE(w.meeting().agenda().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().agenda().recordCount(), 1);
     }
 
     void useAgendaSkipsTheSimpleMeter()
@@ -703,12 +703,12 @@ private slots:
         AppFixture f;
         TForm1& w = f.start();
         w.CBAgenda->setChecked(true);
-        w.meeting.SimpleTimerUsed = true;
+        w.meeting().setSimpleTimerUsed(true);
         w.BtnStartClick(); // an empty agenda: Start ends without a meter
         QApplication::processEvents();
         QVERIFY(!meter(w).isVisible());
         QVERIFY(!meter(w).activationPending());
-        QVERIFY(w.meeting.SimpleTimerUsed);
+        QVERIFY(w.meeting().simpleTimerUsed());
         QVERIFY(w.isVisible());
     }
 
@@ -741,13 +741,11 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
         addAttendee(w, QStringLiteral("Bob"), 45.5, true);
         addAttendee(w, QStringLiteral("Carl"), 100.0, false);
-        w.meeting.ElapsedSeconds = 600;
-        w.meeting.ElapsedCost = 20;
-        w.UpdateTimeLabels();
-        w.UpdateCostLabels();
+        w.meeting().setElapsedSeconds(600);
+        w.meeting().setElapsedCost(20);
 
         QTest::mouseClick(w.BtnStart, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(w.DispForm));
+        QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
         TDispForm& m = meter(w);
         QVERIFY(!w.isVisible());
         QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
@@ -761,11 +759,11 @@ private slots:
         QTest::keyClick(&m, Qt::Key_Shift);
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.meeting.ElapsedSeconds, 2400);
-        QCOMPARE(w.LabelTime->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.LabelCost->text(), QStringLiteral("57.75 $"));
-        QCOMPARE(w.LabelCost2->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(w.meeting().elapsedSeconds(), 2400);
+        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(w.totals1->costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(w.totals2->costValue->text(), QStringLiteral("57.75 $"));
     }
 };
 

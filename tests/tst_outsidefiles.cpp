@@ -208,8 +208,8 @@ void OutsideFilesTest::companionLinkIsRefused()
                                         "totals files of a meeting must be files of their own in "
                                         "the folder of its main file.")
                              .arg(w.path(companion))});
-    QVERIFY(form.meeting.CurrentFile.isEmpty());
-    QCOMPARE(form.DS1->recordCount(), 0);
+    QVERIFY(form.meeting().fileName().isEmpty());
+    QCOMPARE(form.meeting().attendees().recordCount(), 0);
     w.exitWithoutName();
     QVERIFY(!form.isVisible());
 
@@ -227,8 +227,8 @@ void OutsideFilesTest::mainFileLinkIsWrittenThrough()
     QVERIFY(QFile::link(own, w.weekly));
     TForm1& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(names(*form.DS1), QStringList{QStringLiteral("Ann")});
-    addRow(*form.DS1, {QStringLiteral("Bea"), 50.0, true});
+    QCOMPARE(names(form.meeting().attendees()), QStringList{QStringLiteral("Ann")});
+    addRow(form.meeting().attendees(), {QStringLiteral("Bea"), 50.0, true});
     w.exit();
     QVERIFY(w.prompts.errors().isEmpty());
     QVERIFY(QFileInfo(w.weekly).isSymLink());
@@ -248,7 +248,7 @@ void OutsideFilesTest::packetOfAnotherTableIsRefused()
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("\"%1\" is not an attendee list: it has no field 'Name'.")
                              .arg(w.weekly)});
-    QVERIFY(form.meeting.CurrentFile.isEmpty());
+    QVERIFY(form.meeting().fileName().isEmpty());
     w.exitWithoutName();
     QCOMPARE(readBytes(w.weekly), agenda);
 }
@@ -263,7 +263,7 @@ void OutsideFilesTest::unknownFieldIsKept()
     writeBytes(w.weekly, packet);
     TForm1& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
-    addRow(*form.DS1, {QStringLiteral("Bea"), 50.0, true});
+    addRow(form.meeting().attendees(), {QStringLiteral("Bea"), 50.0, true});
     w.exit();
     const QByteArray saved = readBytes(w.weekly);
     QVERIFY2(saved.contains("<FIELD attrname=\"Email\" fieldtype=\"string\" WIDTH=\"60\"/>"),
@@ -327,7 +327,7 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
         QVERIFY2(errors[0].startsWith(message.arg(w.dir.path())), qPrintable(errors[0]));
     else
         QCOMPARE(errors[0], message.arg(w.dir.path()));
-    QVERIFY(form.meeting.CurrentFile.isEmpty());
+    QVERIFY(form.meeting().fileName().isEmpty());
     QVERIFY(form.isVisible());
     w.exitWithoutName();
     QCOMPARE(snapshotBesidesSettings(w.dir.path()), inside);
@@ -340,15 +340,16 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     AppFixture f;
     TForm1& first = f.start();
     const QString meeting = f.path(QStringLiteral("default.kq"));
-    QCOMPARE(first.meeting.CurrentFile, meeting);
+    QCOMPARE(first.meeting().fileName(), meeting);
 
     ScriptedEnv other;
     other.bind(f.dir.path());
-    std::unique_ptr<TForm1> second(TForm1::create(other.env));
+    CorvaloApp secondApp(other.env);
+    TForm1* second = &secondApp.mainWindow();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
     QVERIFY(other.prompts.errors()[0].startsWith(
         QStringLiteral("The meeting \"%1\" is open in another Corvalo window.").arg(meeting)));
-    QVERIFY(second->meeting.CurrentFile.isEmpty());
+    QVERIFY(second->meeting().fileName().isEmpty());
 
     // Opening it by hand is refused the same way.
     other.prompts.clear();
@@ -356,9 +357,9 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     other.prompts.fileNames = {meeting};
     second->Open1->trigger();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
-    QVERIFY(second->meeting.CurrentFile.isEmpty());
+    QVERIFY(second->meeting().fileName().isEmpty());
 
-    first.meeting.ElapsedSeconds = 754;
+    first.meeting().setElapsedSeconds(754);
     f.exit();
     QVERIFY(!first.isVisible());
     QVERIFY(readBytes(f.path(QStringLiteral("default.k2"))).startsWith("754\r\n"));
@@ -374,8 +375,8 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     // the folder but the meeting and the settings.
     AppFixture& g = f;
     TForm1& third = g.start();
-    QCOMPARE(third.meeting.CurrentFile, meeting);
-    QCOMPARE(third.meeting.ElapsedSeconds, 754);
+    QCOMPARE(third.meeting().fileName(), meeting);
+    QCOMPARE(third.meeting().elapsedSeconds(), 754);
     g.exit();
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList{"Corvalo.ini", "default.k1", "default.k2", "default.kq"}));
@@ -400,7 +401,7 @@ void OutsideFilesTest::lockOfACrashedProgramIsTakenOver()
 
     TForm1& form = w.startOn(w.weekly);
     QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));
-    QCOMPARE(form.meeting.CurrentFile, w.weekly);
+    QCOMPARE(form.meeting().fileName(), w.weekly);
     w.exit();
     QVERIFY(!QFileInfo::exists(lock));
 }
@@ -420,10 +421,10 @@ void OutsideFilesTest::longLinesAndManyKeysRead()
 
     TForm1& form = w.start();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.meeting.CurrentFile, w.weekly); // the first of two spellings wins
-    QCOMPARE(form.meeting.ElapsedSeconds, 0);     // not a whole number of 32 bits
-    QCOMPARE(form.meeting.ElapsedCost, 12.0);
-    QCOMPARE(form.meeting.Decimals, 3);
+    QCOMPARE(form.meeting().fileName(), w.weekly); // the first of two spellings wins
+    QCOMPARE(form.meeting().elapsedSeconds(), 0);  // not a whole number of 32 bits
+    QCOMPARE(form.meeting().elapsedCost(), 12.0);
+    QCOMPARE(form.meeting().decimals(), 3);
     w.exit();
 
     const IniFile back(w.path(QStringLiteral("Corvalo.ini")));
@@ -470,8 +471,8 @@ void OutsideFilesTest::largeFigures()
     form.CBAgenda->setChecked(true);
     form.BtnStart->click();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.DispFormB->LabelBTime->text(), QStringLiteral("71582789:14"));
-    form.DispFormB->close();
+    QCOMPARE(form.agendaMeter()->LabelBTime->text(), QStringLiteral("71582789:14"));
+    form.agendaMeter()->close();
 }
 
 // Rates that add up to more than a number can hold used to show and save a
@@ -488,22 +489,22 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
     writeBytes(w.path(QStringLiteral("Weekly.k1")),
                agendaPacket({{1, QStringLiteral("Opening"), 30, 0, 0.0}}));
     TForm1& form = w.startOn(w.weekly);
-    form.meeting.ElapsedSeconds = 60;
-    form.meeting.ElapsedCost = 5;
+    form.meeting().setElapsedSeconds(60);
+    form.meeting().setElapsedCost(5);
     for (bool agenda : {false, true}) {
         w.prompts.clear();
         form.CBAgenda->setChecked(agenda);
         form.BtnStart->click();
-        QCOMPARE(w.prompts.errors(), QStringList{TForm1::uncountableMessage()});
+        QCOMPARE(w.prompts.errors(), QStringList{Meeting::uncountableMessage()});
         QVERIFY(form.isVisible());
-        QVERIFY(!form.DispForm->isVisible());
-        QVERIFY(!form.DispFormB->isVisible());
+        QVERIFY(!form.simpleMeter()->isVisible());
+        QVERIFY(!form.agendaMeter()->isVisible());
     }
     // The export cannot give budget costs either.
     w.prompts.clear();
     w.prompts.fileNames = {w.outsidePath(QStringLiteral("agenda.csv"))};
     form.ExportAgendaTimes1->trigger();
-    QCOMPARE(w.prompts.errors(), QStringList{TForm1::uncountableMessage()});
+    QCOMPARE(w.prompts.errors(), QStringList{Meeting::uncountableMessage()});
     QVERIFY(!QFileInfo::exists(w.outsidePath(QStringLiteral("agenda.csv"))));
     w.exit();
     QVERIFY(readBytes(w.path(QStringLiteral("Weekly.k2"))).startsWith("60\r\n5\r\n"));
@@ -517,7 +518,8 @@ void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
     World w;
     TForm1& form = w.startOn(w.weekly);
     for (int i = 1; i <= 60; ++i)
-        addRow(*form.DS2, {i, QStringLiteral("Agenda item number %1").arg(i), 5, 0, 0.0});
+        addRow(form.meeting().agenda(),
+               {i, QStringLiteral("Agenda item number %1").arg(i), 5, 0, 0.0});
     form.Save1->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
     const auto before = snapshot(w.dir.path());
@@ -525,9 +527,9 @@ void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
     const qint64 agendaSize = QFileInfo(w.path(QStringLiteral("Weekly.k1"))).size();
     QVERIFY(agendaSize > 2 * mainSize);
 
-    addRow(*form.DS1, {QStringLiteral("Bea"), 50.0, true});
-    addRow(*form.DS2, {61, QStringLiteral("One more"), 5, 0, 0.0});
-    form.meeting.ElapsedSeconds = 99;
+    addRow(form.meeting().attendees(), {QStringLiteral("Bea"), 50.0, true});
+    addRow(form.meeting().agenda(), {61, QStringLiteral("One more"), 5, 0, 0.0});
+    form.meeting().setElapsedSeconds(99);
     {
         const FileSizeLimit limit(rlim_t(agendaSize / 2));
         form.Save1->trigger();
@@ -601,11 +603,11 @@ void OutsideFilesTest::companionNamesKeepWholeCharacters()
 
     World w;
     TForm1& form = w.startOn(w.weekly);
-    addRow(*form.DS2, {1, QStringLiteral("Opening"), 30, 0, 0.0});
+    addRow(form.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
     w.prompts.fileNames = {w.path(smile)};
     form.SaveAs1->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.meeting.CurrentFile, w.path(smile));
+    QCOMPARE(form.meeting().fileName(), w.path(smile));
     QVERIFY(QFileInfo(w.path(QStringLiteral("Team.Plan1"))).isFile());
     QVERIFY(QFileInfo(w.path(QStringLiteral("Team.Plan2"))).isFile());
     for (const QString& n : QDir(w.dir.path()).entryList(QDir::Files))
@@ -640,8 +642,8 @@ void OutsideFilesTest::namesWithLineBreaksAreRefused()
              QStringList{QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's "
                                         "name must not contain a line break.")
                              .arg(shown)});
-    QCOMPARE(form.meeting.CurrentFile, w.weekly);
-    QCOMPARE(names(*form.DS1), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(form.meeting().fileName(), w.weekly);
+    QCOMPARE(names(form.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     QCOMPARE(snapshot(w.dir.path()), before);
 }
 
@@ -666,7 +668,7 @@ void OutsideFilesTest::failedSaveAtCloseAsks()
     World w;
     TForm1& form = w.startOn(w.weekly);
     for (int i = 0; i < 40; ++i)
-        addRow(*form.DS1, {QStringLiteral("Attendee %1").arg(i), 10.0, true});
+        addRow(form.meeting().attendees(), {QStringLiteral("Attendee %1").arg(i), 10.0, true});
     const QByteArray before = readBytes(w.weekly);
     const QString agenda = w.path(QStringLiteral("Weekly.k1"));
     QVERIFY(QDir().mkdir(agenda));

@@ -158,13 +158,13 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     AppFixture f;
     writeMeeting(f, {{QStringLiteral("Ann"), 100.0, true}}, {}, "600\r\n" + openedLine + "\r\n");
     TForm1& w = f.start({QStringLiteral("Weekly.kq")});
-    QCOMPARE(w.meeting.ElapsedCost, 1234.56);
-    QCOMPARE(w.LabelCost->text(), openedShown);
+    QCOMPARE(w.meeting().elapsedCost(), 1234.56);
+    QCOMPARE(w.totals1->costValue->text(), openedShown);
 
     // Typed into the grid as the user writes numbers.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.DS1->last();
+    w.meeting().attendees().last();
     w.DBGrid1->setFocus();
     w.DBGrid1->setSelectedIndex(NameCol);
     press(Qt::Key_Down);
@@ -173,9 +173,9 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     type(typedGrouped);
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors(), QStringList());
-    QCOMPARE(storedRate(*w.DS1, QStringLiteral("Bea")), QVariant(1234.5));
+    QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
 
-    w.DS1->last();
+    w.meeting().attendees().last();
     w.DBGrid1->setSelectedIndex(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Cy"));
@@ -184,25 +184,25 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(refused)});
-    QCOMPARE(w.DS1->state(), Table::State::Insert);
+    QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
     QVERIFY(w.DBGrid1->cellEditor());
     w.DBGrid1->cellEditor()->selectAll();
     type(typedPlain);
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors().size(), 1);
-    QCOMPARE(w.DS1->state(), Table::State::Browse);
-    QCOMPARE(storedRate(*w.DS1, QStringLiteral("Cy")), QVariant(65.5));
+    QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+    QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Cy")), QVariant(65.5));
 
     // 100 + 1234.50 + 65.50 an hour for 45 seconds: 17.50 on top of the carried cost.
     w.BtnStartClick();
-    TDispForm& m = *w.DispForm;
+    TDispForm& m = *w.simpleMeter();
     QVERIFY(activateMeter(m));
     f.clock.advanceSeconds(45);
     m.Timer1Timer();
     QCOMPARE(m.LabelCost->text(), runShown);
     click(m.Button2);
-    QCOMPARE(w.meeting.ElapsedCost, 1252.06);
-    QCOMPARE(w.LabelCost->text(), runShown);
+    QCOMPARE(w.meeting().elapsedCost(), 1252.06);
+    QCOMPARE(w.totals1->costValue->text(), runShown);
 
     f.exit();
     QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
@@ -210,12 +210,12 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QVERIFY(f.readFile(QStringLiteral("Weekly.kq")).contains("Rate=\"1234.5\""));
 
     TForm1& again = f.start();
-    QCOMPARE(again.meeting.CurrentFile, f.path(QStringLiteral("Weekly.kq")));
-    QCOMPARE(again.meeting.ElapsedSeconds, 645);
-    QCOMPARE(again.meeting.ElapsedCost, 1252.06);
-    QCOMPARE(again.LabelCost->text(), runShown);
-    QCOMPARE(storedRate(*again.DS1, QStringLiteral("Bea")), QVariant(1234.5));
-    QCOMPARE(storedRate(*again.DS1, QStringLiteral("Cy")), QVariant(65.5));
+    QCOMPARE(again.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
+    QCOMPARE(again.meeting().elapsedSeconds(), 645);
+    QCOMPARE(again.meeting().elapsedCost(), 1252.06);
+    QCOMPARE(again.totals1->costValue->text(), runShown);
+    QCOMPARE(storedRate(again.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
+    QCOMPARE(storedRate(again.meeting().attendees(), QStringLiteral("Cy")), QVariant(65.5));
     QVERIFY(f.prompts.errors().size() == 1);
 }
 
@@ -264,7 +264,7 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
 
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.DispFormB;
+    TDispFormB& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
     f.clock.advanceSeconds(90);
     b.Timer1Timer();
@@ -274,14 +274,14 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
     b.Timer1Timer();
     QCOMPARE(b.LabelACost->text(), total);
     click(b.Button2);
-    QCOMPARE(w.meeting.ElapsedCost, 1354.81);
+    QCOMPARE(w.meeting().elapsedCost(), 1354.81);
 
     f.exit();
     QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
     TForm1& again = f.start();
-    QCOMPARE(again.meeting.ElapsedSeconds, 120);
-    QCOMPARE(again.meeting.ElapsedCost, 1354.81);
-    QCOMPARE(again.LabelCost->text(), reopenedShown);
+    QCOMPARE(again.meeting().elapsedSeconds(), 120);
+    QCOMPARE(again.meeting().elapsedCost(), 1354.81);
+    QCOMPARE(again.totals1->costValue->text(), reopenedShown);
     QVERIFY(f.prompts.errors().isEmpty());
 }
 

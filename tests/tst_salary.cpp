@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, state);
         AppFixture f;
         TForm1& w = f.start();
-        Table& t = *w.DS1;
+        Table& t = w.meeting().attendees();
         if (state != QLatin1String("empty")) {
             addRow(t, {QStringLiteral("Ann"), 10.0, true});
             addRow(t, {QStringLiteral("Bob"), 20.0, true});
@@ -280,14 +280,14 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
-        w.DS1->first();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
+        w.meeting().attendees().first();
         w.applyDecimals(0);
         SalaryDialog& d = openDialog(w);
         type(d.EditSalary, QStringLiteral("100000"));
         QCOMPARE(d.LabelResult->text(), QStringLiteral("54 $"));
         QTest::mouseClick(d.BtnApply, Qt::LeftButton);
-        QCOMPARE(rateOf(*w.DS1, 0).toDouble(), 54.0);
+        QCOMPARE(rateOf(w.meeting().attendees(), 0).toDouble(), 54.0);
     }
 
     // The last choices come back in the next session; the salary itself is
@@ -297,7 +297,7 @@ private slots:
         AppFixture f;
         {
             TForm1& w = f.start();
-            addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
+            addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
             SalaryDialog& d = openDialog(w);
             type(d.EditSalary, QStringLiteral("5000"));
             d.CBPeriod->setCurrentIndex(1);
@@ -329,13 +329,13 @@ private slots:
     {
         AppFixture f;
         TForm1& w = f.start();
-        addRow(*w.DS1, {QStringLiteral("Ann"), 10.0, true});
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         SalaryDialog& d = openDialog(w);
         type(d.EditSalary, QStringLiteral("73600"));
         type(d.EditHours, QStringLiteral("20"));
         QTest::mouseClick(d.BtnCancel, Qt::LeftButton);
-        QCOMPARE(rateOf(*w.DS1, 0).toDouble(), 10.0);
-        QCOMPARE(w.meeting.SalaryHoursPerWeek, 40.0);
+        QCOMPARE(rateOf(w.meeting().attendees(), 0).toDouble(), 10.0);
+        QCOMPARE(f.app->settings().salary.hoursPerWeek, 40.0);
     }
 };
 

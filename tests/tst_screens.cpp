@@ -78,16 +78,17 @@ int check(const QSize& logical)
     AppFixture f;
     TForm1& w = f.start();
     for (int i = 1; i <= 4; ++i)
-        addRow(*w.DS1, {QStringLiteral("Person %1").arg(i), 50.0 * i, true});
+        addRow(w.meeting().attendees(), {QStringLiteral("Person %1").arg(i), 50.0 * i, true});
     for (int i = 1; i <= 5; ++i)
-        addRow(*w.DS2, {i, QStringLiteral("Agenda item number %1").arg(i), 10 * i, 0, 0.0});
+        addRow(w.meeting().agenda(),
+               {i, QStringLiteral("Agenda item number %1").arg(i), 10 * i, 0, 0.0});
     QApplication::processEvents();
     frameOnScreen(w, QStringLiteral("main window"));
 
     // The simple meter, full display.
     w.CBAgenda->setChecked(false);
     w.BtnStartClick();
-    TDispForm& m = *w.DispForm;
+    TDispForm& m = *w.simpleMeter();
 
     expect(QTest::qWaitForWindowActive(&m),
            QStringLiteral("meter: never active (%1; shown %2, state %3)")
@@ -119,7 +120,7 @@ int check(const QSize& logical)
     // The agenda meter, full display.
     w.CBAgenda->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.DispFormB;
+    TDispFormB& b = *w.agendaMeter();
     (void)QTest::qWaitForWindowActive(&b);
     QApplication::processEvents();
     if (b.activationPending())

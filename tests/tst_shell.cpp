@@ -93,14 +93,13 @@ void ShellTest::timeText()
 {
     QFETCH(int, seconds);
     QFETCH(QString, text);
-    QCOMPARE(TForm1::TimeText(seconds), text);
+    QCOMPARE(CostFormat::durationText(seconds), text);
 
     AppFixture f;
     TForm1& w = f.start();
-    w.meeting.ElapsedSeconds = seconds;
-    w.UpdateTimeLabels();
-    QCOMPARE(w.LabelTime->text(), text);
-    QCOMPARE(w.LabelTime2->text(), text);
+    w.meeting().setElapsedSeconds(seconds);
+    QCOMPARE(w.totals1->timeValue->text(), text);
+    QCOMPARE(w.totals2->timeValue->text(), text);
 }
 
 void ShellTest::costText_data()
@@ -139,15 +138,14 @@ void ShellTest::costText()
     AppFixture f;
     TForm1& w = f.start();
     w.CBCurrency->setEditText(currency);
-    w.meeting.Decimals = decimals;
-    w.meeting.ElapsedCost = amount;
-    w.UpdateCostLabels();
+    w.meeting().setDecimals(decimals);
+    w.meeting().setElapsedCost(amount);
     QString expected = text;
     if (locale == QLatin1String("sv_SE")) // the group separator as this system's locale data has it
         expected =
             QStringLiteral("12") + QLocale(locale).groupSeparator() + QStringLiteral("345,3 kr");
-    QCOMPARE(w.LabelCost->text(), expected);
-    QCOMPARE(w.LabelCost2->text(), expected);
+    QCOMPARE(w.totals1->costValue->text(), expected);
+    QCOMPARE(w.totals2->costValue->text(), expected);
 }
 
 void ShellTest::firstStartWritesDefaultsInOrder()
@@ -191,13 +189,13 @@ void ShellTest::settingsEdgeCases()
     AppFixture f;
     f.writeFile(QStringLiteral("Corvalo.ini"), ini);
     TForm1& w = f.start();
-    QCOMPARE(w.meeting.Decimals, decimals);
+    QCOMPARE(w.meeting().decimals(), decimals);
     QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(items[i]->isChecked(), i == ticked);
     QCOMPARE(w.CBCurrency->currentText(), currency);
     if (currency.isEmpty())
-        QVERIFY(w.LabelCost->text().endsWith(QLatin1Char(' ')));
+        QVERIFY(w.totals1->costValue->text().endsWith(QLatin1Char(' ')));
     f.exit();
     const IniFile written(f.path(QStringLiteral("Corvalo.ini")));
     QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), QString()),
@@ -212,7 +210,7 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
     AppFixture f;
     TForm1& w = f.start();
     w.CBCurrency->setEditText(QStringLiteral("CHF"));
-    w.N41Click();
+    w.applyDecimals(4);
     w.ShowFileName1->setChecked(true);
     w.Automaticallyreset1->setChecked(true);
     QVERIFY(!QFile::exists(f.path(QStringLiteral("Corvalo.ini"))));
@@ -230,7 +228,7 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
     g.writeFile(QStringLiteral("Corvalo.ini"), f.readFile(QStringLiteral("Corvalo.ini")));
     TForm1& v = g.start();
     QCOMPARE(v.CBCurrency->currentText(), QStringLiteral("CHF"));
-    QCOMPARE(v.meeting.Decimals, 4);
+    QCOMPARE(v.meeting().decimals(), 4);
     QVERIFY(v.N41->isChecked());
     QVERIFY(v.ShowFileName1->isChecked());
     QVERIFY(v.Automaticallyreset1->isChecked());
@@ -247,7 +245,7 @@ void ShellTest::readOnlyProgramFolderUsesConfigFolder()
     TForm1& w = f.start();
     const QString folder = QDir(config.path()).filePath(QStringLiteral("Corvalo"));
     QCOMPARE(w.dataDir(), folder);
-    QCOMPARE(w.meeting.CurrentFile, QDir(folder).filePath(QStringLiteral("default.kq")));
+    QCOMPARE(w.meeting().fileName(), QDir(folder).filePath(QStringLiteral("default.kq")));
     f.exit();
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("Corvalo.ini"))));
     qunsetenv("XDG_CONFIG_HOME");
@@ -261,8 +259,8 @@ void ShellTest::settingsFolderRemovedBeforeExit()
     f.env.programDir = QStringLiteral("/proc");
     TForm1& w = f.start();
     QDir(w.dataDir()).removeRecursively();
-    w.meeting.CurrentFile
-        .clear(); // a meeting without a file, not saved: only the settings are written
+    // A meeting without a file, not saved: only the settings are written.
+    w.meeting().setFileName(QString());
     f.prompts.defaultAnswer = Prompts::DontSave;
     f.exit();
     QVERIFY(QFile::exists(QDir(w.dataDir()).filePath(QStringLiteral("Corvalo.ini"))));
@@ -311,86 +309,88 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    addRow(*w.DS2, {2, QStringLiteral("Budget"), 45, 60, 2.5});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 45, 60, 2.5});
     const QString total = w.LabelTotTime->text();
-    w.meeting.ElapsedSeconds = 814;
-    w.meeting.ElapsedCost = 83.7;
-    w.meeting.ItemSeconds[5] = 42;
-    w.meeting.ItemCost[5] = 4.2L;
-    w.UpdateTimeLabels();
-    w.UpdateCostLabels();
+    w.meeting().setElapsedSeconds(814);
+    w.meeting().setElapsedCost(83.7);
+    {
+        MeetingTotals t = w.meeting().totals();
+        t.itemSeconds[5] = 42;
+        w.meeting().setTotals(t);
+    }
+    {
+        MeetingTotals t = w.meeting().totals();
+        t.itemCost[5] = 4.2L;
+        w.meeting().setTotals(t);
+    }
     w.PageControl1->setCurrentWidget(w.Agenda);
     f.prompts.asked.clear();
-    QTest::mouseClick(w.BtnReset2, Qt::LeftButton);
+    QTest::mouseClick(w.totals2->resetButton, Qt::LeftButton);
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Reset times and cost to zero?"));
     QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-    for (w.DS2->first(); !w.DS2->eof(); w.DS2->next()) {
-        QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 0);
-        QCOMPARE(w.DS2->value(QStringLiteral("BaseCost")).toDouble(), 0.0);
-        QVERIFY(!w.DS2->isNull(QStringLiteral("Time")));
+    for (w.meeting().agenda().first(); !w.meeting().agenda().eof(); w.meeting().agenda().next()) {
+        QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 0);
+        QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 0.0);
+        QVERIFY(!w.meeting().agenda().isNull(QStringLiteral("Time")));
     }
     QCOMPARE(w.LabelTotTime->text(), total);
-    QCOMPARE(w.meeting.ItemSeconds[5], 42);
-    QCOMPARE(double(w.meeting.ItemCost[5]), 4.2);
-    QCOMPARE(w.meeting.ElapsedSeconds, 0);
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.LabelTime2->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.DBGrid2->dataSource(), w.DS2);
-    QVERIFY(!w.AgendaBatchUpdate);
+    QCOMPARE(w.meeting().totals().itemSeconds[5], 42);
+    QCOMPARE(double(w.meeting().totals().itemCost[5]), 4.2);
+    QCOMPARE(w.meeting().elapsedSeconds(), 0);
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+    QVERIFY(!w.meeting().agenda().controlsDisabled());
 }
 
 void ShellTest::resetCancelledChangesNothing()
 {
     AppFixture f;
     TForm1& w = f.start();
-    addRow(*w.DS2, {1, QStringLiteral("Opening"), 30, 754, 81.2});
-    w.meeting.ElapsedSeconds = 754;
-    w.meeting.ElapsedCost = 81.2;
-    w.UpdateTimeLabels();
-    w.UpdateCostLabels();
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
+    w.meeting().setElapsedSeconds(754);
+    w.meeting().setElapsedCost(81.2);
     f.prompts.answers = {Prompts::Cancel};
-    QTest::mouseClick(w.BtnReset, Qt::LeftButton);
-    w.DS2->first();
-    QCOMPARE(w.DS2->value(QStringLiteral("BaseTime")).toInt(), 754);
-    QCOMPARE(w.meeting.ElapsedSeconds, 754);
-    QCOMPARE(w.LabelTime->text(), QStringLiteral("00:12:34"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("81.20 $"));
+    QTest::mouseClick(w.totals1->resetButton, Qt::LeftButton);
+    w.meeting().agenda().first();
+    QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 754);
+    QCOMPARE(w.meeting().elapsedSeconds(), 754);
+    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("81.20 $"));
 }
 
 void ShellTest::currencyTypingRewritesBothCostLabels()
 {
     AppFixture f;
     TForm1& w = f.start();
-    w.meeting.ElapsedCost = 12.5;
-    w.UpdateCostLabels();
+    w.meeting().setElapsedCost(12.5);
     w.CBCurrency->lineEdit()->selectAll();
     QTest::keyClick(w.CBCurrency->lineEdit(), Qt::Key_Backspace);
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 "));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 "));
     QTest::keyClicks(w.CBCurrency->lineEdit(), QStringLiteral("CH"));
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 CH"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("12.50 CH"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 CH"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("12.50 CH"));
     w.CBCurrency->setCurrentIndex(1); // chosen from the list
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("12.50 \u20AC"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("12.50 \u20AC"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 \u20AC"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("12.50 \u20AC"));
 }
 
 void ShellTest::decimalsMenuRewritesBothCostLabels()
 {
     AppFixture f;
     TForm1& w = f.start();
-    w.meeting.ElapsedCost = 1234.5678;
-    w.UpdateCostLabels();
+    w.meeting().setElapsedCost(1234.5678);
     w.N41->trigger();
-    QCOMPARE(w.meeting.Decimals, 4);
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("1,234.5678 $"));
-    QCOMPARE(w.LabelCost2->text(), QStringLiteral("1,234.5678 $"));
+    QCOMPARE(w.meeting().decimals(), 4);
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("1,234.5678 $"));
+    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("1,234.5678 $"));
     w.N01->trigger();
-    QCOMPARE(w.LabelCost->text(), QStringLiteral("1,235 $"));
+    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("1,235 $"));
     QVERIFY(w.N01->isChecked());
     QVERIFY(!w.N41->isChecked());
 }
@@ -407,9 +407,8 @@ void ShellTest::mainWindowLayout()
     QCOMPARE(w.BtnStart->geometry(), QRect(424, 344, 75, 25));
     QCOMPARE(w.BtnClearAgenda->geometry(), QRect(424, 264, 107, 25));
     QCOMPARE(w.DBGrid1->geometry(), QRect(16, 24, 377, 318));
-    QCOMPARE(w.BtnReset->toolTip(), QStringLiteral("Reset Time and Cost to zero"));
+    QCOMPARE(w.totals1->resetButton->toolTip(), QStringLiteral("Reset Time and Cost to zero"));
     QVERIFY(w.BtnStart->font().bold());
-    QVERIFY(!w.Memo1->isVisibleTo(&w));
     QCOMPARE(w.SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     QCOMPARE(w.HelpFile1->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList menus;

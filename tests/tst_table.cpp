@@ -1,5 +1,4 @@
 #include "agenda/AgendaTable.h"
-#include "app/Unit1.h"
 #include "attendees/AttendeeTable.h"
 #include "platform/Error.h"
 #include "platform/Table.h"
@@ -105,6 +104,28 @@ QString errorOf(const std::function<void()>& f)
     }
     return QString();
 }
+
+// A table whose two synchronous hooks are set by the test: the new row's
+// defaults and the last changes before a post.
+class HookedTable : public Table
+{
+public:
+    using Table::Table;
+    std::function<void(Table&)> onNewRecord;
+    std::function<void(Table&)> beforePost;
+
+protected:
+    void initNewRecord() override
+    {
+        if (onNewRecord)
+            onNewRecord(*this);
+    }
+    void prepareToPost() override
+    {
+        if (beforePost)
+            beforePost(*this);
+    }
+};
 
 } // namespace
 
@@ -339,14 +360,14 @@ void TestTable::insertAtCursorAndCancel()
 
 void TestTable::requiredFieldRefusesPost()
 {
-    Table t(QStringLiteral("DS1"));
+    HookedTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     QStringList errors;
     QList<Table::State> states;
-    t.onPostError = [&](Table& table, const CorvaloError& e) {
-        states << table.state();
-        errors << e.message();
-    };
+    QObject::connect(&t, &Table::postFailed, &t, [&](const QString& message) {
+        states << t.state();
+        errors << message;
+    });
     t.open();
     t.append();
     t.setText(1, QStringLiteral("12.5"));
@@ -508,7 +529,7 @@ void TestTable::editOnEmptyTableStartsRow()
 
 void TestTable::newRecordValuesAreNotUserChanges()
 {
-    Table t(QStringLiteral("DS1"));
+    HookedTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.onNewRecord = [](Table& table) { table.setValue(QStringLiteral("Checked"), true); };
     t.open();
@@ -553,19 +574,24 @@ void TestTable::eventOrder()
 {
     QFETCH(QString, scenario);
     QFETCH(QStringList, events);
-    Table t(QStringLiteral("DS1"));
+    HookedTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
     t.first();
     QStringList seen;
     t.onNewRecord = [&](Table&) { seen << "NewRecord"; };
-    t.afterInsert = [&](Table&) { seen << "AfterInsert"; };
     t.beforePost = [&](Table&) { seen << "BeforePost"; };
-    t.afterPost = [&](Table&) { seen << "AfterPost"; };
-    t.afterDelete = [&](Table&) { seen << "AfterDelete"; };
-    t.afterCancel = [&](Table&) { seen << "AfterCancel"; };
-    t.onPostError = [&](Table&, const CorvaloError&) { seen << "PostError"; };
+    const std::pair<void (Table::*)(), const char*> signalNames[] = {
+        {&Table::recordInserted, "AfterInsert"},
+        {&Table::recordPosted, "AfterPost"},
+        {&Table::recordDeleted, "AfterDelete"},
+        {&Table::recordCancelled, "AfterCancel"}};
+    for (const auto& signalName : signalNames) {
+        const QString name = QString::fromLatin1(signalName.second);
+        QObject::connect(&t, signalName.first, &t, [&seen, name] { seen << name; });
+    }
+    QObject::connect(&t, &Table::postFailed, &t, [&] { seen << "PostError"; });
 
     const QString name = QStringLiteral("Name");
     if (scenario == "insert-post") {
@@ -757,7 +783,7 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     t.setIndexName(index);
     QMap<QString, int> visits;
     int afterPosts = 0;
-    t.afterPost = [&](Table&) { ++afterPosts; };
+    QObject::connect(&t, &Table::recordPosted, &t, [&] { ++afterPosts; });
     for (Table::Bookmark b : t.bookmarks()) {
         QVERIFY(t.gotoBookmark(b));
         visits[t.value(0).toString()] += 1;

@@ -280,6 +280,13 @@
     </message>
 </context>
 <context>
+    <name>Meeting</name>
+    <message>
+        <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
+        <translation>Die Kosten dieser Besprechung würden größer, als Corvalo zählen kann. Bitte prüfen Sie die Stundensätze der anwesenden Teilnehmer und die bisher aufgelaufenen Kosten.</translation>
+    </message>
+</context>
+<context>
     <name>MeetingFileSet</name>
     <message>
         <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not end in &quot;1&quot; or &quot;2&quot;, which name its agenda and totals files.</source>
@@ -314,6 +321,17 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>The meeting &quot;%1&quot; is open in another Corvalo window. A meeting can be open in only one window at a time: close it there first.</source>
         <translation>Die Besprechung „%1“ ist in einem anderen Corvalo-Fenster geöffnet. Eine Besprechung kann immer nur in einem Fenster geöffnet sein: Schließen Sie sie zuerst dort.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -471,14 +489,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
 <context>
     <name>TDispForm</name>
     <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
         <source>Cost:</source>
         <translation>Kosten:</translation>
     </message>
@@ -493,14 +503,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
 </context>
 <context>
     <name>TDispFormB</name>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Weiter</translation>
-    </message>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
@@ -557,17 +559,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
         <source>Actual cost</source>
         <translation>Ist-Kosten</translation>
     </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Total: %1  (%2)</source>
-        <translation>Summe: %1  (%2)</translation>
-    </message>
-    <message>
-        <source>Delete all agenda items?</source>
-        <translation>Alle Agendapunkte löschen?</translation>
-    </message>
     <message>
         <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
         <translation>Die Agenda enthält keine Punkte.<byte value="xd"/><byte value="xd"/>Bitte geben Sie mindestens einen Agendapunkt ein, bevor Sie die Zeitmessung starten.</translation>
@@ -579,6 +570,17 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
         <translation>Der einfache Zähler zeigt bereits %1.<byte value="xd"/><byte value="xd"/>Möchten Sie diese Zeit dem ersten Agendapunkt hinzufügen?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Total: %1  (%2)</source>
+        <translation>Summe: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Delete all agenda items?</source>
+        <translation>Alle Agendapunkte löschen?</translation>
     </message>
     <message>
         <source>Reset times and cost to zero?</source>
@@ -607,18 +609,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>Present</source>
         <translation>Dabei</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>Cost:</source>
-        <translation>Kosten:</translation>
-    </message>
-    <message>
-        <source>Reset Time and Cost to zero</source>
-        <translation>Zeit und Kosten auf null setzen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -749,16 +739,8 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
         <translation>Stundensatz aus Gehalt...</translation>
     </message>
     <message>
-        <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
-        <translation>Die Kosten dieser Besprechung würden größer, als Corvalo zählen kann. Bitte prüfen Sie die Stundensätze der anwesenden Teilnehmer und die bisher aufgelaufenen Kosten.</translation>
-    </message>
-    <message>
         <source>Corvalo web site</source>
         <translation>Website von Corvalo</translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <translation>Auf &amp;null</translation>
     </message>
     <message>
         <source>Currenc&amp;y symbol</source>
@@ -934,6 +916,25 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>the data packet has no field list before its rows.</source>
         <translation>Das Datenpaket hat keine Feldliste vor seinen Zeilen.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsPanel</name>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Auf &amp;null</translation>
+    </message>
+    <message>
+        <source>Reset Time and Cost to zero</source>
+        <translation>Zeit und Kosten auf null setzen</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,13 @@
     </message>
 </context>
 <context>
+    <name>Meeting</name>
+    <message>
+        <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
+        <translation>Le coût de cette réunion dépasserait ce que Corvalo peut compter. Veuillez vérifier les coûts horaires des participants présents et les coûts cumulés jusqu&apos;ici.</translation>
+    </message>
+</context>
+<context>
     <name>MeetingFileSet</name>
     <message>
         <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not end in &quot;1&quot; or &quot;2&quot;, which name its agenda and totals files.</source>
@@ -314,6 +321,17 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>The meeting &quot;%1&quot; is open in another Corvalo window. A meeting can be open in only one window at a time: close it there first.</source>
         <translation>La réunion «&#xa0;%1&#xa0;» est ouverte dans une autre fenêtre de Corvalo. Une réunion ne peut être ouverte que dans une seule fenêtre à la fois&#xa0;: fermez-la d&apos;abord là-bas.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Reprendre</translation>
     </message>
 </context>
 <context>
@@ -471,14 +489,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
 <context>
     <name>TDispForm</name>
     <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
         <source>Cost:</source>
         <translation>Coût&#xa0;:</translation>
     </message>
@@ -493,14 +503,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
 </context>
 <context>
     <name>TDispFormB</name>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Reprendre</translation>
-    </message>
     <message>
         <source>Stop</source>
         <translation>Arrêt</translation>
@@ -557,17 +559,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
         <source>Actual cost</source>
         <translation>Coût réel</translation>
     </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Total: %1  (%2)</source>
-        <translation>Total&#xa0;: %1  (%2)</translation>
-    </message>
-    <message>
-        <source>Delete all agenda items?</source>
-        <translation>Supprimer tous les points de l&apos;ordre du jour&#xa0;?</translation>
-    </message>
     <message>
         <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
         <translation>L&apos;ordre du jour ne contient aucun point.<byte value="xd"/><byte value="xd"/>Veuillez saisir au moins un point avant de lancer le chronomètre.</translation>
@@ -579,6 +570,17 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
         <translation>Le compteur simple indique déjà %1.<byte value="xd"/><byte value="xd"/>Voulez-vous ajouter ce temps au premier point de l&apos;ordre du jour&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Total: %1  (%2)</source>
+        <translation>Total&#xa0;: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Delete all agenda items?</source>
+        <translation>Supprimer tous les points de l&apos;ordre du jour&#xa0;?</translation>
     </message>
     <message>
         <source>Reset times and cost to zero?</source>
@@ -607,18 +609,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>Present</source>
         <translation>Présent</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Durée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Cost:</source>
-        <translation>Coût&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Reset Time and Cost to zero</source>
-        <translation>Remettre la durée et le coût à zéro</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -749,16 +739,8 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
         <translation>Coût horaire à partir du salaire...</translation>
     </message>
     <message>
-        <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
-        <translation>Le coût de cette réunion dépasserait ce que Corvalo peut compter. Veuillez vérifier les coûts horaires des participants présents et les coûts cumulés jusqu&apos;ici.</translation>
-    </message>
-    <message>
         <source>Corvalo web site</source>
         <translation>Site web de Corvalo</translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <translation>À &amp;zéro</translation>
     </message>
     <message>
         <source>Currenc&amp;y symbol</source>
@@ -934,6 +916,25 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>the data packet has no field list before its rows.</source>
         <translation>le paquet de données n&apos;a pas de liste de champs avant ses lignes.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsPanel</name>
+    <message>
+        <source>Time:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Coût&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>À &amp;zéro</translation>
+    </message>
+    <message>
+        <source>Reset Time and Cost to zero</source>
+        <translation>Remettre la durée et le coût à zéro</translation>
     </message>
 </context>
 <context>

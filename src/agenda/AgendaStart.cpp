@@ -1,94 +1,62 @@
-// The agenda branch of Start: fills the agenda meter from the agenda table and
+// The agenda branch of Start: fills the agenda meter from the agenda and
 // shows it.
-#include "agenda/AgendaTable.h"
 #include "agenda/Unit2b.h"
-#include "app/Unit1.h"
-#include "platform/BatchWalk.h"
+#include "meeting/Meeting.h"
 #include "platform/Colours.h"
 #include "platform/NiceGrid.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
-#include "platform/Table.h"
 
 #include <QLabel>
-#include <QTabWidget>
 #include <QVector>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-namespace
+bool TDispFormB::startRun(long double costPerHour)
 {
-
-struct AgendaItem {
-    QVariant item;
-    QVariant time;
-    int baseTime = 0;
-    double baseCost = 0;
-};
-
-} // namespace
-
-bool TForm1::startAgendaMeter()
-{
-    TDispFormB& meter = *DispFormB;
-    const QString currency = currencyText();
+    TDispFormB& meter = *this;
+    Prompts& prompts = *m_env.prompts;
+    const CostFormat format = m_meeting.costFormat();
+    const QString& currency = format.currency();
     meter.Label4->setText(currency);
     meter.Label4->adjustSize();
     meter.Label7->setText(currency);
     meter.Label7->adjustSize();
 
-    meter.RateSum = 0;
-    meter.RateSum = presentRateSum();
+    meter.RateSum = costPerHour;
 
-    // The item rows in the order of the agenda, read in one walk; the grid is
-    // filled, and the question about the simple timer asked, once the agenda
-    // grid shows the table again.
-    QVector<AgendaItem> items;
-    {
-        BatchWalk walk(*DS2, DBGrid2);
-        DS2->first();
-        while (!DS2->eof()) {
-            if (isItemRow(*DS2)) {
-                AgendaItem a;
-                a.item = DS2->value(QStringLiteral("Item"));
-                a.time = DS2->value(QStringLiteral("Time"));
-                a.baseTime = DS2->value(QStringLiteral("BaseTime")).toInt();
-                a.baseCost = DS2->value(QStringLiteral("BaseCost")).toDouble();
-                items.append(a);
-            }
-            DS2->next();
-        }
-    }
+    // The item rows in the order of the agenda; the grid is filled, and the
+    // question about the simple timer asked, once the agenda grid shows the
+    // table again.
+    const QVector<Agenda::Item> items = m_meeting.agenda().items();
     const int count = int(items.size());
     if (count < 1) {
-        PageControl1->setCurrentWidget(Agenda);
-        prompts().warning(tr("There are no Agenda items.\r\rPlease enter at least one "
-                             "agenda item before starting the timer."));
+        prompts.warning(tr("There are no Agenda items.\r\rPlease enter at least one "
+                           "agenda item before starting the timer."));
         return false;
     }
     // The meter has one slot per item; an item it could not time would lose
     // its figures at the write-back.
     if (count > TDispFormB::SlotCount) {
-        PageControl1->setCurrentWidget(Agenda);
-        prompts().warning(tr("The agenda has %1 items. The meter can time at most %2 "
-                             "items.\r\rPlease shorten the agenda before starting the timer.")
-                              .arg(count)
-                              .arg(TDispFormB::SlotCount));
+        prompts.warning(tr("The agenda has %1 items. The meter can time at most %2 "
+                           "items.\r\rPlease shorten the agenda before starting the timer.")
+                            .arg(count)
+                            .arg(TDispFormB::SlotCount));
         return false;
     }
     // The run's costs must stay numbers: refused here, before the meter shows.
     {
         qint64 budget = 0;
-        long double carried = std::fabs(meeting.ElapsedCost);
-        for (const AgendaItem& a : items) {
-            if (a.time.isValid())
-                budget += a.time.toInt();
-            carried += std::fabs(a.baseCost);
+        long double carried = std::fabs(m_meeting.elapsedCost());
+        for (const Agenda::Item& a : items) {
+            if (a.minutes.isValid())
+                budget += a.minutes.toInt();
+            carried += std::fabs(a.actualCost);
         }
-        requireCountable(meter.RateSum, carried,
-                         std::max(count * (INT_MAX / 3600.0L), std::fabs(budget / 60.0L)));
+        Meeting::requireCountable(meter.RateSum, carried,
+                                  std::max(count * (INT_MAX / 3600.0L), std::fabs(budget / 60.0L)));
     }
     meter.ItemCount = count;
 
@@ -106,33 +74,34 @@ bool TForm1::startAgendaMeter()
 
     meter.BudgetMinutes = 0;
     for (int i = 0; i < count; ++i) {
-        const AgendaItem& a = items[i];
-        grid.setCell(0, i, a.item.isValid() ? a.item.toString() : QString());
-        if (a.time.isValid()) {
-            grid.setCell(1, i, QString::number(a.time.toInt()));
-            meter.BudgetMinutes = meter.BudgetMinutes + a.time.toInt();
+        const Agenda::Item& a = items[i];
+        grid.setCell(0, i, a.title.isValid() ? a.title.toString() : QString());
+        if (a.minutes.isValid()) {
+            grid.setCell(1, i, QString::number(a.minutes.toInt()));
+            meter.BudgetMinutes = meter.BudgetMinutes + a.minutes.toInt();
         } else {
             grid.setCell(1, i, QStringLiteral("0"));
         }
-        meter.ActualCost[i] = a.baseCost;
-        meter.ActualSeconds[i] = a.baseTime;
-        if (i == 0 && meeting.SimpleTimerUsed && meeting.ElapsedSeconds > 0) {
+        meter.ActualCost[i] = a.actualCost;
+        meter.ActualSeconds[i] = a.actualSeconds;
+        if (i == 0 && m_meeting.simpleTimerUsed() && m_meeting.elapsedSeconds() > 0) {
             const QString question =
                 tr("You already have %1 on the simple timer.\r\rWould you like to add "
                    "this to the first agenda item?")
-                    .arg(TimeText(meeting.ElapsedSeconds));
-            if (prompts().confirmYesNo(question)) {
-                meter.ActualCost[0] = static_cast<long double>(a.baseCost) + meeting.ElapsedCost;
+                    .arg(CostFormat::durationText(m_meeting.elapsedSeconds()));
+            if (prompts.confirmYesNo(question)) {
+                meter.ActualCost[0] =
+                    static_cast<long double>(a.actualCost) + m_meeting.elapsedCost();
                 // Figures from files may together exceed what a count holds.
                 meter.ActualSeconds[0] = int(std::clamp<qint64>(
-                    qint64(a.baseTime) + meeting.ElapsedSeconds, INT_MIN, INT_MAX));
+                    qint64(a.actualSeconds) + m_meeting.elapsedSeconds(), INT_MIN, INT_MAX));
             }
         }
         // The table's own figure: after an accepted offer the first tick shows the sum.
-        grid.setCell(2, i, TimeText(a.baseTime));
+        grid.setCell(2, i, CostFormat::durationText(a.actualSeconds));
     }
 
-    meter.LabelBTime->setText(hoursAndMinutes(meter.BudgetMinutes));
+    meter.LabelBTime->setText(CostFormat::budgetText(meter.BudgetMinutes));
     grid.setColFontColor(1, Colours::navy);
     grid.setColFontColor(2, Qt::red);
 
@@ -145,7 +114,7 @@ bool TForm1::startAgendaMeter()
             const long double budget = minutes * meter.RateSum / 60;
             grid.setCell(3, r, NumberFormat::formatWhole(budget));
         }
-        grid.setCell(4, r, CostNumber(double(meter.ActualCost[r])));
+        grid.setCell(4, r, format.number(double(meter.ActualCost[r])));
     }
     meter.LabelBCost->setText(currency +
                               NumberFormat::formatWhole(meter.BudgetMinutes * meter.RateSum / 60));
@@ -153,9 +122,9 @@ bool TForm1::startAgendaMeter()
     grid.setColFontColor(4, Qt::red);
 
     meter.CurrentItem = 0;
-    meeting.DispMode = 0;
+    m_meeting.setDisplayMode(0);
     meter.DispMode = 0;
     meter.showForRun();
-    meeting.SimpleTimerUsed = false;
+    m_meeting.setSimpleTimerUsed(false);
     return true;
 }

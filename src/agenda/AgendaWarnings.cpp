@@ -1,14 +1,6 @@
 // The agenda meter's budget warnings.
 #include "agenda/Unit2b.h"
-#include "app/Unit1.h"
 #include "platform/NiceGrid.h"
-
-#include <QAction>
-
-bool TDispFormB::warningsOn() const
-{
-    return Form1.BudgetWarnings1 && Form1.BudgetWarnings1->isChecked();
-}
 
 // Every item row as it stands when the run begins: carried times may already
 // be near or over their budgets.

@@ -1,16 +1,14 @@
 #include "agenda/Unit2b.h"
 
-#include "agenda/AgendaTable.h"
 #include "app/Translations.h"
-#include "app/Unit1.h"
-#include "platform/BatchWalk.h"
+#include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/NiceGrid.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
-#include "platform/Table.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -27,9 +25,6 @@ namespace
 
 const QColor kPaleBlue(232, 244, 255);
 const QColor kPalePink(255, 236, 236);
-// Translated where used: the translator is installed after these are made.
-const char* const kPause = QT_TRANSLATE_NOOP("TDispFormB", "Pause");
-const char* const kRun = QT_TRANSLATE_NOOP("TDispFormB", "Run");
 
 void setColour(QLabel* label, const QColor& colour)
 {
@@ -85,7 +80,7 @@ double screenScale(const QScreen* s)
 
 } // namespace
 
-TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
+TDispFormB::TDispFormB(Meeting& meeting, const AppEnv& env) : MeterWindow(meeting, env)
 {
     ScaleFactor = screenScale(screen());
     resize(Scaled(947), Scaled(654));
@@ -117,7 +112,8 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
 
     Image1 = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
                      QSize(Scaled(586), Scaled(123)), 53, 40);
-    Button1 = speedButton(tr(kPause), QRect(Scaled(224), Scaled(192), Scaled(75), Scaled(22)));
+    Button1 = speedButton(QString(), QRect(Scaled(224), Scaled(192), Scaled(75), Scaled(22)));
+    setRunState(RunState::Running);
     Button2 = speedButton(tr("Stop"), QRect(Scaled(304), Scaled(192), Scaled(75), Scaled(22)));
     Label1 = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
     Label2 = label(tr("Actual"), Qt::red, 24, true, 800, 264);
@@ -172,10 +168,10 @@ TDispFormB::TDispFormB(TForm1& form1) : MeterWindow(form1)
                          tr("Budgeted cost"), tr("Actual cost")});
 
     connect(Button1, &QToolButton::clicked, this,
-            [this] { Form1.run([this] { Button1Click(); }); });
+            [this] { m_env.run([this] { Button1Click(); }); });
     connect(Button2, &QToolButton::clicked, this,
-            [this] { Form1.run([this] { Button2Click(); }); });
-    NG->onClick = [this] { Form1.run([this] { NGClick(); }); };
+            [this] { m_env.run([this] { Button2Click(); }); });
+    NG->onClick = [this] { m_env.run([this] { NGClick(); }); };
 
     closeOnKeysEverywhere();
     // The full display (DispMode 0) is a maximized window, and maximizing
@@ -299,11 +295,6 @@ void TDispFormB::FormPaint()
     p.drawLine(Image1->x() + 4, y, Image1->x() + 4 + NG->width(), y);
 }
 
-bool TDispFormB::running() const
-{
-    return Button1->text() == tr(kPause);
-}
-
 void TDispFormB::selectRow(int row)
 {
     NG->setCurrentRow(row);
@@ -314,8 +305,7 @@ void TDispFormB::selectRow(int row)
 RunSpan TDispFormB::SplitRun() const
 {
     const bool slot = CurrentItem >= 0 && CurrentItem < SlotCount;
-    return RunSpan::between(StartTime, Form1.clock().nowMs(),
-                            slot ? ActualSeconds[CurrentItem] : 0);
+    return RunSpan::between(StartTime, m_env.clock->nowMs(), slot ? ActualSeconds[CurrentItem] : 0);
 }
 
 void TDispFormB::BookRun()
@@ -338,7 +328,7 @@ void TDispFormB::showForRun()
     // Paused until the window becomes active: a close before that counts nothing.
     m_inMeeting = true;
     setTimerOn(false);
-    Button1->setText(tr(kRun));
+    setRunState(RunState::Paused);
     showMaximizedForRun();
 }
 
@@ -349,13 +339,13 @@ void TDispFormB::FormActivate()
     // cell leaves the clock on the selected item.
     selectRow(0);
     showBudgetWarnings();
-    DispMode = quint8(Form1.meeting.DispMode);
+    DispMode = quint8(m_meeting.displayMode());
     ArrangeDisplay();
-    StartTime = Form1.clock().nowMs();
+    StartTime = m_env.clock->nowMs();
     markRunBegan();
     Timer1Timer();
     setTimerOn(true);
-    Button1->setText(tr(kPause));
+    setRunState(RunState::Running);
 }
 
 void TDispFormB::Timer1Timer()
@@ -374,10 +364,10 @@ void TDispFormB::showItem(int seconds, double cost)
 {
     if (CurrentItem < 0 || CurrentItem >= NG->rowCount())
         return;
-    NG->setCell(2, CurrentItem, TForm1::TimeText(seconds));
+    NG->setCell(2, CurrentItem, CostFormat::durationText(seconds));
     Warning.showItem(*NG, CurrentItem, seconds, warningsOn());
-    if (Form1.meeting.decimalsShown())
-        NG->setCell(4, CurrentItem, Form1.CostNumber(cost));
+    if (const CostFormat format = m_meeting.costFormat(); format.shown())
+        NG->setCell(4, CurrentItem, format.number(cost));
 }
 
 void TDispFormB::showTotals()
@@ -390,11 +380,11 @@ void TDispFormB::showTotals()
         totalCost += amountOfCostText(NG->cell(4, r));
     }
     LabelATime->setText(
-        TForm1::TimeText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
+        CostFormat::durationText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
     LabelTime->setText(LabelATime->text());
     LabelTime->adjustSize();
-    if (Form1.meeting.decimalsShown()) {
-        LabelACost->setText(Form1.currencyText() + Form1.CostNumber(totalCost));
+    if (const CostFormat format = m_meeting.costFormat(); format.shown()) {
+        LabelACost->setText(format.currency() + format.number(totalCost));
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
     }
@@ -410,15 +400,15 @@ void TDispFormB::Button1Click()
 {
     if (running()) {
         setTimerOn(false);
-        Button1->setText(tr(kRun));
+        setRunState(RunState::Paused);
         BookRun();
     } else if (CurrentItem >= ItemCount) {
-        Form1.prompts().plain(
+        m_env.prompts->plain(
             tr("Please click on a row which is not empty to start running the timer."));
     } else {
-        StartTime = Form1.clock().nowMs();
+        StartTime = m_env.clock->nowMs();
         setTimerOn(true);
-        Button1->setText(tr(kPause));
+        setRunState(RunState::Running);
     }
 }
 
@@ -431,27 +421,9 @@ void TDispFormB::NGClick()
     if (running())
         BookRun();
     CurrentItem = NG->currentRow();
-    StartTime = Form1.clock().nowMs();
+    StartTime = m_env.clock->nowMs();
     setTimerOn(true);
-    Button1->setText(tr(kPause));
-}
-
-void TDispFormB::writeBack()
-{
-    BatchWalk walk(*Form1.DS2, Form1.DBGrid2, &Form1.AgendaBatchUpdate);
-    Table& table = *Form1.DS2;
-    int i = 0;
-    table.first();
-    while (!table.eof()) {
-        if (isItemRow(table) && i < ItemCount) {
-            table.edit();
-            table.setValue(QStringLiteral("BaseCost"), double(ActualCost[i]));
-            table.setValue(QStringLiteral("BaseTime"), ActualSeconds[i]);
-            table.post();
-            ++i;
-        }
-        table.next();
-    }
+    setRunState(RunState::Running);
 }
 
 void TDispFormB::FormClose()
@@ -466,24 +438,65 @@ void TDispFormB::FormClose()
     if (running())
         BookRun();
 
-    Form1.run([this] { writeBack(); });
+    RunResult result;
+    result.agenda = true;
     // Items carried from a file may add up to more seconds than the total can
     // hold: it stops at the largest count rather than wrapping round.
     qint64 totalSeconds = 0;
     long double totalCost = 0;
     for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
+        result.items.append({ActualSeconds[i], double(ActualCost[i])});
         totalSeconds += ActualSeconds[i];
         totalCost += ActualCost[i];
     }
-
     // The main window shows the totals as this meter's cells add them up.
-    Form1.UpdateTimeLabels(LabelATime->text());
-    Form1.UpdateCostLabels(LabelACost->text());
-    Form1.meeting.ElapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
-    Form1.meeting.ElapsedCost = double(totalCost);
-    Form1.meeting.DispMode = DispMode;
-
-    Form1.show();
+    result.timeText = LabelATime->text();
+    result.costText = LabelACost->text();
+    result.elapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
+    result.elapsedCost = double(totalCost);
+    result.displayMode = DispMode;
+    result.history = historyRun();
+    emit finished(result);
     hide();
-    recordRun();
+}
+
+// ---- The run's entry in the meeting history ---------------------------------
+
+void TDispFormB::markRunBegan()
+{
+    RunBegan = StartTime;
+    CountedSeconds = 0;
+    CountedCost = 0;
+    for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
+        CountedSeconds += ActualSeconds[size_t(i)];
+        CountedCost += ActualCost[size_t(i)];
+    }
+}
+
+HistoryRun TDispFormB::historyRun()
+{
+    HistoryRun run;
+    if (RunBegan == 0)
+        return run; // closed before its run began: nothing was counted
+    run.startMs = RunBegan;
+    run.endMs = m_env.clock->nowMs();
+    run.agenda = true;
+    run.costPerHour = double(RateSum);
+    qint64 seconds = 0;
+    long double cost = 0;
+    for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
+        HistoryItem item;
+        item.title = NG->cell(0, i);
+        item.budgetMinutes = Warning.budgetOf(i);
+        item.budgetCost = double(item.budgetMinutes * RateSum / 60);
+        item.actualSeconds = ActualSeconds[size_t(i)];
+        item.actualCost = double(ActualCost[size_t(i)]);
+        run.items.append(item);
+        seconds += ActualSeconds[size_t(i)];
+        cost += ActualCost[size_t(i)];
+    }
+    run.elapsedSeconds = seconds - CountedSeconds;
+    run.cost = double(cost - CountedCost);
+    RunBegan = 0;
+    return run;
 }

@@ -2,13 +2,13 @@
 
 #include "agenda/BudgetWarning.h"
 #include "files/TotalsFile.h"
+#include "history/HistoryRun.h"
 #include "meter/MeterWindow.h"
 #include "platform/RunSpan.h"
 
 #include <array>
 
 class QLabel;
-class TForm1;
 class TNiceGrid;
 
 // The agenda meter window: the agenda as a grid of budget against actual time
@@ -26,7 +26,7 @@ public:
     // One slot per item: the meter times at most this many items.
     static constexpr int SlotCount = MeetingTotals::SlotCount;
 
-    explicit TDispFormB(TForm1& form1);
+    TDispFormB(Meeting& meeting, const AppEnv& env);
     ~TDispFormB() override;
 
     // ---- Controls ----------------------------------------------------------
@@ -78,10 +78,12 @@ public:
     void NGClick();
     void FormClose();
 
-    // Start's side: the window has been filled; shows it maximized, paused,
-    // and the run begins when the window becomes active.
-    void showForRun();
-    bool running() const;
+    // Start: fills the meter from the meeting's agenda at this cost per hour
+    // and shows it maximized, paused; the run begins when the window becomes
+    // active. False when the agenda cannot be run (the user was told why).
+    bool startRun(long double costPerHour);
+    // Options > Budget Warnings.
+    void setBudgetWarnings(bool on) { m_budgetWarnings = on; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -90,16 +92,15 @@ protected:
 private:
     void selectRow(int row);
     void showFullControls(bool full);
-    void writeBack();
     // The current item's cells, then the totals under the grid, as a tick shows them.
     void showItem(int seconds, double cost);
     void showTotals();
-    // Budget warnings (agenda/AgendaWarnings.cpp) and the run's entry in the
-    // meeting history (history/HistoryHandlers.cpp).
-    bool warningsOn() const;
+    void showForRun();
+    bool warningsOn() const { return m_budgetWarnings; }
     void showBudgetWarnings();
     void markRunBegan();
-    void recordRun();
+    HistoryRun historyRun();
+    bool m_budgetWarnings = true;
     bool m_arranging = false;
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

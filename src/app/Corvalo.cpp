@@ -1,5 +1,6 @@
 // The program's entry: start-up, the event loop, and the command line.
 #include "app/AppSetup.h"
+#include "app/CorvaloApp.h"
 #include "app/Translations.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv)
     env.clock = &clock;
     env.shell = &shell;
 
-    TForm1* form = TForm1::create(env);
+    CorvaloApp corvalo(env);
+    TForm1* form = &corvalo.mainWindow();
     prompts.setParent(form);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -91,7 +93,5 @@ int main(int argc, char** argv)
     if (quitAfterFirstPaint)
         form->installEventFilter(&quitter);
     form->show();
-    const int code = app.exec();
-    delete form;
-    return code;
+    return app.exec();
 }

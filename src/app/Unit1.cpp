@@ -1,12 +1,18 @@
 #include "app/Unit1.h"
-#include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
 
 #include "agenda/Unit2b.h"
 #include "app/DataFolder.h"
+#include "app/Settings.h"
+#include "attendees/SalaryDialog.h"
 #include "help/AboutBox.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
+#include "help/WebLinks.h"
+#include "history/HistoryWindow.h"
+#include "history/MeetingHistory.h"
+#include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
+#include "meeting/TotalsPanel.h"
 #include "meter/Unit2.h"
 #include "platform/Accessibility.h"
 #include "platform/Colours.h"
@@ -14,7 +20,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
-#include "platform/Table.h"
+#include "platform/Shell.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,7 +37,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -43,8 +48,6 @@
 
 namespace
 {
-
-const QString kSection = QStringLiteral("Corvalo");
 
 // A page control whose tabs are all one fixed width.
 class FixedTabBar : public QTabBar
@@ -84,15 +87,6 @@ QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, i
     auto* b = new QPushButton(text, parent);
     b->setGeometry(x, y, w, h);
     return b;
-}
-
-// A caption longer in translation than in English moves left, so that it
-// stays clear of the figure that starts at x.
-void keepLeftOf(QLabel* l, int x)
-{
-    const int gap = 4;
-    if (l->x() + l->width() > x - gap)
-        l->move(x - gap - l->width(), l->y());
 }
 
 // A fixed text colour, kept readable on the window behind the label when that
@@ -136,27 +130,6 @@ DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
     return nav;
 }
 
-// Time and Cost with their figures, and Reset under them: the top of the
-// right-hand column, the same on both pages.
-void totals(QWidget* page, QLabel*& timeCaption, QLabel*& time, QLabel*& costCaption, QLabel*& cost,
-            QPushButton*& reset)
-{
-    timeCaption = label(page, TForm1::tr("Time:"), 424, 24);
-    keepLeftOf(timeCaption, 472);
-    time = label(page, QStringLiteral("LabelTime"), 472, 24);
-    time->setFont(Fonts::sans(13));
-    colour(time, Colours::navy);
-    costCaption = label(page, TForm1::tr("Cost:"), 428, 48);
-    keepLeftOf(costCaption, 472);
-    cost = label(page, QStringLiteral("LabelCost"), 472, 48);
-    cost->setFont(Fonts::sans(13));
-    colour(cost, Qt::red);
-    timeCaption->setBuddy(time);
-    costCaption->setBuddy(cost);
-    reset = button(page, TForm1::tr("&Reset"), 424, 72, 73, 25);
-    reset->setToolTip(TForm1::tr("Reset Time and Cost to zero"));
-}
-
 DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle = false,
                       Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -171,20 +144,15 @@ DBGrid::Column column(const QString& field, const QString& title, int width, boo
 
 } // namespace
 
-TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(env)
+TForm1::TForm1(Meeting& meeting, Settings& settings, MeetingHistory& history, const AppEnv& env,
+               QWidget* parent)
+    : QMainWindow(parent), m_meeting(meeting), m_settings(settings), m_history(history), m_env(env)
 {
     setWindowTitle(QStringLiteral("Corvalo"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::sans(13));
     installAccessibility();
-
-    DS1 = new Table(QStringLiteral("DS1"), this);
-    defineAttendeeTable(*DS1);
-    DS1->open();
-    DS2 = new Table(QStringLiteral("DS2"), this);
-    defineAgendaTable(*DS2);
-    DS2->open();
 
     auto* client = new QWidget(this);
     client->setFixedSize(565, 482);
@@ -203,7 +171,7 @@ TForm1::TForm1(const AppEnv& env, QWidget* parent) : QMainWindow(parent), m_env(
     buildAgendaPage();
     buildMenu();
     connectHandlers();
-    HelpHook::install(*this);
+    HelpHook::install(*this, m_env);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     fitToScreen();
 
@@ -239,10 +207,9 @@ void TForm1::fitToScreen()
 TForm1::~TForm1()
 {
     HelpHook::remove(*this);
-    // The meter windows and the About box are top-level windows of their own.
-    delete DispForm;
-    delete DispFormB;
-    delete AboutForm;
+    // The meter windows are top-level windows of their own.
+    delete m_simpleMeter;
+    delete m_agendaMeter;
 }
 
 void TForm1::buildHeader(QWidget* client)
@@ -280,16 +247,16 @@ void TForm1::buildHeader(QWidget* client)
 void TForm1::buildAttendeesPage()
 {
     QWidget* page = Attendees;
-    DBGrid1 = new DBGrid(prompts(), page);
+    DBGrid1 = new DBGrid(*m_env.prompts, page);
     DBGrid1->setGeometry(16, 24, 377, 318);
     DBGrid1->addColumns(
         {column(QStringLiteral("Name"), tr("Attendee"), 215, true),
          column(QStringLiteral("Rate"), tr("Hourly Cost"), 82),
          column(QStringLiteral("Checked"), tr("Present"), 56, false, Qt::AlignCenter)});
-    DBGrid1->setDataSource(DS1);
+    DBGrid1->setDataSource(&m_meeting.attendees());
     DBGrid1->setAccessibleName(tr("Attendees"));
 
-    totals(page, Label2, LabelTime, Label3, LabelCost, BtnReset);
+    totals1 = new TotalsPanel(m_meeting, page);
     Label4 = label(page, tr("Currenc&y symbol"), 424, 116);
     CBCurrency = new QComboBox(page);
     CBCurrency->setEditable(true);
@@ -310,46 +277,41 @@ void TForm1::buildAttendeesPage()
     BtnSelect = button(page, tr("Select &All"), 240, 344, 75, 25);
     BtnClear = button(page, tr("&Clear All"), 320, 344, 75, 25);
 
-    DBNavigator1 = navigator(prompts(), page, DS1);
-
-    // The hidden text box the clipboard copy goes through.
-    Memo1 = new QPlainTextEdit(page);
-    Memo1->setGeometry(224, 240, 185, 89);
-    Memo1->setVisible(false);
+    DBNavigator1 = navigator(*m_env.prompts, page, &m_meeting.attendees());
 
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.
-    focusChain({DBGrid1, DBNavigator1, BtnSelect, BtnClear, BtnReset, CBCurrency, BtnHelp, BtnClose,
-                CBAgenda, BtnStart});
+    focusChain({DBGrid1, DBNavigator1, BtnSelect, BtnClear, totals1->resetButton, CBCurrency,
+                BtnHelp, BtnClose, CBAgenda, BtnStart});
     page->installEventFilter(this);
 }
 
 void TForm1::buildAgendaPage()
 {
     QWidget* page = Agenda;
-    DBGrid2 = new DBGrid(prompts(), page);
+    DBGrid2 = new DBGrid(*m_env.prompts, page);
     DBGrid2->setGeometry(16, 24, 377, 321);
     DBGrid2->addColumns({column(QStringLiteral("No"), tr("No"), 46),
                          column(QStringLiteral("Item"), tr("Item"), 250),
                          column(QStringLiteral("Time"), tr("Minutes"), 60)});
-    DBGrid2->setDataSource(DS2);
+    DBGrid2->setDataSource(&m_meeting.agenda());
     DBGrid2->setAccessibleName(tr("Agenda"));
 
-    DBNavigator2 = navigator(prompts(), page, DS2);
+    DBNavigator2 = navigator(*m_env.prompts, page, &m_meeting.agenda());
 
     LabelTotTime = new QLabel(page);
     LabelTotTime->setGeometry(193, 352, 200, 16); // right edge in line with the grid's
     LabelTotTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTotTime->setFont(Fonts::sans(13, true));
 
-    totals(page, Label6, LabelTime2, Label8, LabelCost2, BtnReset2);
+    totals2 = new TotalsPanel(m_meeting, page);
     BtnHelp2 = button(page, tr("He&lp"), 424, 224, 75, 25);
     BtnClearAgenda = button(page, tr("&Clear Agenda"), 424, 264, 107, 25);
     BtnStart2 = button(page, tr("&Start"), 424, 344, 75, 25);
     BtnStart2->setFont(Fonts::sans(13, true));
     BtnStart2->setDefault(true);
 
-    focusChain({DBGrid2, DBNavigator2, BtnReset2, BtnHelp2, BtnClearAgenda, BtnStart2});
+    focusChain({DBGrid2, DBNavigator2, totals2->resetButton, BtnHelp2, BtnClearAgenda, BtnStart2});
     page->installEventFilter(this);
 }
 
@@ -414,72 +376,93 @@ void TForm1::buildMenu()
     help->addSeparator();
     About1 = help->addAction(menuIcon(7), tr("About..."));
 
-    addOptionItems(file, options);
+    // The options around the meters: the history under the agenda's export and
+    // copy, before the separator above Exit.
+    MeetingHistory1 = new QAction(tr("Meeting History..."), this);
+    const QList<QAction*> fileItems = file->actions();
+    const qsizetype copy = fileItems.indexOf(CopyAgendatoClipboard1);
+    file->insertAction(copy >= 0 && copy + 1 < fileItems.size() ? fileItems[copy + 1] : nullptr,
+                       MeetingHistory1);
+    options->addSeparator();
+    BudgetWarnings1 = options->addAction(tr("Budget Warnings"));
+    BudgetWarnings1->setCheckable(true);
+    BudgetWarnings1->setChecked(true);
+    KeepMeetingHistory1 = options->addAction(tr("Keep Meeting History"));
+    KeepMeetingHistory1->setCheckable(true);
+    KeepMeetingHistory1->setChecked(true);
+    options->addSeparator();
+    HourlyCostfromSalary1 = options->addAction(tr("Hourly Cost from Salary..."));
+}
+
+template <class F> void TForm1::bind(QObject* sender, F handler)
+{
+    auto guardedHandler = [this, handler] { m_env.run([this, handler] { (this->*handler)(); }); };
+    if (auto* action = qobject_cast<QAction*>(sender))
+        connect(action, &QAction::triggered, this, guardedHandler);
+    else if (auto* button = qobject_cast<QPushButton*>(sender))
+        connect(button, &QPushButton::clicked, this, guardedHandler);
 }
 
 void TForm1::connectHandlers()
 {
-    auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler] { run([this, handler] { (this->*handler)(); }); });
-    };
-    bind(BtnReset, &QPushButton::clicked, &TForm1::BtnResetClick);
-    bind(BtnReset2, &QPushButton::clicked, &TForm1::BtnResetClick);
-    bind(BtnHelp, &QPushButton::clicked, &TForm1::BtnHelpClick);
-    bind(BtnHelp2, &QPushButton::clicked, &TForm1::BtnHelp2Click);
-    bind(BtnClose, &QPushButton::clicked, &TForm1::BtnCloseClick);
-    bind(BtnStart, &QPushButton::clicked, &TForm1::BtnStartClick);
-    bind(BtnStart2, &QPushButton::clicked, &TForm1::BtnStart2Click);
-    bind(BtnSelect, &QPushButton::clicked, &TForm1::BtnSelectClick);
-    bind(BtnClear, &QPushButton::clicked, &TForm1::BtnClearClick);
-    bind(BtnClearAgenda, &QPushButton::clicked, &TForm1::BtnClearAgendaClick);
-    bind(CBCurrency, &QComboBox::currentTextChanged, &TForm1::CBCurrencyChange);
+    bind(totals1->resetButton, &TForm1::BtnResetClick);
+    bind(totals2->resetButton, &TForm1::BtnResetClick);
+    bind(BtnHelp, &TForm1::BtnHelpClick);
+    bind(BtnHelp2, &TForm1::BtnHelp2Click);
+    bind(BtnClose, &TForm1::BtnCloseClick);
+    bind(BtnStart, &TForm1::BtnStartClick);
+    bind(BtnStart2, &TForm1::BtnStart2Click);
+    bind(BtnSelect, &TForm1::BtnSelectClick);
+    bind(BtnClear, &TForm1::BtnClearClick);
+    bind(BtnClearAgenda, &TForm1::BtnClearAgendaClick);
+    connect(CBCurrency, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { m_env.run([&] { m_meeting.setCurrency(text); }); });
 
-    bind(New1, &QAction::triggered, &TForm1::New1Click);
-    bind(Open1, &QAction::triggered, &TForm1::Open1Click);
-    bind(Save1, &QAction::triggered, &TForm1::Save1Click);
-    bind(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
-    bind(ExportAgendaTimes1, &QAction::triggered, &TForm1::ExportAgendaTimes1Click);
-    bind(CopyAgendatoClipboard1, &QAction::triggered, &TForm1::CopyAgendatoClipboard1Click);
-    bind(Exit1, &QAction::triggered, &TForm1::BtnCloseClick);
-    bind(ShowFileName1, &QAction::triggered, &TForm1::ShowFileName1Click);
-    bind(N01, &QAction::triggered, &TForm1::N01Click);
-    bind(N11, &QAction::triggered, &TForm1::N11Click);
-    bind(N21, &QAction::triggered, &TForm1::N21Click);
-    bind(N31, &QAction::triggered, &TForm1::N31Click);
-    bind(N41, &QAction::triggered, &TForm1::N41Click);
-    bind(ellaFriend1, &QAction::triggered, &TForm1::ellaFriend1Click);
-    bind(HelpFile1, &QAction::triggered, &TForm1::HelpFile1Click);
-    bind(GotoWebsite1, &QAction::triggered, &TForm1::GotoWebsite1Click);
-    bind(About1, &QAction::triggered, &TForm1::About1Click);
+    bind(New1, &TForm1::New1Click);
+    bind(Open1, &TForm1::Open1Click);
+    bind(Save1, &TForm1::Save1Click);
+    bind(SaveAs1, &TForm1::SaveAs1Click);
+    bind(ExportAgendaTimes1, &TForm1::ExportAgendaTimes1Click);
+    bind(CopyAgendatoClipboard1, &TForm1::CopyAgendatoClipboard1Click);
+    bind(MeetingHistory1, &TForm1::MeetingHistory1Click);
+    bind(Exit1, &TForm1::BtnCloseClick);
+    bind(ShowFileName1, &TForm1::ShowFileName1Click);
+    QAction* decimalItems[] = {N01, N11, N21, N31, N41};
+    for (int d = 0; d <= Meeting::MaxDecimals; ++d)
+        connect(decimalItems[d], &QAction::triggered, this,
+                [this, d] { m_env.run([this, d] { applyDecimals(d); }); });
+    bind(ellaFriend1, &TForm1::ellaFriend1Click);
+    bind(HelpFile1, &TForm1::HelpFile1Click);
+    bind(GotoWebsite1, &TForm1::GotoWebsite1Click);
+    bind(About1, &TForm1::About1Click);
+    bind(HourlyCostfromSalary1, &TForm1::HourlyCostfromSalary1Click);
 
-    DS1->onNewRecord = [this](Table&) { DS1NewRecord(); };
-    DS1->afterPost = [this](Table&) { DS1AfterPost(); };
-    DS1->afterInsert = [this](Table&) { DS1AfterPost(); };
-    DS1->afterDelete = [this](Table&) { DS1AfterPost(); };
-    DS1->onPostError = [this](Table&, const CorvaloError& e) { DS1PostError(e); };
-    DS2->beforePost = [this](Table&) { DS2BeforePost(); };
-    DS2->afterPost = [this](Table&) { DS2AfterPost(); };
-    DS2->afterDelete = [this](Table&) { DS2AfterPost(); };
+    // The options are the settings' values; the menu shows them.
+    connect(ShowFileName1, &QAction::toggled, this,
+            [this](bool on) { m_settings.showFileName = on; });
+    connect(Automaticallyreset1, &QAction::toggled, this,
+            [this](bool on) { m_settings.autoReset = on; });
+    connect(CBAgenda, &QCheckBox::toggled, this, [this](bool on) { m_settings.useAgenda = on; });
+    connect(BudgetWarnings1, &QAction::toggled, this,
+            [this](bool on) { m_settings.budgetWarnings = on; });
+    connect(KeepMeetingHistory1, &QAction::toggled, this,
+            [this](bool on) { m_settings.keepMeetingHistory = on; });
 
-    DBGrid1->onCellClick = [this] { run([this] { DBGrid1CellClick(); }); };
-    DBGrid1->onTitleClick = [this](int col) { run([this, col] { DBGrid1TitleClick(col); }); };
-}
+    AttendeeList& attendees = m_meeting.attendees();
+    // The failure goes on to whoever posted (the grid, the navigator or a
+    // handler's guard), which reports it once; the row keeps the user's input.
+    connect(&attendees, &Table::recordStarted, DBGrid1, [this] { DBGrid1->setFocus(); });
+    connect(&attendees, &Table::postFailed, DBGrid1, [this] { DBGrid1->setFocus(); });
+    for (auto event : {&Table::recordPosted, &Table::recordInserted, &Table::recordDeleted})
+        connect(&attendees, event, this, &TForm1::attendeesChanged);
+    for (auto event : {&Table::recordPosted, &Table::recordDeleted})
+        connect(&m_meeting.agenda(), event, this, &TForm1::DS2AfterPost);
+    connect(&m_meeting, &Meeting::displayChanged, DBGrid1, &DBGrid::refresh);
 
-bool TForm1::run(const std::function<void()>& handler)
-{
-    return guarded(prompts(), handler);
-}
-
-TForm1* TForm1::create(const AppEnv& env)
-{
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(QStringLiteral("Corvalo"));
-    auto* form = new TForm1(env);
-    form->DispForm = new TDispForm(*form);
-    form->AboutForm = new TAboutForm(*form, form);
-    form->DispFormB = new TDispFormB(*form);
-    return form;
+    connect(DBGrid1, &DBGrid::cellClicked, this,
+            [this] { m_env.run([this] { DBGrid1CellClick(); }); });
+    connect(DBGrid1, &DBGrid::columnTitleClicked, this,
+            [this](int col) { m_env.run([this, col] { DBGrid1TitleClick(col); }); });
 }
 
 QString TForm1::settingsPath() const
@@ -487,58 +470,93 @@ QString TForm1::settingsPath() const
     return QDir(m_dataDir).filePath(QStringLiteral("Corvalo.ini"));
 }
 
+TDispForm* TForm1::simpleMeter()
+{
+    if (!m_simpleMeter) {
+        m_simpleMeter = new TDispForm(m_meeting, m_env);
+        connectMeter(m_simpleMeter);
+    }
+    return m_simpleMeter;
+}
+
+TDispFormB* TForm1::agendaMeter()
+{
+    if (!m_agendaMeter) {
+        m_agendaMeter = new TDispFormB(m_meeting, m_env);
+        connectMeter(m_agendaMeter);
+    }
+    return m_agendaMeter;
+}
+
+void TForm1::connectMeter(MeterWindow* meter)
+{
+    connect(meter, &MeterWindow::finished, this, &TForm1::takeRun);
+}
+
+TAboutForm* TForm1::aboutDialog()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = new TAboutForm(m_env, this);
+    return m_aboutDialog;
+}
+
+HelpViewer* TForm1::helpViewer()
+{
+    return HelpHook::install(*this, m_env)->viewer();
+}
+
 void TForm1::FormCreate()
 {
     PageControl1->setCurrentWidget(Attendees);
-    AgendaBatchUpdate = false;
 
     // Settings and the default meeting live in the program's folder, or in the
     // user's configuration folder when the program's folder is not writable.
     m_dataDir = dataFolder(m_env.programDir);
     const QDir data(m_dataDir);
 
-    const IniFile ini(settingsPath());
-    meeting.CurrentFile = ini.readString(kSection, QStringLiteral("CurrentFile"),
-                                         data.filePath(QStringLiteral("default.kq")));
-    CBCurrency->setEditText(
-        ini.readString(kSection, QStringLiteral("Currency"), QStringLiteral("$")));
-    ShowFileName1->setChecked(ini.readBool(kSection, QStringLiteral("ShowFileName"), false));
-    Automaticallyreset1->setChecked(ini.readBool(kSection, QStringLiteral("AutoReset"), false));
-    meeting.Decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
-    meeting.DispMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
-    CBAgenda->setChecked(ini.readBool(kSection, QStringLiteral("UseAgenda"), false));
-    readOptionSettings(ini);
-
+    m_settings =
+        Settings::read(IniFile(settingsPath()), data.filePath(QStringLiteral("default.kq")));
+    QString currentFile = m_settings.currentFile;
+    CBCurrency->setEditText(m_settings.currency);
+    ShowFileName1->setChecked(m_settings.showFileName);
+    Automaticallyreset1->setChecked(m_settings.autoReset);
+    CBAgenda->setChecked(m_settings.useAgenda);
+    BudgetWarnings1->setChecked(m_settings.budgetWarnings);
+    KeepMeetingHistory1->setChecked(m_settings.keepMeetingHistory);
+    m_meeting.setDisplayMode(m_settings.displayMode);
+    // The decimals take effect on the grid once the meeting has loaded.
+    const int decimals = m_settings.decimals;
     QAction* decimalItems[] = {N01, N11, N21, N31, N41};
-    if (meeting.decimalsShown())
-        decimalItems[meeting.Decimals]->setChecked(true);
+    if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
+        decimalItems[decimals]->setChecked(true);
+    m_history.setPath(MeetingHistory::defaultPath(m_dataDir, m_env.programDir));
 
     // The first argument names the meeting when it is an existing file; a
     // relative path means what it meant in the shell the program started from.
     if (!m_env.arguments.isEmpty() && !m_env.arguments.first().isEmpty()) {
         const QFileInfo arg(QDir(m_env.startDir).absoluteFilePath(m_env.arguments.first()));
         if (arg.exists() && arg.isFile())
-            meeting.CurrentFile = arg.absoluteFilePath();
+            currentFile = arg.absoluteFilePath();
     }
     // A bare name (the "Default.kq" written after New) means the default meeting
     // in the data folder; the two spellings name one file.
-    if (!meeting.CurrentFile.isEmpty() && QFileInfo(meeting.CurrentFile).isRelative()) {
-        if (meeting.CurrentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
-            meeting.CurrentFile = data.filePath(QStringLiteral("default.kq"));
+    if (!currentFile.isEmpty() && QFileInfo(currentFile).isRelative()) {
+        if (currentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
+            currentFile = data.filePath(QStringLiteral("default.kq"));
         else
-            meeting.CurrentFile = data.absoluteFilePath(meeting.CurrentFile);
+            currentFile = data.absoluteFilePath(currentFile);
     }
+    m_meeting.setFileName(currentFile);
+    m_meeting.setDecimals(decimals);
 
     try {
-        LoadMeeting(meeting.CurrentFile);
+        LoadMeeting(currentFile);
     } catch (const CorvaloError& e) {
         // An empty meeting without a name: no later save may write over the
         // file that failed to load.
-        meeting.CurrentFile.clear();
-        prompts().error(e.message());
+        m_meeting.setFileName(QString());
+        m_env.prompts->error(e.message());
     }
-    UpdateTimeLabels();
-    UpdateCostLabels();
 }
 
 void TForm1::BtnCloseClick()
@@ -551,32 +569,27 @@ void TForm1::closeEvent(QCloseEvent* event)
     // A failing save keeps the window open unless the user chooses otherwise,
     // so the meeting is not lost.
     bool close = false;
-    if (!run([this, &close] { close = closeMeeting(); }) || !close) {
+    if (!m_env.run([this, &close] { close = closeMeeting(); }) || !close) {
         event->ignore();
         return;
     }
-    run([this] { FormClose(); });
+    m_env.run([this] { FormClose(); });
     m_meetingLock.release();
-    if (DispForm)
-        DispForm->hide();
-    if (DispFormB)
-        DispFormB->hide();
+    if (m_simpleMeter)
+        m_simpleMeter->hide();
+    if (m_agendaMeter)
+        m_agendaMeter->hide();
     event->accept();
 }
 
 void TForm1::FormClose()
 {
     IniFile ini(settingsPath());
-    ini.writeString(kSection, QStringLiteral("CurrentFile"),
-                    meeting.CurrentFile.isEmpty() ? QStringLiteral("Default.kq")
-                                                  : meeting.CurrentFile);
-    ini.writeString(kSection, QStringLiteral("Currency"), CBCurrency->currentText());
-    ini.writeBool(kSection, QStringLiteral("ShowFileName"), ShowFileName1->isChecked());
-    ini.writeBool(kSection, QStringLiteral("AutoReset"), Automaticallyreset1->isChecked());
-    ini.writeInteger(kSection, QStringLiteral("Decimals"), meeting.Decimals);
-    ini.writeInteger(kSection, QStringLiteral("DispMode"), meeting.DispMode);
-    ini.writeBool(kSection, QStringLiteral("UseAgenda"), CBAgenda->isChecked());
-    writeOptionSettings(ini);
+    m_settings.currentFile = m_meeting.fileName();
+    m_settings.currency = m_meeting.currency();
+    m_settings.decimals = m_meeting.decimals();
+    m_settings.displayMode = m_meeting.displayMode();
+    m_settings.write(ini);
     // The folder may have gone away while the program ran (a removed USB stick,
     // a deleted configuration folder): make it again rather than lose the settings.
     QDir().mkpath(m_dataDir);
@@ -586,7 +599,7 @@ void TForm1::FormClose()
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        run([this] { GotoWebsite1Click(); });
+        m_env.run([this] { GotoWebsite1Click(); });
         return true;
     }
     // Enter that no control took answers the page's default button.
@@ -598,4 +611,256 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Totals and display ---------------------------------------------------------
+
+void TForm1::applyDecimals(int decimals)
+{
+    m_meeting.setDecimals(decimals);
+    QAction* items[] = {N01, N11, N21, N31, N41};
+    items[decimals]->setChecked(true);
+}
+
+void TForm1::BtnResetClick()
+{
+    if (!m_env.prompts->confirm(tr("Reset times and cost to zero?")))
+        return;
+    m_meeting.agenda().resetActuals();
+    m_meeting.resetElapsed();
+}
+
+// ---- Attendees ------------------------------------------------------------------
+// New attendees start present; the "Present" column is a check box toggled by a
+// click (or Space, which the grid turns into a click on a check box), never typed
+// into; a title click sorts by its column, and Select All / Clear All mark everyone.
+
+namespace
+{
+
+struct SortRule {
+    const char* title; // the column's title before translation
+    QString ascending;
+    QString descending;
+};
+
+const SortRule kSortRules[] = {
+    {QT_TRANSLATE_NOOP("TForm1", "Attendee"), QStringLiteral("DS1Name"),
+     QStringLiteral("DS1NameDesc")},
+    {QT_TRANSLATE_NOOP("TForm1", "Hourly Cost"), QStringLiteral("DS1Rate"),
+     QStringLiteral("DS1RateDesc")},
+    {QT_TRANSLATE_NOOP("TForm1", "Present"), QStringLiteral("DS1Checked"),
+     QStringLiteral("DS1CheckedDesc")},
+};
+
+} // namespace
+
+void TForm1::attendeesChanged()
+{
+    DBGrid1->setDbColumnWidth(2, m_meeting.attendees().recordCount() <= 1 ? 72 : 56);
+}
+
+void TForm1::DBGrid1CellClick()
+{
+    // A click on a present mark flips it.
+    Table* table = DBGrid1->dataSource();
+    const int field = DBGrid1->selectedFieldIndex();
+    if (!table || field < 0 || field >= table->fieldCount() ||
+        table->field(field).type != Table::FieldType::Boolean)
+        return;
+    table->edit(); // a row being inserted or edited stays as it is
+    const QVariant mark = table->value(field);
+    table->setValue(field, !(mark.isValid() && mark.toBool()));
+    table->post();
+}
+
+void TForm1::DBGrid1TitleClick(int column)
+{
+    if (column < 0 || column >= DBGrid1->columnCountDb())
+        return;
+    AttendeeList& attendees = m_meeting.attendees();
+    const QString title = DBGrid1->dbColumn(column).title;
+    for (const SortRule& rule : kSortRules) {
+        if (tr(rule.title) != title)
+            continue;
+        attendees.settle();
+        attendees.setIndexName(attendees.indexName() == rule.ascending ? rule.descending
+                                                                       : rule.ascending);
+        // The bold title is the only sign of the sorted column.
+        for (int i = 0; i < DBGrid1->columnCountDb(); ++i) {
+            QFont font = DBGrid1->dbColumn(i).titleFont;
+            font.setBold(DBGrid1->dbColumn(i).title == title);
+            DBGrid1->setTitleFont(i, font);
+        }
+        return;
+    }
+}
+
+void TForm1::BtnSelectClick()
+{
+    m_meeting.attendees().setAllPresent(true);
+}
+
+void TForm1::BtnClearClick()
+{
+    m_meeting.attendees().setAllPresent(false);
+}
+
+// ---- Agenda ---------------------------------------------------------------------
+
+void TForm1::DS2AfterPost()
+{
+    ::Agenda& agenda = m_meeting.agenda();
+    // A rewrite of every row refreshes once, at its end.
+    if (agenda.controlsDisabled())
+        return;
+    const qint64 total = agenda.totalMinutes();
+    LabelTotTime->setText(tr("Total: %1  (%2)").arg(total).arg(CostFormat::budgetText(total)));
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int column : {0, 2})
+        if (DBGrid2->dbColumn(column).alignment != left)
+            DBGrid2->setColumnAlignment(column, left);
+    DBGrid2->setDbColumnWidth(2, agenda.recordCount() >= 2 ? 58 : 72);
+
+    if (agenda.recordCount() >= 1)
+        CBAgenda->setChecked(true);
+}
+
+void TForm1::BtnClearAgendaClick()
+{
+    if (!m_env.prompts->confirm(tr("Delete all agenda items?")))
+        return;
+    m_meeting.agenda().deleteAll();
+    DS2AfterPost();
+}
+
+// ---- Start ----------------------------------------------------------------------
+
+namespace
+{
+
+// Finishes the row the user is typing in. Start goes on whatever happens: a
+// row that cannot be posted (a new attendee without a name) is given up, so
+// that the walks that follow do not stop on it again.
+void postPending(Table& table)
+{
+    if (!table.editing())
+        return;
+    try {
+        table.settle();
+    } catch (const CorvaloError&) {
+        table.cancel();
+    }
+}
+
+} // namespace
+
+void TForm1::BtnStartClick()
+{
+    postPending(m_meeting.attendees());
+    postPending(m_meeting.agenda());
+    if (Automaticallyreset1->isChecked())
+        BtnResetClick();
+    if (CBAgenda->isChecked()) {
+        if (!startAgendaMeter())
+            return;
+    } else {
+        startSimpleMeter();
+    }
+    // The meter is the program's only window until it closes; it has a
+    // taskbar entry of its own.
+    hide();
+}
+
+void TForm1::BtnStart2Click()
+{
+    CBAgenda->setChecked(true);
+    BtnStartClick();
+}
+
+void TForm1::startSimpleMeter()
+{
+    simpleMeter()->startRun(m_meeting.attendees().presentCostPerHour());
+}
+
+bool TForm1::startAgendaMeter()
+{
+    TDispFormB* meter = agendaMeter();
+    meter->setBudgetWarnings(BudgetWarnings1->isChecked());
+    if (meter->startRun(m_meeting.attendees().presentCostPerHour()))
+        return true;
+    PageControl1->setCurrentWidget(Agenda);
+    return false;
+}
+
+void TForm1::takeRun(const RunResult& result)
+{
+    m_env.run([&] { m_meeting.applyRun(result); });
+    show();
+    emit runFinished(result);
+}
+
+// ---- Help, links and options ----------------------------------------------------
+
+// The pictures and help pages are compiled into the core library. A static
+// library leaves out an object file that nothing refers to, so the resources
+// are registered from here: this file is always linked, since the program
+// makes its main window.
+static int registerResources()
+{
+    Q_INIT_RESOURCE(corvalo);
+    return 0;
+}
+[[maybe_unused]] static const int resourcesRegistered = registerResources();
+
+void TForm1::HelpFile1Click()
+{
+    HelpHook::install(*this, m_env)->request(HelpCommand::Contents);
+}
+
+void TForm1::BtnHelpClick()
+{
+    HelpHook::install(*this, m_env)->request(HelpCommand::Context, HelpViewer::AttendeesTopic);
+}
+
+void TForm1::BtnHelp2Click()
+{
+    HelpHook::install(*this, m_env)->request(HelpCommand::Context, HelpViewer::AgendaTopic);
+}
+
+void TForm1::GotoWebsite1Click()
+{
+    m_env.shell->openUrl(WebLinks::startPage());
+}
+
+void TForm1::ellaFriend1Click()
+{
+    m_env.shell->openUrl(WebLinks::tellAFriendPage());
+}
+
+void TForm1::About1Click()
+{
+    aboutDialog()->exec();
+}
+
+void TForm1::HourlyCostfromSalary1Click()
+{
+    // One dialog at a time; it works on the attendee that is current when
+    // Apply is pressed.
+    if (auto* open = findChild<SalaryDialog*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new SalaryDialog(m_meeting, m_env, m_settings.salary, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void TForm1::MeetingHistory1Click()
+{
+    if (!m_historyWindow)
+        m_historyWindow = new HistoryWindow(m_meeting, m_history, m_env, this);
+    m_historyWindow->showHistory();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/AppEnv.h"
-#include "app/Meeting.h"
 #include "files/MeetingLock.h"
+#include "platform/AppEnv.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 
 #include <QMainWindow>
-#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -15,49 +13,51 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class Clock;
 class DBNavigator;
-class Prompts;
-class Shell;
-class Table;
+class HelpViewer;
+class HistoryWindow;
+class Meeting;
+class MeetingHistory;
+class MeterWindow;
+class TAboutForm;
 class TDispForm;
 class TDispFormB;
-class TAboutForm;
-class HelpViewer;
-class IniFile;
-class MeetingHistory;
-class HistoryWindow;
-struct HistoryRun;
+class TotalsPanel;
+struct RunResult;
+struct Settings;
 
-// The main window: the program's one lasting object. It owns the attendee and
-// agenda tables and the meeting (totals and settings values); the meter windows
-// and the About box read and write them directly. Its handlers live with their
-// areas: attendees/, meter/, agenda/, files/ and help/.
+// The main window: the Attendees and Agenda pages over the meeting, the menu,
+// and the meeting's files. It shows the meeting; the meeting itself, the
+// settings and the history belong to the application, and the meters are
+// made when Start first needs them.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TForm1(const AppEnv& env, QWidget* parent = nullptr);
+    TForm1(Meeting& meeting, Settings& settings, MeetingHistory& history, const AppEnv& env,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // ---- The program's start-up and its windows -------------------------
-    // Creates the main window (its creation step included) and the three other
-    // windows, hidden; the caller shows the main window.
-    static TForm1* create(const AppEnv& env);
+    Meeting& meeting() { return m_meeting; }
+    MeetingHistory& history() { return m_history; }
+    const AppEnv& env() const { return m_env; }
+    QString dataDir() const { return m_dataDir; }
+    QString settingsPath() const;
+    // Where the Open, Save As and Export dialogs start.
+    QString dialogFolder() const;
 
-    // ---- State --------------------------------------------------------------
-    Meeting meeting;
-    bool AgendaBatchUpdate = false;
+    // The windows made when first needed.
+    TDispForm* simpleMeter();
+    TDispFormB* agendaMeter();
+    TAboutForm* aboutDialog();
+    HelpViewer* helpViewer();
+    HistoryWindow* historyWindow() const { return m_historyWindow; }
 
-    // ---- Components ------------------------------------------------------------
-    Table* DS1 = nullptr;
-    Table* DS2 = nullptr;
-
+    // ---- Controls ---------------------------------------------------------------
     QFrame* Panel1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -68,11 +68,7 @@ public:
 
     // Attendees page
     DBGrid* DBGrid1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* LabelTime = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* LabelCost = nullptr;
-    QPushButton* BtnReset = nullptr;
+    TotalsPanel* totals1 = nullptr;
     QLabel* Label4 = nullptr;
     QComboBox* CBCurrency = nullptr;
     QPushButton* BtnHelp = nullptr;
@@ -82,17 +78,12 @@ public:
     QPushButton* BtnSelect = nullptr;
     QPushButton* BtnClear = nullptr;
     DBNavigator* DBNavigator1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr; // hidden
 
     // Agenda page
     DBGrid* DBGrid2 = nullptr;
     DBNavigator* DBNavigator2 = nullptr;
     QLabel* LabelTotTime = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* LabelTime2 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* LabelCost2 = nullptr;
-    QPushButton* BtnReset2 = nullptr;
+    TotalsPanel* totals2 = nullptr;
     QPushButton* BtnHelp2 = nullptr;
     QPushButton* BtnClearAgenda = nullptr;
     QPushButton* BtnStart2 = nullptr;
@@ -104,6 +95,7 @@ public:
     QAction* SaveAs1 = nullptr;
     QAction* ExportAgendaTimes1 = nullptr;
     QAction* CopyAgendatoClipboard1 = nullptr;
+    QAction* MeetingHistory1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* ShowFileName1 = nullptr;
     QAction* Automaticallyreset1 = nullptr;
@@ -113,83 +105,43 @@ public:
     QAction* N21 = nullptr;
     QAction* N31 = nullptr;
     QAction* N41 = nullptr;
+    QAction* BudgetWarnings1 = nullptr;
+    QAction* KeepMeetingHistory1 = nullptr;
+    QAction* HourlyCostfromSalary1 = nullptr;
     QAction* ellaFriend1 = nullptr;
     QAction* HelpFile1 = nullptr;
     QAction* GotoWebsite1 = nullptr;
     QAction* About1 = nullptr;
 
-    // The other windows, created once at start-up.
-    TDispForm* DispForm = nullptr;
-    TDispFormB* DispFormB = nullptr;
-    TAboutForm* AboutForm = nullptr;
-    HelpViewer* Help = nullptr;
-
-    // ---- Start-up and exit (app/) ------------------------------------------------
+    // ---- Start-up and exit ------------------------------------------------------
+    // Reads the settings and opens the last meeting.
     void FormCreate();
     void BtnCloseClick();
-    void FormClose();
-    QString settingsPath() const;
-    QString dataDir() const { return m_dataDir; }
-    // Where the Open, Save As and Export dialogs start.
-    QString dialogFolder() const;
-    const AppEnv& env() const { return m_env; }
-    Prompts& prompts() const { return *m_env.prompts; }
-    Clock& clock() const { return *m_env.clock; }
-    Shell& shell() const { return *m_env.shell; }
-    // Runs a handler inside the error guard: an error shows in the error box.
-    bool run(const std::function<void()>& handler);
+    void FormClose(); // writes the settings
 
-    // ---- Totals and their display (app/Totals.cpp) ------------------------------
-    QString CostNumber(double amount) const;
-    QString CostText(double amount) const;
-    static QString TimeText(int seconds);
-    QString currencyText() const;
-    // Both labels of a kind, on the Attendees and the Agenda page: from the
-    // totals, or showing a text a meter made.
-    void UpdateCostLabels();
-    void UpdateCostLabels(const QString& text);
-    void UpdateTimeLabels();
-    void UpdateTimeLabels(const QString& text);
-    void N01Click();
-    void N11Click();
-    void N21Click();
-    void N31Click();
-    void N41Click();
-    void applyDecimals(int decimals); // the shared body of N01Click..N41Click
-    void CBCurrencyChange();
+    // ---- Totals and display -----------------------------------------------------
+    void applyDecimals(int decimals);
     void BtnResetClick();
-    static QString costPattern(int decimals);
-    // A meter may run only where its costs stay numbers: at this rate per
-    // hour, from this cost, for at most this many hours. Throws CorvaloError
-    // with uncountableMessage() otherwise.
-    static void requireCountable(long double rateSum, long double carriedCost, long double hours);
-    static QString uncountableMessage();
 
-    // ---- Attendees (attendees/) ----------------------------------------------------
-    void DS1NewRecord();
-    void DS1AfterPost();
-    void DS1PostError(const CorvaloError& error);
+    // ---- Attendees --------------------------------------------------------------
     void DBGrid1CellClick();
     void DBGrid1TitleClick(int column);
     void BtnSelectClick();
     void BtnClearClick();
-    void markAll(bool present);
-    long double presentRateSum(); // walk of the attendee table, grid detached
 
-    // ---- Start (meter/) ---------------------------------------------------------------
+    // ---- Start ------------------------------------------------------------------
     void BtnStartClick();
-    void startSimpleMeter();
+    void BtnStart2Click();
+    // A meter's run ended: the meeting takes it and the window shows again.
+    void takeRun(const RunResult& result);
+    // The agenda branch of Start; false when Start ended without showing the meter.
+    bool startAgendaMeter();
 
-    // ---- Agenda (agenda/) --------------------------------------------------------------
-    // A budget in minutes as the agenda writes it: 95 minutes are 1:35, 65 are 1:05.
-    static QString hoursAndMinutes(qint64 totalMinutes);
-    void DS2BeforePost();
+    // ---- Agenda -----------------------------------------------------------------
     void DS2AfterPost();
     void BtnClearAgendaClick();
-    void BtnStart2Click();
-    bool startAgendaMeter(); // false when Start ended without showing the meter
 
-    // ---- Meeting files (files/) --------------------------------------------------------
+    // ---- Meeting files ----------------------------------------------------------
     // False when the user chose to stop at "Save new file?" (nothing written,
     // and the operation that asked does not go on).
     bool SaveMeeting();
@@ -207,30 +159,19 @@ public:
     void ExportAgendaTimes1Click();
     void CopyAgendatoClipboard1Click();
 
-    // ---- Help and links (help/) -------------------------------------------------------
+    // ---- Help, links and options ------------------------------------------------
     void HelpFile1Click();
     void BtnHelpClick();
     void BtnHelp2Click();
     void GotoWebsite1Click(); // the header logo's click as well
     void ellaFriend1Click();
     void About1Click();
-
-    // ---- Options around the meters ---------------------------------------------------
-    // Budget warnings (agenda/), the hourly cost from a salary (attendees/) and
-    // the meeting history (history/), each an option the user can turn off.
-    QAction* MeetingHistory1 = nullptr;
-    QAction* BudgetWarnings1 = nullptr;
-    QAction* KeepMeetingHistory1 = nullptr;
-    QAction* HourlyCostfromSalary1 = nullptr;
-    void addOptionItems(QMenu* file, QMenu* options);
-    void readOptionSettings(const IniFile& ini);
-    void writeOptionSettings(IniFile& ini) const;
     void HourlyCostfromSalary1Click();
     void MeetingHistory1Click();
-    MeetingHistory& history();
-    QString historyPath() const;
-    void recordRun(HistoryRun run); // a meter's ended run, when history is kept
-    HistoryWindow* historyWindow() const { return m_historyWindow; }
+
+signals:
+    // A meter's run ended and the meeting has taken it.
+    void runFinished(const RunResult& result);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -243,11 +184,20 @@ private:
     void buildAgendaPage();
     void buildMenu();
     void connectHandlers();
+    template <class F> void bind(QObject* sender, F handler);
+    void showLoadedTables();
+    void attendeesChanged();
+    void startSimpleMeter();
+    void connectMeter(MeterWindow* meter);
 
+    Meeting& m_meeting;
+    Settings& m_settings;
+    MeetingHistory& m_history;
     AppEnv m_env;
     QString m_dataDir;
     MeetingLock m_meetingLock; // the open meeting, held for this window
-    MeetingHistory* m_history = nullptr;
+    TDispForm* m_simpleMeter = nullptr;
+    TDispFormB* m_agendaMeter = nullptr;
+    TAboutForm* m_aboutDialog = nullptr;
     HistoryWindow* m_historyWindow = nullptr;
-    bool m_closing = false;
 };

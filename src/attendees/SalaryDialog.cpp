@@ -1,6 +1,7 @@
 #include "attendees/SalaryDialog.h"
 
-#include "app/Unit1.h"
+#include "meeting/Meeting.h"
+#include "platform/AppEnv.h"
 #include "platform/NumberFormat.h"
 #include "platform/Table.h"
 
@@ -106,7 +107,9 @@ SalaryDialog::Result SalaryDialog::compute(const Inputs& in, const QLocale& loca
     return r;
 }
 
-SalaryDialog::SalaryDialog(TForm1& form1) : QDialog(&form1), Form1(form1)
+SalaryDialog::SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& choices,
+                           QWidget* parent)
+    : QDialog(parent), m_meeting(meeting), m_env(env), m_choices(choices)
 {
     setWindowTitle(tr("Hourly Cost from Salary"));
     const QLocale locale;
@@ -116,10 +119,10 @@ SalaryDialog::SalaryDialog(TForm1& form1) : QDialog(&form1), Form1(form1)
     CBPeriod = new QComboBox(this);
     CBPeriod->addItem(tr("per year"));
     CBPeriod->addItem(tr("per month"));
-    CBPeriod->setCurrentIndex(Form1.meeting.SalaryPerMonth ? 1 : 0);
-    EditHours = new QLineEdit(number(Form1.meeting.SalaryHoursPerWeek), this);
-    EditWeeks = new QLineEdit(number(Form1.meeting.SalaryWeeksPerYear), this);
-    EditOnCosts = new QLineEdit(number(Form1.meeting.SalaryOnCosts), this);
+    CBPeriod->setCurrentIndex(m_choices.perMonth ? 1 : 0);
+    EditHours = new QLineEdit(number(m_choices.hoursPerWeek), this);
+    EditWeeks = new QLineEdit(number(m_choices.weeksPerYear), this);
+    EditOnCosts = new QLineEdit(number(m_choices.onCosts), this);
     LabelResult = new QLabel(this);
     LabelResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = LabelResult->font();
@@ -183,7 +186,7 @@ SalaryDialog::Inputs SalaryDialog::inputs() const
 
 int SalaryDialog::decimals() const
 {
-    return Form1.meeting.decimalsShown() ? Form1.meeting.Decimals : 2;
+    return m_meeting.costFormat().shown() ? m_meeting.decimals() : 2;
 }
 
 void SalaryDialog::updateResult()
@@ -199,9 +202,9 @@ void SalaryDialog::updateResult()
     }
     LabelError->clear();
     // What the attendee gets is what the dialog shows.
-    const QString pattern = TForm1::costPattern(decimals());
+    const QString pattern = CostFormat::pattern(decimals());
     const QString shown = NumberFormat::formatFloat(pattern, r.hourlyCost);
-    LabelResult->setText(shown + QLatin1Char(' ') + Form1.currencyText());
+    LabelResult->setText(shown + QLatin1Char(' ') + m_meeting.currency());
     const QLocale locale;
     QString plain = shown;
     plain.remove(locale.groupSeparator());
@@ -215,8 +218,8 @@ void SalaryDialog::BtnApplyClick()
     const Result r = compute(inputs());
     if (!r.ok)
         return;
-    const bool applied = Form1.run([this] {
-        Table& t = *Form1.DS1;
+    const bool applied = m_env.run([this] {
+        Table& t = m_meeting.attendees();
         // A new attendee stays new: the user may still be typing the name. A
         // shown attendee's change is saved at once.
         if (!t.editing()) {
@@ -232,13 +235,13 @@ void SalaryDialog::BtnApplyClick()
     if (!applied)
         return;
     const Inputs in = inputs();
-    Form1.meeting.SalaryPerMonth = in.perMonth;
+    m_choices.perMonth = in.perMonth;
     double v = 0;
     if (NumberFormat::textToFloat(in.hoursPerWeek, &v))
-        Form1.meeting.SalaryHoursPerWeek = v;
+        m_choices.hoursPerWeek = v;
     if (NumberFormat::textToFloat(in.weeksPerYear, &v))
-        Form1.meeting.SalaryWeeksPerYear = v;
+        m_choices.weeksPerYear = v;
     if (NumberFormat::textToFloat(in.onCosts, &v))
-        Form1.meeting.SalaryOnCosts = v;
+        m_choices.onCosts = v;
     accept();
 }

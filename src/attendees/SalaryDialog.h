@@ -7,7 +7,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
+class Meeting;
+struct AppEnv;
+
+// The dialog's last choices, kept in the settings.
+struct SalaryChoices {
+    bool perMonth = false;
+    double hoursPerWeek = 40;
+    double weeksPerYear = 46;
+    double onCosts = 0;
+};
 
 // Options > Hourly Cost from Salary: works out an hourly cost from a yearly or
 // monthly salary, the working hours per week, the working weeks per year and
@@ -33,7 +42,8 @@ public:
     // The hourly cost of the inputs, read in the locale's number form.
     static Result compute(const Inputs& inputs, const QLocale& locale = QLocale());
 
-    explicit SalaryDialog(TForm1& form1);
+    // Apply works on the meeting's current attendee and keeps the choices.
+    SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& choices, QWidget* parent);
 
     QLineEdit* EditSalary = nullptr;
     QComboBox* CBPeriod = nullptr; // per year, per month
@@ -52,7 +62,9 @@ private:
     void updateResult();
     int decimals() const;
 
-    TForm1& Form1;
+    Meeting& m_meeting;
+    const AppEnv& m_env;
+    SalaryChoices& m_choices;
     // The figure as shown: rounded to the decimals the program displays.
     double m_shown = 0;
 };

@@ -91,4 +91,32 @@ QString clipboardTable(const QList<QStringList>& resultRows)
     return out;
 }
 
+QString clipboardText(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        switch (c) {
+        case u'\r':
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            Q_FALLTHROUGH();
+        case u'\n':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xfdd0: // the text box's frame marks
+        case 0xfdd1:
+            plain += QStringLiteral("\r\n");
+            break;
+        case QChar::Nbsp:
+            plain += QLatin1Char(' ');
+            break;
+        default:
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
 } // namespace AgendaText

@@ -30,4 +30,9 @@ QString line(const QStringList& values, QChar separator);
 // padded with blanks, every line ended by CR LF.
 QString clipboardTable(const QList<QStringList>& resultRows);
 
+// A text as the clipboard gets it, the way a plain text box hands out a
+// selection of it: every line end (CR LF, CR, LF, the Unicode line and
+// paragraph separators) becomes CR LF and a no-break space a plain one.
+QString clipboardText(const QString& text);
+
 } // namespace AgendaText

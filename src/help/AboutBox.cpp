@@ -1,6 +1,5 @@
 #include "help/AboutBox.h"
 
-#include "app/Unit1.h"
 #include "help/WebLinks.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
@@ -41,11 +40,11 @@ QString versionText()
 
 } // namespace
 
-TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
+TAboutForm::TAboutForm(const AppEnv& env, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      Form1(form1)
+      m_env(env)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(tr("About"));
@@ -88,7 +87,7 @@ TAboutForm::TAboutForm(TForm1& form1, QWidget* parent)
 
 void TAboutForm::Label2Click()
 {
-    Form1.shell().openUrl(WebLinks::startPage());
+    m_env.shell->openUrl(WebLinks::startPage());
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
@@ -97,7 +96,7 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             Label2->rect().contains(mouse->position().toPoint())) {
-            Form1.run([this] { Label2Click(); });
+            m_env.run([this] { Label2Click(); });
             return true;
         }
     }

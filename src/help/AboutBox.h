@@ -1,18 +1,19 @@
 #pragma once
 
+#include "platform/AppEnv.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-class TForm1;
 
-// The About box: product name, version and web address. Created once at
-// start-up and shown modally from Help > About...
+// The About box: product name, version and web address. Made when first
+// asked for and shown modally from Help > About...
 class TAboutForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutForm(TForm1& form1, QWidget* parent = nullptr);
+    explicit TAboutForm(const AppEnv& env, QWidget* parent = nullptr);
 
     QLabel* Image1 = nullptr;
     QLabel* Label4 = nullptr;
@@ -29,5 +30,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TForm1& Form1;
+    const AppEnv m_env;
 };

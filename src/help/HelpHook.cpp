@@ -1,52 +1,52 @@
 #include "help/HelpHook.h"
 
-#include "app/Unit1.h"
 #include "help/HelpViewer.h"
 #include "platform/Shell.h"
 
-HelpHook::HelpHook(TForm1& form) : QObject(&form), m_form(form)
+#include <QWidget>
+
+HelpHook::HelpHook(QWidget& owner, const AppEnv& env) : QObject(&owner), m_owner(owner), m_env(env)
 {
     setObjectName(QStringLiteral("HelpHook"));
 }
 
-HelpHook* HelpHook::install(TForm1& form)
+HelpHook* HelpHook::install(QWidget& owner, const AppEnv& env)
 {
-    if (HelpHook* hook = of(form))
+    if (HelpHook* hook = of(owner))
         return hook;
-    if (!form.Help) {
-        form.Help = new HelpViewer(&form);
+    return new HelpHook(owner, env);
+}
+
+void HelpHook::remove(QWidget& owner)
+{
+    delete of(owner);
+}
+
+HelpHook* HelpHook::of(const QWidget& owner)
+{
+    return owner.findChild<HelpHook*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+HelpViewer* HelpHook::viewer()
+{
+    if (!m_viewer) {
+        m_viewer = new HelpViewer(&m_owner);
         // A web address on a help page opens like every other link of the program.
-        form.Help->onExternalLink = [&form](const QUrl& url) {
-            form.shell().openUrl(url.toString());
-        };
+        connect(m_viewer, &HelpViewer::externalLinkClicked, this,
+                [this](const QUrl& url) { m_env.shell->openUrl(url.toString()); });
     }
-    return new HelpHook(form);
-}
-
-void HelpHook::remove(TForm1& form)
-{
-    delete of(form);
-}
-
-HelpHook* HelpHook::of(const TForm1& form)
-{
-    return form.findChild<HelpHook*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-HelpViewer* HelpHook::viewer() const
-{
-    return m_form.Help;
+    return m_viewer;
 }
 
 bool HelpHook::request(HelpCommand command, int context)
 {
-    HelpViewer& viewer = *m_form.Help;
+    HelpViewer& help = *viewer();
     switch (command) {
     case HelpCommand::Contents:
-        viewer.showContents();
+        help.showContents();
         return true;
     case HelpCommand::Context:
-        viewer.showContext(context);
+        help.showContext(context);
         return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -196,8 +197,8 @@ void HelpViewer::followLink(const QUrl& link)
         m_browser->setSource(target);
         return;
     }
-    if (onExternalLink)
-        onExternalLink(target);
+    if (isSignalConnected(QMetaMethod::fromSignal(&HelpViewer::externalLinkClicked)))
+        emit externalLinkClicked(target);
     else
         QDesktopServices::openUrl(target);
 }

@@ -2,7 +2,6 @@
 
 #include <QUrl>
 #include <QWidget>
-#include <functional>
 
 class QListWidget;
 class QTextBrowser;
@@ -34,9 +33,10 @@ public:
     QTextBrowser* browser() const { return m_browser; }
     QListWidget* topics() const { return m_topics; }
 
-    // Where a link that leaves the help (a web address) goes; the browser of
-    // the desktop when nobody set it.
-    std::function<void(const QUrl&)> onExternalLink;
+signals:
+    // A link that leaves the help (a web address); the browser of the desktop
+    // opens it when nobody listens.
+    void externalLinkClicked(const QUrl& url);
 
 protected:
     void showEvent(QShowEvent* event) override;

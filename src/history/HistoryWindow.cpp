@@ -1,9 +1,10 @@
 #include "history/HistoryWindow.h"
 
-#include "app/Unit1.h"
 #include "files/AgendaText.h"
 #include "history/HistoryStore.h"
 #include "history/MeetingHistory.h"
+#include "meeting/Meeting.h"
+#include "platform/AppEnv.h"
 #include "platform/Colours.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
@@ -64,14 +65,14 @@ QString meetingName(const QString& file)
 }
 
 // An amount as the program shows costs, in the currency the run was kept in.
-QString costText(const TForm1& form1, double amount, const QString& currency)
+QString costText(const Meeting& meeting, double amount, const QString& currency)
 {
-    return form1.CostNumber(amount) + QLatin1Char(' ') + currency;
+    return CostFormat(meeting.decimals(), currency).costText(amount);
 }
 
 QString timeText(qint64 seconds)
 {
-    return TForm1::TimeText(int(std::clamp<qint64>(seconds, INT_MIN + 1, INT_MAX)));
+    return CostFormat::durationText(int(std::clamp<qint64>(seconds, INT_MIN + 1, INT_MAX)));
 }
 
 // Empties a chart of its series and axes before it is filled again.
@@ -113,8 +114,8 @@ const char* const kRunColumns[] = {
 class HistoryRunsModel : public QAbstractTableModel
 {
 public:
-    HistoryRunsModel(TForm1& form1, const QVector<HistoryRun>& runs, QObject* parent)
-        : QAbstractTableModel(parent), Form1(form1), m_runs(runs)
+    HistoryRunsModel(const ::Meeting& meeting, const QVector<HistoryRun>& runs, QObject* parent)
+        : QAbstractTableModel(parent), m_meeting(meeting), m_runs(runs)
     {
     }
     enum Column { Start, End, Meeting, Time, Cost, PerHour, Attendees, Items, Count };
@@ -162,9 +163,9 @@ public:
         case Time:
             return timeText(r.elapsedSeconds);
         case Cost:
-            return costText(Form1, r.cost, r.currency);
+            return costText(m_meeting, r.cost, r.currency);
         case PerHour:
-            return costText(Form1, r.costPerHour, r.currency);
+            return costText(m_meeting, r.costPerHour, r.currency);
         case Attendees:
             return r.attendees;
         case Items:
@@ -174,11 +175,13 @@ public:
     }
 
 private:
-    TForm1& Form1;
+    const ::Meeting& m_meeting;
     const QVector<HistoryRun>& m_runs;
 };
 
-HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1(form1)
+HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const AppEnv& env,
+                             QWidget* owner)
+    : QWidget(owner, Qt::Window), m_meeting(meeting), m_history(history), m_env(env)
 {
     setWindowTitle(tr("Meeting History"));
     setAccessibleName(windowTitle());
@@ -210,7 +213,12 @@ HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1
     filters->addStretch(1);
     filters->addWidget(LabelCount);
 
-    m_model = new HistoryRunsModel(form1, m_runs, this);
+    // A run that ends while the window is open shows at once.
+    connect(&history, &MeetingHistory::runRecorded, this, [this] {
+        if (isVisible())
+            m_env.run([this] { reload(); });
+    });
+    m_model = new HistoryRunsModel(meeting, m_runs, this);
     GridRuns = new QTableView(this);
     GridRuns->setModel(m_model);
     GridRuns->setAccessibleName(tr("Runs"));
@@ -303,22 +311,22 @@ HistoryWindow::HistoryWindow(TForm1& form1) : QWidget(&form1, Qt::Window), Form1
 
     connect(CBFile, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
-            Form1.run([this] { reload(); });
+            m_env.run([this] { reload(); });
     });
     auto dateChanged = [this] {
         if (m_filling)
             return;
         m_userDates = true;
-        Form1.run([this] { reload(); });
+        m_env.run([this] { reload(); });
     };
     connect(DateFrom, &QDateEdit::dateChanged, this, dateChanged);
     connect(DateTo, &QDateEdit::dateChanged, this, dateChanged);
     connect(GridRuns->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { Form1.run([this] { selectionChanged(); }); });
+            [this] { m_env.run([this] { selectionChanged(); }); });
     connect(BtnExport, &QPushButton::clicked, this,
-            [this] { Form1.run([this] { BtnExportClick(); }); });
+            [this] { m_env.run([this] { BtnExportClick(); }); });
     connect(BtnDelete, &QPushButton::clicked, this,
-            [this] { Form1.run([this] { BtnDeleteClick(); }); });
+            [this] { m_env.run([this] { BtnDeleteClick(); }); });
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -328,7 +336,7 @@ HistoryWindow::~HistoryWindow() = default;
 
 bool HistoryWindow::hasHistory() const
 {
-    return QFileInfo::exists(Form1.history().path());
+    return QFileInfo::exists(m_history.path());
 }
 
 void HistoryWindow::showHistory()
@@ -337,12 +345,12 @@ void HistoryWindow::showHistory()
     // Looking at a history that was never written creates no file.
     if (hasHistory()) {
         try {
-            Form1.history().store().open();
+            m_history.store().open();
         } catch (...) {
-            Form1.history().reportMovedAside();
+            m_history.reportMovedAside();
             throw;
         }
-        Form1.history().reportMovedAside();
+        m_history.reportMovedAside();
     }
     fillFiles();
     reload();
@@ -358,7 +366,7 @@ void HistoryWindow::fillFiles()
     const bool all = CBFile->currentIndex() <= 0;
     CBFile->clear();
     CBFile->addItem(tr("All meetings"));
-    const QStringList files = hasHistory() ? Form1.history().store().meetingFiles() : QStringList();
+    const QStringList files = hasHistory() ? m_history.store().meetingFiles() : QStringList();
     for (const QString& file : files)
         CBFile->addItem(meetingName(file), file);
     const int index = all ? 0 : CBFile->findData(current);
@@ -402,7 +410,7 @@ HistoryFilter HistoryWindow::filter() const
 void HistoryWindow::reload()
 {
     const qint64 selected = selectedRow() >= 0 ? m_runs[selectedRow()].id : 0;
-    m_runs = hasHistory() ? Form1.history().store().runs(filter()) : QVector<HistoryRun>();
+    m_runs = hasHistory() ? m_history.store().runs(filter()) : QVector<HistoryRun>();
     m_model->reset();
     if (!m_userDates) {
         // The range the runs cover, until the user narrows it.
@@ -465,7 +473,7 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
     for (int r = 0; r < sums.size(); ++r) {
         const PeriodSum& s = sums[r];
         const QString texts[] = {s.period, QString::number(s.runs), timeText(s.seconds),
-                                 costText(Form1, s.cost, s.currency)};
+                                 costText(m_meeting, s.cost, s.currency)};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             if (c > 0)
@@ -567,7 +575,7 @@ void HistoryWindow::selectRow(int row)
 void HistoryWindow::selectionChanged()
 {
     const int row = selectedRow();
-    m_items = row >= 0 && m_runs[row].agenda ? Form1.history().store().items(m_runs[row].id)
+    m_items = row >= 0 && m_runs[row].agenda ? m_history.store().items(m_runs[row].id)
                                              : QVector<HistoryItem>();
     BtnDelete->setEnabled(row >= 0);
     fillItemChart();
@@ -579,7 +587,7 @@ void HistoryWindow::BtnExportClick()
     dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
     dialog.defaultExt = QStringLiteral("csv");
     dialog.overwritePrompt = true;
-    const QString fileName = Form1.prompts().saveFileName(this, dialog);
+    const QString fileName = m_env.prompts->saveFileName(this, dialog);
     if (fileName.isEmpty())
         return;
     // The agenda export's rule: only a name ending in ".csv" gets commas.
@@ -592,14 +600,14 @@ void HistoryWindow::BtnExportClick()
                          separator);
     const QString stamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     for (const HistoryRun& r : std::as_const(m_runs))
-        text += AgendaText::line({local(r.startMs).toString(stamp), local(r.endMs).toString(stamp),
-                                  r.meetingFile, timeText(r.elapsedSeconds),
-                                  Form1.CostNumber(r.cost), r.currency,
-                                  Form1.CostNumber(r.costPerHour), QString::number(r.attendees),
-                                  r.agenda ? QString::number(r.itemCount) : QString()},
-                                 separator);
+        text += AgendaText::line(
+            {local(r.startMs).toString(stamp), local(r.endMs).toString(stamp), r.meetingFile,
+             timeText(r.elapsedSeconds), m_meeting.costFormat().number(r.cost), r.currency,
+             m_meeting.costFormat().number(r.costPerHour), QString::number(r.attendees),
+             r.agenda ? QString::number(r.itemCount) : QString()},
+            separator);
     WholeFile::write(fileName, text.toUtf8());
-    Form1.prompts().information(tr("The meeting history has been exported"));
+    m_env.prompts->information(tr("The meeting history has been exported"));
 }
 
 void HistoryWindow::BtnDeleteClick()
@@ -611,10 +619,10 @@ void HistoryWindow::BtnDeleteClick()
     const QString question =
         tr("Delete the run of %1 (%2, %3) from the meeting history?")
             .arg(QLocale().toString(local(r.startMs), QLocale::ShortFormat),
-                 meetingName(r.meetingFile), costText(Form1, r.cost, r.currency));
-    if (!Form1.prompts().confirm(question))
+                 meetingName(r.meetingFile), costText(m_meeting, r.cost, r.currency));
+    if (!m_env.prompts->confirm(question))
         return;
-    Form1.history().store().remove(r.id);
+    m_history.store().remove(r.id);
     fillFiles();
     reload();
     selectRow(std::min(row, int(m_runs.size()) - 1));

@@ -14,7 +14,9 @@ class QTableView;
 class QTableWidget;
 class QTabWidget;
 class HistoryRunsModel;
-class TForm1;
+class Meeting;
+class MeetingHistory;
+struct AppEnv;
 
 // File > Meeting History: the stored runs, newest first, filtered by meeting
 // file and date range; their sums per week and per month; a chart of the cost
@@ -24,7 +26,7 @@ class HistoryWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HistoryWindow(TForm1& form1);
+    HistoryWindow(Meeting& meeting, MeetingHistory& history, const AppEnv& env, QWidget* owner);
     ~HistoryWindow() override;
 
     // One line of the sums: a week or a month, in one currency.
@@ -76,7 +78,9 @@ private:
     HistoryFilter filter() const;
     bool hasHistory() const;
 
-    TForm1& Form1;
+    Meeting& m_meeting;
+    MeetingHistory& m_history;
+    const AppEnv& m_env;
     HistoryRunsModel* m_model = nullptr;
     QVector<HistoryRun> m_runs;
     QVector<HistoryItem> m_items;

@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace
 {
@@ -70,4 +71,19 @@ void MeetingHistory::record(const HistoryRun& run)
                                   .arg(e.message()));
         }
     }
+    emit runRecorded();
+}
+
+QString MeetingHistory::defaultPath(const QString& dataDir, const QString& programDir)
+{
+    const QString data = dataDir.isEmpty() ? QString() : QDir(dataDir).absolutePath();
+    QString folder;
+    if (!data.isEmpty() && data == QDir(programDir).absolutePath()) {
+        folder = data;
+    } else {
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (folder.isEmpty())
+            folder = QDir::home().filePath(QStringLiteral(".local/share/Corvalo"));
+    }
+    return QDir(folder).filePath(fileName());
 }

@@ -22,6 +22,9 @@ public:
     ~MeetingHistory() override;
 
     static QString fileName() { return QStringLiteral("history.sqlite"); }
+    // Beside the program in a portable copy (where the settings are kept
+    // too), otherwise in the user's data folder.
+    static QString defaultPath(const QString& dataDir, const QString& programDir);
     void setPath(const QString& path);
     QString path() const { return m_path; }
 
@@ -32,6 +35,10 @@ public:
     // Tells the user once that a damaged history was moved aside.
     void reportMovedAside();
     int pendingCount() const { return int(m_pending.size()); }
+
+signals:
+    // A run was handed in (stored, or kept to be stored later).
+    void runRecorded();
 
 private:
     Prompts& m_prompts;

@@ -1,6 +1,5 @@
 #include "meter/MeterWindow.h"
 
-#include "app/Unit1.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/RunSpan.h"
@@ -16,6 +15,10 @@
 
 namespace
 {
+
+// Translated where used: the translator is installed after these are made.
+const char* const kPause = QT_TRANSLATE_NOOP("MeterWindow", "Pause");
+const char* const kRun = QT_TRANSLATE_NOOP("MeterWindow", "Run");
 
 // How long Start waits for the window system to activate the shown meter
 // before it starts the run anyway (a window manager may refuse the focus).
@@ -35,7 +38,8 @@ bool keyEndsRun(const QKeyEvent* key)
 
 } // namespace
 
-MeterWindow::MeterWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(form1)
+MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
+    : QWidget(nullptr, Qt::Window), m_meeting(meeting), m_env(env)
 {
     setWindowTitle(QStringLiteral("Corvalo"));
     // A window of its own with the desktop as owner: it keeps a taskbar entry
@@ -55,7 +59,7 @@ MeterWindow::MeterWindow(TForm1& form1) : QWidget(nullptr, Qt::Window), Form1(fo
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (m_timerOn)
-            Form1.run([this] { Timer1Timer(); });
+            m_env.run([this] { Timer1Timer(); });
     });
 }
 
@@ -81,7 +85,7 @@ void MeterWindow::Button2Click()
 
 int MeterWindow::nextTickDelay() const
 {
-    return nextTickDelayMs(StartTime, Form1.clock().nowMs());
+    return nextTickDelayMs(StartTime, m_env.clock->nowMs());
 }
 
 void MeterWindow::showMaximizedForRun()
@@ -92,8 +96,14 @@ void MeterWindow::showMaximizedForRun()
     activateWindow();
     QTimer::singleShot(kActivationGraceMs, this, [this] {
         if (m_activationPending && isVisible())
-            Form1.run([this] { FormActivate(); });
+            m_env.run([this] { FormActivate(); });
     });
+}
+
+void MeterWindow::setRunState(RunState state)
+{
+    m_runState = state;
+    Button1->setText(tr(state == RunState::Running ? kPause : kRun));
 }
 
 QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)
@@ -188,7 +198,7 @@ bool MeterWindow::event(QEvent* e)
     // system activates the window again after every switch of display or of
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
-        Form1.run([this] { FormActivate(); });
+        m_env.run([this] { FormActivate(); });
     // The window system may tell the frame of a window made anew only after
     // it was placed: the compact display is placed again with those margins.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 && !m_placing &&

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/AppEnv.h"
+
 #include <QWidget>
 
+class Meeting;
 class QKeyEvent;
 class QTimer;
 class QToolButton;
-class TForm1;
+struct RunResult;
 
 // What the simple meter and the agenda meter have in common as windows: a
 // top-level window of their own (with its own taskbar entry while the main
@@ -17,7 +20,11 @@ class MeterWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MeterWindow(TForm1& form1);
+    MeterWindow(Meeting& meeting, const AppEnv& env);
+
+    enum class RunState { Paused, Running };
+    RunState runState() const { return m_runState; }
+    bool running() const { return m_runState == RunState::Running; }
 
     // One tick a second while running: a precise single-shot timer, re-armed
     // after each tick to fire just after the next whole second of the run.
@@ -25,7 +32,7 @@ public:
     qint64 StartTime = 0;           // UTC milliseconds: start of the current run interval
     quint8 DispMode = 0;            // 0 full display, 1 compact display
     bool Resizing = false;          // true only while FitLabels widens the window
-    QToolButton* Button1 = nullptr; // Pause/Run: its caption is the run state
+    QToolButton* Button1 = nullptr; // Pause/Run: its caption tells what a click does
     QToolButton* Button2 = nullptr; // Stop
     long double RateSum = 0;        // cost of the meeting per hour
     // When this meeting's run began, and the seconds and cost carried into it
@@ -54,7 +61,13 @@ public:
     // after a short grace, should the window system never activate it).
     void showMaximizedForRun();
 
+signals:
+    // The run ended and the meter handed it back (Stop, a key, the close box).
+    void finished(const RunResult& result);
+
 protected:
+    // The state and the Pause/Run button's caption together.
+    void setRunState(RunState state);
     // Pause/Run and Stop: never focused, since a key pressed in the meter closes it.
     QToolButton* speedButton(const QString& text, const QRect& geometry);
     void disarmActivation() { m_activationPending = false; }
@@ -78,9 +91,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TForm1& Form1;
+    Meeting& m_meeting;
+    const AppEnv m_env;
 
 private:
+    RunState m_runState = RunState::Paused;
     bool m_timerOn = false;
     bool m_activationPending = false;
     bool m_changingFlags = false;

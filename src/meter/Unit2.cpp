@@ -1,7 +1,8 @@
 #include "meter/Unit2.h"
 
 #include "app/Translations.h"
-#include "app/Unit1.h"
+#include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
@@ -13,12 +14,11 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include <climits>
+
 namespace
 {
 
-// Translated where used: the translator is installed after these are made.
-const char* const kPause = QT_TRANSLATE_NOOP("TDispForm", "Pause");
-const char* const kRun = QT_TRANSLATE_NOOP("TDispForm", "Run");
 constexpr QSize kBannerSize(732, 154);
 constexpr int kFullPoints = 72;
 constexpr int kCompactPoints = 18;
@@ -42,7 +42,7 @@ QLabel* meterLabel(QWidget* parent, const QString& text, const QColor& colour, i
 
 } // namespace
 
-TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
+TDispForm::TDispForm(Meeting& meeting, const AppEnv& env) : MeterWindow(meeting, env)
 {
     resize(866, 669);
 
@@ -58,7 +58,8 @@ TDispForm::TDispForm(TForm1& form1) : MeterWindow(form1)
     Image1->setGeometry(QRect(QPoint(53, 16), kBannerSize));
     Image1->setPixmap(
         QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
-    Button1 = speedButton(tr(kPause), QRect(224, 192, 75, 22));
+    Button1 = speedButton(QString(), QRect(224, 192, 75, 22));
+    setRunState(RunState::Running);
     Button2 = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
 
     closeOnKeysEverywhere();
@@ -100,23 +101,36 @@ void TDispForm::resizeEvent(QResizeEvent* e)
 void TDispForm::FormActivate()
 {
     disarmActivation();
-    StartTime = Form1.clock().nowMs();
+    StartTime = m_env.clock->nowMs();
     markRunBegan();
     Timer1Timer();
-    DispMode = quint8(Form1.meeting.DispMode);
+    DispMode = quint8(m_meeting.displayMode());
     ArrangeDisplay();
-    Button1->setText(tr(kPause));
+    setRunState(RunState::Running);
     setTimerOn(true);
 }
 
 RunSpan TDispForm::SplitRun() const
 {
-    return RunSpan::between(StartTime, Form1.clock().nowMs(), BaseSeconds);
+    return RunSpan::between(StartTime, m_env.clock->nowMs(), BaseSeconds);
 }
 
-bool TDispForm::running() const
+void TDispForm::startRun(long double costPerHour)
 {
-    return Button1->text() == tr(kPause);
+    BaseSeconds = m_meeting.elapsedSeconds();
+    BaseCost = m_meeting.elapsedCost();
+    RateSum = costPerHour;
+    Meeting::requireCountable(RateSum, m_meeting.elapsedCost(), INT_MAX / 3600.0L);
+    m_meeting.setDisplayMode(0);
+    showMaximizedForRun();
+    m_meeting.setSimpleTimerUsed(true);
+}
+
+void TDispForm::markRunBegan()
+{
+    RunBegan = StartTime;
+    CountedSeconds = BaseSeconds;
+    CountedCost = BaseCost;
 }
 
 void TDispForm::Timer1Timer()
@@ -124,10 +138,10 @@ void TDispForm::Timer1Timer()
     const RunSpan run = SplitRun();
     const double cost = double(run.cost(RateSum) + BaseCost);
     const int seconds = run.seconds() + BaseSeconds;
-    LabelTime->setText(TForm1::TimeText(seconds));
+    LabelTime->setText(CostFormat::durationText(seconds));
     LabelTime->adjustSize();
-    if (Form1.meeting.decimalsShown()) {
-        LabelCost->setText(Form1.CostText(cost));
+    if (const CostFormat format = m_meeting.costFormat(); format.shown()) {
+        LabelCost->setText(format.costText(cost));
         LabelCost->adjustSize();
     }
     FitLabels();
@@ -138,37 +152,44 @@ void TDispForm::Button1Click()
 {
     if (running()) {
         setTimerOn(false);
-        Button1->setText(tr(kRun));
+        setRunState(RunState::Paused);
         const RunSpan run = SplitRun();
         BaseCost = run.cost(RateSum) + BaseCost;
         BaseSeconds = BaseSeconds + run.seconds();
     } else {
-        StartTime = Form1.clock().nowMs();
+        StartTime = m_env.clock->nowMs();
         setTimerOn(true);
-        Button1->setText(tr(kPause));
+        setRunState(RunState::Running);
     }
 }
 
 void TDispForm::FormClose()
 {
     setTimerOn(false);
+    RunResult result;
     // A meter closed before its run began (the window was never activated)
     // counted nothing: the totals go back as Start found them.
     if (running() && !activationPending()) {
         const RunSpan run = SplitRun();
-        Form1.meeting.ElapsedCost = double(run.cost(RateSum) + BaseCost);
-        Form1.meeting.ElapsedSeconds = run.seconds() + BaseSeconds;
+        result.elapsedCost = double(run.cost(RateSum) + BaseCost);
+        result.elapsedSeconds = run.seconds() + BaseSeconds;
     } else {
-        Form1.meeting.ElapsedCost = double(BaseCost);
-        Form1.meeting.ElapsedSeconds = BaseSeconds;
+        result.elapsedCost = double(BaseCost);
+        result.elapsedSeconds = BaseSeconds;
     }
     disarmActivation();
-    Form1.UpdateTimeLabels();
-    Form1.UpdateCostLabels();
-    Form1.meeting.DispMode = DispMode;
-    Form1.show();
+    result.displayMode = DispMode;
+    if (RunBegan != 0) {
+        HistoryRun& h = result.history;
+        h.startMs = RunBegan;
+        h.endMs = m_env.clock->nowMs();
+        h.elapsedSeconds = qint64(result.elapsedSeconds) - CountedSeconds;
+        h.cost = double(static_cast<long double>(result.elapsedCost) - CountedCost);
+        h.costPerHour = double(RateSum);
+        RunBegan = 0;
+    }
+    emit finished(result);
     hide();
-    recordRun();
 }
 
 void TDispForm::FormPaint()

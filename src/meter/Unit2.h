@@ -4,7 +4,6 @@
 #include "platform/RunSpan.h"
 
 class QLabel;
-class TForm1;
 
 // The simple meter window: the elapsed time and the cost of the running meeting
 // in very large type, counted from the cost per hour of the present attendees.
@@ -16,7 +15,7 @@ class TDispForm : public MeterWindow
 {
     Q_OBJECT
 public:
-    explicit TDispForm(TForm1& form1);
+    TDispForm(Meeting& meeting, const AppEnv& env);
     ~TDispForm() override;
 
     // ---- Controls ----------------------------------------------------------
@@ -40,7 +39,9 @@ public:
     void ArrangeDisplay() override;
     void FitLabels();
 
-    bool running() const;
+    // Start: counts on from the meeting's totals at this cost per hour; shows
+    // the meter, and the run begins when the window becomes active.
+    void startRun(long double costPerHour);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,9 +49,7 @@ protected:
 
 private:
     void setLabelPoints(int points);
-    // The run's entry in the meeting history (history/HistoryHandlers.cpp).
     void markRunBegan();
-    void recordRun();
 
     bool m_closing = false;
 };

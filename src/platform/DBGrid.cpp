@@ -267,25 +267,44 @@ DBGrid::~DBGrid()
 
 void DBGrid::setDataSource(Table* table)
 {
+    if (table == m_bound)
+        return;
+    for (const QMetaObject::Connection& c : m_batchLinks)
+        disconnect(c);
+    m_batchLinks.clear();
+    m_bound = table;
+    if (table) {
+        // A walk over the whole table runs without the grid, which would
+        // otherwise follow the cursor row by row.
+        m_batchLinks << connect(table, &Table::batchStarting, this, [this] { attach(nullptr); })
+                     << connect(table, &Table::batchEnding, this, [this] { attach(m_bound); })
+                     << connect(table, &QObject::destroyed, this, [this] { m_bound = nullptr; });
+    }
+    attach(table);
+}
+
+void DBGrid::attach(Table* table)
+{
     if (table == dataSource())
         return;
     closeCellEditor();
-    if (Table* old = dataSource())
-        disconnect(old, nullptr, this, nullptr);
+    for (const QMetaObject::Connection& c : m_tableLinks)
+        disconnect(c);
+    m_tableLinks.clear();
     // The model connects to the table first, so it has followed a change
     // before the grid places its current cell.
     m_model->setTable(table);
     if (table) {
-        connect(table, &Table::dataChanged, this, &DBGrid::tableChanged);
-        connect(table, &Table::stateChanged, this, &DBGrid::tableChanged);
-        connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged);
-        // Text typed into a cell goes into the row before the table posts it or
-        // a command acts on it, whoever asked.
-        connect(table, &Table::aboutToPost, this, [this] { commitEditor(); });
-        connect(table, &Table::inputWanted, this, [this](bool* taken) {
-            if (!commitEditor())
-                *taken = false;
-        });
+        m_tableLinks << connect(table, &Table::dataChanged, this, &DBGrid::tableChanged)
+                     << connect(table, &Table::stateChanged, this, &DBGrid::tableChanged)
+                     << connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged)
+                     // Text typed into a cell goes into the row before the table
+                     // posts it or a command acts on it, whoever asked.
+                     << connect(table, &Table::aboutToPost, this, [this] { commitEditor(); })
+                     << connect(table, &Table::inputWanted, this, [this](bool* taken) {
+                            if (!commitEditor())
+                                *taken = false;
+                        });
     }
     syncFromTable();
     viewport()->update();
@@ -692,8 +711,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
         if (fromEditor || mods != Qt::NoModifier || !columnIsCheckBox(m_lastColumn) ||
             !usable(dataSource()) || dataSource()->viewRowCount() == 0)
             return false;
-        if (onCellClick)
-            guarded(m_prompts, onCellClick);
+        emit cellClicked();
         return true;
     case Qt::Key_Insert:
         if (mods != Qt::NoModifier)
@@ -884,8 +902,7 @@ void DBGrid::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (!pressed || !indexAt(pos).isValid())
         return;
-    if (onCellClick)
-        guarded(m_prompts, onCellClick);
+    emit cellClicked();
     // The editor is always shown: a click on a text cell puts the caret there.
     if (indexAt(pos) == currentIndex() && openCellEditor(AllEditTriggers)) {
         if (QLineEdit* e = cellEditor()) {
@@ -921,6 +938,6 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DBGrid::titleClicked(int section)
 {
-    if (commitEditor() && onTitleClick)
-        guarded(m_prompts, [&] { onTitleClick(section); });
+    if (commitEditor())
+        emit columnTitleClicked(section);
 }

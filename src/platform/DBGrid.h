@@ -59,10 +59,6 @@ public:
     bool setSelectedIndex(int column);
     int selectedFieldIndex() const; // field index in the table, -1 when none
 
-    // Events, named as the program binds them.
-    std::function<void(int column)> onTitleClick;
-    std::function<void()> onCellClick;
-
     // Redraws from the table (after a bulk change).
     void refresh();
 
@@ -70,6 +66,12 @@ public:
     QLineEdit* cellEditor() const;
     // The keyboard focus is on the grid or on its cell editor.
     bool hasFocusWithin() const;
+
+signals:
+    // A click on a column's title (after the typed text went into the row).
+    void columnTitleClicked(int column);
+    // A click on a cell, or Space on a check box.
+    void cellClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +83,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void attach(Table* table); // nullptr: shows nothing and listens to nothing
+    Table* m_bound = nullptr;  // the table the program bound, also while a walk runs
+    QList<QMetaObject::Connection> m_tableLinks;
+    QList<QMetaObject::Connection> m_batchLinks;
     friend class DBGridDelegate;
     void syncFromTable();
     void applyColumnWidths();

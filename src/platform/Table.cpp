@@ -708,8 +708,8 @@ void Table::startInsert(bool atEnd)
     m_modified = false;
     setStateTo(State::Insert);
     try {
-        if (onNewRecord)
-            onNewRecord(*this);
+        initNewRecord();
+        emit recordStarted();
     } catch (...) {
         discardPending();
         setStateTo(State::Browse);
@@ -720,8 +720,7 @@ void Table::startInsert(bool atEnd)
     m_modified = false;
     m_bof = m_eof = false;
     notifyRows();
-    if (afterInsert)
-        afterInsert(*this);
+    emit recordInserted();
 }
 
 void Table::post()
@@ -735,16 +734,14 @@ void Table::post()
     if (!editing())
         return;
     try {
-        if (beforePost)
-            beforePost(*this);
+        prepareToPost();
         if (!editing())
             return;
         for (int i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].required && !m_buffer.values[i].isValid())
                 throw CorvaloError(tr("Field '%1' must have a value").arg(m_fields[i].name));
     } catch (const CorvaloError& e) {
-        if (onPostError)
-            onPostError(*this, e);
+        emit postFailed(e.message());
         throw;
     }
 
@@ -778,8 +775,7 @@ void Table::post()
     m_bof = m_eof = false;
     setStateTo(State::Browse);
     notifyRows();
-    if (afterPost)
-        afterPost(*this);
+    emit recordPosted();
 }
 
 void Table::cancel()
@@ -789,8 +785,7 @@ void Table::cancel()
     discardPending();
     setStateTo(State::Browse);
     notifyRows();
-    if (afterCancel)
-        afterCancel(*this);
+    emit recordCancelled();
 }
 
 // Drops a pending edit or new row without events; the cursor goes back to the
@@ -833,8 +828,7 @@ void Table::deleteRecord()
         m_bof = m_eof = false;
     }
     notifyRows();
-    if (afterDelete)
-        afterDelete(*this);
+    emit recordDeleted();
 }
 
 void Table::emptyTable()
@@ -891,10 +885,18 @@ void Table::setStateTo(State s)
 
 // ---- Notifications ---------------------------------------------------------------------
 
+void Table::disableControls()
+{
+    if (++m_disabled == 1)
+        emit batchStarting();
+}
+
 void Table::enableControls()
 {
     if (m_disabled == 0)
         return;
+    if (m_disabled == 1)
+        emit batchEnding();
     if (--m_disabled > 0)
         return;
     const bool data = m_pendingData;

@@ -156,19 +156,10 @@ public:
     // (a new row never typed into, an edit that changed nothing) is dropped.
     void settle();
 
-    // Events.
-    std::function<void(Table&)> onNewRecord;
-    std::function<void(Table&)> beforePost;
-    std::function<void(Table&)> afterPost;
-    std::function<void(Table&)> afterInsert;
-    std::function<void(Table&)> afterDelete;
-    std::function<void(Table&)> afterCancel;
-    // Called when a post fails, before the error goes on to the caller.
-    std::function<void(Table&, const CorvaloError&)> onPostError;
-
     // Suspends the notifications to views (nestable). Resuming the last level
-    // sends one refresh.
-    void disableControls() { ++m_disabled; }
+    // sends one refresh. Views bound to the table let go of it for the batch
+    // (batchStarting) and take it again before the refresh (batchEnding).
+    void disableControls();
     void enableControls();
     bool controlsDisabled() const { return m_disabled > 0; }
 
@@ -211,6 +202,22 @@ signals:
     void stateChanged();           // browse/edit/insert changed
     void aboutToPost();            // a row is about to be posted: views hand over pending input
     void inputWanted(bool* taken); // as takeInput asks; a view that fails sets *taken false
+    void batchStarting();          // the first level of disableControls
+    void batchEnding();            // the last level of enableControls, before its refresh
+    // The row events, after the table has done its part.
+    void recordStarted(); // a new row was started and filled with its defaults
+    void recordInserted();
+    void recordPosted();
+    void recordDeleted();
+    void recordCancelled();
+    // A post failed, before the error goes on to the caller.
+    void postFailed(const QString& message);
+
+protected:
+    // A new row's defaults; an error drops the new row.
+    virtual void initNewRecord() {}
+    // Last changes to a row before it is stored; an error stops the post.
+    virtual void prepareToPost() {}
 
 private:
     struct Row {

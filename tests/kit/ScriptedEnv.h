@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppEnv.h"
 #include "kit/ManualClock.h"
 #include "kit/RecordingShell.h"
 #include "kit/ScriptedPrompts.h"
+#include "platform/AppEnv.h"
 
 class MeterWindow;
 

@@ -33,7 +33,9 @@ QByteArray AppFixture::readFile(const QString& name) const
 TForm1& AppFixture::start(const QStringList& arguments)
 {
     env.arguments = arguments;
-    form.reset(TForm1::create(env));
+    form = nullptr;
+    app = std::make_unique<CorvaloApp>(env);
+    form = &app->mainWindow();
     form->show();
     return *form;
 }

@@ -2,8 +2,11 @@
 
 // Shared fixtures of the test suites: a program started in a temporary
 // program folder with scripted boxes, a hand-moved clock and a recording shell.
+#include "app/CorvaloApp.h"
 #include "app/Unit1.h"
 #include "kit/ScriptedEnv.h"
+#include "meeting/Meeting.h"
+#include "meeting/TotalsPanel.h"
 
 #include <QImage>
 #include <QString>
@@ -15,7 +18,8 @@ class Table;
 
 struct AppFixture : ScriptedEnv {
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CorvaloApp> app;
+    TForm1* form = nullptr; // the application's main window, once started
 
     AppFixture();
     ~AppFixture();

@@ -2,7 +2,9 @@
 
 // The screenshot tool's registry: each area adds a function that builds its
 // windows with sample data and saves them through the context.
+#include "app/CorvaloApp.h"
 #include "kit/ScriptedEnv.h"
+#include "meeting/Meeting.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -19,7 +21,9 @@ struct ShotContext : ScriptedEnv {
 
     ShotContext();
     // A fresh program (main window and its other windows) in its own folder.
-    std::unique_ptr<TForm1> startProgram();
+    // The program started afresh (a program started before ends first).
+    TForm1* startProgram();
+    std::unique_ptr<CorvaloApp> app;
     // Fills the attendee and agenda tables with a small sample meeting.
     static void sampleMeeting(TForm1& form, int agendaItems = 3);
     // Saves a picture of the widget as OUTDIR/<name>.png.

@@ -17,7 +17,7 @@ TDispFormB& runningAgenda(ShotContext& c, TForm1& form, int items)
 {
     ShotContext::sampleMeeting(form, items);
     form.BtnStart2Click();
-    TDispFormB& meter = *form.DispFormB;
+    TDispFormB& meter = *form.agendaMeter();
     activateMeter(meter);
     // The default offscreen screen is smaller than the meter's design: show
     // it as on a 1024 x 768 screen. A screen given to the tool (the laptop

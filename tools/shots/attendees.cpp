@@ -13,8 +13,8 @@ static ShotRegistration attendeesSorted("attendees sorted", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 0);
     form->DBGrid1TitleClick(form->DBGrid1->findColumnByTitle(QStringLiteral("Hourly Cost")));
-    form->DS1->first();
+    form->meeting().attendees().first();
     form->PageControl1->setCurrentWidget(form->Attendees);
     QApplication::processEvents();
-    c.save(form.get(), QStringLiteral("main-attendees-sorted"));
+    c.save(form, QStringLiteral("main-attendees-sorted"));
 });

@@ -13,20 +13,20 @@
 static ShotRegistration aboutBox("About box", [](ShotContext& c) {
     auto form = c.startProgram();
     // Shown without its modal loop, which would wait for a click.
-    form->AboutForm->show();
+    form->aboutDialog()->show();
     QApplication::processEvents();
-    c.save(form->AboutForm, QStringLiteral("about"));
-    form->AboutForm->hide();
+    c.save(form->aboutDialog(), QStringLiteral("about"));
+    form->aboutDialog()->hide();
 });
 
 static ShotRegistration helpViewer("help viewer", [](ShotContext& c) {
     auto form = c.startProgram();
     form->BtnHelpClick();
     QApplication::processEvents();
-    c.save(form->Help, QStringLiteral("help-attendees"));
+    c.save(form->helpViewer(), QStringLiteral("help-attendees"));
     form->HelpFile1Click();
     QApplication::processEvents();
-    c.save(form->Help, QStringLiteral("help-contents"));
+    c.save(form->helpViewer(), QStringLiteral("help-contents"));
 });
 
 static ShotRegistration menus("menus", [](ShotContext& c) {

@@ -21,7 +21,7 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 4);
     form->BtnStart2Click();
-    TDispFormB& meter = *form->DispFormB;
+    TDispFormB& meter = *form->agendaMeter();
     for (int i = 0; i < 100 && meter.activationPending(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (meter.activationPending())

@@ -2,8 +2,10 @@
 // platform and writes one PNG per window and display.
 #include "Shots.h"
 
+#include "app/CorvaloApp.h"
 #include "app/Translations.h"
 #include "app/Unit1.h"
+#include "meeting/Meeting.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -58,9 +60,11 @@ ShotContext::ShotContext()
     bind(programDir.path());
 }
 
-std::unique_ptr<TForm1> ShotContext::startProgram()
+TForm1* ShotContext::startProgram()
 {
-    std::unique_ptr<TForm1> form(TForm1::create(env));
+    app.reset();
+    app = std::make_unique<CorvaloApp>(env);
+    TForm1* form = &app->mainWindow();
     form->show();
     return form;
 }
@@ -76,11 +80,11 @@ void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
                              {"Alan Turing", 110, false},   {"Edsger Dijkstra", 85.5, true},
                              {"Barbara Liskov", 130, true}, {"Ken Thompson", 75, false}};
     for (const Person& p : people) {
-        form.DS1->append();
-        form.DS1->setValue(QStringLiteral("Name"), QString::fromUtf8(p.name));
-        form.DS1->setValue(QStringLiteral("Rate"), p.rate);
-        form.DS1->setValue(QStringLiteral("Checked"), p.present);
-        form.DS1->post();
+        form.meeting().attendees().append();
+        form.meeting().attendees().setValue(QStringLiteral("Name"), QString::fromUtf8(p.name));
+        form.meeting().attendees().setValue(QStringLiteral("Rate"), p.rate);
+        form.meeting().attendees().setValue(QStringLiteral("Checked"), p.present);
+        form.meeting().attendees().post();
     }
     const char* titles[] = {"Welcome and minutes", "Quarterly figures",
                             "Product roadmap",     "Hiring plan",
@@ -89,14 +93,14 @@ void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
                             "Any other business",  "Wrap-up"};
     const int budgets[] = {10, 25, 30, 15, 10, 20, 15, 10, 5, 5};
     for (int i = 0; i < agendaItems; ++i) {
-        form.DS2->append();
-        form.DS2->setValue(QStringLiteral("No"), i + 1);
-        form.DS2->setValue(QStringLiteral("Item"), QString::fromUtf8(titles[i % 10]));
-        form.DS2->setValue(QStringLiteral("Time"), budgets[i % 10]);
-        form.DS2->post();
+        form.meeting().agenda().append();
+        form.meeting().agenda().setValue(QStringLiteral("No"), i + 1);
+        form.meeting().agenda().setValue(QStringLiteral("Item"), QString::fromUtf8(titles[i % 10]));
+        form.meeting().agenda().setValue(QStringLiteral("Time"), budgets[i % 10]);
+        form.meeting().agenda().post();
     }
-    form.DS1->first();
-    form.DS2->first();
+    form.meeting().attendees().first();
+    form.meeting().agenda().first();
 }
 
 void ShotContext::save(QWidget* widget, const QString& name)

@@ -9,13 +9,11 @@
 static ShotRegistration mainWindow("main window", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 4);
-    form->meeting.ElapsedSeconds = 2 * 3600 + 17 * 60 + 5;
-    form->meeting.ElapsedCost = 1234.5;
-    form->UpdateTimeLabels();
-    form->UpdateCostLabels();
+    form->meeting().setElapsedSeconds(2 * 3600 + 17 * 60 + 5);
+    form->meeting().setElapsedCost(1234.5);
     QApplication::processEvents();
     form->PageControl1->setCurrentWidget(form->Attendees);
-    c.save(form.get(), QStringLiteral("main-attendees"));
+    c.save(form, QStringLiteral("main-attendees"));
     form->PageControl1->setCurrentWidget(form->Agenda);
-    c.save(form.get(), QStringLiteral("main-agenda"));
+    c.save(form, QStringLiteral("main-agenda"));
 });

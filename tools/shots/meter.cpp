@@ -13,10 +13,10 @@ namespace
 TDispForm& runningMeter(ShotContext& c, TForm1& form)
 {
     ShotContext::sampleMeeting(form, 0);
-    form.meeting.ElapsedSeconds = 3 * 3600 + 12 * 60;
-    form.meeting.ElapsedCost = 1187.2;
+    form.meeting().setElapsedSeconds(3 * 3600 + 12 * 60);
+    form.meeting().setElapsedCost(1187.2);
     form.BtnStartClick();
-    TDispForm& meter = *form.DispForm;
+    TDispForm& meter = *form.simpleMeter();
     activateMeter(meter);
     c.clock.advanceSeconds(17 * 60 + 42.4);
     meter.Timer1Timer();

@@ -1,12 +1,10 @@
 // The meeting file set: New, Open, Save, Save As, the title that names the
 // file, and the save when the main window closes.
-#include "agenda/AgendaTable.h"
 #include "app/Unit1.h"
-#include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
+#include "meeting/Meeting.h"
 #include "platform/Prompts.h"
-#include "platform/Table.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,28 +16,27 @@ namespace
 
 const QString kMeetingExt = QStringLiteral("kq");
 
-Prompts::FileDialog meetingDialog(const TForm1& w, bool save)
+Prompts::FileDialog meetingDialog(const QString& folder, bool save)
 {
     Prompts::FileDialog d;
     d.filter = TForm1::tr("Corvalo Files (*.kq)|*.kq");
     d.defaultExt = kMeetingExt;
     d.overwritePrompt = save;
-    d.directory = w.dialogFolder();
+    d.directory = folder;
     return d;
 }
 
 // The meeting the user named, not the default meeting kept with the settings.
-bool isNamedMeeting(const TForm1& w)
+bool isNamedMeeting(const QString& fileName, const QString& dataDir)
 {
-    if (w.meeting.CurrentFile.isEmpty())
+    if (fileName.isEmpty())
         return false;
-    const QFileInfo file(w.meeting.CurrentFile);
-    return QFileInfo(file.absolutePath()) != QFileInfo(w.dataDir());
+    return QFileInfo(QFileInfo(fileName).absolutePath()) != QFileInfo(dataDir);
 }
 
-QString loadedTitle(const TForm1& w, const QString& mainFile)
+QString loadedTitle(bool showFileName, const QString& mainFile)
 {
-    if (!w.ShowFileName1->isChecked())
+    if (!showFileName)
         return QStringLiteral("Corvalo");
     return QStringLiteral("Corvalo  -  ") + QFileInfo(mainFile).fileName();
 }
@@ -70,29 +67,29 @@ void clearForNew(Table& table, DBGrid* grid)
     grid->refresh();
 }
 
+} // namespace
+
 // Shows the tables as the loader leaves them: the attendee list's present
 // column and the current decimals, the agenda total and the columns' alignment.
-void showLoadedTables(TForm1& w)
+void TForm1::showLoadedTables()
 {
-    w.DS1AfterPost();
-    w.DBGrid1->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    if (w.meeting.decimalsShown())
-        w.applyDecimals(w.meeting.Decimals);
-    w.DS2AfterPost();
-    w.DBGrid2->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    w.DBGrid2->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    w.DBGrid1->refresh();
-    w.DBGrid2->refresh();
+    attendeesChanged();
+    DBGrid1->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    if (m_meeting.costFormat().shown())
+        applyDecimals(m_meeting.decimals());
+    DS2AfterPost();
+    DBGrid2->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid2->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid1->refresh();
+    DBGrid2->refresh();
 }
-
-} // namespace
 
 bool TForm1::SaveMeeting()
 {
-    if (meeting.CurrentFile.isEmpty()) {
+    if (m_meeting.fileName().isEmpty()) {
         // Three answers: Cancel reads as "don't go on", so throwing the new
         // meeting away has a button of its own.
-        switch (prompts().confirmSave(tr("Save new file?"))) {
+        switch (m_env.prompts->confirmSave(tr("Save new file?"))) {
         case Prompts::Save:
             SaveAs1Click();
             return true;
@@ -104,12 +101,8 @@ bool TForm1::SaveMeeting()
     }
     // The write refuses a reserved name (it can come in only from a hand-edited
     // settings file) and a companion that is not a file of its own.
-    MeetingTotals totals;
-    totals.elapsedSeconds = meeting.ElapsedSeconds;
-    totals.elapsedCost = meeting.ElapsedCost;
-    totals.itemSeconds = meeting.ItemSeconds;
-    totals.itemCost = meeting.ItemCost;
-    MeetingFileSet::write(meeting.CurrentFile, *DS1, *DS2, totals);
+    MeetingFileSet::write(m_meeting.fileName(), m_meeting.attendees(), m_meeting.agenda(),
+                          m_meeting.totals());
     return true;
 }
 
@@ -125,10 +118,8 @@ void TForm1::LoadMeeting(const QString& fileName)
         MeetingLock lock;
         if (!held)
             lock = MeetingLock::take(fileName);
-        Table attendees(QStringLiteral("DS1"));
-        defineAttendeeTable(attendees);
-        Table agenda(QStringLiteral("DS2"));
-        defineAgendaTable(agenda);
+        AttendeeList attendees;
+        ::Agenda agenda;
         MeetingTotals totals;
         bool haveTotals = false;
         MeetingFileSet::read(fileName, attendees, agenda, &totals, &haveTotals);
@@ -137,47 +128,42 @@ void TForm1::LoadMeeting(const QString& fileName)
         if (!held)
             m_meetingLock = std::move(lock);
         if (haveTotals) {
-            meeting.ElapsedSeconds = totals.elapsedSeconds;
-            meeting.ElapsedCost = totals.elapsedCost;
-            meeting.ItemSeconds = totals.itemSeconds;
-            meeting.ItemCost = totals.itemCost;
+            m_meeting.setTotals(totals);
         } else {
-            meeting.ElapsedSeconds = 0;
-            meeting.ElapsedCost = 0;
+            // Without a totals file the carried item figures stay as they were.
+            MeetingTotals kept = m_meeting.totals();
+            kept.elapsedSeconds = 0;
+            kept.elapsedCost = 0;
+            m_meeting.setTotals(kept);
         }
-        UpdateTimeLabels();
-        UpdateCostLabels();
 
-        takeLoadedRows(*DS1, attendees, fileName);
-        takeLoadedRows(*DS2, agenda, MeetingFileSet::agendaFileName(fileName));
+        takeLoadedRows(m_meeting.attendees(), attendees, fileName);
+        takeLoadedRows(m_meeting.agenda(), agenda, MeetingFileSet::agendaFileName(fileName));
     } catch (const CorvaloError&) {
         // The meeting that stays open is shown as a loaded one would be (at
         // start-up these are the empty tables).
-        showLoadedTables(*this);
+        showLoadedTables();
         throw;
     }
-    showLoadedTables(*this);
-    setWindowTitle(loadedTitle(*this, fileName));
+    showLoadedTables();
+    setWindowTitle(loadedTitle(ShowFileName1->isChecked(), fileName));
 }
 
 void TForm1::New1Click()
 {
     if (!SaveMeeting())
         return;
-    meeting.CurrentFile.clear();
+    m_meeting.setFileName(QString());
 
     m_meetingLock.release();
 
-    clearForNew(*DS1, DBGrid1);
-    clearForNew(*DS2, DBGrid2);
+    clearForNew(m_meeting.attendees(), DBGrid1);
+    clearForNew(m_meeting.agenda(), DBGrid2);
 
-    DS1AfterPost();
+    attendeesChanged();
     DS2AfterPost();
 
-    meeting.ElapsedSeconds = 0;
-    meeting.ElapsedCost = 0;
-    UpdateTimeLabels();
-    UpdateCostLabels();
+    m_meeting.resetElapsed();
 
     setWindowTitle(ShowFileName1->isChecked() ? tr("Corvalo - *New file*")
                                               : QStringLiteral("Corvalo"));
@@ -187,13 +173,14 @@ void TForm1::Open1Click()
 {
     if (!SaveMeeting())
         return;
-    const QString fileName = prompts().openFileName(this, meetingDialog(*this, false));
+    const QString fileName =
+        m_env.prompts->openFileName(this, meetingDialog(dialogFolder(), false));
     if (fileName.isEmpty())
         return;
     MeetingFileSet::requireUsableName(fileName);
     // The name becomes the current file only once the set has read.
     LoadMeeting(fileName);
-    meeting.CurrentFile = fileName;
+    m_meeting.setFileName(fileName);
 }
 
 void TForm1::Save1Click()
@@ -208,10 +195,10 @@ void TForm1::SaveAs1Click()
 
 bool TForm1::saveMeetingAs()
 {
-    Prompts::FileDialog dialog = meetingDialog(*this, true);
-    if (isNamedMeeting(*this))
-        dialog.initialName = QFileInfo(meeting.CurrentFile).fileName();
-    const QString fileName = prompts().saveFileName(this, dialog);
+    Prompts::FileDialog dialog = meetingDialog(dialogFolder(), true);
+    if (isNamedMeeting(m_meeting.fileName(), m_dataDir))
+        dialog.initialName = QFileInfo(m_meeting.fileName()).fileName();
+    const QString fileName = m_env.prompts->saveFileName(this, dialog);
     if (fileName.isEmpty())
         return false;
     MeetingFileSet::requireUsableName(fileName);
@@ -219,16 +206,16 @@ bool TForm1::saveMeetingAs()
     // refused before anything is written.
     if (!m_meetingLock.holds(fileName))
         m_meetingLock = MeetingLock::take(fileName);
-    meeting.CurrentFile = fileName;
+    m_meeting.setFileName(fileName);
     SaveMeeting();
-    setWindowTitle(loadedTitle(*this, meeting.CurrentFile));
+    setWindowTitle(loadedTitle(ShowFileName1->isChecked(), m_meeting.fileName()));
     return true;
 }
 
 void TForm1::ShowFileName1Click()
 {
     setWindowTitle(ShowFileName1->isChecked()
-                       ? QStringLiteral("Corvalo - ") + QFileInfo(meeting.CurrentFile).fileName()
+                       ? QStringLiteral("Corvalo - ") + QFileInfo(m_meeting.fileName()).fileName()
                        : QStringLiteral("Corvalo"));
 }
 
@@ -236,8 +223,8 @@ QString TForm1::dialogFolder() const
 {
     // File dialogs open where the meeting lives; the default meeting, kept
     // with the settings, sends them to the user's documents instead.
-    if (isNamedMeeting(*this)) {
-        const QString folder = QFileInfo(meeting.CurrentFile).absolutePath();
+    if (isNamedMeeting(m_meeting.fileName(), m_dataDir)) {
+        const QString folder = QFileInfo(m_meeting.fileName()).absolutePath();
         if (QFileInfo(folder).isDir())
             return folder;
     }
@@ -265,7 +252,7 @@ bool TForm1::closeMeeting()
         question.buttons = {tr("Save As..."), tr("Close Without Saving"), tr("Cancel")};
         question.defaultButton = 0;
         question.escapeButton = 2;
-        switch (prompts().ask(question)) {
+        switch (m_env.prompts->ask(question)) {
         case 0:
             try {
                 if (saveMeetingAs())
@@ -287,7 +274,7 @@ bool TForm1::FormCloseQuery()
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
     try {
-        DS1->checkBrowseMode();
+        m_meeting.attendees().checkBrowseMode();
     } catch (...) {
     }
     return SaveMeeting();

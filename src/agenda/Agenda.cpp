@@ -1,0 +1,104 @@
+#include "agenda/Agenda.h"
+
+#include "agenda/AgendaTable.h"
+#include "meeting/RunResult.h"
+#include "platform/BatchWalk.h"
+
+namespace
+{
+
+const QString kItem = QStringLiteral("Item");
+const QString kTime = QStringLiteral("Time");
+const QString kBaseTime = QStringLiteral("BaseTime");
+const QString kBaseCost = QStringLiteral("BaseCost");
+
+} // namespace
+
+Agenda::Agenda(QObject* parent) : Table(QStringLiteral("DS2"), parent)
+{
+    defineAgendaTable(*this);
+}
+
+void Agenda::prepareToPost()
+{
+    // A stored row always carries numbers in its actual figures.
+    if (isNull(kBaseCost))
+        setValue(kBaseCost, 0.0);
+    if (isNull(kBaseTime))
+        setValue(kBaseTime, 0);
+}
+
+QVector<Agenda::Item> Agenda::items()
+{
+    QVector<Item> items;
+    BatchWalk walk(*this);
+    first();
+    while (!eof()) {
+        if (isItemRow(*this)) {
+            Item a;
+            a.title = value(kItem);
+            a.minutes = value(kTime);
+            a.actualSeconds = value(kBaseTime).toInt();
+            a.actualCost = value(kBaseCost).toDouble();
+            items.append(a);
+        }
+        next();
+    }
+    return items;
+}
+
+qint64 Agenda::totalMinutes() const
+{
+    // The budgets are read where they stand: the total is refreshed after
+    // every post a grid makes, and the grid's own move to the next row must
+    // find the cursor where it left it. Summed in 64 bits: items of a file may
+    // add up to more minutes than a count of 32 bits holds.
+    qint64 total = 0;
+    const int time = fieldIndex(kTime);
+    for (int p = 0; p < viewRowCount(); ++p) {
+        if (isInsertRow(p))
+            continue;
+        const QVariant minutes = valueAt(p, time);
+        if (minutes.isValid())
+            total += minutes.toInt();
+    }
+    return total;
+}
+
+void Agenda::writeActuals(const QVector<ItemActual>& actuals)
+{
+    BatchWalk walk(*this);
+    int i = 0;
+    first();
+    while (!eof()) {
+        if (isItemRow(*this) && i < actuals.size()) {
+            edit();
+            setValue(kBaseCost, actuals[i].cost);
+            setValue(kBaseTime, actuals[i].seconds);
+            post();
+            ++i;
+        }
+        next();
+    }
+}
+
+void Agenda::resetActuals()
+{
+    BatchWalk walk(*this);
+    first();
+    while (!eof()) {
+        edit();
+        setValue(kBaseCost, 0.0);
+        setValue(kBaseTime, 0);
+        post();
+        next();
+    }
+}
+
+void Agenda::deleteAll()
+{
+    BatchWalk walk(*this);
+    first();
+    while (!eof())
+        deleteRecord();
+}

@@ -1,0 +1,125 @@
+#include "meeting/Meeting.h"
+
+#include "meeting/RunResult.h"
+#include "platform/Error.h"
+
+#include <cmath>
+#include <limits>
+
+Meeting::Meeting(QObject* parent) : QObject(parent), m_attendees(this), m_agenda(this)
+{
+    m_attendees.open();
+    m_agenda.open();
+    updateTimeText();
+    updateCostText();
+}
+
+void Meeting::setFileName(const QString& fileName)
+{
+    if (m_fileName == fileName)
+        return;
+    m_fileName = fileName;
+    emit fileNameChanged();
+}
+
+void Meeting::setTotals(const MeetingTotals& totals)
+{
+    m_totals = totals;
+    updateTimeText();
+    updateCostText();
+    emit totalsChanged();
+}
+
+void Meeting::setElapsedSeconds(int seconds)
+{
+    m_totals.elapsedSeconds = seconds;
+    updateTimeText();
+    emit totalsChanged();
+}
+
+void Meeting::setElapsedCost(double cost)
+{
+    m_totals.elapsedCost = cost;
+    updateCostText();
+    emit totalsChanged();
+}
+
+void Meeting::resetElapsed()
+{
+    m_totals.elapsedSeconds = 0;
+    m_totals.elapsedCost = 0;
+    updateTimeText();
+    updateCostText();
+    emit totalsChanged();
+}
+
+void Meeting::setDecimals(int decimals)
+{
+    m_decimals = decimals;
+    if (costFormat().shown())
+        m_attendees.setRateDecimals(decimals);
+    updateCostText();
+    emit displayChanged();
+}
+
+void Meeting::setCurrency(const QString& currency)
+{
+    if (m_currency == currency)
+        return;
+    m_currency = currency;
+    updateCostText();
+    emit displayChanged();
+}
+
+void Meeting::updateTimeText()
+{
+    m_timeText = CostFormat::durationText(m_totals.elapsedSeconds);
+}
+
+void Meeting::updateCostText()
+{
+    // No pattern exists for a hand-edited Decimals outside 0..4: the cost keeps its text.
+    const CostFormat format = costFormat();
+    if (format.shown())
+        m_costText = format.costText(m_totals.elapsedCost);
+}
+
+void Meeting::applyRun(const RunResult& result)
+{
+    QString refused;
+    if (result.agenda) {
+        try {
+            m_agenda.writeActuals(result.items);
+        } catch (const CorvaloError& e) {
+            refused = e.message();
+        }
+    }
+    m_totals.elapsedSeconds = result.elapsedSeconds;
+    m_totals.elapsedCost = result.elapsedCost;
+    if (result.agenda) {
+        m_timeText = result.timeText;
+        m_costText = result.costText;
+    } else {
+        updateTimeText();
+        updateCostText();
+    }
+    m_displayMode = result.displayMode;
+    emit totalsChanged();
+    if (!refused.isNull())
+        throw CorvaloError(refused);
+}
+
+QString Meeting::uncountableMessage()
+{
+    return tr("The costs of this meeting would grow beyond what Corvalo can count. Please "
+              "check the hourly costs of the present attendees and the costs carried so far.");
+}
+
+void Meeting::requireCountable(long double costPerHour, long double carriedCost, long double hours)
+{
+    // Costs are kept as double: the most a run can reach must still be one.
+    const long double most = std::fabs(carriedCost) + std::fabs(costPerHour) * hours;
+    if (!std::isfinite(costPerHour) || !std::isfinite(most) ||
+        most > static_cast<long double>(std::numeric_limits<double>::max()))
+        throw CorvaloError(uncountableMessage());
+}

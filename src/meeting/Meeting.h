@@ -1,0 +1,98 @@
+#pragma once
+
+#include "agenda/Agenda.h"
+#include "attendees/AttendeeList.h"
+#include "files/TotalsFile.h"
+#include "meeting/CostFormat.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+struct RunResult;
+
+// The open meeting: its attendees and agenda, its totals and the carried time
+// and cost of its agenda items, its file, and how its costs are shown. Windows
+// hold a reference and follow its signals; none of them keeps a copy.
+class Meeting : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SlotCount = MeetingTotals::SlotCount;
+    static constexpr int MaxDecimals = CostFormat::MaxDecimals;
+
+    explicit Meeting(QObject* parent = nullptr);
+
+    AttendeeList& attendees() { return m_attendees; }
+    Agenda& agenda() { return m_agenda; }
+
+    // The meeting's main file; empty for a new meeting that has no file yet.
+    const QString& fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName);
+
+    // ---- Totals -------------------------------------------------------------
+    int elapsedSeconds() const { return m_totals.elapsedSeconds; }
+    double elapsedCost() const { return m_totals.elapsedCost; }
+    // The totals with the carried item figures, as the totals file holds them.
+    const MeetingTotals& totals() const { return m_totals; }
+    // Loaded totals (the carried item figures come along).
+    void setTotals(const MeetingTotals& totals);
+    // Time and cost back to zero; the carried item figures stay.
+    void setElapsedSeconds(int seconds);
+    void setElapsedCost(double cost);
+    // Time and cost back to zero; the carried item figures stay.
+    void resetElapsed();
+    // The texts the totals show: from the figures, or after an agenda run as
+    // the meter's rows added them up.
+    const QString& timeText() const { return m_timeText; }
+    const QString& costText() const { return m_costText; }
+
+    // ---- Display ------------------------------------------------------------
+    int decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+    const QString& currency() const { return m_currency; }
+    void setCurrency(const QString& currency);
+    CostFormat costFormat() const { return CostFormat(m_decimals, m_currency); }
+    // The meter's display at its last close: 0 full, 1 compact.
+    int displayMode() const { return m_displayMode; }
+    void setDisplayMode(int mode) { m_displayMode = mode; }
+
+    // Whether the last run was the simple meter's (the agenda meter offers to
+    // add its time to the first item).
+    bool simpleTimerUsed() const { return m_simpleTimerUsed; }
+    void setSimpleTimerUsed(bool used) { m_simpleTimerUsed = used; }
+
+    // Takes a meter's ended run: totals, display and, for an agenda run, the
+    // items' actual figures. Throws CorvaloError when the agenda refuses the
+    // figures; the totals are taken all the same.
+    void applyRun(const RunResult& result);
+
+    // A meter may run only where its costs stay numbers: at this rate per
+    // hour, from this cost, for at most this many hours. Throws CorvaloError
+    // with uncountableMessage() otherwise.
+    static void requireCountable(long double costPerHour, long double carriedCost,
+                                 long double hours);
+    static QString uncountableMessage();
+
+signals:
+    void totalsChanged();
+    // Decimals or currency: every shown cost changes.
+    void displayChanged();
+    void fileNameChanged();
+
+private:
+    void updateTimeText();
+    void updateCostText();
+
+    AttendeeList m_attendees;
+    Agenda m_agenda;
+    QString m_fileName;
+    MeetingTotals m_totals;
+    QString m_timeText;
+    QString m_costText;
+    int m_decimals = 2;
+    QString m_currency = QStringLiteral("$");
+    int m_displayMode = 0;
+    bool m_simpleTimerUsed = false;
+};
