@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the XML data-packet reader of both tables.
+// Feeds arbitrary bytes to the XML data-packet reader: alone, asked for no
+// field, and through both tables.
 #include "agenda/AgendaTable.h"
 #include "attendees/AttendeeTable.h"
+#include "platform/DataPacket.h"
 #include "platform/Table.h"
 
 #include <cstddef>
@@ -8,6 +10,21 @@
 
 namespace
 {
+
+// Every field of the packet is carried: what is accepted must write and read
+// back the same.
+void feedAlone(const QByteArray& bytes)
+{
+    DataPacket packet;
+    try {
+        packet = DataPacket::read(bytes, QStringLiteral("fuzz.kq"), {}, QStringLiteral("a packet"));
+    } catch (const CorvaloError&) {
+        return;
+    }
+    const QByteArray once = packet.write();
+    if (DataPacket::read(once, QStringLiteral("again.kq"), {}, QString()).write() != once)
+        __builtin_trap();
+}
 
 void feed(Table& t, const QByteArray& bytes)
 {
@@ -32,6 +49,7 @@ void feed(Table& t, const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    feedAlone(bytes);
     Table a(QStringLiteral("DS1"));
     defineAttendeeTable(a);
     feed(a, bytes);

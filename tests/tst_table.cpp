@@ -1,5 +1,6 @@
 #include "agenda/AgendaTable.h"
 #include "attendees/AttendeeTable.h"
+#include "platform/DataPacket.h"
 #include "platform/Error.h"
 #include "platform/Table.h"
 
@@ -174,6 +175,7 @@ private slots:
 
     void packetLayout();
     void packetRoundTrip();
+    void packetAloneKeepsEveryFieldType();
     void takeRowsAsFromPacket();
     void foreignPacketIsRead();
     void fieldNamesMatchInAnyCase();
@@ -1155,6 +1157,47 @@ void TestTable::packetRoundTrip()
     QVERIFY(!b.valueAt(1, 1).isValid());
     QVERIFY(!b.valueAt(2, 2).isValid());
     QCOMPARE(b.toPacket(), a.toPacket());
+}
+
+// The packet without a table: read with its fields asked for in another order
+// and spelling, every type comes back under the field it was asked as, the
+// other field is carried, and the packet writes back the same.
+void TestTable::packetAloneKeepsEveryFieldType()
+{
+    using PT = DataPacket::FieldType;
+    DataPacket packet;
+    packet.fields = {{QStringLiteral("Text"), PT::String, 8, true},
+                     {QStringLiteral("Real"), PT::Float},
+                     {QStringLiteral("Flag"), PT::Boolean},
+                     {QStringLiteral("Whole"), PT::Integer}};
+    packet.carried = {{QStringLiteral("Note"),
+                       {{QStringLiteral("attrname"), QStringLiteral("Note")},
+                        {QStringLiteral("fieldtype"), QStringLiteral("bin")}}}};
+    packet.rows = {
+        {{QStringLiteral("a\"<&>𝄞"), -0.1, true, -2147483647 - 1}, {QStringLiteral("x")}},
+        {{QVariant(), 1e300, false, 2147483647}, {}},
+        {{QStringLiteral(" "), QVariant(), QVariant(), 0}, {QString()}}};
+    const QByteArray bytes = packet.write();
+
+    const QList<DataPacket::Field> asked = {
+        packet.fields[3], packet.fields[2], {QStringLiteral("REAL"), PT::Float}, packet.fields[0]};
+    const DataPacket read =
+        DataPacket::read(bytes, QStringLiteral("memory"), asked, QStringLiteral("a test"));
+    QCOMPARE(read.rows.size(), packet.rows.size());
+    // The fields were asked for in the reverse order of the packet's.
+    for (int r = 0; r < packet.rows.size(); ++r)
+        for (int f = 0; f < asked.size(); ++f)
+            QCOMPARE(read.rows[r].values[f], packet.rows[r].values[3 - f]);
+    QCOMPARE(read.carried.size(), 1);
+    QCOMPARE(read.carried[0].definition, packet.carried[0].definition);
+    QCOMPARE(read.rows[0].carried, QVector<QString>{QStringLiteral("x")});
+    QVERIFY(read.rows[1].carried.isEmpty());
+
+    DataPacket again = read;
+    again.fields = packet.fields;
+    for (DataPacket::Row& row : again.rows)
+        row.values = {row.values[3], row.values[2], row.values[1], row.values[0]};
+    QCOMPARE(again.write(), bytes);
 }
 
 // Taking the rows of a table read on the side gives what loading its packet

@@ -1,8 +1,6 @@
-// The table's XML data packets: the writer, and the reader that checks every
-// field of what it takes and carries the fields it does not know.
-#include "platform/Table.h"
+#include "platform/DataPacket.h"
 
-#include "platform/InputFile.h"
+#include "platform/Error.h"
 #include "platform/NumberFormat.h"
 #include "platform/TableValues.h"
 
@@ -25,16 +23,16 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString typeName(Table::FieldType t)
+QString typeName(DataPacket::FieldType t)
 {
     switch (t) {
-    case Table::FieldType::String:
+    case DataPacket::FieldType::String:
         return QStringLiteral("string");
-    case Table::FieldType::Float:
+    case DataPacket::FieldType::Float:
         return QStringLiteral("r8");
-    case Table::FieldType::Boolean:
+    case DataPacket::FieldType::Boolean:
         return QStringLiteral("boolean");
-    case Table::FieldType::Integer:
+    case DataPacket::FieldType::Integer:
         return QStringLiteral("i4");
     }
     return QString();
@@ -50,10 +48,10 @@ QString packetRealText(double d)
 
 } // namespace
 
-QByteArray Table::toPacket() const
+QByteArray DataPacket::write() const
 {
     QByteArray body;
-    body.reserve(256 + m_rows.size() * (24 + 16 * m_fields.size()));
+    body.reserve(256 + rows.size() * (24 + 16 * fields.size()));
     {
         QXmlStreamWriter w(&body);
         w.setAutoFormatting(false);
@@ -62,7 +60,7 @@ QByteArray Table::toPacket() const
         w.writeStartElement(QStringLiteral("METADATA"));
         w.writeStartElement(QStringLiteral("FIELDS"));
         w.writeCharacters(QString());
-        for (const Field& f : m_fields) {
+        for (const Field& f : fields) {
             w.writeEmptyElement(QStringLiteral("FIELD"));
             w.writeAttribute(QStringLiteral("attrname"), f.name);
             w.writeAttribute(QStringLiteral("fieldtype"), typeName(f.type));
@@ -71,7 +69,7 @@ QByteArray Table::toPacket() const
             if (f.type == FieldType::String)
                 w.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.size));
         }
-        for (const CarriedField& c : m_carried) {
+        for (const CarriedField& c : carried) {
             w.writeEmptyElement(QStringLiteral("FIELD"));
             for (const auto& [attribute, value] : c.definition)
                 w.writeAttribute(attribute, value);
@@ -84,13 +82,14 @@ QByteArray Table::toPacket() const
         const QString rowTag = QStringLiteral("ROW");
         const QString trueText = QStringLiteral("TRUE");
         const QString falseText = QStringLiteral("FALSE");
-        for (const Row& r : m_rows) {
+        for (const Row& r : rows) {
             w.writeEmptyElement(rowTag);
-            for (int i = 0; i < m_fields.size(); ++i) {
+            const int nv = int(std::min(r.values.size(), fields.size()));
+            for (int i = 0; i < nv; ++i) {
                 const QVariant& v = r.values[i];
                 if (!v.isValid())
                     continue;
-                const Field& f = m_fields[i];
+                const Field& f = fields[i];
                 switch (f.type) {
                 case FieldType::String:
                     w.writeAttribute(f.name, v.value<QString>());
@@ -106,10 +105,10 @@ QByteArray Table::toPacket() const
                     break;
                 }
             }
-            const int nc = int(std::min(r.carried.size(), m_carried.size()));
+            const int nc = int(std::min(r.carried.size(), carried.size()));
             for (int i = 0; i < nc; ++i)
                 if (!r.carried[i].isNull())
-                    w.writeAttribute(m_carried[i].name, r.carried[i]);
+                    w.writeAttribute(carried[i].name, r.carried[i]);
         }
         w.writeEndElement(); // ROWDATA
         w.writeEndElement(); // DATAPACKET
@@ -117,20 +116,17 @@ QByteArray Table::toPacket() const
     return QByteArrayLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>") + body;
 }
 
-// Lenient about what other writers of the layout add (row states, parameters,
-// another field order, an encoding declaration), strict about anything that
-// would lose or change data: then nothing is taken. Fields the table does not
-// know are carried: a later save writes them back as they came.
-Table::Packet Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
+// What other writers of the layout add and the reader lets pass: row states,
+// parameters, another field order, an encoding declaration.
+DataPacket DataPacket::read(const QByteArray& packet, const QString& sourceName,
+                            const QList<Field>& fields, const QString& holding)
 {
     auto refuse = [&](const QString& reason) {
         return CorvaloError(tr("Cannot load \"%1\": %2").arg(shownPath(sourceName), reason));
     };
     // A packet of another table, or of another version of this one.
-    auto notThisTable = [&](const QString& reason) {
-        return CorvaloError(tr("\"%1\" is not %2: %3")
-                                .arg(shownPath(sourceName),
-                                     m_description.isEmpty() ? m_name : m_description, reason));
+    auto notExpected = [&](const QString& reason) {
+        return CorvaloError(tr("\"%1\" is not %2: %3").arg(shownPath(sourceName), holding, reason));
     };
     if (packet.trimmed().isEmpty())
         throw refuse(tr("the file is empty."));
@@ -153,10 +149,11 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
         throw refuse(tr("the file is not a data packet (its root element is <%1>).")
                          .arg(r.name().toString()));
 
-    const int nf = int(m_fields.size());
-    Packet out;
+    const int nf = int(fields.size());
+    DataPacket out;
+    out.fields = fields;
     QHash<QString, int> carriedIndex;
-    // The table's fields as the packet spells them: a field name is matched in
+    // The fields asked for as the packet spells them: a name is matched in
     // any case, and the rows hold its values under the same spelling.
     QVector<QString> spelled(nf);
     bool haveFields = false;
@@ -177,7 +174,7 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             const QStringView type = attrs.value(QLatin1String("fieldtype"));
             if (name.isEmpty())
                 throw refuse(tr("the field list has a field without a name."));
-            const int fi = fieldIndex(name);
+            const int fi = indexByName(fields, name);
             if (names.contains(name) || (fi >= 0 && !spelled[fi].isEmpty()))
                 throw refuse(tr("the field list holds the field '%1' twice.").arg(name));
             names.insert(name);
@@ -187,10 +184,10 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
                                 "keep.")
                                  .arg(name));
             if (fi >= 0) {
-                const QString ours = typeName(m_fields[fi].type);
+                const QString ours = typeName(fields[fi].type);
                 if (type != ours)
-                    throw notThisTable(tr("its field '%1' is of the type '%2', not '%3'.")
-                                           .arg(name, type.toString(), ours));
+                    throw notExpected(tr("its field '%1' is of the type '%2', not '%3'.")
+                                          .arg(name, type.toString(), ours));
                 spelled[fi] = name;
                 continue;
             }
@@ -205,7 +202,7 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             throw xmlError();
         for (int i = 0; i < nf; ++i)
             if (spelled[i].isEmpty())
-                throw notThisTable(tr("it has no field '%1'.").arg(m_fields[i].name));
+                throw notExpected(tr("it has no field '%1'.").arg(fields[i].name));
     };
 
     auto readRow = [&]() {
@@ -240,7 +237,7 @@ Table::Packet Table::parsePacket(const QByteArray& packet, const QString& source
             const QStringView v = a.value();
             if (v.isEmpty())
                 continue;
-            const Field& f = m_fields[fi];
+            const Field& f = fields[fi];
             auto bad = [&](const QString& what) {
                 return refuse(tr("row %1: %2 for the field '%3'.").arg(rowNo).arg(what, f.name));
             };

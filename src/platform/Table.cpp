@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 using namespace TableValues;
 
@@ -55,19 +56,6 @@ int compareValues(Table::FieldType type, const QVariant& a, const QVariant& b)
     }
     }
     return 0;
-}
-
-// Where a field or an index of that name stands: its exact spelling first,
-// then in any case; -1 when there is none.
-template <typename Named> int indexByName(const QList<Named>& list, const QString& name)
-{
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i].name == name)
-            return i;
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
 }
 
 bool isXmlChar(char32_t c)
@@ -118,12 +106,7 @@ Table::~Table() = default;
 
 void Table::addField(const QString& name, FieldType type, int size, bool required)
 {
-    Field f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    f.required = required;
-    m_fields.append(f);
+    m_fields.append({{name, type, size, required}, QString()});
     for (Row& r : m_rows)
         r.values.resize(m_fields.size());
     if (m_buffer.values.size() > 0)
@@ -283,7 +266,7 @@ void Table::open()
 {
     if (active())
         return;
-    Packet packet;
+    DataPacket packet;
     if (!m_fileName.isEmpty() && QFileInfo::exists(m_fileName))
         packet = readPacketFile(m_fileName);
     installPacket(std::move(packet));
@@ -309,9 +292,22 @@ void Table::saveToFile(const QString& path)
     WholeFile::write(path, toPacket());
 }
 
+QByteArray Table::toPacket() const
+{
+    return DataPacket{packetFields(), m_carried, {m_rows.cbegin(), m_rows.cend()}}.write();
+}
+
 void Table::loadPacket(const QByteArray& packet, const QString& sourceName)
 {
     installPacket(parsePacket(packet, sourceName));
+}
+
+// The packet is checked against the table's fields as it is read, so that a
+// packet of another table is refused as such before anything else about it.
+DataPacket Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
+{
+    return DataPacket::read(packet, sourceName, packetFields(),
+                            m_description.isEmpty() ? m_name : m_description);
 }
 
 QString Table::carriedValueAt(int position, int carriedField) const
@@ -343,25 +339,27 @@ void Table::takeRows(Table& from)
                                .arg(from.name(), name()));
     // Only stored rows go over, as only they go into a packet; the fields the
     // other table carried go with them.
-    Packet packet;
-    packet.rows = std::move(from.m_rows);
-    packet.carried = std::move(from.m_carried);
-    from.m_rows = {};
-    from.m_carried = {};
+    QVector<Row> rows = std::exchange(from.m_rows, {});
+    QList<DataPacket::CarriedField> carried = std::exchange(from.m_carried, {});
     if (from.active())
         from.installRows({});
-    installPacket(std::move(packet));
+    m_carried = std::move(carried);
+    installRows(std::move(rows));
 }
 
-Table::Packet Table::readPacketFile(const QString& path) const
+DataPacket Table::readPacketFile(const QString& path) const
 {
     return parsePacket(InputFile::read(path, MaxPacketBytes), path);
 }
 
-void Table::installPacket(Packet&& packet)
+void Table::installPacket(DataPacket&& packet)
 {
     m_carried = std::move(packet.carried);
-    installRows(std::move(packet.rows));
+    QVector<Row> rows;
+    rows.reserve(packet.rows.size());
+    for (DataPacket::Row& r : packet.rows)
+        rows.append({std::move(r)});
+    installRows(std::move(rows));
 }
 
 void Table::installRows(QVector<Row>&& rows)

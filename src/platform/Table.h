@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/DataPacket.h"
 #include "platform/Error.h"
 
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,15 +21,12 @@ class Table : public QObject
 {
     Q_OBJECT
 public:
-    enum class FieldType { String, Float, Boolean, Integer };
+    using FieldType = DataPacket::FieldType;
     enum class State { Inactive, Browse, Edit, Insert };
     using Bookmark = quint64;
 
-    struct Field {
-        QString name;
-        FieldType type = FieldType::String;
-        int size = 0; // maximum length of a text field
-        bool required = false;
+    // A field as a packet defines it, and how the table shows its values.
+    struct Field : DataPacket::Field {
         QString displayFormat; // picture pattern for reals ("0.00"); empty = general
     };
     struct Index {
@@ -220,18 +217,9 @@ protected:
     virtual void prepareToPost() {}
 
 private:
-    struct Row {
-        QVector<QVariant> values;
+    // A row as a packet holds it, and the bookmark it is stored under.
+    struct Row : DataPacket::Row {
         Bookmark id = 0;
-        QVector<QString> carried; // values of the carried fields; null = none
-    };
-    struct CarriedField {
-        QString name;
-        QList<QPair<QString, QString>> definition; // the FIELD element's attributes
-    };
-    struct Packet {
-        QVector<Row> rows;
-        QList<CarriedField> carried;
     };
     int compareRows(const Row& a, const Row& b) const;
     void sortAll();
@@ -253,16 +241,17 @@ private:
     int findBookmark(Bookmark b) const;
     void discardPending();
     void startInsert(bool atEnd);
-    Packet parsePacket(const QByteArray& packet, const QString& sourceName) const;
-    Packet readPacketFile(const QString& path) const;
+    QList<DataPacket::Field> packetFields() const { return {m_fields.cbegin(), m_fields.cend()}; }
+    DataPacket parsePacket(const QByteArray& packet, const QString& sourceName) const;
+    DataPacket readPacketFile(const QString& path) const;
     void installRows(QVector<Row>&& rows);
-    void installPacket(Packet&& packet);
+    void installPacket(DataPacket&& packet);
     QString formatValue(int field, const QVariant& v, bool forEdit) const;
 
     QString m_name;
     QString m_description;
     QList<Field> m_fields;
-    QList<CarriedField> m_carried;
+    QList<DataPacket::CarriedField> m_carried;
     QList<Index> m_indexes;
     int m_activeIndex = -1;
     QVector<Row> m_rows; // in the active order
