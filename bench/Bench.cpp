@@ -1,9 +1,11 @@
 // corvalo_bench: how fast the program is and how much memory it takes, each
 // figure printed with its target. scripts/bench builds it optimised and runs it;
 // with CORVALO_BENCH_QUICK=1 it makes a short run.
+#include "agenda/AgendaPage.h"
 #include "agenda/Unit2b.h"
 #include "app/CorvaloApp.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
+#include "attendees/AttendeesPage.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
@@ -88,7 +90,7 @@ struct PaintProbe : QObject {
 struct Program : ScriptedEnv {
     QTemporaryDir dir;
     std::unique_ptr<CorvaloApp> app;
-    TForm1* form = nullptr;
+    MainWindow* form = nullptr;
 
     explicit Program(Clock* otherClock = nullptr)
     {
@@ -130,15 +132,15 @@ struct Program : ScriptedEnv {
                 agenda.post();
             }
         }
-        form->DS2AfterPost();
-        form->SaveMeeting();
+        form->agendaPage->updateAgendaTotal();
+        form->saveMeeting();
     }
 
     // Starts the agenda or the simple meter; true when it runs.
     bool start(bool agenda)
     {
-        form->CBAgenda->setChecked(agenda);
-        form->BtnStartClick();
+        form->attendeesPage->useAgendaBox->setChecked(agenda);
+        form->start();
         return agenda ? activateMeter(*form->agendaMeter()) : activateMeter(*form->simpleMeter());
     }
 };
@@ -205,7 +207,7 @@ private slots:
         const QString file = big->form->meeting().fileName();
         QBENCHMARK
         {
-            big->form->LoadMeeting(file);
+            big->form->loadMeeting(file);
         }
         QCOMPARE(big->form->meeting().attendees().recordCount(), kAttendees);
     }
@@ -215,7 +217,7 @@ private slots:
         target("target < 50 ms");
         QBENCHMARK
         {
-            big->form->SaveMeeting();
+            big->form->saveMeeting();
         }
     }
 
@@ -224,7 +226,7 @@ private slots:
         target("a click on the Hourly Cost title; target < 10 ms");
         QBENCHMARK
         {
-            big->form->DBGrid1TitleClick(1);
+            big->form->attendeesPage->sortAttendeesBy(1);
         }
     }
 
@@ -246,8 +248,8 @@ private slots:
         big->form->meeting().attendees().setIndexName(QStringLiteral("DS1Checked"));
         QBENCHMARK
         {
-            big->form->BtnClearClick();
-            big->form->BtnSelectClick();
+            big->form->meeting().attendees().setAllPresent(false);
+            big->form->meeting().attendees().setAllPresent(true);
         }
         big->form->meeting().attendees().setIndexName(QStringLiteral("DS1Name"));
     }
@@ -301,13 +303,13 @@ private slots:
             ScriptedEnv env;
             env.bind(dir.path());
             CorvaloApp app(env.env);
-            TForm1* form = &app.mainWindow();
+            MainWindow* form = &app.mainWindow();
             form->show();
             QCoreApplication::processEvents();
             bool painted = false;
             QElapsedTimer clock;
             clock.start();
-            form->MeetingHistory1->trigger();
+            form->historyAction->trigger();
             QVERIFY(form->historyWindow());
             PaintProbe probe(form->historyWindow(), [&] { painted = true; });
             while (!painted && clock.elapsed() < 10'000)

@@ -7,7 +7,7 @@
 // does not load is left as it was; the file outside the meeting is never
 // written, whatever the set holds.
 #include "agenda/AgendaTable.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
 #include "platform/Table.h"

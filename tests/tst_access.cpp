@@ -93,9 +93,9 @@ class AccessTest : public QObject
     Q_OBJECT
 
 private:
-    TForm1& started(AppFixture& f)
+    MainWindow& started(AppFixture& f)
     {
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
             qWarning("main window not active");
@@ -133,11 +133,11 @@ private slots:
         QFETCH(bool, withEditor);
         QFETCH(bool, forward);
         AppFixture f;
-        TForm1& w = started(f);
-        QWidget* page = agenda ? w.Agenda : w.Attendees;
-        DBGrid* grid = agenda ? w.DBGrid2 : w.DBGrid1;
-        DBNavigator* nav = agenda ? w.DBNavigator2 : w.DBNavigator1;
-        w.PageControl1->setCurrentWidget(page);
+        MainWindow& w = started(f);
+        QWidget* page = agenda ? static_cast<QWidget*>(w.agendaPage) : w.attendeesPage;
+        DBGrid* grid = agenda ? w.agendaPage->grid : w.attendeesPage->grid;
+        DBNavigator* nav = agenda ? w.agendaPage->navigator : w.attendeesPage->navigator;
+        w.pages->setCurrentWidget(page);
         grid->setFocus();
         QVERIFY(grid->hasFocusWithin());
 
@@ -153,33 +153,33 @@ private slots:
         QWidget* now = QApplication::focusWidget();
         QVERIFY(now);
         QVERIFY2(!grid->hasFocusWithin(), now->metaObject()->className());
-        QCOMPARE(w.PageControl1->currentWidget(), page);
+        QCOMPARE(w.pages->currentWidget(), page);
         QVERIFY(!grid->cellEditor());
         if (forward)
             QCOMPARE(now, static_cast<QWidget*>(nav->button(DBNavigator::Insert)));
         // Ctrl+PageDown still switches the page.
         QTest::keyClick(now, Qt::Key_PageDown, Qt::ControlModifier);
-        QVERIFY(w.PageControl1->currentWidget() != page);
+        QVERIFY(w.pages->currentWidget() != page);
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void focusOrderFollowsTheEye()
     {
         AppFixture f;
-        TForm1& w = started(f);
-        QWidget* insert = w.DBNavigator1->button(DBNavigator::Insert);
+        MainWindow& w = started(f);
+        QWidget* insert = w.attendeesPage->navigator->button(DBNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), insert);
         // In browse mode, Post and Cancel are disabled and skipped.
-        const QList<QWidget*> expected = {w.DBNavigator1->button(DBNavigator::Delete),
-                                          w.BtnSelect,
-                                          w.BtnClear,
-                                          w.totals1->resetButton,
-                                          w.CBCurrency,
-                                          w.BtnHelp,
-                                          w.BtnClose,
-                                          w.CBAgenda,
-                                          w.BtnStart};
+        const QList<QWidget*> expected = {w.attendeesPage->navigator->button(DBNavigator::Delete),
+                                          w.attendeesPage->selectAllButton,
+                                          w.attendeesPage->clearAllButton,
+                                          w.attendeesPage->totals->resetButton,
+                                          w.attendeesPage->currencyBox,
+                                          w.attendeesPage->helpButton,
+                                          w.attendeesPage->exitButton,
+                                          w.attendeesPage->useAgendaBox,
+                                          w.attendeesPage->startButton};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(within(QApplication::focusWidget(), next), qPrintable(next->objectName()));
@@ -187,22 +187,22 @@ private slots:
         // And back from the navigator into the grid.
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(w.DBGrid1->hasFocusWithin());
+        QVERIFY(w.attendeesPage->grid->hasFocusWithin());
     }
 
     void navigatorButtonsWorkFromTheKeyboard()
     {
         AppFixture f;
-        TForm1& w = started(f);
+        MainWindow& w = started(f);
         const int before = w.meeting().attendees().recordCount();
-        QToolButton* insert = w.DBNavigator1->button(DBNavigator::Insert);
+        QToolButton* insert = w.attendeesPage->navigator->button(DBNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Space);
         QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
-        QVERIFY(w.DBGrid1->hasFocusWithin()); // the new row takes the focus
+        QVERIFY(w.attendeesPage->grid->hasFocusWithin()); // the new row takes the focus
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
 
-        QToolButton* post = w.DBNavigator1->button(DBNavigator::Post);
+        QToolButton* post = w.attendeesPage->navigator->button(DBNavigator::Post);
         post->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
@@ -211,17 +211,18 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A mouse click leaves the focus where it was.
-        w.DBGrid1->setFocus();
+        w.attendeesPage->grid->setFocus();
         QTest::mouseClick(insert, Qt::LeftButton);
         QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
-        QVERIFY(w.DBGrid1->hasFocusWithin());
+        QVERIFY(w.attendeesPage->grid->hasFocusWithin());
     }
 
     void everyButtonHasAMnemonic()
     {
         AppFixture f;
-        TForm1& w = started(f);
-        for (QWidget* page : {w.Attendees, w.Agenda}) {
+        MainWindow& w = started(f);
+        for (QWidget* page :
+             {static_cast<QWidget*>(w.attendeesPage), static_cast<QWidget*>(w.agendaPage)}) {
             QSet<QKeySequence> seen;
             // The page's own buttons (the navigators' picture buttons, inside
             // the navigators, are reached with Tab and read by their hints).
@@ -235,10 +236,14 @@ private slots:
             }
         }
         // The words stay the captions' own.
-        QCOMPARE(w.BtnStart->text().remove(QLatin1Char('&')), QStringLiteral("Start"));
-        QCOMPARE(w.BtnSelect->text().remove(QLatin1Char('&')), QStringLiteral("Select All"));
-        QCOMPARE(w.CBAgenda->text().remove(QLatin1Char('&')), QStringLiteral("Use Agenda"));
-        QCOMPARE(w.Label4->text().remove(QLatin1Char('&')), QStringLiteral("Currency symbol"));
+        QCOMPARE(w.attendeesPage->startButton->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Start"));
+        QCOMPARE(w.attendeesPage->selectAllButton->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Select All"));
+        QCOMPARE(w.attendeesPage->useAgendaBox->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Use Agenda"));
+        QCOMPARE(w.attendeesPage->currencyCaption->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Currency symbol"));
     }
 
     // Alt+letter presses its control (the click follows as the button is
@@ -246,32 +251,36 @@ private slots:
     void mnemonicsReachTheirControls()
     {
         AppFixture f;
-        TForm1& w = started(f);
+        MainWindow& w = started(f);
         const QList<QPair<Qt::Key, QAbstractButton*>> attendees = {
-            {Qt::Key_S, w.BtnStart}, {Qt::Key_A, w.BtnSelect},
-            {Qt::Key_C, w.BtnClear}, {Qt::Key_R, w.totals1->resetButton},
-            {Qt::Key_L, w.BtnHelp},  {Qt::Key_X, w.BtnClose},
-            {Qt::Key_U, w.CBAgenda}};
+            {Qt::Key_S, w.attendeesPage->startButton},
+            {Qt::Key_A, w.attendeesPage->selectAllButton},
+            {Qt::Key_C, w.attendeesPage->clearAllButton},
+            {Qt::Key_R, w.attendeesPage->totals->resetButton},
+            {Qt::Key_L, w.attendeesPage->helpButton},
+            {Qt::Key_X, w.attendeesPage->exitButton},
+            {Qt::Key_U, w.attendeesPage->useAgendaBox}};
         for (const auto& [key, button] : attendees) {
-            w.DBGrid1->setFocus();
+            w.attendeesPage->grid->setFocus();
             QVERIFY(!button->isDown());
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
             QVERIFY2(button->isDown(), qPrintable(button->text()));
             button->setDown(false);
         }
         // The buddy of "Currency symbol" is the currency box.
-        w.DBGrid1->setFocus();
+        w.attendeesPage->grid->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
-        QVERIFY(within(QApplication::focusWidget(), w.CBCurrency));
+        QVERIFY(within(QApplication::focusWidget(), w.attendeesPage->currencyBox));
 
         // On the agenda page the same letters reach that page's buttons.
-        w.PageControl1->setCurrentWidget(w.Agenda);
-        const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {{Qt::Key_S, w.BtnStart2},
-                                                                {Qt::Key_C, w.BtnClearAgenda},
-                                                                {Qt::Key_R, w.totals2->resetButton},
-                                                                {Qt::Key_L, w.BtnHelp2}};
+        w.pages->setCurrentWidget(w.agendaPage);
+        const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {
+            {Qt::Key_S, w.agendaPage->startButton},
+            {Qt::Key_C, w.agendaPage->clearAgendaButton},
+            {Qt::Key_R, w.agendaPage->totals->resetButton},
+            {Qt::Key_L, w.agendaPage->helpButton}};
         for (const auto& [key, button] : agenda) {
-            w.DBGrid2->setFocus();
+            w.agendaPage->grid->setFocus();
             QVERIFY(!button->isDown());
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
             QVERIFY2(button->isDown(), qPrintable(button->text()));
@@ -285,11 +294,11 @@ private slots:
     void controlsHaveNames()
     {
         AppFixture f;
-        TForm1& w = started(f);
-        QCOMPARE(acc(w.DBGrid1)->text(QAccessible::Name), QStringLiteral("Attendees"));
-        QCOMPARE(acc(w.DBGrid2)->text(QAccessible::Name), QStringLiteral("Agenda"));
+        MainWindow& w = started(f);
+        QCOMPARE(acc(w.attendeesPage->grid)->text(QAccessible::Name), QStringLiteral("Attendees"));
+        QCOMPARE(acc(w.agendaPage->grid)->text(QAccessible::Name), QStringLiteral("Agenda"));
         const QStringList hints = DBNavigator::defaultHints();
-        for (DBNavigator* nav : {w.DBNavigator1, w.DBNavigator2})
+        for (DBNavigator* nav : {w.attendeesPage->navigator, w.agendaPage->navigator})
             for (auto b : {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post,
                            DBNavigator::Cancel}) {
                 QAccessibleInterface* i = acc(nav->button(b));
@@ -297,24 +306,29 @@ private slots:
                 QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);
             }
 
-        QAccessibleInterface* logo = acc(w.Image1);
+        QAccessibleInterface* logo = acc(w.logo);
         QCOMPARE(logo->role(), QAccessible::Link);
         QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Corvalo web site"));
         logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f.shell.urls.size(), 1);
 
-        QVERIFY(labelledBy(w.CBCurrency).contains(w.Label4));
-        QVERIFY(labelledBy(w.totals1->timeValue).contains(w.totals1->timeCaption));
-        QVERIFY(labelledBy(w.totals1->costValue).contains(w.totals1->costCaption));
-        QVERIFY(labelledBy(w.totals2->timeValue).contains(w.totals2->timeCaption));
-        QVERIFY(labelledBy(w.totals2->costValue).contains(w.totals2->costCaption));
+        QVERIFY(
+            labelledBy(w.attendeesPage->currencyBox).contains(w.attendeesPage->currencyCaption));
+        QVERIFY(labelledBy(w.attendeesPage->totals->timeValue)
+                    .contains(w.attendeesPage->totals->timeCaption));
+        QVERIFY(labelledBy(w.attendeesPage->totals->costValue)
+                    .contains(w.attendeesPage->totals->costCaption));
+        QVERIFY(labelledBy(w.agendaPage->totals->timeValue)
+                    .contains(w.agendaPage->totals->timeCaption));
+        QVERIFY(labelledBy(w.agendaPage->totals->costValue)
+                    .contains(w.agendaPage->totals->costCaption));
     }
 
     void presentCellsAreCheckBoxes()
     {
         AppFixture f;
-        TForm1& w = started(f);
-        QAccessibleTableInterface* table = acc(w.DBGrid1)->tableInterface();
+        MainWindow& w = started(f);
+        QAccessibleTableInterface* table = acc(w.attendeesPage->grid)->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->columnCount(), 3);
@@ -329,8 +343,8 @@ private slots:
         }
         // A flip shows in the tree.
         w.meeting().attendees().first();
-        w.DBGrid1->setSelectedIndex(2);
-        w.DBGrid1->setFocus();
+        w.attendeesPage->grid->setSelectedIndex(2);
+        w.attendeesPage->grid->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!table->cellAt(0, 2)->state().checked);
     }
@@ -343,11 +357,13 @@ private slots:
         QApplication::setPalette(darkPalette());
         {
             AppFixture f;
-            TForm1& w = started(f);
+            MainWindow& w = started(f);
             QApplication::processEvents();
             // Bob's box, inside the cell's lines.
-            const QRect cell = w.DBGrid1->visualRect(w.DBGrid1->model()->index(1, 2));
-            const QImage box = w.DBGrid1->viewport()->grab(cell.adjusted(1, 1, -2, -2)).toImage();
+            const QRect cell =
+                w.attendeesPage->grid->visualRect(w.attendeesPage->grid->model()->index(1, 2));
+            const QImage box =
+                w.attendeesPage->grid->viewport()->grab(cell.adjusted(1, 1, -2, -2)).toImage();
             const double ratio = pictureContrast(box);
             QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
         }
@@ -357,7 +373,7 @@ private slots:
     void metersAreWindowsWithCaptionsFirst()
     {
         AppFixture f;
-        TForm1& w = started(f);
+        MainWindow& w = started(f);
         QAccessibleInterface* simple = acc(w.simpleMeter());
         QCOMPARE(simple->role(), QAccessible::Window);
         QCOMPARE(simple->text(QAccessible::Name), QStringLiteral("Corvalo"));
@@ -383,22 +399,22 @@ private slots:
         QApplication::setPalette(darkPalette());
         {
             AppFixture f;
-            TForm1& w = started(f);
+            MainWindow& w = started(f);
             w.meeting().setElapsedSeconds(3723);
             w.meeting().setElapsedCost(1234.5);
             QApplication::processEvents();
             const QList<QPair<QString, QWidget*>> texts = {
-                {QStringLiteral("time"), w.totals1->timeValue},
-                {QStringLiteral("cost"), w.totals1->costValue},
-                {QStringLiteral("time 2"), w.totals2->timeValue},
-                {QStringLiteral("cost 2"), w.totals2->costValue},
-                {QStringLiteral("title"), w.Label1}};
+                {QStringLiteral("time"), w.attendeesPage->totals->timeValue},
+                {QStringLiteral("cost"), w.attendeesPage->totals->costValue},
+                {QStringLiteral("time 2"), w.agendaPage->totals->timeValue},
+                {QStringLiteral("cost 2"), w.agendaPage->totals->costValue},
+                {QStringLiteral("title"), w.title}};
             for (const auto& [name, label] : texts) {
                 const double ratio = pictureContrast(label->grab().toImage());
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
             }
 
-            w.BtnStartClick();
+            w.start();
             TDispForm& m = *w.simpleMeter();
             QApplication::processEvents();
             if (m.activationPending())
@@ -412,7 +428,7 @@ private slots:
                     Colours::contrast(Qt::red, Qt::white) - 0.05);
             m.close();
 
-            w.CBAgenda->setChecked(true);
+            w.attendeesPage->useAgendaBox->setChecked(true);
             w.startAgendaMeter();
             TDispFormB& b = *w.agendaMeter();
             QApplication::processEvents();
@@ -431,8 +447,8 @@ private slots:
     void agendaMeterGridIsATable()
     {
         AppFixture f;
-        TForm1& w = started(f);
-        w.CBAgenda->setChecked(true);
+        MainWindow& w = started(f);
+        w.attendeesPage->useAgendaBox->setChecked(true);
         w.startAgendaMeter();
         TDispFormB& b = *w.agendaMeter();
         QApplication::processEvents();

@@ -35,13 +35,13 @@ QVariant none()
     return QVariant();
 }
 
-void addItems(TForm1& w, const Items& items)
+void addItems(MainWindow& w, const Items& items)
 {
     for (const QVariantList& row : items)
         addRow(w.meeting().agenda(), row);
 }
 
-void addAttendee(TForm1& w, const QString& name, const QVariant& rate, bool present)
+void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, bool present)
 {
     addRow(w.meeting().attendees(), {name, rate, present});
 }
@@ -64,9 +64,9 @@ QStringList cells(const TNiceGrid& grid, int col, int rows)
 }
 
 // Start on the agenda, as far as the meter running on its first item.
-TDispFormB& startMeter(TForm1& w)
+TDispFormB& startMeter(MainWindow& w)
 {
-    w.CBAgenda->setChecked(true);
+    w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.agendaMeter();
     activateMeter(b);
@@ -117,51 +117,53 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, width);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         int no = 1;
         for (const QVariant& minutes : budgets)
             addRow(w.meeting().agenda(), {no++, QStringLiteral("Item"), minutes});
-        w.DS2AfterPost();
+        w.agendaPage->updateAgendaTotal();
 
-        QCOMPARE(w.LabelTotTime->text(), text);
-        QCOMPARE(w.DBGrid2->dbColumn(2).width, width);
-        QCOMPARE(w.DBGrid2->dbColumn(0).alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(w.DBGrid2->dbColumn(2).alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(w.agendaPage->totalBudget->text(), text);
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, width);
+        QCOMPARE(w.agendaPage->grid->dbColumn(0).alignment & Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).alignment & Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
     }
 
     void postsTickUseAgendaAndSetTheMinutesWidth()
     {
         AppFixture f;
-        TForm1& w = f.start();
-        w.CBAgenda->setChecked(false);
+        MainWindow& w = f.start();
+        w.attendeesPage->useAgendaBox->setChecked(false);
 
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
-        QVERIFY(w.CBAgenda->isChecked());
-        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
+        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
         addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 20});
-        QCOMPARE(w.DBGrid2->dbColumn(2).width, 58);
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 58);
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 30  (0:30)"));
 
         // The user's own untick stays until a refresh finds rows again.
-        w.CBAgenda->setChecked(false);
+        w.attendeesPage->useAgendaBox->setChecked(false);
         w.meeting().agenda().last();
         w.meeting().agenda().deleteRecord();
-        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
-        QVERIFY(w.CBAgenda->isChecked());
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 10  (0:10)"));
     }
 
     void newRowGetsZeroActualsAndLeavesTheTotal()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
         addRow(w.meeting().agenda(), {2, QStringLiteral("Any other business")});
 
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{0, 0}));
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")),
                  (QVariantList{0.0, 0.0}));
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 10  (0:10)"));
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 10  (0:10)"));
 
         // Figures already there stay.
         addRow(w.meeting().agenda(), {3, QStringLiteral("Carried"), 5, 125, 7.5});
@@ -172,7 +174,7 @@ private slots:
     void itemsAreListedByTheirNumbers()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{3, QStringLiteral("Third"), 5},
                      {1, QStringLiteral("First"), 5},
                      {2, QStringLiteral("Second"), 5}});
@@ -181,13 +183,14 @@ private slots:
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("First"), QStringLiteral("Second"),
                                QStringLiteral("Third")}));
-        QCOMPARE(w.DBGrid2->model()->index(0, 1).data().toString(), QStringLiteral("First"));
+        QCOMPARE(w.agendaPage->grid->model()->index(0, 1).data().toString(),
+                 QStringLiteral("First"));
     }
 
     void navigatorDeletesAfterAskingAndRefreshes()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 45}});
         const QList<QPair<DBNavigator::Button, QString>> hints = {
             {DBNavigator::Insert, QStringLiteral("Add new record")},
@@ -195,64 +198,64 @@ private slots:
             {DBNavigator::Post, QStringLiteral("Save changes")},
             {DBNavigator::Cancel, QStringLiteral("Cancel changes")}};
         for (const auto& [button, hint] : hints)
-            QCOMPARE(w.DBNavigator2->button(button)->toolTip(), hint);
+            QCOMPARE(w.agendaPage->navigator->button(button)->toolTip(), hint);
         w.meeting().agenda().last();
 
         f.prompts.answers << Prompts::Cancel << Prompts::Ok;
-        click(w.DBNavigator2->button(DBNavigator::Delete));
+        click(w.agendaPage->navigator->button(DBNavigator::Delete));
         QCOMPARE(w.meeting().agenda().recordCount(), 2);
-        click(w.DBNavigator2->button(DBNavigator::Delete));
+        click(w.agendaPage->navigator->button(DBNavigator::Delete));
 
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  QVariantList{QStringLiteral("A")});
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 30  (0:30)"));
-        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 30  (0:30)"));
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
     }
 
     void clearAgendaCancelledKeepsEverything()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 45}});
         f.prompts.answers << Prompts::Cancel;
 
-        click(w.BtnClearAgenda);
+        click(w.agendaPage->clearAgendaButton);
 
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Delete all agenda items?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Ok | Prompts::Cancel));
         QCOMPARE(w.meeting().agenda().recordCount(), 2);
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 75  (1:15)"));
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 75  (1:15)"));
     }
 
     void clearAgendaRefreshesOnceAtTheEnd()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 30},
                      {2, QStringLiteral("B"), 45},
                      {3, QStringLiteral("C"), 20}});
-        const QString before = w.LabelTotTime->text();
+        const QString before = w.agendaPage->totalBudget->text();
         QCOMPARE(before, QStringLiteral("Total: 95  (1:35)"));
-        w.CBAgenda->setChecked(false);
+        w.attendeesPage->useAgendaBox->setChecked(false);
 
         // What the page shows after each single deletion: a refresh per row
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
         // After the page's own refresh, which follows the same event.
-        QObject::connect(&w.meeting().agenda(), &Table::recordDeleted, w.LabelTotTime,
-                         [&] { shownAfterEachDeletion << w.LabelTotTime->text(); });
+        QObject::connect(&w.meeting().agenda(), &Table::recordDeleted, w.agendaPage->totalBudget,
+                         [&] { shownAfterEachDeletion << w.agendaPage->totalBudget->text(); });
         f.prompts.answers << Prompts::Ok;
-        click(w.BtnClearAgenda);
+        click(w.agendaPage->clearAgendaButton);
 
         QCOMPARE(w.meeting().agenda().recordCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 0  (0:00)"));
-        QCOMPARE(w.DBGrid2->dbColumn(2).width, 72);
-        QVERIFY(!w.CBAgenda->isChecked()); // keeps its state
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 0  (0:00)"));
+        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QVERIFY(!w.attendeesPage->useAgendaBox->isChecked()); // keeps its state
         QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
     }
 
     // ---- Start on the agenda -------------------------------------------------
@@ -260,45 +263,45 @@ private slots:
     void agendaWithoutItemsIsRefused()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().agenda(), {1}); // neither title nor budget
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setDisplayMode(1);
-        w.CBAgenda->setChecked(true);
-        w.PageControl1->setCurrentWidget(w.Attendees);
+        w.attendeesPage->useAgendaBox->setChecked(true);
+        w.pages->setCurrentWidget(w.attendeesPage);
 
-        w.BtnStartClick();
+        w.start();
 
         QCOMPARE(f.prompts.texts(), QStringList{kNoItems});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
-        QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
+        QCOMPARE(w.pages->currentWidget(), w.agendaPage);
         QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
         QCOMPARE(w.meeting().displayMode(), 1);
-        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
         QVERIFY(!w.meeting().agenda().controlsDisabled());
     }
 
     void moreItemsThanSlotsAreRefused()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         for (int i = 1; i <= 45; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 1});
         addRow(w.meeting().agenda(), {46}); // not an item
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setElapsedSeconds(600);
-        w.CBAgenda->setChecked(true);
+        w.attendeesPage->useAgendaBox->setChecked(true);
 
-        w.BtnStartClick();
+        w.start();
 
         QCOMPARE(f.prompts.texts(),
                  QStringList{QStringLiteral(
                      "The agenda has 45 items. The meter can time at most 41 "
                      "items.\r\rPlease shorten the agenda before starting the timer.")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
-        QCOMPARE(w.PageControl1->currentWidget(), w.Agenda);
+        QCOMPARE(w.pages->currentWidget(), w.agendaPage);
         QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
@@ -308,7 +311,7 @@ private slots:
     void fortyOneItemsFillEverySlot()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         for (int i = 1; i <= 41; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 1, i, double(i)});
         TDispFormB& b = startMeter(w);
@@ -341,7 +344,7 @@ private slots:
         QFETCH(int, width0);
         QFETCH(int, offset);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         for (int i = 1; i <= items; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
         TDispFormB& b = startMeter(w);
@@ -379,7 +382,7 @@ private slots:
     void fullDisplayArithmetic()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 20}});
         TDispFormB& b = startMeter(w);
 
@@ -416,14 +419,14 @@ private slots:
     void threeItemsLeaveTheOtherRowsEmpty()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         for (int i = 1; i <= 9; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10, 60, 1.0});
         TDispFormB& b = startMeter(w);
         b.Button2Click();
 
         f.prompts.answers << Prompts::Ok;
-        w.BtnClearAgendaClick();
+        w.agendaPage->clearAgenda();
         addItems(w, {{1, QStringLiteral("A"), 10},
                      {2, QStringLiteral("B"), 20},
                      {3, QStringLiteral("C"), 30}});
@@ -439,7 +442,7 @@ private slots:
     void budgetColumnsAndTotals()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 50.0, true);
         addAttendee(w, QStringLiteral("Bob"), 50.0, true);
         addAttendee(w, QStringLiteral("Cy"), 50.0, true);
@@ -448,7 +451,7 @@ private slots:
         addItems(w, {{1, QStringLiteral("Welcome"), 30},
                      {2, QStringLiteral("Figures"), 45},
                      {3, QStringLiteral("Any other business"), none()}});
-        w.CBCurrency->setEditText(QStringLiteral("\u20AC"));
+        w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
         TDispFormB& b = startMeter(w);
 
         QCOMPARE(double(b.RateSum), 150.0);
@@ -471,8 +474,8 @@ private slots:
     void itemCellsAndCarriedFigures()
     {
         AppFixture f;
-        TForm1& w = f.start();
-        w.applyDecimals(0);
+        MainWindow& w = f.start();
+        w.setDecimals(0);
         addItems(w, {{1, none(), 10, 125, 1234.5},
                      {2, QStringLiteral("Title only"), none(), 0, 0.0},
                      {3},
@@ -503,13 +506,13 @@ private slots:
         QFETCH(QString, firstTime);
         QFETCH(double, firstCost);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}, {2, QStringLiteral("B"), 10, 30, 1.0}});
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
         f.prompts.answers << Prompts::Button(answer);
-        w.CBAgenda->setChecked(true);
+        w.attendeesPage->useAgendaBox->setChecked(true);
         w.startAgendaMeter();
 
         QCOMPARE(f.prompts.texts(),
@@ -533,7 +536,7 @@ private slots:
     void noOfferWithoutASimpleRun()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
         w.meeting().setElapsedSeconds(600);
         w.meeting().setSimpleTimerUsed(false);
@@ -544,16 +547,16 @@ private slots:
     void noOfferAfterAConfirmedAutomaticReset()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 60, 2.0}});
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
-        w.Automaticallyreset1->setChecked(true);
-        w.CBAgenda->setChecked(true);
+        w.autoResetAction->setChecked(true);
+        w.attendeesPage->useAgendaBox->setChecked(true);
         f.prompts.answers << Prompts::Ok;
 
-        w.BtnStartClick();
+        w.start();
 
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Reset times and cost to zero?")});
         TDispFormB& b = *w.agendaMeter();
@@ -584,7 +587,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, scaled);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.agendaMeter()->ScaleFactor = factor;
         QCOMPARE(w.agendaMeter()->Scaled(n), scaled);
     }
@@ -592,7 +595,7 @@ private slots:
     void restoreGivesTheCompactDisplayAndMaximizeTheFull()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}});
         TDispFormB& b = startMeter(w);
@@ -638,9 +641,9 @@ private slots:
     void aWideCostWidensTheCompactWindowOnly()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 0, 123456789.5}});
-        w.CBCurrency->setEditText(QStringLiteral("CHF "));
+        w.attendeesPage->currencyBox->setEditText(QStringLiteral("CHF "));
         TDispFormB& b = startMeter(w);
         b.showNormal();
         QApplication::processEvents();
@@ -659,7 +662,7 @@ private slots:
     void activationBeginsTheRunOncePerStart()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
         TDispFormB& b = startMeter(w);
         QVERIFY(!b.activationPending());
@@ -690,7 +693,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, onTheGrid);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}});
         TDispFormB& b = startMeter(w);
@@ -710,7 +713,7 @@ private slots:
     void ninetySecondsOnTheFirstItem()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
         TDispFormB& b = startMeter(w);
@@ -736,7 +739,7 @@ private slots:
     void pausesBookWholeSecondsOnly()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}});
         TDispFormB& b = startMeter(w);
@@ -762,7 +765,7 @@ private slots:
     void runWithoutAnItemAsks()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
         TDispFormB& b = startMeter(w);
         b.Button1Click();
@@ -780,7 +783,7 @@ private slots:
     void clickOnAnotherItemMovesTheClock()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10, 100, 100.0},
                      {2, QStringLiteral("B"), 10, 50, 50.0},
@@ -808,7 +811,7 @@ private slots:
     void clickOnAnEmptyRowKeepsTheItem()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
         TDispFormB& b = startMeter(w);
         clickRow(b, 1);
@@ -828,7 +831,7 @@ private slots:
     void clickWhilePausedStartsWithoutBooking()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10},
                      {2, QStringLiteral("B"), 10},
                      {3, QStringLiteral("C"), 10}});
@@ -860,14 +863,14 @@ private slots:
         QFETCH(bool, pausedFirst);
         QFETCH(QVariantList, times);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 36.0, true); // 0.01 a second
         addItems(w, {{1, QStringLiteral("A"), 10},
                      {2, QStringLiteral("B"), 10, 100, 1.0},
                      {3, none(), none(), 7, 3.0},
                      {4, QStringLiteral("C"), 10},
                      {5, QStringLiteral("D"), 10, 13, 0.5}});
-        w.CBCurrency->setEditText(QStringLiteral("\u20AC"));
+        w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
         w.agendaMeter()->DispMode = 1;
         TDispFormB& b = startMeter(w);
         w.hide();
@@ -901,14 +904,16 @@ private slots:
         QCOMPARE(w.meeting().elapsedSeconds(), total);
         QVERIFY(qAbs(w.meeting().elapsedCost() - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
         QCOMPARE(w.meeting().displayMode(), 0);
-        QCOMPARE(w.totals1->timeValue->text(), CostFormat::durationText(total));
-        QCOMPARE(w.totals2->timeValue->text(), w.totals1->timeValue->text());
-        QCOMPARE(w.totals1->costValue->text(),
+        QCOMPARE(w.attendeesPage->totals->timeValue->text(), CostFormat::durationText(total));
+        QCOMPARE(w.agendaPage->totals->timeValue->text(),
+                 w.attendeesPage->totals->timeValue->text());
+        QCOMPARE(w.attendeesPage->totals->costValue->text(),
                  QStringLiteral("\u20AC") +
                      w.meeting().costFormat().number(w.meeting().elapsedCost()));
-        QCOMPARE(w.totals2->costValue->text(), w.totals1->costValue->text());
+        QCOMPARE(w.agendaPage->totals->costValue->text(),
+                 w.attendeesPage->totals->costValue->text());
         QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
         QVERIFY(!w.meeting().agenda().controlsDisabled());
         QVERIFY(!b.timerOn());
 
@@ -922,7 +927,7 @@ private slots:
     void closeBoxClosesLikeStop()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
         TDispFormB& b = startMeter(w);
         f.clock.advanceSeconds(3);
@@ -934,7 +939,7 @@ private slots:
     void groupedCostsAddUpInTheTotal()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 0, 1234.567},
                      {2, QStringLiteral("B"), 10, 0, 10.0},
                      {3, QStringLiteral("C"), 10, 0, 0.004}});
@@ -948,7 +953,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(
             w, {{1, QStringLiteral("A"), 10, 0, 1234.567}, {2, QStringLiteral("B"), 10, 0, 10.0}});
         TDispFormB& b = startMeter(w);
@@ -963,7 +968,7 @@ private slots:
     void itemTimesPastAHundredHoursStayExact()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 100 * 3600 + 5, 0.0},
                      {2, QStringLiteral("B"), 10, 3600, 0.0}});
         TDispFormB& b = startMeter(w);
@@ -974,7 +979,7 @@ private slots:
         QCOMPARE(b.LabelATime->text(), QStringLiteral("101:00:07"));
         b.Button2Click();
         QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
-        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("101:00:07"));
+        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("101:00:07"));
     }
 
     // ---- End to end -----------------------------------------------------------------
@@ -982,20 +987,20 @@ private slots:
     void agendaMeetingEndToEnd()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addAttendee(w, QStringLiteral("Bob"), 120.0, true);
-        w.CBAgenda->setChecked(false);
+        w.attendeesPage->useAgendaBox->setChecked(false);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.PageControl1->setCurrentWidget(w.Agenda);
-        w.DBGrid2->setFocus();
+        w.pages->setCurrentWidget(w.agendaPage);
+        w.agendaPage->grid->setFocus();
 
         // The agenda typed into the page's grid: number, title, minutes.
         const QList<QStringList> typed = {{"2", "Figures", "45"}, {"1", "Welcome", "15"}};
         for (const QStringList& row : typed) {
-            click(w.DBNavigator2->button(DBNavigator::Insert));
-            w.DBGrid2->setSelectedIndex(0);
+            click(w.agendaPage->navigator->button(DBNavigator::Insert));
+            w.agendaPage->grid->setSelectedIndex(0);
             for (int c = 0; c < 3; ++c) {
                 // Each key goes where the focus is then: the grid, or the editor it opened.
                 for (const QChar ch : row[c])
@@ -1006,12 +1011,12 @@ private slots:
         QCOMPARE(w.meeting().agenda().state(), Table::State::Browse);
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("Welcome"), QStringLiteral("Figures")}));
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 60  (1:00)"));
-        QVERIFY(w.CBAgenda->isChecked());
-        w.CBAgenda->setChecked(false); // Start on the Agenda page ticks it again
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 60  (1:00)"));
+        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
+        w.attendeesPage->useAgendaBox->setChecked(false); // Start on the Agenda page ticks it again
 
-        click(w.BtnStart2);
-        QVERIFY(w.CBAgenda->isChecked());
+        click(w.agendaPage->startButton);
+        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
         TDispFormB& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
@@ -1036,11 +1041,11 @@ private slots:
                  (QVariantList{3.0, 6.0}));
         QCOMPARE(w.meeting().elapsedSeconds(), 180);
         QCOMPARE(w.meeting().elapsedCost(), 9.0);
-        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$9.00"));
-        QCOMPARE(w.totals2->costValue->text(), QStringLiteral("$9.00"));
-        QCOMPARE(w.LabelTotTime->text(), QStringLiteral("Total: 60  (1:00)"));
+        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$9.00"));
+        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("$9.00"));
+        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 60  (1:00)"));
     }
 };
 

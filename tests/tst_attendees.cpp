@@ -31,10 +31,10 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
-bool gridHasFocus(TForm1& w)
+bool gridHasFocus(MainWindow& w)
 {
     QWidget* f = focused();
-    return f && (f == w.DBGrid1 || w.DBGrid1->isAncestorOf(f));
+    return f && (f == w.attendeesPage->grid || w.attendeesPage->grid->isAncestorOf(f));
 }
 
 // Keys go where a user's keys go: to whatever has the focus at that moment
@@ -50,15 +50,15 @@ void type(const QString& text)
         QTest::keyClick(focused(), c.toLatin1());
 }
 
-QString shown(TForm1& w, int row, int col)
+QString shown(MainWindow& w, int row, int col)
 {
-    return w.DBGrid1->model()->index(row, col).data(Qt::DisplayRole).toString();
+    return w.attendeesPage->grid->model()->index(row, col).data(Qt::DisplayRole).toString();
 }
 
-QStringList shownNames(TForm1& w)
+QStringList shownNames(MainWindow& w)
 {
     QStringList out;
-    for (int r = 0; r < w.DBGrid1->model()->rowCount(); ++r)
+    for (int r = 0; r < w.attendeesPage->grid->model()->rowCount(); ++r)
         out << shown(w, r, NameCol);
     return out;
 }
@@ -88,17 +88,19 @@ QVariant storedValue(Table& t, const QString& name, const QString& field)
     return r < 0 ? QVariant() : t.valueAt(r, t.fieldIndex(field));
 }
 
-void clickCell(TForm1& w, int row, int col)
+void clickCell(MainWindow& w, int row, int col)
 {
-    const QRect r = w.DBGrid1->visualRect(w.DBGrid1->model()->index(row, col));
-    QTest::mouseClick(w.DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    const QRect r =
+        w.attendeesPage->grid->visualRect(w.attendeesPage->grid->model()->index(row, col));
+    QTest::mouseClick(w.attendeesPage->grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      r.center());
 }
 
-void clickTitle(TForm1& w, const QString& title)
+void clickTitle(MainWindow& w, const QString& title)
 {
-    const int col = w.DBGrid1->findColumnByTitle(title);
+    const int col = w.attendeesPage->grid->findColumnByTitle(title);
     QVERIFY(col >= 0);
-    QHeaderView* header = w.DBGrid1->horizontalHeader();
+    QHeaderView* header = w.attendeesPage->grid->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(col) + header->sectionSize(col) / 2,
                     header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -109,9 +111,9 @@ void clickButton(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
-void navigate(TForm1& w, DBNavigator::Button b)
+void navigate(MainWindow& w, DBNavigator::Button b)
 {
-    clickButton(w.DBNavigator1->button(b));
+    clickButton(w.attendeesPage->navigator->button(b));
 }
 
 // The middle of the check box in a "Present" cell: the centred square of the
@@ -131,30 +133,31 @@ QImage boxCore(const QImage& img, const QRect& square)
 }
 
 // The style's own check box of that size, checked or not.
-QImage styleBoxCore(TForm1& w, const QSize& size, bool checked)
+QImage styleBoxCore(MainWindow& w, const QSize& size, bool checked)
 {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     QStyleOptionButton box;
-    box.initFrom(w.DBGrid1);
+    box.initFrom(w.attendeesPage->grid);
     box.rect = QRect(QPoint(0, 0), size);
     box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
-    w.DBGrid1->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, w.DBGrid1);
+    w.attendeesPage->grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p,
+                                                  w.attendeesPage->grid);
     p.end();
     return boxCore(img, box.rect);
 }
 
 // What the "Present" cell of a row shows on screen: true for a checked box,
 // false for an unchecked one, nothing when it shows neither.
-std::optional<bool> presentShown(TForm1& w, int row)
+std::optional<bool> presentShown(MainWindow& w, int row)
 {
-    const QModelIndex index = w.DBGrid1->model()->index(row, PresentCol);
+    const QModelIndex index = w.attendeesPage->grid->model()->index(row, PresentCol);
     if (!index.isValid())
         return std::nullopt;
     // The cell inside its column and row lines.
-    const QRect given = w.DBGrid1->visualRect(index).adjusted(0, 0, -1, -1);
-    const QImage shot = w.DBGrid1->viewport()->grab().toImage();
+    const QRect given = w.attendeesPage->grid->visualRect(index).adjusted(0, 0, -1, -1);
+    const QImage shot = w.attendeesPage->grid->viewport()->grab().toImage();
     const QRect square = boxSquare(given);
     const QImage core = boxCore(shot, square);
     if (core == styleBoxCore(w, square.size(), true))
@@ -173,16 +176,16 @@ class TestAttendees : public QObject
 private:
     // A started program whose attendee grid has the focus, with rows
     // {name, rate, mark} added in order.
-    TForm1& started(AppFixture& f, const QList<QVariantList>& rows = {})
+    MainWindow& started(AppFixture& f, const QList<QVariantList>& rows = {})
     {
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
             qWarning("main window not active");
         for (const QVariantList& r : rows)
             addRow(w.meeting().attendees(), r);
         w.meeting().attendees().first();
-        w.DBGrid1->setFocus();
+        w.attendeesPage->grid->setFocus();
         f.prompts.clear();
         return w;
     }
@@ -193,8 +196,9 @@ private slots:
     void newRowStartsPresentWithFocusInGrid()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        w.BtnStart->setFocus(); // the focus is elsewhere when the user reaches for Insert
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        w.attendeesPage->startButton
+            ->setFocus(); // the focus is elsewhere when the user reaches for Insert
         navigate(w, DBNavigator::Insert);
 
         QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
@@ -208,9 +212,9 @@ private slots:
     void untouchedNewRowIsDroppedWhenTheGridIsLeft()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         navigate(w, DBNavigator::Insert);
-        clickButton(w.BtnSelect);
+        clickButton(w.attendeesPage->selectAllButton);
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
@@ -233,10 +237,10 @@ private slots:
     {
         QFETCH(QString, how);
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         navigate(w, DBNavigator::Insert);
         // The user types an hourly cost and forgets the name.
-        w.DBGrid1->setSelectedIndex(RateCol);
+        w.attendeesPage->grid->setSelectedIndex(RateCol);
         type(QStringLiteral("42"));
         if (how == "post")
             navigate(w, DBNavigator::Post);
@@ -247,7 +251,7 @@ private slots:
         if (how == "away") {
             // Off to the currency box, then back to the navigator's Post,
             // which takes no focus of its own.
-            QTest::mouseClick(w.CBCurrency, Qt::LeftButton);
+            QTest::mouseClick(w.attendeesPage->currencyBox, Qt::LeftButton);
             QVERIFY(!gridHasFocus(w));
             QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
             navigate(w, DBNavigator::Post);
@@ -274,9 +278,9 @@ private slots:
         QFETCH(QVariant, mark);
         QFETCH(bool, afterOneClick);
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true},
-                                {QStringLiteral("Bob"), 20.0, mark},
-                                {QStringLiteral("Cy"), 30.0, false}});
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, true},
+                                    {QStringLiteral("Bob"), 20.0, mark},
+                                    {QStringLiteral("Cy"), 30.0, false}});
         const auto checked = [&] {
             return storedValue(w.meeting().attendees(), QStringLiteral("Bob"),
                                QStringLiteral("Checked"));
@@ -323,10 +327,10 @@ private slots:
         QFETCH(QVariant, mark);
         QFETCH(bool, afterSpace);
         AppFixture f;
-        TForm1& w =
+        MainWindow& w =
             started(f, {{QStringLiteral("Ann"), 10.0, true}, {QStringLiteral("Bob"), 20.0, mark}});
         w.meeting().attendees().last(); // Bob
-        w.DBGrid1->setSelectedIndex(PresentCol);
+        w.attendeesPage->grid->setSelectedIndex(PresentCol);
         press(Qt::Key_Space);
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
         QCOMPARE(
@@ -334,7 +338,7 @@ private slots:
             QVariant(afterSpace));
         QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob"))),
                  std::optional<bool>(afterSpace));
-        QCOMPARE(w.DBGrid1->model()
+        QCOMPARE(w.attendeesPage->grid->model()
                      ->index(rowOf(w.meeting().attendees(), QStringLiteral("Bob")), PresentCol)
                      .data(Qt::CheckStateRole),
                  QVariant(int(afterSpace ? Qt::Checked : Qt::Unchecked)));
@@ -349,7 +353,7 @@ private slots:
 
         // A new row typed by keyboard alone: Tab to "Present", Space posts it.
         navigate(w, DBNavigator::Insert);
-        w.DBGrid1->setSelectedIndex(NameCol);
+        w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Zoe"));
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
@@ -357,7 +361,8 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
         QCOMPARE(w.meeting().attendees().recordCount(), 3);
-        QCOMPARE(w.DBGrid1->dbColumn(PresentCol).width, 56); // the after-post handler ran
+        QCOMPARE(w.attendeesPage->grid->dbColumn(PresentCol).width,
+                 56); // the after-post handler ran
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Zoe"), QStringLiteral("Checked")),
             QVariant(false));
@@ -366,9 +371,9 @@ private slots:
     void clickOnPresentOfANewRowPostsIt()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         navigate(w, DBNavigator::Insert);
-        w.DBGrid1->setSelectedIndex(NameCol);
+        w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Zoe"));
         clickCell(w, w.meeting().attendees().recNo(), PresentCol);
 
@@ -384,17 +389,17 @@ private slots:
     void presentCannotBeTyped()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
-        w.DBGrid1->setSelectedIndex(NameCol);
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
+        w.attendeesPage->grid->setSelectedIndex(NameCol);
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
-        QCOMPARE(w.DBGrid1->selectedIndex(), int(PresentCol));
+        QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(PresentCol));
 
         // Letters, digits, Delete and Backspace (Space is a click: below).
         type(QStringLiteral("0n1yx"));
         press(Qt::Key_Delete);
         press(Qt::Key_Backspace);
-        QVERIFY(!w.DBGrid1->cellEditor());
+        QVERIFY(!w.attendeesPage->grid->cellEditor());
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
@@ -402,8 +407,9 @@ private slots:
 
         // Back to "Hourly Cost": editing is possible again.
         press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
-        QVERIFY(w.DBGrid1->model()->flags(w.DBGrid1->currentIndex()) & Qt::ItemIsEditable);
+        QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(RateCol));
+        QVERIFY(w.attendeesPage->grid->model()->flags(w.attendeesPage->grid->currentIndex()) &
+                Qt::ItemIsEditable);
         type(QStringLiteral("33"));
         press(Qt::Key_Return);
         QCOMPARE(
@@ -415,10 +421,10 @@ private slots:
     void titleClicksSortAndMarkTheColumn()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Bob"), 20.0, true},
-                                {QStringLiteral("Al"), 30.0, false},
-                                {QStringLiteral("Dee"), 10.0, false},
-                                {QStringLiteral("Cy"), 20.0, true}});
+        MainWindow& w = started(f, {{QStringLiteral("Bob"), 20.0, true},
+                                    {QStringLiteral("Al"), 30.0, false},
+                                    {QStringLiteral("Dee"), 10.0, false},
+                                    {QStringLiteral("Cy"), 20.0, true}});
         struct Step {
             QString click;
             QString index;
@@ -443,11 +449,11 @@ private slots:
                 clickTitle(w, s.click);
             const QString bold = s.click.isEmpty() ? QStringLiteral("Attendee") : s.click;
             QCOMPARE(w.meeting().attendees().indexName(), s.index);
-            for (int c = 0; c < w.DBGrid1->columnCountDb(); ++c) {
-                const QString title = w.DBGrid1->dbColumn(c).title;
-                QCOMPARE(w.DBGrid1->dbColumn(c).titleFont.bold(), title == bold);
+            for (int c = 0; c < w.attendeesPage->grid->columnCountDb(); ++c) {
+                const QString title = w.attendeesPage->grid->dbColumn(c).title;
+                QCOMPARE(w.attendeesPage->grid->dbColumn(c).titleFont.bold(), title == bold);
                 const QVariant headerFont =
-                    w.DBGrid1->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+                    w.attendeesPage->grid->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
                 if (headerFont.isValid())
                     QCOMPARE(headerFont.value<QFont>().bold(), title == bold);
             }
@@ -495,10 +501,10 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, errors);
         AppFixture f;
-        TForm1& w =
+        MainWindow& w =
             started(f, {{QStringLiteral("Ann"), 30.0, true}, {QStringLiteral("Cy"), 10.0, true}});
         navigate(w, DBNavigator::Insert);
-        w.DBGrid1->setSelectedIndex(NameCol);
+        w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(name);
         if (!rate.isEmpty()) {
             press(Qt::Key_Tab);
@@ -510,13 +516,13 @@ private slots:
         if (errors.isEmpty()) {
             QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
             QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Rate"));
-            QVERIFY(w.DBGrid1->dbColumn(RateCol).titleFont.bold());
+            QVERIFY(w.attendeesPage->grid->dbColumn(RateCol).titleFont.bold());
         } else {
             // Nothing sorted; the row waits for its name.
             QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
             QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Name"));
-            QVERIFY(w.DBGrid1->dbColumn(NameCol).titleFont.bold());
-            QVERIFY(!w.DBGrid1->dbColumn(RateCol).titleFont.bold());
+            QVERIFY(w.attendeesPage->grid->dbColumn(NameCol).titleFont.bold());
+            QVERIFY(!w.attendeesPage->grid->dbColumn(RateCol).titleFont.bold());
         }
         QCOMPARE(storedNames(w.meeting().attendees()), names);
     }
@@ -524,9 +530,9 @@ private slots:
     void presentColumnWidthFollowsTheRowCount()
     {
         AppFixture f;
-        TForm1& w = started(f);
-        const auto width = [&] { return w.DBGrid1->dbColumn(PresentCol).width; };
-        const auto shownWidth = [&] { return w.DBGrid1->columnWidth(PresentCol); };
+        MainWindow& w = started(f);
+        const auto width = [&] { return w.attendeesPage->grid->dbColumn(PresentCol).width; };
+        const auto shownWidth = [&] { return w.attendeesPage->grid->columnWidth(PresentCol); };
 
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         QCOMPARE(width(), 72);
@@ -579,7 +585,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             rows.append({QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i % 4,
                          marks[i % 3]});
-        TForm1& w = started(f, rows);
+        MainWindow& w = started(f, rows);
         w.meeting().attendees().setIndexName(index);
         QStringList before = storedNames(w.meeting().attendees());
 
@@ -587,7 +593,7 @@ private slots:
         AttendeeList& attendees = w.meeting().attendees();
         QObject::connect(&attendees, &Table::recordPosted, &attendees,
                          [&] { posted << attendees.value(QStringLiteral("Name")).toString(); });
-        clickButton(present ? w.BtnSelect : w.BtnClear);
+        clickButton(present ? w.attendeesPage->selectAllButton : w.attendeesPage->clearAllButton);
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(posted.size(), rows.size());
@@ -603,16 +609,16 @@ private slots:
                      QVariant(present));
         QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
         // The grid is bound again and shows the new marks.
-        QCOMPARE(w.DBGrid1->dataSource(), &w.meeting().attendees());
+        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
         QCOMPARE(presentShown(w, 0), std::optional<bool>(present));
-        QCOMPARE(w.DBGrid1->dbColumn(PresentCol).width, 56);
+        QCOMPARE(w.attendeesPage->grid->dbColumn(PresentCol).width, 56);
     }
 
     void rateThatIsNotANumberIsRefused()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
-        w.DBGrid1->setSelectedIndex(RateCol);
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
+        w.attendeesPage->grid->setSelectedIndex(RateCol);
         type(QStringLiteral("abc"));
         press(Qt::Key_Return);
 
@@ -642,8 +648,9 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 25.0, true}});
-        QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 25.0, true}});
+        QAction* items[] = {w.decimalActions[0], w.decimalActions[1], w.decimalActions[2],
+                            w.decimalActions[3], w.decimalActions[4]};
         items[decimals]->trigger();
         QCOMPARE(shown(w, 0, RateCol), text);
         QCOMPARE(
@@ -654,7 +661,7 @@ private slots:
     void nameIsCutAtThirtyCharacters()
     {
         AppFixture f;
-        TForm1& w = started(f);
+        MainWindow& w = started(f);
         navigate(w, DBNavigator::Insert);
         const QString longName = QStringLiteral("Maximiliana Theodora Wolkenstein-Rabe");
         QVERIFY(longName.size() > 30);
@@ -669,8 +676,8 @@ private slots:
     void keyboardWorksLikeADataGrid()
     {
         AppFixture f;
-        TForm1& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        w.DBGrid1->setSelectedIndex(NameCol);
+        MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
+        w.attendeesPage->grid->setSelectedIndex(NameCol);
 
         // Down on the last row starts a new attendee, present from the start.
         press(Qt::Key_Down);
@@ -678,7 +685,7 @@ private slots:
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         type(QStringLiteral("Zed"));
         press(Qt::Key_Tab);
-        QCOMPARE(w.DBGrid1->selectedIndex(), int(RateCol));
+        QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(RateCol));
         type(QStringLiteral("40.5"));
         press(Qt::Key_Return);
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
@@ -692,7 +699,7 @@ private slots:
 
         // Escape drops a change.
         w.meeting().attendees().gotoBookmark(w.meeting().attendees().bookmarks().first());
-        w.DBGrid1->setSelectedIndex(NameCol);
+        w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Xavier"));
         QCOMPARE(w.meeting().attendees().state(), Table::State::Edit);
         press(Qt::Key_Escape);
@@ -701,7 +708,7 @@ private slots:
         QCOMPARE(storedNames(w.meeting().attendees()), (QStringList{"Ann", "Zed"}));
 
         // Leaving the row posts it.
-        w.DBGrid1->setSelectedIndex(RateCol);
+        w.attendeesPage->grid->setSelectedIndex(RateCol);
         type(QStringLiteral("12"));
         press(Qt::Key_Down);
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
@@ -736,12 +743,12 @@ private slots:
         QFETCH(QList<QVariantList>, rows);
         QFETCH(double, sum);
         AppFixture f;
-        TForm1& w = started(f, rows);
+        MainWindow& w = started(f, rows);
         const long double got = w.meeting().attendees().presentCostPerHour();
         QVERIFY2(got == static_cast<long double>(sum),
                  qPrintable(QString::number(double(got), 'g', 17)));
         QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
-        QCOMPARE(w.DBGrid1->dataSource(), &w.meeting().attendees());
+        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
     }
 };
 

@@ -19,9 +19,9 @@ namespace
 
 enum class Look { Plain, Amber, Red };
 
-TDispFormB& startMeter(TForm1& w)
+TDispFormB& startMeter(MainWindow& w)
 {
-    w.CBAgenda->setChecked(true);
+    w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.agendaMeter();
     if (!activateMeter(b))
@@ -135,8 +135,8 @@ private slots:
         QFETCH(bool, compactRed);
 
         AppFixture f;
-        TForm1& w = f.start();
-        w.BudgetWarnings1->setChecked(warnings);
+        MainWindow& w = f.start();
+        w.budgetWarningsAction->setChecked(warnings);
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), budget});
         TDispFormB& b = startMeter(w);
@@ -161,7 +161,7 @@ private slots:
     void switchesAtTheTick()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 1});
         TDispFormB& b = startMeter(w);
@@ -184,7 +184,7 @@ private slots:
     void itemsAndTotalAreSeparate()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10, 0, 0.0});
         addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 1, 70, 1.17});
@@ -210,7 +210,7 @@ private slots:
 
         // Reset and start again: nothing is over any more.
         f.prompts.answers = {Prompts::Ok};
-        w.BtnResetClick();
+        w.resetTotals();
         TDispFormB& again = startMeter(w);
         for (int r = 0; r < 3; ++r)
             QCOMPARE(cellLook(*again.NG, 2, r), Look::Plain);
@@ -223,15 +223,15 @@ private slots:
     {
         AppFixture f;
         {
-            TForm1& w = f.start();
-            QVERIFY(w.BudgetWarnings1->isChecked());
-            w.BudgetWarnings1->setChecked(false);
+            MainWindow& w = f.start();
+            QVERIFY(w.budgetWarningsAction->isChecked());
+            w.budgetWarningsAction->setChecked(false);
             f.exit();
         }
         const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
         QVERIFY(ini.contains(QStringLiteral("UseAgenda=0\r\nBudgetWarnings=0\r\n")));
-        TForm1& w = f.start();
-        QVERIFY(!w.BudgetWarnings1->isChecked());
+        MainWindow& w = f.start();
+        QVERIFY(!w.budgetWarningsAction->isChecked());
     }
 
     // Fixed pairs, readable on any desktop.

@@ -48,10 +48,10 @@ void TestDesktop::shortcuts()
     QFETCH(QString, item);
     QFETCH(QStringList, keys);
     AppFixture f;
-    TForm1& w = f.start();
-    QAction* action = item == QLatin1String("Save As") ? w.SaveAs1
-                      : item == QLatin1String("Exit")  ? w.Exit1
-                                                       : w.Save1;
+    MainWindow& w = f.start();
+    QAction* action = item == QLatin1String("Save As") ? w.saveAsAction
+                      : item == QLatin1String("Exit")  ? w.exitAction
+                                                       : w.saveAction;
     QStringList have;
     for (const QKeySequence& k : action->shortcuts())
         have << k.toString(QKeySequence::PortableText);
@@ -61,7 +61,7 @@ void TestDesktop::shortcuts()
 void TestDesktop::ctrlQQuitsLikeExit()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 60.0, true});
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
@@ -74,7 +74,7 @@ void TestDesktop::ctrlQQuitsLikeExit()
 void TestDesktop::ctrlShiftSSavesAs()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -109,19 +109,19 @@ void TestDesktop::dialogsStartWhereTheMeetingIs()
     if (namedMeeting) {
         // Saved once, then opened from the command line.
         AppFixture first;
-        TForm1& w = first.start();
+        MainWindow& w = first.start();
         first.prompts.fileNames = {weekly};
-        w.SaveAs1Click();
+        w.saveMeetingAs();
         first.exit();
         QVERIFY(QFileInfo::exists(weekly));
     }
-    TForm1& w = f.start(namedMeeting ? QStringList{weekly} : QStringList{});
+    MainWindow& w = f.start(namedMeeting ? QStringList{weekly} : QStringList{});
     if (command == QLatin1String("open"))
-        w.Open1->trigger();
+        w.openAction->trigger();
     else if (command == QLatin1String("save as"))
-        w.SaveAs1->trigger();
+        w.saveAsAction->trigger();
     else
-        w.ExportAgendaTimes1->trigger();
+        w.exportAgendaAction->trigger();
     QCOMPARE(f.prompts.dialogs.size(), 1);
     const Prompts::FileDialog& dialog = f.prompts.dialogs.first().dialog;
     QCOMPARE(QFileInfo(dialog.directory).canonicalFilePath(),

@@ -68,7 +68,7 @@ QList<QStringList> parseDelimited(const QString& text, QChar sep)
 
 // Attendees whose present rates add up to 125; the absent one and the one
 // without a rate do not count.
-void addAttendees(TForm1& w)
+void addAttendees(MainWindow& w)
 {
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 100.0, true});
     addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 25.0, true});
@@ -77,17 +77,17 @@ void addAttendees(TForm1& w)
 }
 
 // Exports to the named file in the program folder; returns the file's bytes.
-QByteArray exportTo(AppFixture& f, TForm1& w, const QString& name)
+QByteArray exportTo(AppFixture& f, MainWindow& w, const QString& name)
 {
     f.prompts.fileNames = {f.path(name)};
-    w.ExportAgendaTimes1->trigger();
+    w.exportAgendaAction->trigger();
     return f.readFile(name);
 }
 
-QString copyToClipboard(TForm1& w)
+QString copyToClipboard(MainWindow& w)
 {
     QGuiApplication::clipboard()->clear();
-    w.CopyAgendatoClipboard1->trigger();
+    w.copyAgendaAction->trigger();
     return QGuiApplication::clipboard()->text();
 }
 
@@ -125,7 +125,7 @@ void TestExport::initTestCase()
 void TestExport::emptyAgenda()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);
     QCOMPARE(exportTo(f, w, QStringLiteral("empty.csv")), kHeading);
     QCOMPARE(f.prompts.texts(), QStringList{kExported});
@@ -175,10 +175,11 @@ void TestExport::resultRows()
     QFETCH(int, decimals);
     QFETCH(QByteArray, line);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);
     addRow(w.meeting().agenda(), row);
-    QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
+    QAction* items[] = {w.decimalActions[0], w.decimalActions[1], w.decimalActions[2],
+                        w.decimalActions[3], w.decimalActions[4]};
     items[decimals]->trigger();
     QCOMPARE(w.meeting().decimals(), decimals);
 
@@ -197,7 +198,7 @@ void TestExport::resultRows()
 void TestExport::budgetCostRoundsHalfToEven()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);                                                    // 125 an hour
     addRow(w.meeting().agenda(), {1, QStringLiteral("a"), 30, 0, 0.0}); // 62.5
     addRow(w.meeting().agenda(), {2, QStringLiteral("b"), 18, 0, 0.0}); // 37.5
@@ -211,7 +212,7 @@ void TestExport::budgetCostRoundsHalfToEven()
 void TestExport::noAttendeePresentGivesZeroBudgetCosts()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 100.0, false});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     QCOMPARE(exportTo(f, w, QStringLiteral("r.csv")), kHeading + "Opening,30,00:12:34,0,81.20\r\n");
@@ -245,11 +246,11 @@ void TestExport::separatorComesFromTheFinalName()
     QFETCH(QString, file);
     QFETCH(QString, separator);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     f.prompts.fileNames = {f.path(name)};
-    w.ExportAgendaTimes1->trigger();
+    w.exportAgendaAction->trigger();
     const QStringList heading = AgendaText::headings();
     const QStringList values{QStringLiteral("Opening"), QStringLiteral("30"),
                              QStringLiteral("00:12:34"), QStringLiteral("62"),
@@ -274,7 +275,7 @@ void TestExport::valuesHoldingTheSeparatorAreQuoted()
     QFETCH(QString, name);
     QFETCH(QString, separator);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);
     const QString tricky = QStringLiteral("Budget, \"final\"\treview");
     addRow(w.meeting().agenda(), {1, tricky, 30, 754, 1234.5});
@@ -301,7 +302,7 @@ void TestExport::valuesHoldingTheSeparatorAreQuoted()
 void TestExport::exportIsUtf8()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Café ☕ 議題"), 1, 0, 0.0});
     const QByteArray out = exportTo(f, w, QStringLiteral("u.csv"));
     QVERIFY(out.endsWith(QStringLiteral("Café ☕ 議題,1,00:00:00,0,0.00\r\n").toUtf8()));
@@ -312,11 +313,11 @@ void TestExport::exportIsUtf8()
 void TestExport::cancelWritesNothingAndShowsNoBox()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     const QStringList before = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
     f.prompts.fileNames = {QString()};
-    w.ExportAgendaTimes1->trigger();
+    w.exportAgendaAction->trigger();
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QVERIFY(f.prompts.asked.isEmpty());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
@@ -325,13 +326,13 @@ void TestExport::cancelWritesNothingAndShowsNoBox()
 void TestExport::fileThatCannotBeCreatedReportsTheError()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     // A file where a folder should be: no file can be created under it, whoever runs the test.
     f.writeFile(QStringLiteral("plain.txt"), "x");
     const QString target = f.path(QStringLiteral("plain.txt/out.csv"));
     f.prompts.fileNames = {target};
-    w.ExportAgendaTimes1->trigger();
+    w.exportAgendaAction->trigger();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
@@ -344,7 +345,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("taken.csv")));
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("taken.csv"))};
-    w.ExportAgendaTimes1->trigger();
+    w.exportAgendaAction->trigger();
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(!f.prompts.texts().contains(kExported));
 }
@@ -352,7 +353,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
 void TestExport::clipboardTable()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     addRow(w.meeting().agenda(),
@@ -372,7 +373,7 @@ void TestExport::clipboardTable()
 void TestExport::clipboardHoldsEveryRow()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     for (int i = 1; i <= 60; ++i)
         addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), i, 0, 0.0});
     const QStringList lines = copyToClipboard(w).split(QStringLiteral("\r\n"));
@@ -385,7 +386,7 @@ void TestExport::clipboardHoldsEveryRow()
 void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addAttendees(w);
     for (int i = 1; i <= 3; ++i)
         addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), i, 0, 0.0});
@@ -398,8 +399,8 @@ void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
             copyToClipboard(w);
         QCOMPARE(w.meeting().agenda().recNo(), w.meeting().agenda().recordCount() - 1);
         QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
-        QCOMPARE(w.DBGrid1->dataSource(), &w.meeting().attendees());
-        QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
+        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
         QVERIFY(!w.meeting().attendees().controlsDisabled());
         QVERIFY(!w.meeting().agenda().controlsDisabled());
         QCOMPARE(w.meeting().agenda().recordCount(), 3);

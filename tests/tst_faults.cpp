@@ -49,17 +49,17 @@ void clickRow(TDispFormB& b, int row)
     QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, row).center());
 }
 
-TDispForm& startSimpleMeter(TForm1& w)
+TDispForm& startSimpleMeter(MainWindow& w)
 {
-    w.PageControl1->setCurrentWidget(w.Attendees);
-    click(w.BtnStart);
+    w.pages->setCurrentWidget(w.attendeesPage);
+    click(w.attendeesPage->startButton);
     return *w.simpleMeter();
 }
 
-TDispFormB& startAgendaMeter(TForm1& w)
+TDispFormB& startAgendaMeter(MainWindow& w)
 {
-    w.PageControl1->setCurrentWidget(w.Agenda);
-    click(w.BtnStart2);
+    w.pages->setCurrentWidget(w.agendaPage);
+    click(w.agendaPage->startButton);
     return *w.agendaMeter();
 }
 
@@ -159,7 +159,7 @@ void FaultsTest::simpleMeterClockJumps()
     QFETCH(QString, finalCost);
 
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     w.meeting().setElapsedSeconds(600);
     w.meeting().setElapsedCost(600);
@@ -192,10 +192,10 @@ void FaultsTest::simpleMeterClockJumps()
     QVERIFY(w.isVisible());
     QCOMPARE(w.meeting().elapsedSeconds(), finalSeconds);
     QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
-    QCOMPARE(w.totals1->timeValue->text(), finalTime);
-    QCOMPARE(w.totals2->timeValue->text(), finalTime);
-    QCOMPARE(w.totals1->costValue->text(), finalCost + QStringLiteral(" $"));
-    QCOMPARE(w.totals2->costValue->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), finalTime);
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), finalTime);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
 }
 
 void FaultsTest::agendaMeterClockJumps()
@@ -208,7 +208,7 @@ void FaultsTest::agendaMeterClockJumps()
     QFETCH(QString, finalCost);
 
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 600, 600.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
@@ -248,10 +248,10 @@ void FaultsTest::agendaMeterClockJumps()
              double(finalSeconds));
     QCOMPARE(w.meeting().elapsedSeconds(), finalSeconds);
     QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
-    QCOMPARE(w.totals1->timeValue->text(), finalTime);
-    QCOMPARE(w.totals2->timeValue->text(), finalTime);
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$") + finalCost);
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("$") + finalCost);
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), finalTime);
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), finalTime);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$") + finalCost);
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("$") + finalCost);
 }
 
 // The clock goes back an hour and the user moves to the next item before the
@@ -261,7 +261,7 @@ void FaultsTest::agendaMeterClockJumps()
 void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
@@ -290,8 +290,8 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
     QCOMPARE(w.meeting().elapsedSeconds(), 7195);
     QCOMPARE(w.meeting().elapsedCost(), 7195.0);
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("01:59:55"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$7,195.00"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("01:59:55"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$7,195.00"));
 }
 
 // Carried figures from files that together hold more seconds than a count can:
@@ -300,7 +300,7 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
 void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 2'000'000'000, 1.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 2'000'000'000, 2.0});
@@ -322,7 +322,7 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
              (QVariantList{INT_MAX, 2'000'000'000}));
     QCOMPARE(w.meeting().elapsedSeconds(), INT_MAX);
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("596523:14:07"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("596523:14:07"));
 }
 
 // ---- Thirty hours -----------------------------------------------------------------------
@@ -364,7 +364,7 @@ void runThirtyHours(AppFixture& f, const QString& how, Tick tick, Click pauseOrR
     }
 }
 
-void addThreeAttendees(TForm1& w)
+void addThreeAttendees(MainWindow& w)
 {
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 30.0, true});
     addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 45.5, true});
@@ -383,7 +383,7 @@ void FaultsTest::simpleMeterThirtyHours()
 {
     QFETCH(QString, how);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addThreeAttendees(w);
     TDispForm& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
@@ -401,13 +401,13 @@ void FaultsTest::simpleMeterThirtyHours()
 
     QCOMPARE(w.meeting().elapsedSeconds(), 108007);
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("2,265.15 $"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
 
     // Saved, the meeting's seconds are exact in its totals file.
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("108007\r\n2265.14680555556\r\n"));
 }
@@ -416,7 +416,7 @@ void FaultsTest::agendaMeterThirtyHours()
 {
     QFETCH(QString, how);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addThreeAttendees(w);
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 600, 0, 0.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Closing"), 5, 0, 0.0});
@@ -445,10 +445,10 @@ void FaultsTest::agendaMeterThirtyHours()
     QCOMPARE(costs[1].toDouble(), costOf(7));
     QCOMPARE(w.meeting().elapsedSeconds(), 108007);
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("$2,265.15"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("$2,265.15"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$2,265.15"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("$2,265.15"));
 }
 
 // ---- The program's folder gone ------------------------------------------------------------
@@ -462,7 +462,7 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
 {
     QTemporaryDir elsewhere;
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 30.0, true});
     w.meeting().setElapsedSeconds(754);
@@ -567,7 +567,7 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
         return f.readFile(QStringLiteral("default.k2")).split('\n').value(1).trimmed();
     };
     // What a reopened meeting holds: its totals, the carried item and both tables' money.
-    auto holds = [](TForm1& w, int seconds, double cost) {
+    auto holds = [](MainWindow& w, int seconds, double cost) {
         QCOMPARE(w.meeting().elapsedSeconds(), seconds);
         QCOMPARE(w.meeting().elapsedCost(), cost);
         QCOMPARE(double(w.meeting().totals().itemCost[3]), 0.07);
@@ -575,8 +575,9 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")), QVariantList{12.34});
     };
     // 1234.50 an hour for 72 seconds is 24.69.
-    auto run72Seconds = [&f](TForm1& w) {
-        w.CBAgenda->setChecked(false); // the simple meter, though the meeting has an agenda
+    auto run72Seconds = [&f](MainWindow& w) {
+        w.attendeesPage->useAgendaBox->setChecked(
+            false); // the simple meter, though the meeting has an agenda
         TDispForm& m = startSimpleMeter(w);
         QVERIFY(activateMeter(m));
         f.clock.advanceSeconds(72);
@@ -586,7 +587,7 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
 
     QVERIFY2(region.enter(writer, writerC), writerC.constData());
     {
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 1234.5, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 90, 12.34});
         {
@@ -607,20 +608,20 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
 
     QVERIFY2(region.enter(reader, readerC), readerC.constData());
     {
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         holds(w, 72, 24.69);
         if (QTest::currentTestFailed())
             return;
         run72Seconds(w);
         QCOMPARE(w.meeting().elapsedCost(), 49.38);
-        QCOMPARE(w.totals1->costValue->text(), readerShown);
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), readerShown);
         f.exit();
         QCOMPARE(costLine(), readerCost);
     }
 
     QVERIFY2(region.enter(writer, writerC), writerC.constData());
     {
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         holds(w, 144, 49.38);
         if (QTest::currentTestFailed())
             return;

@@ -365,7 +365,7 @@ void TestFiles::totalsRoundTrip()
 void TestFiles::saveWritesTheThreeFiles()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     w.meeting().setElapsedSeconds(754);
@@ -381,7 +381,7 @@ void TestFiles::saveWritesTheThreeFiles()
         w.meeting().setTotals(t);
     }
     f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
-    w.SaveAs1->trigger();
+    w.saveAsAction->trigger();
     QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
 
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
@@ -413,10 +413,10 @@ void TestFiles::saveWritesTheThreeFiles()
 void TestFiles::saveWritesAMainNameWithoutExtension()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     w.meeting().setFileName(f.path(QStringLiteral("Weekly")));
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly"))));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekl1"))));
@@ -443,7 +443,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
     AppFixture f;
     const QString mainFile = f.path(QStringLiteral("Weekly.kq"));
     writeSet(mainFile, {QStringLiteral("Old")}, {QStringLiteral("Old item")}, "1\r\n2\r\n");
-    TForm1& w = f.start({mainFile});
+    MainWindow& w = f.start({mainFile});
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Old")});
     const QByteArray oldMain = f.readFile(QStringLiteral("Weekly.kq"));
     const QByteArray oldAgenda = f.readFile(QStringLiteral("Weekly.k1"));
@@ -455,7 +455,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
     addRow(w.meeting().attendees(), {QStringLiteral("New"), 1.0, true});
     addRow(w.meeting().agenda(), {2, QStringLiteral("New item"), 5, 0, 0.0});
     w.meeting().setElapsedSeconds(99);
-    w.Save1->trigger();
+    w.saveAction->trigger();
 
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
@@ -476,7 +476,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
 void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QVERIFY(f.prompts.asked.isEmpty());
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
     QVERIFY(w.meeting().attendees().active());
@@ -490,7 +490,7 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     writeSet(other, {QStringLiteral("Bea")}, {});
     QVERIFY(QFile::remove(MeetingFileSet::agendaFileName(other)));
     f.prompts.fileNames = {other};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Bea")});
     QCOMPARE(w.meeting().agenda().recordCount(), 0);
@@ -500,7 +500,7 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
 void TestFiles::totalsFileOfTwoLinesThroughOpen()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     {
         MeetingTotals t = w.meeting().totals();
         t.itemSeconds[5] = 77;
@@ -509,21 +509,21 @@ void TestFiles::totalsFileOfTwoLinesThroughOpen()
     const QString mainFile = f.path(QStringLiteral("Two.kq"));
     writeSet(mainFile, {QStringLiteral("Ann")}, {}, "3725\r\n12.5\r\n");
     f.prompts.fileNames = {mainFile};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().elapsedSeconds(), 3725);
     QCOMPARE(w.meeting().elapsedCost(), 12.5);
     QCOMPARE(w.meeting().totals().itemSeconds[5], 0); // a totals file that is there sets every pair
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("01:02:05"));
-    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("01:02:05"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 $"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("12.50 $"));
 }
 
 void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QList<QByteArray> lines{"10", "20"};
     for (int i = 0; i < 41; ++i)
         lines << QByteArray::number(i + 1) << QByteArray::number(i) + ".5";
@@ -533,14 +533,14 @@ void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
     writeSet(b, {QStringLiteral("Bea")}, {});
 
     f.prompts.fileNames = {a};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QCOMPARE(w.meeting().elapsedSeconds(), 10);
     f.prompts.fileNames = {b};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().elapsedSeconds(), 0);
     QCOMPARE(w.meeting().elapsedCost(), 0.0);
-    w.Save1->trigger();
+    w.saveAction->trigger();
 
     QList<QByteArray> expected{"0", "0"};
     expected.append(lines.mid(2));
@@ -550,8 +550,8 @@ void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
 void TestFiles::newThenSaveAsksSaveNewFile()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    w.New1->trigger();
+    MainWindow& w = f.start();
+    w.newAction->trigger();
     QVERIFY(w.meeting().fileName().isEmpty());
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     f.prompts.clear();
@@ -559,7 +559,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
 
     // Don't Save: no dialog, nothing written.
     f.prompts.answers = {Prompts::DontSave};
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Confirmation);
@@ -570,7 +570,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     // OK, then Cancel in the dialog: nothing written.
     f.prompts.clear();
     f.prompts.fileNames = {QString()};
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QCOMPARE(snapshot(f.dir.path()), before);
@@ -579,7 +579,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     // OK and a name: the three files.
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("Fresh"))}; // the dialog adds ".kq"
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Fresh.kq")));
     for (const char* n : {"Fresh.kq", "Fresh.k1", "Fresh.k2"})
@@ -589,8 +589,8 @@ void TestFiles::newThenSaveAsksSaveNewFile()
 void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    w.New1->trigger();
+    MainWindow& w = f.start();
+    w.newAction->trigger();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     auto before = snapshot(f.dir.path());
     before.remove(QStringLiteral("Corvalo.ini"));
@@ -620,8 +620,8 @@ void TestFiles::cancelAtSaveNewFileStops()
 {
     QFETCH(QString, command);
     AppFixture f;
-    TForm1& w = f.start();
-    w.New1->trigger();
+    MainWindow& w = f.start();
+    w.newAction->trigger();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     w.meeting().setElapsedSeconds(120);
     w.show();
@@ -632,9 +632,9 @@ void TestFiles::cancelAtSaveNewFileStops()
     if (command == QLatin1String("close"))
         f.exit();
     else if (command == QLatin1String("new"))
-        w.New1->trigger();
+        w.newAction->trigger();
     else
-        w.Open1->trigger();
+        w.openAction->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QVERIFY(f.prompts.dialogs.isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
@@ -699,10 +699,10 @@ void TestFiles::realSaveQuestionButtons()
 void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     f.prompts.fileNames = {QString()};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QVERIFY(f.prompts.asked.isEmpty());
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QVERIFY(!f.prompts.dialogs[0].save);
@@ -723,35 +723,35 @@ void TestFiles::titles()
     f.writeFile(QStringLiteral("Corvalo.ini"), "[Corvalo]\r\nShowFileName=1\r\n");
     const QString weekly = f.path(QStringLiteral("Weekly.kq"));
     writeSet(weekly, {QStringLiteral("Ann")}, {});
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  default.kq"));
 
     f.prompts.fileNames = {weekly};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  Weekly.kq"));
-    w.ShowFileName1->trigger();
+    w.showFileNameAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    w.ShowFileName1->trigger();
+    w.showFileNameAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - Weekly.kq"));
 
     f.prompts.fileNames = {f.path(QStringLiteral("Copy.kq"))};
-    w.SaveAs1->trigger();
+    w.saveAsAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  Copy.kq"));
 
-    w.New1->trigger();
+    w.newAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - *New file*"));
-    w.ShowFileName1->trigger();
+    w.showFileNameAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    w.ShowFileName1->trigger();
+    w.showFileNameAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - "));
 
     // With the name hidden, every title is the bare program name.
-    w.ShowFileName1->trigger();
+    w.showFileNameAction->trigger();
     f.prompts.answers = {Prompts::DontSave}; // "Save new file?"
     f.prompts.fileNames = {weekly};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    w.New1->trigger();
+    w.newAction->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
     QVERIFY(f.prompts.errors().isEmpty());
 }
@@ -759,7 +759,7 @@ void TestFiles::titles()
 void TestFiles::roundTripIsByteIdentical()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Zoë Ångström"), 1234.5678, true});
     addRow(w.meeting().attendees(),
            {QStringLiteral("李小龍 & <Søren> \"Q\""), QVariant(), QVariant()});
@@ -782,15 +782,15 @@ void TestFiles::roundTripIsByteIdentical()
         }
     }
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
-    w.SaveAs1->trigger();
+    w.saveAsAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
 
     // Open it again (after another meeting, so that nothing is left over) and
     // save it under a second name.
-    w.New1->trigger();
+    w.newAction->trigger();
     f.prompts.answers = {Prompts::DontSave}; // "Save new file?" for the empty meeting
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
-    w.Open1->trigger();
+    w.openAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().attendees().recordCount(), 3);
     QCOMPARE(w.meeting().agenda().recordCount(), 3);
@@ -804,7 +804,7 @@ void TestFiles::roundTripIsByteIdentical()
     QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Checked")));
 
     f.prompts.fileNames = {f.path(QStringLiteral("Second.kq"))};
-    w.SaveAs1->trigger();
+    w.saveAsAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     for (const char* ext : {"kq", "k1", "k2"}) {
         const QByteArray first = f.readFile(QStringLiteral("First.") + QLatin1String(ext));
@@ -829,11 +829,11 @@ void TestFiles::saveIntoAFolderThatCannotTakeFiles()
     QFETCH(QString, folder);
     AppFixture f;
     f.writeFile(QStringLiteral("plain.txt"), "not a folder");
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     const QString target = f.path(folder + QStringLiteral("/Weekly.kq"));
     f.prompts.fileNames = {target};
-    w.SaveAs1->trigger();
+    w.saveAsAction->trigger();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
@@ -846,13 +846,13 @@ void TestFiles::saveIntoAFolderThatCannotTakeFiles()
 void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     for (int i = 0; i < 30; ++i)
         addRow(w.meeting().attendees(),
                {QStringLiteral("Attendee %1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     w.meeting().setElapsedSeconds(754);
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     const auto before = snapshot(f.dir.path());
     QVERIFY(before.value(QStringLiteral("default.kq")).size() > 1024);
@@ -862,7 +862,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
     {
         // Room for a little more than half of the main file.
         const FileSizeLimit limit(rlim_t(before.value(QStringLiteral("default.kq")).size() / 2));
-        w.Save1->trigger();
+        w.saveAction->trigger();
     }
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
@@ -872,7 +872,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
     QCOMPARE(snapshot(f.dir.path()), before);
 
     // Room again: the save goes through.
-    w.Save1->trigger();
+    w.saveAction->trigger();
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(f.readFile(QStringLiteral("default.kq")).contains("Zed"));
     QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("999\r\n"));
@@ -924,11 +924,11 @@ void TestFiles::badFileLosesNothing()
     writeBytes(f.path(which), contents);
     const auto before = snapshot(f.dir.path());
 
-    TForm1& w = f.start({open});
+    MainWindow& w = f.start({open});
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     const QString title = w.windowTitle();
     f.prompts.fileNames = {bad};
-    w.Open1->trigger();
+    w.openAction->trigger();
 
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
@@ -941,7 +941,7 @@ void TestFiles::badFileLosesNothing()
     QCOMPARE(w.meeting().elapsedSeconds(), 60);
     QCOMPARE(w.meeting().elapsedCost(), 5.0);
     QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:01:00"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:01:00"));
 
     // Saving and closing write the open meeting to its own file only.
     addRow(w.meeting().attendees(), {QStringLiteral("Dee"), 1.0, true});
@@ -960,9 +960,9 @@ void TestFiles::totalsFileThatCannotBeOpenedStopsTheLoad()
     const QString bad = f.path(QStringLiteral("Bad.kq"));
     writeSet(bad, {QStringLiteral("Bea")}, {});
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Bad.k2")));
-    TForm1& w = f.start({open});
+    MainWindow& w = f.start({open});
     f.prompts.fileNames = {bad};
-    w.Open1->trigger();
+    w.openAction->trigger();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot open file \"") +
@@ -994,12 +994,12 @@ void TestFiles::reservedNameRefusedInOpenAndSaveAs()
     // The refused file exists and holds something else: it must stay as it is.
     writeSet(f.path(QStringLiteral("x.kq")), {QStringLiteral("Bea")}, {QStringLiteral("Other")});
     f.writeFile(QStringLiteral("meeting1"), "whatever");
-    TForm1& w = f.start({current});
-    w.Save1->trigger(); // Open saves first: the files then stay as they are
+    MainWindow& w = f.start({current});
+    w.saveAction->trigger(); // Open saves first: the files then stay as they are
     const auto before = snapshot(f.dir.path());
 
     f.prompts.fileNames = {f.path(name)};
-    (open ? w.Open1 : w.SaveAs1)->trigger();
+    (open ? w.openAction : w.saveAsAction)->trigger();
 
     QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's "
@@ -1040,7 +1040,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
                 "[Corvalo]\r\nCurrentFile=" + f.path(name).toUtf8() + "\r\n");
     const auto before = snapshot(f.dir.path());
 
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
@@ -1065,7 +1065,7 @@ void TestFiles::endToEnd()
     writeSet(weekly, {}, {});
 
     {
-        TForm1& w = f.start({QStringLiteral("Weekly.kq")});
+        MainWindow& w = f.start({QStringLiteral("Weekly.kq")});
         QCOMPARE(w.meeting().fileName(), weekly);
         addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
         w.meeting().setElapsedSeconds(754);
@@ -1084,7 +1084,7 @@ void TestFiles::endToEnd()
                 .contains("CurrentFile=" + weekly.toUtf8() + "\r\n"));
 
     // Started again without an argument, the settings name the meeting.
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().fileName(), weekly);
     QCOMPARE(w.meeting().attendees().recordCount(), 1);
@@ -1103,8 +1103,8 @@ void TestFiles::endToEnd()
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 81.2);
     QCOMPARE(w.meeting().elapsedSeconds(), 754);
     QCOMPARE(w.meeting().elapsedCost(), 81.2);
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:12:34"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("81.20 $"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("81.20 $"));
 }
 
 QTEST_MAIN(TestFiles)

@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "agenda/Unit2b.h"
-#include "help/AboutBox.h"
+#include "help/AboutDialog.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
 #include "meter/Unit2.h"
@@ -40,16 +40,16 @@ QUrl helpPage(const QString& file)
 }
 
 // Presses the control behind a help request the way the user does.
-void askForHelp(TForm1& w, const QString& control)
+void askForHelp(MainWindow& w, const QString& control)
 {
     if (control == QLatin1String("HelpFile1")) {
-        w.HelpFile1->trigger();
+        w.helpAction->trigger();
     } else if (control == QLatin1String("BtnHelp")) {
-        w.PageControl1->setCurrentWidget(w.Attendees);
-        QTest::mouseClick(w.BtnHelp, Qt::LeftButton);
+        w.pages->setCurrentWidget(w.attendeesPage);
+        QTest::mouseClick(w.attendeesPage->helpButton, Qt::LeftButton);
     } else if (control == QLatin1String("BtnHelp2")) {
-        w.PageControl1->setCurrentWidget(w.Agenda);
-        QTest::mouseClick(w.BtnHelp2, Qt::LeftButton);
+        w.pages->setCurrentWidget(w.agendaPage);
+        QTest::mouseClick(w.agendaPage->helpButton, Qt::LeftButton);
     } else {
         QFAIL(qPrintable(QStringLiteral("no help control ") + control));
     }
@@ -128,7 +128,7 @@ void HelpTest::helpRequestShowsTopicInMainWindowsViewer()
     QFETCH(QUrl, page);
     QFETCH(QString, heading);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
 
     askForHelp(w, control);
 
@@ -152,7 +152,7 @@ void HelpTest::helpRequestShowsTopicInMainWindowsViewer()
 void HelpTest::oneViewerServesEveryRequest()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
 
     askForHelp(w, QStringLiteral("BtnHelp"));
     askForHelp(w, QStringLiteral("HelpFile1"));
@@ -183,7 +183,7 @@ void HelpTest::oneViewerServesEveryRequest()
 void HelpTest::unknownContextShowsContents()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     HelpHook* hook = HelpHook::install(w, w.env());
     QCOMPARE(HelpHook::install(w, w.env()), hook); // installed once
 
@@ -197,8 +197,8 @@ void HelpTest::unknownContextShowsContents()
 void HelpTest::viewerFollowsHelpLinksAndHandsWebLinksToShell()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    w.HelpFile1->trigger();
+    MainWindow& w = f.start();
+    w.helpAction->trigger();
     QTextBrowser* browser = w.helpViewer()->browser();
 
     emit browser->anchorClicked(QUrl(QStringLiteral("export.html")));
@@ -223,8 +223,8 @@ void HelpTest::viewerFollowsHelpLinksAndHandsWebLinksToShell()
 void HelpTest::everyHelpPageIsListedAndReachable()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    w.HelpFile1->trigger();
+    MainWindow& w = f.start();
+    w.helpAction->trigger();
 
     const QList<QUrl> pages = HelpViewer::pages();
     QListWidget* topics = w.helpViewer()->topics();
@@ -270,16 +270,16 @@ void HelpTest::webLinksOpenFullAddress()
     QFETCH(QString, control);
     QFETCH(QString, address);
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
 
     if (control == QLatin1String("GotoWebsite1"))
-        w.GotoWebsite1->trigger();
+        w.websiteAction->trigger();
     else if (control == QLatin1String("Image1"))
-        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(15, 15));
+        QTest::mouseClick(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
     else if (control == QLatin1String("ellaFriend1"))
-        w.ellaFriend1->trigger();
+        w.tellAFriendAction->trigger();
     else if (control == QLatin1String("Label2"))
-        QTest::mouseClick(w.aboutDialog()->Label2, Qt::LeftButton);
+        QTest::mouseClick(w.aboutDialog()->websiteLink, Qt::LeftButton);
 
     QCOMPARE(f.shell.urls, QStringList{address});
     QVERIFY(f.prompts.asked.isEmpty());
@@ -288,12 +288,12 @@ void HelpTest::webLinksOpenFullAddress()
 void HelpTest::headerLogoIsAHandCursorLink()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    QCOMPARE(w.Image1->cursor().shape(), Qt::PointingHandCursor);
+    MainWindow& w = f.start();
+    QCOMPARE(w.logo->cursor().shape(), Qt::PointingHandCursor);
     // A press alone opens nothing: the link follows the completed click.
-    QTest::mousePress(w.Image1, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mousePress(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(f.shell.urls.isEmpty());
-    QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mouseRelease(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
     QCOMPARE(f.shell.urls, QStringList{kStartPage});
 }
 
@@ -329,14 +329,14 @@ void HelpTest::aboutBoxControls()
     QFETCH(QColor, colour);
     QFETCH(bool, centred);
     AppFixture f;
-    TForm1& w = f.start();
-    TAboutForm* about = w.aboutDialog();
+    MainWindow& w = f.start();
+    AboutDialog* about = w.aboutDialog();
     QVERIFY(about);
-    const QHash<QString, QLabel*> labels{{"Label1", about->Label1},
-                                         {"Label2", about->Label2},
-                                         {"Label3", about->Label3},
-                                         {"Label4", about->Label4},
-                                         {"Label5", about->Label5}};
+    const QHash<QString, QLabel*> labels{{"Label1", about->version},
+                                         {"Label2", about->websiteLink},
+                                         {"Label3", about->productName},
+                                         {"Label4", about->professor},
+                                         {"Label5", about->trademark}};
     QLabel* label = labels.value(control);
     QVERIFY(label);
 
@@ -354,8 +354,8 @@ void HelpTest::aboutBoxControls()
 void HelpTest::aboutBoxWindow()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    TAboutForm* about = w.aboutDialog();
+    MainWindow& w = f.start();
+    AboutDialog* about = w.aboutDialog();
     QVERIFY(about);
     QVERIFY(!about->isVisible()); // created hidden at start-up
 
@@ -368,12 +368,12 @@ void HelpTest::aboutBoxWindow()
     QVERIFY(about->autoFillBackground());
     QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
 
-    QCOMPARE(about->Image1->geometry(), QRect(66, 20, 30, 31));
-    QVERIFY(!about->Image1->pixmap().isNull());
-    QVERIFY(about->Label2->font().underline());
-    QCOMPARE(about->Label2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(about->Button1->geometry(), QRect(133, 168, 75, 25));
-    QCOMPARE(about->Button1->text(), QStringLiteral("OK"));
+    QCOMPARE(about->logo->geometry(), QRect(66, 20, 30, 31));
+    QVERIFY(!about->logo->pixmap().isNull());
+    QVERIFY(about->websiteLink->font().underline());
+    QCOMPARE(about->websiteLink->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(about->okButton->geometry(), QRect(133, 168, 75, 25));
+    QCOMPARE(about->okButton->text(), QStringLiteral("OK"));
 }
 
 void HelpTest::aboutShowsModallyAndCloses_data()
@@ -387,8 +387,8 @@ void HelpTest::aboutShowsModallyAndCloses()
 {
     QFETCH(bool, byOk);
     AppFixture f;
-    TForm1& w = f.start();
-    TAboutForm* about = w.aboutDialog();
+    MainWindow& w = f.start();
+    AboutDialog* about = w.aboutDialog();
     QVERIFY(about);
 
     bool shown = false;
@@ -402,7 +402,7 @@ void HelpTest::aboutShowsModallyAndCloses()
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         offCentre = about->frameGeometry().center() - screen.center();
         if (byOk)
-            QTest::mouseClick(about->Button1, Qt::LeftButton);
+            QTest::mouseClick(about->okButton, Qt::LeftButton);
         else
             about->close();
         if (about->isVisible()) { // never leave the test waiting on a box
@@ -410,7 +410,7 @@ void HelpTest::aboutShowsModallyAndCloses()
             about->done(QDialog::Rejected);
         }
     });
-    w.About1->trigger();
+    w.aboutAction->trigger();
 
     QVERIFY(shown);
     QVERIFY(modal);
@@ -454,20 +454,20 @@ void HelpTest::pictures()
 void HelpTest::mainWindowShowsItsPictures()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     // The mark: navy case and hub, white face, red sector, clear corners. The
     // About box shows the same picture.
-    const QImage logo = w.Image1->pixmap().toImage();
+    const QImage logo = w.logo->pixmap().toImage();
     QCOMPARE(logo.size(), QSize(30, 31));
     QCOMPARE(logo.pixelColor(15, 18), Colours::navy);
     QCOMPARE(logo.pixelColor(15, 7), Colours::navy);
     QCOMPARE(logo.pixelColor(19, 15), QColor(0xd7, 0x19, 0x20));
     QCOMPARE(logo.pixelColor(10, 22), QColor(Qt::white));
     QCOMPARE(qAlpha(logo.pixel(1, 1)), 0);
-    QCOMPARE(w.aboutDialog()->Image1->pixmap().toImage(), logo);
+    QCOMPARE(w.aboutDialog()->logo->pixmap().toImage(), logo);
     // The menu icons draw.
-    for (QAction* item : {w.Open1, w.Save1, w.SaveAs1, w.New1, w.HelpFile1, w.About1,
-                          w.GotoWebsite1, w.ellaFriend1}) {
+    for (QAction* item : {w.openAction, w.saveAction, w.saveAsAction, w.newAction, w.helpAction,
+                          w.aboutAction, w.websiteAction, w.tellAFriendAction}) {
         const QImage icon = item->icon().pixmap(16, 16).toImage();
         QVERIFY2(icon.size() == QSize(16, 16), qPrintable(item->text()));
         QVERIFY2(hasInk(icon, 255), qPrintable(item->text()));
@@ -477,10 +477,10 @@ void HelpTest::mainWindowShowsItsPictures()
 void HelpTest::metersShowTheirPictures()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 60.0, true});
 
-    w.BtnStartClick(); // the simple meter
+    w.start(); // the simple meter
     const QLabel* banner = w.simpleMeter()->Image1;
     QVERIFY(w.simpleMeter()->isVisible());
     QVERIFY(!banner->pixmap().isNull());
@@ -489,8 +489,8 @@ void HelpTest::metersShowTheirPictures()
     w.simpleMeter()->Button2Click();
 
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
-    w.CBAgenda->setChecked(true);
-    w.BtnStartClick(); // the agenda meter
+    w.attendeesPage->useAgendaBox->setChecked(true);
+    w.start(); // the agenda meter
     TDispFormB& b = *w.agendaMeter();
     QVERIFY(b.isVisible());
     for (const auto& [picture, size] :

@@ -41,10 +41,10 @@ namespace
 const QString kHistory = QStringLiteral("history.sqlite");
 
 // A simple meter run of `seconds`, ended by Stop.
-void simpleRun(AppFixture& f, TForm1& w, int seconds)
+void simpleRun(AppFixture& f, MainWindow& w, int seconds)
 {
-    w.CBAgenda->setChecked(false);
-    w.BtnStartClick();
+    w.attendeesPage->useAgendaBox->setChecked(false);
+    w.start();
     QVERIFY(activateMeter(*w.simpleMeter()));
     f.clock.advanceSeconds(seconds);
     w.simpleMeter()->Timer1Timer();
@@ -52,10 +52,10 @@ void simpleRun(AppFixture& f, TForm1& w, int seconds)
 }
 
 // An agenda run: `seconds` on each item in turn, ended by Stop.
-void agendaRun(AppFixture& f, TForm1& w, const QList<int>& seconds)
+void agendaRun(AppFixture& f, MainWindow& w, const QList<int>& seconds)
 {
-    w.CBAgenda->setChecked(true);
-    w.BtnStartClick();
+    w.attendeesPage->useAgendaBox->setChecked(true);
+    w.start();
     TDispFormB& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
     for (int i = 0; i < seconds.size(); ++i) {
@@ -67,7 +67,7 @@ void agendaRun(AppFixture& f, TForm1& w, const QList<int>& seconds)
     b.Button2Click();
 }
 
-void addPeople(TForm1& w)
+void addPeople(MainWindow& w)
 {
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
     addRow(w.meeting().attendees(), {QStringLiteral("Bob"), 30.0, true});
@@ -135,7 +135,7 @@ private slots:
     void simpleRunIsRecorded()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         const qint64 began = f.clock.nowMs();
         simpleRun(f, w, 90);
@@ -156,7 +156,7 @@ private slots:
 
         // A second run of the same meeting counts only its own time.
         f.clock.advanceSeconds(600);
-        w.CBCurrency->setEditText(QStringLiteral("€"));
+        w.attendeesPage->currencyBox->setEditText(QStringLiteral("€"));
         simpleRun(f, w, 30);
         const QVector<HistoryRun> two = storedRuns(f.path(kHistory));
         QCOMPARE(two.size(), 2);
@@ -169,9 +169,9 @@ private slots:
     void pausedTimeIsNotElapsed()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
-        w.BtnStartClick();
+        w.start();
         QVERIFY(activateMeter(*w.simpleMeter()));
         f.clock.advanceSeconds(20);
         w.simpleMeter()->Button1Click(); // pause
@@ -186,7 +186,7 @@ private slots:
     void agendaRunIsRecordedWithItems()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5, 60, 1.5});
         addRow(w.meeting().agenda(), {2, QStringLiteral("Budget, \"2027\""), 20});
@@ -224,9 +224,9 @@ private slots:
     void closedBeforeItBeganLeavesNothing()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
-        w.BtnStartClick();
+        w.start();
         QVERIFY(w.simpleMeter()->activationPending());
         w.simpleMeter()->close();
         QVERIFY(!QFile::exists(f.path(kHistory)));
@@ -236,16 +236,16 @@ private slots:
     {
         AppFixture f;
         {
-            TForm1& w = f.start();
-            QVERIFY(w.KeepMeetingHistory1->isChecked());
-            w.KeepMeetingHistory1->setChecked(false);
+            MainWindow& w = f.start();
+            QVERIFY(w.keepHistoryAction->isChecked());
+            w.keepHistoryAction->setChecked(false);
             addPeople(w);
             simpleRun(f, w, 60);
             addRow(w.meeting().agenda(), {1, QStringLiteral("Item"), 5});
             agendaRun(f, w, {60});
             QVERIFY(!QFile::exists(f.path(kHistory)));
             // Looking at the (empty) history writes nothing either.
-            w.MeetingHistory1->trigger();
+            w.historyAction->trigger();
             QVERIFY(w.historyWindow()->isVisible());
             QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
             QVERIFY(!QFile::exists(f.path(kHistory)));
@@ -253,8 +253,8 @@ private slots:
         }
         const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
         QVERIFY(ini.contains(QStringLiteral("BudgetWarnings=1\r\nKeepMeetingHistory=0\r\n")));
-        TForm1& w = f.start();
-        QVERIFY(!w.KeepMeetingHistory1->isChecked());
+        MainWindow& w = f.start();
+        QVERIFY(!w.keepHistoryAction->isChecked());
     }
 
     // A portable copy keeps its history beside the program; an installed one
@@ -262,7 +262,7 @@ private slots:
     void whereTheHistoryLives()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QCOMPARE(w.history().path(), f.path(kHistory));
 
         QTemporaryDir data;
@@ -333,7 +333,7 @@ private slots:
     void windowListsFiltersAndSums()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         HistoryStore& store = w.history().store();
         const QString weekly = f.path(QStringLiteral("Weekly.kq"));
         const QString board = f.path(QStringLiteral("Board.kq"));
@@ -344,7 +344,7 @@ private slots:
         store.append(makeRun(localMs(2026, 12, 7), 1200, 40, weekly));
         store.append(makeRun(localMs(2026, 12, 7, 11), 60, 3, weekly, QStringLiteral("€")));
 
-        w.MeetingHistory1->trigger();
+        w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
         QVERIFY(h && h->isVisible());
         QCOMPARE(h->shownRuns().size(), 5);
@@ -400,7 +400,7 @@ private slots:
     void itemChartFollowsTheSelectedAgendaRun()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
         addRow(w.meeting().agenda(), {2, QStringLiteral("Plans"), 10});
@@ -408,7 +408,7 @@ private slots:
         f.clock.advanceSeconds(60);
         simpleRun(f, w, 60);
 
-        w.MeetingHistory1->trigger();
+        w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
         QCOMPARE(h->shownRuns().size(), 2);
         QCOMPARE(h->selectedRow(), 0); // the simple run: no items
@@ -431,13 +431,13 @@ private slots:
     void exportWritesTheShownRuns()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         HistoryStore& store = w.history().store();
         HistoryRun one =
             makeRun(localMs(2026, 12, 1, 9, 5), 1234, 1234.5, QStringLiteral("/m/Team, \"A\".kq"));
         store.append(one);
         store.append(makeRun(localMs(2026, 12, 2, 14, 0), 60, 1, QStringLiteral("/m/B.kq")));
-        w.MeetingHistory1->trigger();
+        w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
         h->setMeetingFile(QStringLiteral("/m/Team, \"A\".kq"));
 
@@ -464,14 +464,14 @@ private slots:
     void deleteAsksFirst()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         HistoryStore& store = w.history().store();
         HistoryRun agenda = makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq"));
         agenda.agenda = true;
         agenda.items = {HistoryItem{QStringLiteral("One"), 1, 1, 60, 1}};
         const qint64 first = store.append(agenda);
         store.append(makeRun(localMs(2026, 12, 2), 120, 2, QStringLiteral("a.kq")));
-        w.MeetingHistory1->trigger();
+        w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
         h->selectRow(1);
 
@@ -495,7 +495,7 @@ private slots:
     {
         AppFixture f;
         QDir(f.dir.path()).mkdir(kHistory); // a folder where the file should be
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
         QCOMPARE(w.meeting().elapsedSeconds(), 60);
@@ -525,7 +525,7 @@ private slots:
     void keptRunsReachTheHistoryLater()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         {
             // Another program holds the history for writing.
@@ -558,7 +558,7 @@ private slots:
         AppFixture f;
         const QByteArray garbage = QByteArray("this is not a database\n").repeated(400);
         f.writeFile(kHistory, garbage);
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
         QCOMPARE(w.meeting().elapsedSeconds(), 60);
@@ -572,7 +572,7 @@ private slots:
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
 
         // The window opens on the fresh history.
-        w.MeetingHistory1->trigger();
+        w.historyAction->trigger();
         QCOMPARE(w.historyWindow()->shownRuns().size(), 1);
         QCOMPARE(f.prompts.asked.size(), 1);
     }
@@ -581,8 +581,8 @@ private slots:
     {
         AppFixture f;
         f.writeFile(kHistory, QByteArray(8192, '\x7f'));
-        TForm1& w = f.start();
-        w.MeetingHistory1->trigger();
+        MainWindow& w = f.start();
+        w.historyAction->trigger();
         QVERIFY(w.historyWindow()->isVisible());
         QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
         QCOMPARE(f.prompts.asked.size(), 1);
@@ -594,10 +594,10 @@ private slots:
     void fullDisk()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addPeople(w);
         addRow(w.meeting().agenda(), {1, QStringLiteral("Item"), 5});
-        w.SaveMeeting();
+        w.saveMeeting();
         const QByteArray agendaFile = f.readFile(QStringLiteral("default.k1"));
         {
             FileSizeLimit limit(0); // no file may grow at all

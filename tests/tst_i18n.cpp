@@ -8,7 +8,7 @@
 #include "app/Translations.h"
 #include "attendees/SalaryDialog.h"
 #include "files/AgendaText.h"
-#include "help/AboutBox.h"
+#include "help/AboutDialog.h"
 #include "help/HelpViewer.h"
 #include "history/HistoryWindow.h"
 #include "meter/Unit2.h"
@@ -125,25 +125,25 @@ bool speaksNoLanguage(const QString& text)
     return text.startsWith(QLatin1String("http"));
 }
 
-QString menuTitle(TForm1& w, int index)
+QString menuTitle(MainWindow& w, int index)
 {
     return w.menuBar()->actions().value(index)->text();
 }
 
 // One visible text of the program, by a short name.
-QString textOf(TForm1& w, const QString& what)
+QString textOf(MainWindow& w, const QString& what)
 {
     const QHash<QString, std::function<QString()>> texts{
-        {QStringLiteral("first tab"), [&] { return w.PageControl1->tabText(0); }},
-        {QStringLiteral("second tab"), [&] { return w.PageControl1->tabText(1); }},
+        {QStringLiteral("first tab"), [&] { return w.pages->tabText(0); }},
+        {QStringLiteral("second tab"), [&] { return w.pages->tabText(1); }},
         {QStringLiteral("file menu"), [&] { return menuTitle(w, 0); }},
-        {QStringLiteral("save as"), [&] { return w.SaveAs1->text(); }},
-        {QStringLiteral("start"), [&] { return w.BtnStart->text(); }},
-        {QStringLiteral("exit"), [&] { return w.BtnClose->text(); }},
-        {QStringLiteral("history option"), [&] { return w.KeepMeetingHistory1->text(); }},
-        {QStringLiteral("hint"), [&] { return w.totals1->resetButton->toolTip(); }},
+        {QStringLiteral("save as"), [&] { return w.saveAsAction->text(); }},
+        {QStringLiteral("start"), [&] { return w.attendeesPage->startButton->text(); }},
+        {QStringLiteral("exit"), [&] { return w.attendeesPage->exitButton->text(); }},
+        {QStringLiteral("history option"), [&] { return w.keepHistoryAction->text(); }},
+        {QStringLiteral("hint"), [&] { return w.attendeesPage->totals->resetButton->toolTip(); }},
         {QStringLiteral("rate column"),
-         [&] { return w.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(); }},
+         [&] { return w.attendeesPage->grid->model()->headerData(1, Qt::Horizontal).toString(); }},
         {QStringLiteral("meter cost"), [&] { return w.simpleMeter()->Label2->text(); }},
         {QStringLiteral("meter stop"), [&] { return w.simpleMeter()->Button2->text(); }},
         {QStringLiteral("agenda meter budget"), [&] { return w.agendaMeter()->Label6->text(); }},
@@ -238,7 +238,7 @@ void TestI18n::followsTheEnvironment()
     QFETCH(QString, exitText);
     if (qEnvironmentVariableIsSet("CORVALO_I18N_CHILD")) {
         Translations::install(QLocale::system().uiLanguages());
-        QCOMPARE(QCoreApplication::translate("TForm1", "Exit"), exitText);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), exitText);
         return;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -294,7 +294,7 @@ void TestI18n::windowsSpeakTheLanguage()
     // English is asked for first, on a machine whose other languages are translated.
     Translations::install({language, QStringLiteral("de")});
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QCOMPARE(textOf(w, what), expected);
 }
 
@@ -315,10 +315,10 @@ void TestI18n::meterCaptionsStayInTheWindow()
     QFETCH(int, dispMode);
     Translations::install({language});
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 250000.0, true});
     w.meeting().setDisplayMode(dispMode);
-    w.BtnStartClick();
+    w.start();
     QVERIFY(QTest::qWaitForWindowExposed(w.simpleMeter()));
     TDispForm& m = *w.simpleMeter();
     QVERIFY(m.Label1->x() >= 0);
@@ -351,9 +351,9 @@ void TestI18n::messageBoxesSpeakTheLanguage()
     QFETCH(QString, text);
     Translations::install({language});
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     f.prompts.answers = {Prompts::Cancel};
-    w.totals1->resetButton->click();
+    w.attendeesPage->totals->resetButton->click();
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked.first().title, title);
     QCOMPARE(f.prompts.asked.first().text, text);
@@ -430,16 +430,16 @@ void TestI18n::filesAndClipboardStayEnglish()
     QFETCH(QString, language);
     Translations::install({language});
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
 
     f.prompts.fileNames = {f.path(QStringLiteral("out.csv"))};
-    w.ExportAgendaTimes1->trigger();
+    w.exportAgendaAction->trigger();
     const QByteArray exported = f.readFile(QStringLiteral("out.csv"));
     QCOMPARE(exported.left(exported.indexOf("\r\n")),
              QByteArray("Item,Budget Time,Actual Time,Budget Cost,Actual Cost"));
 
-    w.CopyAgendatoClipboard1->trigger();
+    w.copyAgendaAction->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(QLatin1String("Item")), qPrintable(copied));
     for (const char* heading : {"Budget Time", "Actual Time", "Budget Cost", "Actual Cost"})
@@ -466,9 +466,9 @@ void TestI18n::everyShownTextIsTranslatable()
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
     AppFixture f;
-    TForm1& w = f.start();
-    w.HourlyCostfromSalary1->trigger();
-    w.MeetingHistory1->trigger();
+    MainWindow& w = f.start();
+    w.salaryAction->trigger();
+    w.historyAction->trigger();
     auto* salary = w.findChild<SalaryDialog*>();
     QVERIFY(salary);
     QVERIFY(w.historyWindow());
@@ -486,11 +486,11 @@ void TestI18n::everyShownTextIsTranslatable()
     }
     // The boxes a few everyday commands show.
     f.prompts.defaultAnswer = Prompts::Cancel;
-    w.totals1->resetButton->click();
-    w.BtnClearAgenda->click();
-    w.BtnStart2->click();
-    w.New1->trigger();
-    w.New1->trigger();
+    w.attendeesPage->totals->resetButton->click();
+    w.agendaPage->clearAgendaButton->click();
+    w.agendaPage->startButton->click();
+    w.newAction->trigger();
+    w.newAction->trigger();
     for (const auto& asked : f.prompts.asked) {
         for (const QString& text : {asked.title, asked.text})
             if (!speaksNoLanguage(text) && !text.contains(QLatin1String("[[")))

@@ -30,21 +30,21 @@ constexpr qint64 kBeforeDstChange = 1711846770000;
 // 2024-06-14 23:59:30 UTC.
 constexpr qint64 kBeforeMidnight = 1718409570000;
 
-TDispForm& meter(TForm1& w)
+TDispForm& meter(MainWindow& w)
 {
     return *w.simpleMeter();
 }
 
 // Start as the user gives it, then the activation that begins the run.
-bool startMeter(TForm1& w)
+bool startMeter(MainWindow& w)
 {
-    w.BtnStartClick();
+    w.start();
     if (!QTest::qWaitForWindowActive(w.simpleMeter()))
         return false;
     return !meter(w).activationPending();
 }
 
-void advanceAndTick(AppFixture& f, TForm1& w, double seconds)
+void advanceAndTick(AppFixture& f, MainWindow& w, double seconds)
 {
     f.clock.advanceSeconds(seconds);
     meter(w).Timer1Timer();
@@ -65,7 +65,7 @@ int compactBaseWidth(TDispForm& m)
     return m.Label1->width() + m.LabelTime->width() + 52;
 }
 
-void addAttendee(TForm1& w, const QString& name, const QVariant& rate, const QVariant& present)
+void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, const QVariant& present)
 {
     addRow(w.meeting().attendees(), {name, rate, present});
 }
@@ -88,10 +88,10 @@ private slots:
     void carriedTotalsShowAtOnce()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(3725);
         w.meeting().setElapsedCost(12.5);
-        w.CBCurrency->setEditText(QStringLiteral("$"));
+        w.attendeesPage->currencyBox->setEditText(QStringLiteral("$"));
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
 
         QVERIFY(startMeter(w));
@@ -152,7 +152,7 @@ private slots:
 
         AppFixture f;
         f.clock.set(clockStart);
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(carriedSeconds);
         w.meeting().setElapsedCost(carriedCost);
         addAttendee(w, QStringLiteral("Ann"), rate, true);
@@ -166,7 +166,7 @@ private slots:
     void pauseRunStopCountsWholeSecondsOfEachRun()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true); // one a second
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -186,14 +186,14 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.meeting().elapsedSeconds(), 15);
         QCOMPARE(w.meeting().elapsedCost(), 15.0);
-        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:00:15"));
-        QCOMPARE(w.totals1->costValue->text(), QStringLiteral("15.00 $"));
+        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:00:15"));
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("15.00 $"));
     }
 
     void stopWhilePausedHandsBackThePause()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(100);
         w.meeting().setElapsedCost(1);
         addAttendee(w, QStringLiteral("Ann"), 36.0, true);
@@ -207,14 +207,14 @@ private slots:
 
         QCOMPARE(w.meeting().elapsedSeconds(), 110);
         QCOMPARE(w.meeting().elapsedCost(), 1.1);
-        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:01:50"));
-        QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:01:50"));
     }
 
     void restoreGivesCompactMaximizeGivesFull()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedCost(12.5);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -254,7 +254,7 @@ private slots:
     void fullDisplayLayout()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         const int W = m.frameGeometry().width();
@@ -284,7 +284,7 @@ private slots:
     void wideCostShrinksTheFullDisplay()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedCost(123456789.12);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -322,7 +322,7 @@ private slots:
     void displaySwitchKeepsTheRunState()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -359,7 +359,7 @@ private slots:
     void minimizingChangesNothing()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         m.sizeNotification(Qt::WindowMinimized | Qt::WindowMaximized);
@@ -388,7 +388,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, onButton);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 360.0, true);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -430,7 +430,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 360.0, true);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -449,7 +449,7 @@ private slots:
     void closeHandsBackOnce()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
@@ -471,7 +471,7 @@ private slots:
     void closedBeforeItsRunBeganCountsNothing()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
         f.clock.advanceSeconds(5);
@@ -481,7 +481,7 @@ private slots:
         // The last run's start and its "Pause" are still in the window; a close
         // before the window system activated the new run must not count from them.
         f.clock.advanceSeconds(100);
-        w.BtnStartClick();
+        w.start();
         QVERIFY(meter(w).activationPending());
         meter(w).close();
         QCOMPARE(w.meeting().elapsedSeconds(), 5);
@@ -492,7 +492,7 @@ private slots:
     void repeatedActivationDoesNotRestart()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         const qint64 started = m.StartTime;
@@ -508,7 +508,7 @@ private slots:
     void compactWindowWidensAndNeverNarrows()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         m.showNormal();
@@ -555,7 +555,7 @@ private slots:
         QFETCH(QVariantList, marks);
         QFETCH(double, rateSum);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedCost(2);
         for (int i = 0; i < rates.size(); ++i)
             addAttendee(w, QStringLiteral("Person %1").arg(i), rates[i], marks[i]);
@@ -587,10 +587,10 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, cost);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
-        w.Automaticallyreset1->setChecked(true);
+        w.autoResetAction->setChecked(true);
         f.prompts.answers = {Prompts::Button(answer)};
 
         QVERIFY(startMeter(w));
@@ -602,7 +602,7 @@ private slots:
     void closedCompactOpensFullAtNextStart()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         m.showNormal();
@@ -623,7 +623,7 @@ private slots:
     void clockSetBackGivesTheDistance()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         advanceAndTick(f, w, 10);
         QCOMPARE(meter(w).LabelTime->text(), QStringLiteral("00:00:10"));
@@ -646,7 +646,7 @@ private slots:
         QFETCH(qint64, intoRunMs);
         QFETCH(int, delay);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         f.clock.advance(intoRunMs);
@@ -660,7 +660,7 @@ private slots:
     void pendingEditsArePostedAtStart()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
         w.meeting().attendees().append();
         w.meeting().attendees().setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
@@ -675,7 +675,7 @@ private slots:
     void unpostableRowDoesNotStopStart()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
         w.meeting().attendees().append(); // no name: the post fails
         w.meeting().attendees().setValue(QStringLiteral("Rate"), 99.0);
@@ -690,10 +690,10 @@ private slots:
     void pendingAgendaRowIsPostedAtStart()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         w.meeting().agenda().append();
         w.meeting().agenda().setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
-        w.BtnStartClick();
+        w.start();
         QCOMPARE(w.meeting().agenda().state(), Table::State::Browse);
         QCOMPARE(w.meeting().agenda().recordCount(), 1);
     }
@@ -701,10 +701,10 @@ private slots:
     void useAgendaSkipsTheSimpleMeter()
     {
         AppFixture f;
-        TForm1& w = f.start();
-        w.CBAgenda->setChecked(true);
+        MainWindow& w = f.start();
+        w.attendeesPage->useAgendaBox->setChecked(true);
         w.meeting().setSimpleTimerUsed(true);
-        w.BtnStartClick(); // an empty agenda: Start ends without a meter
+        w.start(); // an empty agenda: Start ends without a meter
         QApplication::processEvents();
         QVERIFY(!meter(w).isVisible());
         QVERIFY(!meter(w).activationPending());
@@ -715,7 +715,7 @@ private slots:
     void dottedLineUnderTheBanner()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         TDispForm& m = meter(w);
         const QImage image = m.grab().toImage();
@@ -737,14 +737,14 @@ private slots:
     void startCountStopEndToEnd()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 30.0, true);
         addAttendee(w, QStringLiteral("Bob"), 45.5, true);
         addAttendee(w, QStringLiteral("Carl"), 100.0, false);
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
 
-        QTest::mouseClick(w.BtnStart, Qt::LeftButton);
+        QTest::mouseClick(w.attendeesPage->startButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
         TDispForm& m = meter(w);
         QVERIFY(!w.isVisible());
@@ -760,10 +760,10 @@ private slots:
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
         QCOMPARE(w.meeting().elapsedSeconds(), 2400);
-        QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.totals1->costValue->text(), QStringLiteral("57.75 $"));
-        QCOMPARE(w.totals2->costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("57.75 $"));
     }
 };
 

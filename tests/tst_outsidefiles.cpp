@@ -130,7 +130,7 @@ struct World : AppFixture {
     }
     QString outsidePath(const QString& name) const { return QDir(outside.path()).filePath(name); }
     // Starts with the settings naming this meeting.
-    TForm1& startOn(const QString& currentFile)
+    MainWindow& startOn(const QString& currentFile)
     {
         writeFile(QStringLiteral("Corvalo.ini"),
                   "[Corvalo]\r\nCurrentFile=" + currentFile.toUtf8() + "\r\n");
@@ -202,7 +202,7 @@ void OutsideFilesTest::companionLinkIsRefused()
     const auto inside = snapshotBesidesSettings(w.dir.path());
     const auto outside = snapshot(w.outside.path());
 
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("Cannot open file \"%1\". It is a link; the agenda and "
                                         "totals files of a meeting must be files of their own in "
@@ -225,7 +225,7 @@ void OutsideFilesTest::mainFileLinkIsWrittenThrough()
     const QString own = w.outsidePath(QStringLiteral("own.kq"));
     QVERIFY(QFile::rename(w.weekly, own));
     QVERIFY(QFile::link(own, w.weekly));
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
     QCOMPARE(names(form.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     addRow(form.meeting().attendees(), {QStringLiteral("Bea"), 50.0, true});
@@ -244,7 +244,7 @@ void OutsideFilesTest::packetOfAnotherTableIsRefused()
     World w;
     const QByteArray agenda = agendaPacket({{1, QStringLiteral("Opening"), 30, 0, 0.0}});
     writeBytes(w.weekly, agenda);
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("\"%1\" is not an attendee list: it has no field 'Name'.")
                              .arg(w.weekly)});
@@ -261,7 +261,7 @@ void OutsideFilesTest::unknownFieldIsKept()
                                 "</FIELDS>");
     packet.replace("<ROW Name=\"Ann\"", "<ROW Email=\"ann@example.org\" Name=\"Ann\"");
     writeBytes(w.weekly, packet);
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
     addRow(form.meeting().attendees(), {QStringLiteral("Bea"), 50.0, true});
     w.exit();
@@ -320,7 +320,7 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
     }
     const auto inside = snapshotBesidesSettings(w.dir.path());
 
-    TForm1& form = w.startOn(current);
+    MainWindow& form = w.startOn(current);
     const QStringList errors = w.prompts.errors();
     QCOMPARE(errors.size(), 1);
     if (message.endsWith(QLatin1Char('(')))
@@ -338,14 +338,14 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
 void OutsideFilesTest::twoProgramsOnOneMeeting()
 {
     AppFixture f;
-    TForm1& first = f.start();
+    MainWindow& first = f.start();
     const QString meeting = f.path(QStringLiteral("default.kq"));
     QCOMPARE(first.meeting().fileName(), meeting);
 
     ScriptedEnv other;
     other.bind(f.dir.path());
     CorvaloApp secondApp(other.env);
-    TForm1* second = &secondApp.mainWindow();
+    MainWindow* second = &secondApp.mainWindow();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
     QVERIFY(other.prompts.errors()[0].startsWith(
         QStringLiteral("The meeting \"%1\" is open in another Corvalo window.").arg(meeting)));
@@ -355,7 +355,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     other.prompts.clear();
     other.prompts.answers = {Prompts::DontSave}; // "Save new file?" before the dialog
     other.prompts.fileNames = {meeting};
-    second->Open1->trigger();
+    second->openAction->trigger();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
     QVERIFY(second->meeting().fileName().isEmpty());
 
@@ -374,7 +374,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     // Once the first has closed, the meeting opens again; nothing is left in
     // the folder but the meeting and the settings.
     AppFixture& g = f;
-    TForm1& third = g.start();
+    MainWindow& third = g.start();
     QCOMPARE(third.meeting().fileName(), meeting);
     QCOMPARE(third.meeting().elapsedSeconds(), 754);
     g.exit();
@@ -399,7 +399,7 @@ void OutsideFilesTest::lockOfACrashedProgramIsTakenOver()
     writeBytes(lock, QByteArray::number(child) + "\ntst_outsidefiles\n" +
                          QSysInfo::machineHostName().toUtf8() + "\n");
 
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));
     QCOMPARE(form.meeting().fileName(), w.weekly);
     w.exit();
@@ -419,7 +419,7 @@ void OutsideFilesTest::longLinesAndManyKeysRead()
     ini += "currentfile=elsewhere.kq\r\nDecimals=3\r\n";
     w.writeFile(QStringLiteral("Corvalo.ini"), ini);
 
-    TForm1& form = w.start();
+    MainWindow& form = w.start();
     QVERIFY(w.prompts.errors().isEmpty());
     QCOMPARE(form.meeting().fileName(), w.weekly); // the first of two spellings wins
     QCOMPARE(form.meeting().elapsedSeconds(), 0);  // not a whole number of 32 bits
@@ -450,13 +450,14 @@ void OutsideFilesTest::largeFigures()
                agendaPacket({{1, QStringLiteral("Opening"), 60, 0, 0.0},
                              {2, QStringLiteral("Long"), 2147483647, 0, 0.0},
                              {3, QStringLiteral("Longer"), 2147483647, 0, 0.0}}));
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.LabelTotTime->text(), QStringLiteral("Total: 4294967354  (71582789:14)"));
+    QCOMPARE(form.agendaPage->totalBudget->text(),
+             QStringLiteral("Total: 4294967354  (71582789:14)"));
 
     const QString csv = w.outsidePath(QStringLiteral("agenda.csv"));
     w.prompts.fileNames = {csv};
-    form.ExportAgendaTimes1->trigger();
+    form.exportAgendaAction->trigger();
     QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));
     const QList<QByteArray> lines = readBytes(csv).split('\n');
     QCOMPARE(lines.value(1), QByteArray("Opening,60,00:00:00,10000000000000000000,0.00\r"));
@@ -468,8 +469,8 @@ void OutsideFilesTest::largeFigures()
              long2.value(3).constData());
 
     // The agenda meter shows the budget too.
-    form.CBAgenda->setChecked(true);
-    form.BtnStart->click();
+    form.attendeesPage->useAgendaBox->setChecked(true);
+    form.attendeesPage->startButton->click();
     QVERIFY(w.prompts.errors().isEmpty());
     QCOMPARE(form.agendaMeter()->LabelBTime->text(), QStringLiteral("71582789:14"));
     form.agendaMeter()->close();
@@ -488,13 +489,13 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
     writeBytes(w.weekly, a.toPacket());
     writeBytes(w.path(QStringLiteral("Weekly.k1")),
                agendaPacket({{1, QStringLiteral("Opening"), 30, 0, 0.0}}));
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     form.meeting().setElapsedSeconds(60);
     form.meeting().setElapsedCost(5);
     for (bool agenda : {false, true}) {
         w.prompts.clear();
-        form.CBAgenda->setChecked(agenda);
-        form.BtnStart->click();
+        form.attendeesPage->useAgendaBox->setChecked(agenda);
+        form.attendeesPage->startButton->click();
         QCOMPARE(w.prompts.errors(), QStringList{Meeting::uncountableMessage()});
         QVERIFY(form.isVisible());
         QVERIFY(!form.simpleMeter()->isVisible());
@@ -503,7 +504,7 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
     // The export cannot give budget costs either.
     w.prompts.clear();
     w.prompts.fileNames = {w.outsidePath(QStringLiteral("agenda.csv"))};
-    form.ExportAgendaTimes1->trigger();
+    form.exportAgendaAction->trigger();
     QCOMPARE(w.prompts.errors(), QStringList{Meeting::uncountableMessage()});
     QVERIFY(!QFileInfo::exists(w.outsidePath(QStringLiteral("agenda.csv"))));
     w.exit();
@@ -516,11 +517,11 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
 void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
 {
     World w;
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     for (int i = 1; i <= 60; ++i)
         addRow(form.meeting().agenda(),
                {i, QStringLiteral("Agenda item number %1").arg(i), 5, 0, 0.0});
-    form.Save1->trigger();
+    form.saveAction->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
     const auto before = snapshot(w.dir.path());
     const qint64 mainSize = QFileInfo(w.weekly).size();
@@ -532,7 +533,7 @@ void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
     form.meeting().setElapsedSeconds(99);
     {
         const FileSizeLimit limit(rlim_t(agendaSize / 2));
-        form.Save1->trigger();
+        form.saveAction->trigger();
     }
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("Cannot write file \"%1\". %2")
@@ -583,11 +584,11 @@ void OutsideFilesTest::exportWritesFormulasAsText()
     QFETCH(QByteArray, line);
     World w;
     writeBytes(w.path(QStringLiteral("Weekly.k1")), agendaPacket({{1, title, 30, 0, -2.5}}));
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
     const QString out = w.outsidePath(file);
     w.prompts.fileNames = {out};
-    form.ExportAgendaTimes1->trigger();
+    form.exportAgendaAction->trigger();
     const QByteArray bytes = readBytes(out);
     QCOMPARE(bytes.mid(bytes.indexOf("\r\n") + 2), line);
 }
@@ -602,10 +603,10 @@ void OutsideFilesTest::companionNamesKeepWholeCharacters()
     QCOMPARE(MeetingFileSet::agendaFileName(QStringLiteral("x")), QStringLiteral("1"));
 
     World w;
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     addRow(form.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
     w.prompts.fileNames = {w.path(smile)};
-    form.SaveAs1->trigger();
+    form.saveAsAction->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
     QCOMPARE(form.meeting().fileName(), w.path(smile));
     QVERIFY(QFileInfo(w.path(QStringLiteral("Team.Plan1"))).isFile());
@@ -629,13 +630,13 @@ void OutsideFilesTest::namesWithLineBreaksAreRefused()
     QFETCH(bool, open);
     QFETCH(QString, name);
     World w;
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     if (open)
         writeBytes(w.path(name), attendeePacket({QStringLiteral("Bea")}));
-    form.Save1->trigger();
+    form.saveAction->trigger();
     const auto before = snapshot(w.dir.path());
     w.prompts.fileNames = {w.path(name)};
-    (open ? form.Open1 : form.SaveAs1)->trigger();
+    (open ? form.openAction : form.saveAsAction)->trigger();
     QString shown = w.path(name);
     shown.replace(QLatin1Char('\n'), QChar(0x23CE)).replace(QLatin1Char('\r'), QChar(0x23CE));
     QCOMPARE(w.prompts.errors(),
@@ -666,7 +667,7 @@ void OutsideFilesTest::failedSaveAtCloseAsks()
     QFETCH(bool, closed);
     QFETCH(bool, savedElsewhere);
     World w;
-    TForm1& form = w.startOn(w.weekly);
+    MainWindow& form = w.startOn(w.weekly);
     for (int i = 0; i < 40; ++i)
         addRow(form.meeting().attendees(), {QStringLiteral("Attendee %1").arg(i), 10.0, true});
     const QByteArray before = readBytes(w.weekly);

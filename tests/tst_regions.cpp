@@ -157,16 +157,16 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
 
     AppFixture f;
     writeMeeting(f, {{QStringLiteral("Ann"), 100.0, true}}, {}, "600\r\n" + openedLine + "\r\n");
-    TForm1& w = f.start({QStringLiteral("Weekly.kq")});
+    MainWindow& w = f.start({QStringLiteral("Weekly.kq")});
     QCOMPARE(w.meeting().elapsedCost(), 1234.56);
-    QCOMPARE(w.totals1->costValue->text(), openedShown);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), openedShown);
 
     // Typed into the grid as the user writes numbers.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.meeting().attendees().last();
-    w.DBGrid1->setFocus();
-    w.DBGrid1->setSelectedIndex(NameCol);
+    w.attendeesPage->grid->setFocus();
+    w.attendeesPage->grid->setSelectedIndex(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Bea"));
     press(Qt::Key_Tab);
@@ -176,7 +176,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
 
     w.meeting().attendees().last();
-    w.DBGrid1->setSelectedIndex(NameCol);
+    w.attendeesPage->grid->setSelectedIndex(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Cy"));
     press(Qt::Key_Tab);
@@ -185,8 +185,8 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(refused)});
     QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
-    QVERIFY(w.DBGrid1->cellEditor());
-    w.DBGrid1->cellEditor()->selectAll();
+    QVERIFY(w.attendeesPage->grid->cellEditor());
+    w.attendeesPage->grid->cellEditor()->selectAll();
     type(typedPlain);
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors().size(), 1);
@@ -194,7 +194,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Cy")), QVariant(65.5));
 
     // 100 + 1234.50 + 65.50 an hour for 45 seconds: 17.50 on top of the carried cost.
-    w.BtnStartClick();
+    w.start();
     TDispForm& m = *w.simpleMeter();
     QVERIFY(activateMeter(m));
     f.clock.advanceSeconds(45);
@@ -202,18 +202,18 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(m.LabelCost->text(), runShown);
     click(m.Button2);
     QCOMPARE(w.meeting().elapsedCost(), 1252.06);
-    QCOMPARE(w.totals1->costValue->text(), runShown);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), runShown);
 
     f.exit();
     QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
     // The packet holds its numbers in its own form, whatever the region.
     QVERIFY(f.readFile(QStringLiteral("Weekly.kq")).contains("Rate=\"1234.5\""));
 
-    TForm1& again = f.start();
+    MainWindow& again = f.start();
     QCOMPARE(again.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
     QCOMPARE(again.meeting().elapsedSeconds(), 645);
     QCOMPARE(again.meeting().elapsedCost(), 1252.06);
-    QCOMPARE(again.totals1->costValue->text(), runShown);
+    QCOMPARE(again.attendeesPage->totals->costValue->text(), runShown);
     QCOMPARE(storedRate(again.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
     QCOMPARE(storedRate(again.meeting().attendees(), QStringLiteral("Cy")), QVariant(65.5));
     QVERIFY(f.prompts.errors().size() == 1);
@@ -260,9 +260,9 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
                  {{1, QStringLiteral("Opening"), 30, 0, 1234.56},
                   {2, QStringLiteral("Budget"), 10, 0, 0.25}},
                  "0\r\n0\r\n");
-    TForm1& w = f.start({QStringLiteral("Weekly.kq")});
+    MainWindow& w = f.start({QStringLiteral("Weekly.kq")});
 
-    w.CBAgenda->setChecked(true);
+    w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
@@ -278,10 +278,10 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
 
     f.exit();
     QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
-    TForm1& again = f.start();
+    MainWindow& again = f.start();
     QCOMPARE(again.meeting().elapsedSeconds(), 120);
     QCOMPARE(again.meeting().elapsedCost(), 1354.81);
-    QCOMPARE(again.totals1->costValue->text(), reopenedShown);
+    QCOMPARE(again.attendeesPage->totals->costValue->text(), reopenedShown);
     QVERIFY(f.prompts.errors().isEmpty());
 }
 

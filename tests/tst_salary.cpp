@@ -17,9 +17,9 @@
 namespace
 {
 
-SalaryDialog& openDialog(TForm1& w)
+SalaryDialog& openDialog(MainWindow& w)
 {
-    w.HourlyCostfromSalary1->trigger();
+    w.salaryAction->trigger();
     auto* d = w.findChild<SalaryDialog*>();
     Q_ASSERT(d);
     return *d;
@@ -192,9 +192,9 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         AppFixture f;
-        TForm1& w = f.start();
-        w.applyDecimals(3);
-        w.CBCurrency->setEditText(QStringLiteral("€"));
+        MainWindow& w = f.start();
+        w.setDecimals(3);
+        w.attendeesPage->currencyBox->setEditText(QStringLiteral("€"));
         SalaryDialog& d = openDialog(w);
         QVERIFY(!d.BtnApply->isEnabled());
         QVERIFY(d.LabelError->text().isEmpty()); // nothing typed yet: no reproach
@@ -232,7 +232,7 @@ private slots:
     {
         QFETCH(QString, state);
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         Table& t = w.meeting().attendees();
         if (state != QLatin1String("empty")) {
             addRow(t, {QStringLiteral("Ann"), 10.0, true});
@@ -279,10 +279,10 @@ private slots:
     void appliesTheShownFigure()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         w.meeting().attendees().first();
-        w.applyDecimals(0);
+        w.setDecimals(0);
         SalaryDialog& d = openDialog(w);
         type(d.EditSalary, QStringLiteral("100000"));
         QCOMPARE(d.LabelResult->text(), QStringLiteral("54 $"));
@@ -296,7 +296,7 @@ private slots:
     {
         AppFixture f;
         {
-            TForm1& w = f.start();
+            MainWindow& w = f.start();
             addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
             SalaryDialog& d = openDialog(w);
             type(d.EditSalary, QStringLiteral("5000"));
@@ -313,7 +313,7 @@ private slots:
                  qPrintable(ini));
         QVERIFY(!ini.contains(QStringLiteral("5000")));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         SalaryDialog& d = openDialog(w);
         QCOMPARE(d.CBPeriod->currentIndex(), 1);
         QCOMPARE(d.EditHours->text(), QStringLiteral("37,5"));
@@ -328,7 +328,7 @@ private slots:
     void cancelChangesNothing()
     {
         AppFixture f;
-        TForm1& w = f.start();
+        MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         SalaryDialog& d = openDialog(w);
         type(d.EditSalary, QStringLiteral("73600"));

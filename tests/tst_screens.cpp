@@ -76,7 +76,7 @@ int check(const QSize& logical)
         return 2;
     }
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     for (int i = 1; i <= 4; ++i)
         addRow(w.meeting().attendees(), {QStringLiteral("Person %1").arg(i), 50.0 * i, true});
     for (int i = 1; i <= 5; ++i)
@@ -86,8 +86,8 @@ int check(const QSize& logical)
     frameOnScreen(w, QStringLiteral("main window"));
 
     // The simple meter, full display.
-    w.CBAgenda->setChecked(false);
-    w.BtnStartClick();
+    w.attendeesPage->useAgendaBox->setChecked(false);
+    w.start();
     TDispForm& m = *w.simpleMeter();
 
     expect(QTest::qWaitForWindowActive(&m),
@@ -118,7 +118,7 @@ int check(const QSize& logical)
     m.close();
 
     // The agenda meter, full display.
-    w.CBAgenda->setChecked(true);
+    w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
     TDispFormB& b = *w.agendaMeter();
     (void)QTest::qWaitForWindowActive(&b);

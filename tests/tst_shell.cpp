@@ -96,10 +96,10 @@ void ShellTest::timeText()
     QCOMPARE(CostFormat::durationText(seconds), text);
 
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     w.meeting().setElapsedSeconds(seconds);
-    QCOMPARE(w.totals1->timeValue->text(), text);
-    QCOMPARE(w.totals2->timeValue->text(), text);
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), text);
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), text);
 }
 
 void ShellTest::costText_data()
@@ -136,16 +136,16 @@ void ShellTest::costText()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
     AppFixture f;
-    TForm1& w = f.start();
-    w.CBCurrency->setEditText(currency);
+    MainWindow& w = f.start();
+    w.attendeesPage->currencyBox->setEditText(currency);
     w.meeting().setDecimals(decimals);
     w.meeting().setElapsedCost(amount);
     QString expected = text;
     if (locale == QLatin1String("sv_SE")) // the group separator as this system's locale data has it
         expected =
             QStringLiteral("12") + QLocale(locale).groupSeparator() + QStringLiteral("345,3 kr");
-    QCOMPARE(w.totals1->costValue->text(), expected);
-    QCOMPARE(w.totals2->costValue->text(), expected);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), expected);
+    QCOMPARE(w.agendaPage->totals->costValue->text(), expected);
 }
 
 void ShellTest::firstStartWritesDefaultsInOrder()
@@ -188,14 +188,15 @@ void ShellTest::settingsEdgeCases()
     QFETCH(QString, writtenDecimals);
     AppFixture f;
     f.writeFile(QStringLiteral("Corvalo.ini"), ini);
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QCOMPARE(w.meeting().decimals(), decimals);
-    QAction* items[] = {w.N01, w.N11, w.N21, w.N31, w.N41};
+    QAction* items[] = {w.decimalActions[0], w.decimalActions[1], w.decimalActions[2],
+                        w.decimalActions[3], w.decimalActions[4]};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(items[i]->isChecked(), i == ticked);
-    QCOMPARE(w.CBCurrency->currentText(), currency);
+    QCOMPARE(w.attendeesPage->currencyBox->currentText(), currency);
     if (currency.isEmpty())
-        QVERIFY(w.totals1->costValue->text().endsWith(QLatin1Char(' ')));
+        QVERIFY(w.attendeesPage->totals->costValue->text().endsWith(QLatin1Char(' ')));
     f.exit();
     const IniFile written(f.path(QStringLiteral("Corvalo.ini")));
     QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), QString()),
@@ -208,11 +209,11 @@ void ShellTest::settingsEdgeCases()
 void ShellTest::settingsAreWrittenOnlyAtExit()
 {
     AppFixture f;
-    TForm1& w = f.start();
-    w.CBCurrency->setEditText(QStringLiteral("CHF"));
-    w.applyDecimals(4);
-    w.ShowFileName1->setChecked(true);
-    w.Automaticallyreset1->setChecked(true);
+    MainWindow& w = f.start();
+    w.attendeesPage->currencyBox->setEditText(QStringLiteral("CHF"));
+    w.setDecimals(4);
+    w.showFileNameAction->setChecked(true);
+    w.autoResetAction->setChecked(true);
     QVERIFY(!QFile::exists(f.path(QStringLiteral("Corvalo.ini"))));
     f.prompts.defaultAnswer = Prompts::Cancel;
     f.exit();
@@ -226,12 +227,12 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
     // The next start takes them up again.
     AppFixture g;
     g.writeFile(QStringLiteral("Corvalo.ini"), f.readFile(QStringLiteral("Corvalo.ini")));
-    TForm1& v = g.start();
-    QCOMPARE(v.CBCurrency->currentText(), QStringLiteral("CHF"));
+    MainWindow& v = g.start();
+    QCOMPARE(v.attendeesPage->currencyBox->currentText(), QStringLiteral("CHF"));
     QCOMPARE(v.meeting().decimals(), 4);
-    QVERIFY(v.N41->isChecked());
-    QVERIFY(v.ShowFileName1->isChecked());
-    QVERIFY(v.Automaticallyreset1->isChecked());
+    QVERIFY(v.decimalActions[4]->isChecked());
+    QVERIFY(v.showFileNameAction->isChecked());
+    QVERIFY(v.autoResetAction->isChecked());
 }
 
 void ShellTest::readOnlyProgramFolderUsesConfigFolder()
@@ -242,7 +243,7 @@ void ShellTest::readOnlyProgramFolderUsesConfigFolder()
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     AppFixture f;
     f.env.programDir = QStringLiteral("/proc");
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     const QString folder = QDir(config.path()).filePath(QStringLiteral("Corvalo"));
     QCOMPARE(w.dataDir(), folder);
     QCOMPARE(w.meeting().fileName(), QDir(folder).filePath(QStringLiteral("default.kq")));
@@ -257,7 +258,7 @@ void ShellTest::settingsFolderRemovedBeforeExit()
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     AppFixture f;
     f.env.programDir = QStringLiteral("/proc");
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QDir(w.dataDir()).removeRecursively();
     // A meeting without a file, not saved: only the settings are written.
     w.meeting().setFileName(QString());
@@ -294,7 +295,7 @@ void ShellTest::installedProgramUsesConfigFolder()
     }
     AppFixture f;
     f.env.programDir = root.filePath(QStringLiteral("bin"));
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     const QString expected =
         inConfigFolder ? QDir(config.path()).filePath(QStringLiteral("Corvalo")) : f.env.programDir;
     QCOMPARE(w.dataDir(), expected);
@@ -308,10 +309,10 @@ void ShellTest::installedProgramUsesConfigFolder()
 void ShellTest::resetAnsweredOkZeroesActualsOnly()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 45, 60, 2.5});
-    const QString total = w.LabelTotTime->text();
+    const QString total = w.agendaPage->totalBudget->text();
     w.meeting().setElapsedSeconds(814);
     w.meeting().setElapsedCost(83.7);
     {
@@ -324,9 +325,9 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
         t.itemCost[5] = 4.2L;
         w.meeting().setTotals(t);
     }
-    w.PageControl1->setCurrentWidget(w.Agenda);
+    w.pages->setCurrentWidget(w.agendaPage);
     f.prompts.asked.clear();
-    QTest::mouseClick(w.totals2->resetButton, Qt::LeftButton);
+    QTest::mouseClick(w.agendaPage->totals->resetButton, Qt::LeftButton);
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Reset times and cost to zero?"));
@@ -336,87 +337,88 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 0.0);
         QVERIFY(!w.meeting().agenda().isNull(QStringLiteral("Time")));
     }
-    QCOMPARE(w.LabelTotTime->text(), total);
+    QCOMPARE(w.agendaPage->totalBudget->text(), total);
     QCOMPARE(w.meeting().totals().itemSeconds[5], 42);
     QCOMPARE(double(w.meeting().totals().itemCost[5]), 4.2);
     QCOMPARE(w.meeting().elapsedSeconds(), 0);
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.totals2->timeValue->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.DBGrid2->dataSource(), &w.meeting().agenda());
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
     QVERIFY(!w.meeting().agenda().controlsDisabled());
 }
 
 void ShellTest::resetCancelledChangesNothing()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     w.meeting().setElapsedSeconds(754);
     w.meeting().setElapsedCost(81.2);
     f.prompts.answers = {Prompts::Cancel};
-    QTest::mouseClick(w.totals1->resetButton, Qt::LeftButton);
+    QTest::mouseClick(w.attendeesPage->totals->resetButton, Qt::LeftButton);
     w.meeting().agenda().first();
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 754);
     QCOMPARE(w.meeting().elapsedSeconds(), 754);
-    QCOMPARE(w.totals1->timeValue->text(), QStringLiteral("00:12:34"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("81.20 $"));
+    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("81.20 $"));
 }
 
 void ShellTest::currencyTypingRewritesBothCostLabels()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     w.meeting().setElapsedCost(12.5);
-    w.CBCurrency->lineEdit()->selectAll();
-    QTest::keyClick(w.CBCurrency->lineEdit(), Qt::Key_Backspace);
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 "));
-    QTest::keyClicks(w.CBCurrency->lineEdit(), QStringLiteral("CH"));
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 CH"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("12.50 CH"));
-    w.CBCurrency->setCurrentIndex(1); // chosen from the list
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("12.50 \u20AC"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("12.50 \u20AC"));
+    w.attendeesPage->currencyBox->lineEdit()->selectAll();
+    QTest::keyClick(w.attendeesPage->currencyBox->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 "));
+    QTest::keyClicks(w.attendeesPage->currencyBox->lineEdit(), QStringLiteral("CH"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 CH"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("12.50 CH"));
+    w.attendeesPage->currencyBox->setCurrentIndex(1); // chosen from the list
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 \u20AC"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("12.50 \u20AC"));
 }
 
 void ShellTest::decimalsMenuRewritesBothCostLabels()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     w.meeting().setElapsedCost(1234.5678);
-    w.N41->trigger();
+    w.decimalActions[4]->trigger();
     QCOMPARE(w.meeting().decimals(), 4);
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("1,234.5678 $"));
-    QCOMPARE(w.totals2->costValue->text(), QStringLiteral("1,234.5678 $"));
-    w.N01->trigger();
-    QCOMPARE(w.totals1->costValue->text(), QStringLiteral("1,235 $"));
-    QVERIFY(w.N01->isChecked());
-    QVERIFY(!w.N41->isChecked());
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("1,234.5678 $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("1,234.5678 $"));
+    w.decimalActions[0]->trigger();
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("1,235 $"));
+    QVERIFY(w.decimalActions[0]->isChecked());
+    QVERIFY(!w.decimalActions[4]->isChecked());
 }
 
 void ShellTest::mainWindowLayout()
 {
     AppFixture f;
-    TForm1& w = f.start();
+    MainWindow& w = f.start();
     QCOMPARE(w.centralWidget()->size(), QSize(565, 482));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    QCOMPARE(w.PageControl1->currentWidget(), w.Attendees);
-    QCOMPARE(w.PageControl1->tabText(0), QStringLiteral("Attendees"));
-    QCOMPARE(w.PageControl1->tabText(1), QStringLiteral("Agenda"));
-    QCOMPARE(w.BtnStart->geometry(), QRect(424, 344, 75, 25));
-    QCOMPARE(w.BtnClearAgenda->geometry(), QRect(424, 264, 107, 25));
-    QCOMPARE(w.DBGrid1->geometry(), QRect(16, 24, 377, 318));
-    QCOMPARE(w.totals1->resetButton->toolTip(), QStringLiteral("Reset Time and Cost to zero"));
-    QVERIFY(w.BtnStart->font().bold());
-    QCOMPARE(w.SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    QCOMPARE(w.HelpFile1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w.pages->currentWidget(), w.attendeesPage);
+    QCOMPARE(w.pages->tabText(0), QStringLiteral("Attendees"));
+    QCOMPARE(w.pages->tabText(1), QStringLiteral("Agenda"));
+    QCOMPARE(w.attendeesPage->startButton->geometry(), QRect(424, 344, 75, 25));
+    QCOMPARE(w.agendaPage->clearAgendaButton->geometry(), QRect(424, 264, 107, 25));
+    QCOMPARE(w.attendeesPage->grid->geometry(), QRect(16, 24, 377, 318));
+    QCOMPARE(w.attendeesPage->totals->resetButton->toolTip(),
+             QStringLiteral("Reset Time and Cost to zero"));
+    QVERIFY(w.attendeesPage->startButton->font().bold());
+    QCOMPARE(w.saveAsAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QCOMPARE(w.helpAction->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList menus;
     for (QAction* a : w.menuBar()->actions())
         menus << a->text().remove(QLatin1Char('&'));
     QCOMPARE(menus, QStringList({"File", "Options", "Tell A Friend", "Help"}));
-    QVERIFY(w.N21->isChecked());
-    QVERIFY(w.ShowFileName1->isCheckable());
+    QVERIFY(w.decimalActions[2]->isChecked());
+    QVERIFY(w.showFileNameAction->isCheckable());
 }
 
 // The application-wide settings the entry makes (last: it changes the style

@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Corvalo</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s</source>
+        <translation>Professor Quellmars</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AgendaPage</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Agenda</source>
+        <translation>Agenda &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Total: %1  (%2)</source>
+        <translation>Summe: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Delete all agenda items?</source>
+        <translation>Alle Agendapunkte löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>AttendeesPage</name>
+    <message>
+        <source>Attendee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Hourly Cost</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Dabei</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>Wäh&amp;rungssymbol</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Use Agenda</source>
+        <translation>&amp;Mit Agenda</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+</context>
+<context>
     <name>DBGrid</name>
     <message>
         <source>Delete record?</source>
@@ -280,6 +385,157 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been exported</source>
+        <translation>Die Agendadaten wurden exportiert.</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been copied to the Clipboard</source>
+        <translation>Die Agendadaten wurden in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Corvalo web site</source>
+        <translation>Website von Corvalo</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s Corvalo</source>
+        <translation>Professor Quellmars Corvalo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Export Agenda...</source>
+        <translation>Agenda exportieren...</translation>
+    </message>
+    <message>
+        <source>Copy Agenda to Clipboard...</source>
+        <translation>Agenda in die Zwischenablage kopieren...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Show File Name</source>
+        <translation>Dateinamen anzeigen</translation>
+    </message>
+    <message>
+        <source>Automatically reset</source>
+        <translation>Automatisch auf null setzen</translation>
+    </message>
+    <message>
+        <source>Decimals to display</source>
+        <translation>Angezeigte Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;Tell A Friend</source>
+        <translation>&amp;Weiterempfehlen</translation>
+    </message>
+    <message>
+        <source>Go to Tell a Friend web page...</source>
+        <translation>Seite zum Weiterempfehlen öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help File</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Go to Website...</source>
+        <translation>Zur Website...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Corvalo...</translation>
+    </message>
+    <message>
+        <source>Meeting History...</source>
+        <translation>Besprechungsverlauf...</translation>
+    </message>
+    <message>
+        <source>Budget Warnings</source>
+        <translation>Budgetwarnungen</translation>
+    </message>
+    <message>
+        <source>Keep Meeting History</source>
+        <translation>Besprechungsverlauf führen</translation>
+    </message>
+    <message>
+        <source>Hourly Cost from Salary...</source>
+        <translation>Stundensatz aus Gehalt...</translation>
+    </message>
+    <message>
+        <source>Reset times and cost to zero?</source>
+        <translation>Zeiten und Kosten auf null setzen?</translation>
+    </message>
+    <message>
+        <source>Corvalo Files (*.kq)|*.kq</source>
+        <translation>Corvalo-Dateien (*.kq)|*.kq</translation>
+    </message>
+    <message>
+        <source>Save new file?</source>
+        <translation>Neue Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Corvalo - *New file*</source>
+        <translation>Corvalo - *Neue Datei*</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved: %1</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Schließen ohne zu speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Meeting</name>
     <message>
         <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
@@ -468,25 +724,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     </message>
 </context>
 <context>
-    <name>TAboutForm</name>
-    <message>
-        <source>Version %1.%2</source>
-        <translation>Version %1.%2</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über Corvalo</translation>
-    </message>
-    <message>
-        <source>Professor Quellmar&apos;s</source>
-        <translation>Professor Quellmars</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>TDispForm</name>
     <message>
         <source>Cost:</source>
@@ -575,224 +812,12 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
 <context>
     <name>TForm1</name>
     <message>
-        <source>Total: %1  (%2)</source>
-        <translation>Summe: %1  (%2)</translation>
-    </message>
-    <message>
-        <source>Delete all agenda items?</source>
-        <translation>Alle Agendapunkte löschen?</translation>
-    </message>
-    <message>
-        <source>Reset times and cost to zero?</source>
-        <translation>Zeiten und Kosten auf null setzen?</translation>
-    </message>
-    <message>
-        <source>Attendees</source>
-        <translation>Teilnehmer</translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Professor Quellmar&apos;s Corvalo</source>
-        <translation>Professor Quellmars Corvalo</translation>
-    </message>
-    <message>
-        <source>Attendee</source>
-        <translation>Teilnehmer</translation>
-    </message>
-    <message>
-        <source>Hourly Cost</source>
-        <translation>Stundensatz</translation>
-    </message>
-    <message>
-        <source>Present</source>
-        <translation>Dabei</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source>Export Agenda...</source>
-        <translation>Agenda exportieren...</translation>
-    </message>
-    <message>
-        <source>Copy Agenda to Clipboard...</source>
-        <translation>Agenda in die Zwischenablage kopieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Optionen</translation>
-    </message>
-    <message>
-        <source>Show File Name</source>
-        <translation>Dateinamen anzeigen</translation>
-    </message>
-    <message>
-        <source>Automatically reset</source>
-        <translation>Automatisch auf null setzen</translation>
-    </message>
-    <message>
-        <source>Decimals to display</source>
-        <translation>Angezeigte Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>&amp;Tell A Friend</source>
-        <translation>&amp;Weiterempfehlen</translation>
-    </message>
-    <message>
-        <source>Go to Tell a Friend web page...</source>
-        <translation>Seite zum Weiterempfehlen öffnen...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Help File</source>
-        <translation>Hilfe anzeigen</translation>
-    </message>
-    <message>
-        <source>Go to Website...</source>
-        <translation>Zur Website...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Über Corvalo...</translation>
-    </message>
-    <message>
-        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
-        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been exported</source>
-        <translation>Die Agendadaten wurden exportiert.</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been copied to the Clipboard</source>
-        <translation>Die Agendadaten wurden in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
-        <source>Corvalo Files (*.kq)|*.kq</source>
-        <translation>Corvalo-Dateien (*.kq)|*.kq</translation>
-    </message>
-    <message>
-        <source>Save new file?</source>
-        <translation>Neue Datei speichern?</translation>
-    </message>
-    <message>
-        <source>Corvalo - *New file*</source>
-        <translation>Corvalo - *Neue Datei*</translation>
-    </message>
-    <message>
         <source>an agenda</source>
         <translation>Agenda</translation>
     </message>
     <message>
-        <source>Meeting History...</source>
-        <translation>Besprechungsverlauf...</translation>
-    </message>
-    <message>
-        <source>Budget Warnings</source>
-        <translation>Budgetwarnungen</translation>
-    </message>
-    <message>
-        <source>Keep Meeting History</source>
-        <translation>Besprechungsverlauf führen</translation>
-    </message>
-    <message>
-        <source>Hourly Cost from Salary...</source>
-        <translation>Stundensatz aus Gehalt...</translation>
-    </message>
-    <message>
-        <source>Corvalo web site</source>
-        <translation>Website von Corvalo</translation>
-    </message>
-    <message>
-        <source>Currenc&amp;y symbol</source>
-        <translation>Wäh&amp;rungssymbol</translation>
-    </message>
-    <message>
-        <source>He&amp;lp</source>
-        <translation>H&amp;ilfe</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Use Agenda</source>
-        <translation>&amp;Mit Agenda</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alle</translation>
-    </message>
-    <message>
-        <source>&amp;Clear All</source>
-        <translation>&amp;Keiner</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Agenda</source>
-        <translation>Agenda &amp;leeren</translation>
-    </message>
-    <message>
         <source>an attendee list</source>
         <translation>Teilnehmerliste</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>The meeting could not be saved: %1</source>
-        <translation>Die Besprechung konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Schließen ohne zu speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Corvalo</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s</source>
+        <translation>Professor Quellmar&apos;s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AgendaPage</name>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Agenda</source>
+        <translation>Tout &amp;effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Total: %1  (%2)</source>
+        <translation>Total&#xa0;: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Delete all agenda items?</source>
+        <translation>Supprimer tous les points de l&apos;ordre du jour&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>AttendeesPage</name>
+    <message>
+        <source>Attendee</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Hourly Cost</source>
+        <translation>Coût horaire</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>&amp;Symbole monétaire</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Use Agenda</source>
+        <translation>Ordre du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>DBGrid</name>
     <message>
         <source>Delete record?</source>
@@ -280,6 +385,157 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been exported</source>
+        <translation>Les données de l&apos;ordre du jour ont été exportées.</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been copied to the Clipboard</source>
+        <translation>Les données de l&apos;ordre du jour ont été copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Corvalo web site</source>
+        <translation>Site web de Corvalo</translation>
+    </message>
+    <message>
+        <source>Professor Quellmar&apos;s Corvalo</source>
+        <translation>Professor Quellmar&apos;s Corvalo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Export Agenda...</source>
+        <translation>Exporter l&apos;ordre du jour...</translation>
+    </message>
+    <message>
+        <source>Copy Agenda to Clipboard...</source>
+        <translation>Copier l&apos;ordre du jour dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Show File Name</source>
+        <translation>Afficher le nom du fichier</translation>
+    </message>
+    <message>
+        <source>Automatically reset</source>
+        <translation>Remise à zéro automatique</translation>
+    </message>
+    <message>
+        <source>Decimals to display</source>
+        <translation>Décimales affichées</translation>
+    </message>
+    <message>
+        <source>&amp;Tell A Friend</source>
+        <translation>&amp;Recommander</translation>
+    </message>
+    <message>
+        <source>Go to Tell a Friend web page...</source>
+        <translation>Ouvrir la page «&#xa0;Recommander à un ami&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help File</source>
+        <translation>Afficher l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Go to Website...</source>
+        <translation>Aller sur le site web...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos de Corvalo...</translation>
+    </message>
+    <message>
+        <source>Meeting History...</source>
+        <translation>Historique des réunions...</translation>
+    </message>
+    <message>
+        <source>Budget Warnings</source>
+        <translation>Alertes de budget</translation>
+    </message>
+    <message>
+        <source>Keep Meeting History</source>
+        <translation>Tenir l&apos;historique des réunions</translation>
+    </message>
+    <message>
+        <source>Hourly Cost from Salary...</source>
+        <translation>Coût horaire à partir du salaire...</translation>
+    </message>
+    <message>
+        <source>Reset times and cost to zero?</source>
+        <translation>Remettre les durées et le coût à zéro&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Corvalo Files (*.kq)|*.kq</source>
+        <translation>Fichiers Corvalo (*.kq)|*.kq</translation>
+    </message>
+    <message>
+        <source>Save new file?</source>
+        <translation>Enregistrer le nouveau fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Corvalo - *New file*</source>
+        <translation>Corvalo - *Nouveau fichier*</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved: %1</source>
+        <translation>La réunion n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Meeting</name>
     <message>
         <source>The costs of this meeting would grow beyond what Corvalo can count. Please check the hourly costs of the present attendees and the costs carried so far.</source>
@@ -468,25 +724,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     </message>
 </context>
 <context>
-    <name>TAboutForm</name>
-    <message>
-        <source>Version %1.%2</source>
-        <translation>Version %1.%2</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos de Corvalo</translation>
-    </message>
-    <message>
-        <source>Professor Quellmar&apos;s</source>
-        <translation>Professor Quellmar&apos;s</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>TDispForm</name>
     <message>
         <source>Cost:</source>
@@ -575,224 +812,12 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
 <context>
     <name>TForm1</name>
     <message>
-        <source>Total: %1  (%2)</source>
-        <translation>Total&#xa0;: %1  (%2)</translation>
-    </message>
-    <message>
-        <source>Delete all agenda items?</source>
-        <translation>Supprimer tous les points de l&apos;ordre du jour&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Reset times and cost to zero?</source>
-        <translation>Remettre les durées et le coût à zéro&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Attendees</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation>Ordre du jour</translation>
-    </message>
-    <message>
-        <source>Professor Quellmar&apos;s Corvalo</source>
-        <translation>Professor Quellmar&apos;s Corvalo</translation>
-    </message>
-    <message>
-        <source>Attendee</source>
-        <translation>Participant</translation>
-    </message>
-    <message>
-        <source>Hourly Cost</source>
-        <translation>Coût horaire</translation>
-    </message>
-    <message>
-        <source>Present</source>
-        <translation>Présent</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
-        <source>Export Agenda...</source>
-        <translation>Exporter l&apos;ordre du jour...</translation>
-    </message>
-    <message>
-        <source>Copy Agenda to Clipboard...</source>
-        <translation>Copier l&apos;ordre du jour dans le presse-papiers...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>Show File Name</source>
-        <translation>Afficher le nom du fichier</translation>
-    </message>
-    <message>
-        <source>Automatically reset</source>
-        <translation>Remise à zéro automatique</translation>
-    </message>
-    <message>
-        <source>Decimals to display</source>
-        <translation>Décimales affichées</translation>
-    </message>
-    <message>
-        <source>&amp;Tell A Friend</source>
-        <translation>&amp;Recommander</translation>
-    </message>
-    <message>
-        <source>Go to Tell a Friend web page...</source>
-        <translation>Ouvrir la page «&#xa0;Recommander à un ami&#xa0;»...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Help File</source>
-        <translation>Afficher l&apos;aide</translation>
-    </message>
-    <message>
-        <source>Go to Website...</source>
-        <translation>Aller sur le site web...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>À propos de Corvalo...</translation>
-    </message>
-    <message>
-        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
-        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been exported</source>
-        <translation>Les données de l&apos;ordre du jour ont été exportées.</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been copied to the Clipboard</source>
-        <translation>Les données de l&apos;ordre du jour ont été copiées dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>Corvalo Files (*.kq)|*.kq</source>
-        <translation>Fichiers Corvalo (*.kq)|*.kq</translation>
-    </message>
-    <message>
-        <source>Save new file?</source>
-        <translation>Enregistrer le nouveau fichier&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Corvalo - *New file*</source>
-        <translation>Corvalo - *Nouveau fichier*</translation>
-    </message>
-    <message>
         <source>an agenda</source>
         <translation>un ordre du jour</translation>
     </message>
     <message>
-        <source>Meeting History...</source>
-        <translation>Historique des réunions...</translation>
-    </message>
-    <message>
-        <source>Budget Warnings</source>
-        <translation>Alertes de budget</translation>
-    </message>
-    <message>
-        <source>Keep Meeting History</source>
-        <translation>Tenir l&apos;historique des réunions</translation>
-    </message>
-    <message>
-        <source>Hourly Cost from Salary...</source>
-        <translation>Coût horaire à partir du salaire...</translation>
-    </message>
-    <message>
-        <source>Corvalo web site</source>
-        <translation>Site web de Corvalo</translation>
-    </message>
-    <message>
-        <source>Currenc&amp;y symbol</source>
-        <translation>&amp;Symbole monétaire</translation>
-    </message>
-    <message>
-        <source>He&amp;lp</source>
-        <translation>A&amp;ide</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Use Agenda</source>
-        <translation>Ordre du &amp;jour</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Démarrer</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tous</translation>
-    </message>
-    <message>
-        <source>&amp;Clear All</source>
-        <translation>Aucu&amp;n</translation>
-    </message>
-    <message>
-        <source>&amp;Clear Agenda</source>
-        <translation>Tout &amp;effacer</translation>
-    </message>
-    <message>
         <source>an attendee list</source>
         <translation>une liste de participants</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>The meeting could not be saved: %1</source>
-        <translation>La réunion n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Fermer sans enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>

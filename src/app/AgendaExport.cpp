@@ -1,5 +1,5 @@
 // The agenda results as an export file and as a table on the clipboard.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "files/AgendaText.h"
 #include "meeting/Meeting.h"
 #include "platform/NumberFormat.h"
@@ -35,7 +35,7 @@ QList<QStringList> agendaResults(Meeting& meeting, long double costPerHour)
 
 } // namespace
 
-void TForm1::ExportAgendaTimes1Click()
+void MainWindow::exportAgenda()
 {
     Prompts::FileDialog dialog;
     dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
@@ -65,7 +65,7 @@ void TForm1::ExportAgendaTimes1Click()
     m_env.prompts->information(tr("The Agenda data has been exported"));
 }
 
-void TForm1::CopyAgendatoClipboard1Click()
+void MainWindow::copyAgenda()
 {
     const long double costPerHour = m_meeting.attendees().presentCostPerHour();
     const QString table = AgendaText::clipboardTable(agendaResults(m_meeting, costPerHour));

@@ -1,8 +1,8 @@
 // The program's entry: start-up, the event loop, and the command line.
 #include "app/AppSetup.h"
 #include "app/CorvaloApp.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
-#include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     env.shell = &shell;
 
     CorvaloApp corvalo(env);
-    TForm1* form = &corvalo.mainWindow();
+    MainWindow* form = &corvalo.mainWindow();
     prompts.setParent(form);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

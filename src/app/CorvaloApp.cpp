@@ -1,6 +1,7 @@
 #include "app/CorvaloApp.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
+#include "app/MeetingStarter.h"
 #include "history/MeetingHistory.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
@@ -13,17 +14,21 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     QApplication::setApplicationName(QStringLiteral("Corvalo"));
     m_meeting = new Meeting(this);
     m_history = new MeetingHistory(*env.prompts, this);
-    m_mainWindow = new TForm1(*m_meeting, m_settings, *m_history, m_env);
-    connect(m_mainWindow, &TForm1::runFinished, this, &CorvaloApp::record);
+    m_starter = new MeetingStarter(*m_meeting, m_env, this);
+    m_mainWindow = new MainWindow(*m_meeting, m_settings, *m_history, *m_starter, m_env);
+    connect(m_starter, &MeetingStarter::finished, this, &CorvaloApp::takeRun);
 }
 
 CorvaloApp::~CorvaloApp()
 {
     delete m_mainWindow;
+    delete m_starter; // its meters first: they hold the meeting
 }
 
-void CorvaloApp::record(const RunResult& result)
+void CorvaloApp::takeRun(const RunResult& result)
 {
+    m_env.run([&] { m_meeting->applyRun(result); });
+    m_mainWindow->show();
     if (!m_settings.keepMeetingHistory || result.history.startMs == 0)
         return;
     HistoryRun run = result.history;

@@ -6,13 +6,14 @@
 #include <QObject>
 
 class Meeting;
+class MainWindow;
 class MeetingHistory;
-class TForm1;
+class MeetingStarter;
 struct RunResult;
 
 // The program's lasting objects and how they are connected: the meeting, the
-// settings, the history and the main window. The entry makes one; a test makes
-// one of its own with a scripted environment.
+// settings, the history, Start with its meters, and the main window. The entry makes one; a test
+// makes one of its own with a scripted environment.
 class CorvaloApp : public QObject
 {
     Q_OBJECT
@@ -23,15 +24,18 @@ public:
     Meeting& meeting() { return *m_meeting; }
     MeetingHistory& history() { return *m_history; }
     Settings& settings() { return m_settings; }
-    TForm1& mainWindow() { return *m_mainWindow; }
+    MeetingStarter& starter() { return *m_starter; }
+    MainWindow& mainWindow() { return *m_mainWindow; }
 
 private:
-    // An ended run goes into the history when the user keeps one.
-    void record(const RunResult& result);
+    // A meter's run ended: the meeting takes it, the main window shows again
+    // and the history keeps the run when the user keeps one.
+    void takeRun(const RunResult& result);
 
     AppEnv m_env;
     Settings m_settings;
     Meeting* m_meeting = nullptr;
     MeetingHistory* m_history = nullptr;
-    TForm1* m_mainWindow = nullptr;
+    MeetingStarter* m_starter = nullptr;
+    MainWindow* m_mainWindow = nullptr;
 };

@@ -1,9 +1,12 @@
 // The meeting file set: New, Open, Save, Save As, the title that names the
 // file, and the save when the main window closes.
-#include "app/Unit1.h"
+#include "agenda/AgendaPage.h"
+#include "app/MainWindow.h"
+#include "attendees/AttendeesPage.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
 #include "meeting/Meeting.h"
+#include "platform/DBGrid.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
@@ -19,7 +22,7 @@ const QString kMeetingExt = QStringLiteral("kq");
 Prompts::FileDialog meetingDialog(const QString& folder, bool save)
 {
     Prompts::FileDialog d;
-    d.filter = TForm1::tr("Corvalo Files (*.kq)|*.kq");
+    d.filter = MainWindow::tr("Corvalo Files (*.kq)|*.kq");
     d.defaultExt = kMeetingExt;
     d.overwritePrompt = save;
     d.directory = folder;
@@ -71,27 +74,29 @@ void clearForNew(Table& table, DBGrid* grid)
 
 // Shows the tables as the loader leaves them: the attendee list's present
 // column and the current decimals, the agenda total and the columns' alignment.
-void TForm1::showLoadedTables()
+void MainWindow::showLoadedTables()
 {
-    attendeesChanged();
-    DBGrid1->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid* attendees = attendeesPage->grid;
+    DBGrid* agenda = agendaPage->grid;
+    attendeesPage->fitPresentColumn();
+    attendees->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     if (m_meeting.costFormat().shown())
-        applyDecimals(m_meeting.decimals());
-    DS2AfterPost();
-    DBGrid2->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    DBGrid2->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    DBGrid1->refresh();
-    DBGrid2->refresh();
+        setDecimals(m_meeting.decimals());
+    agendaPage->updateAgendaTotal();
+    agenda->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    agenda->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    attendees->refresh();
+    agenda->refresh();
 }
 
-bool TForm1::SaveMeeting()
+bool MainWindow::saveMeeting()
 {
     if (m_meeting.fileName().isEmpty()) {
         // Three answers: Cancel reads as "don't go on", so throwing the new
         // meeting away has a button of its own.
         switch (m_env.prompts->confirmSave(tr("Save new file?"))) {
         case Prompts::Save:
-            SaveAs1Click();
+            saveMeetingAs();
             return true;
         case Prompts::DontSave:
             return true;
@@ -106,7 +111,7 @@ bool TForm1::SaveMeeting()
     return true;
 }
 
-void TForm1::LoadMeeting(const QString& fileName)
+void MainWindow::loadMeeting(const QString& fileName)
 {
     // Everything is read before anything is taken over: a set that fails to read
     // leaves the open meeting, its file name and its totals as they were, so no
@@ -146,32 +151,32 @@ void TForm1::LoadMeeting(const QString& fileName)
         throw;
     }
     showLoadedTables();
-    setWindowTitle(loadedTitle(ShowFileName1->isChecked(), fileName));
+    setWindowTitle(loadedTitle(showFileNameAction->isChecked(), fileName));
 }
 
-void TForm1::New1Click()
+void MainWindow::newMeeting()
 {
-    if (!SaveMeeting())
+    if (!saveMeeting())
         return;
     m_meeting.setFileName(QString());
 
     m_meetingLock.release();
 
-    clearForNew(m_meeting.attendees(), DBGrid1);
-    clearForNew(m_meeting.agenda(), DBGrid2);
+    clearForNew(m_meeting.attendees(), attendeesPage->grid);
+    clearForNew(m_meeting.agenda(), agendaPage->grid);
 
-    attendeesChanged();
-    DS2AfterPost();
+    attendeesPage->fitPresentColumn();
+    agendaPage->updateAgendaTotal();
 
     m_meeting.resetElapsed();
 
-    setWindowTitle(ShowFileName1->isChecked() ? tr("Corvalo - *New file*")
-                                              : QStringLiteral("Corvalo"));
+    setWindowTitle(showFileNameAction->isChecked() ? tr("Corvalo - *New file*")
+                                                   : QStringLiteral("Corvalo"));
 }
 
-void TForm1::Open1Click()
+void MainWindow::openMeeting()
 {
-    if (!SaveMeeting())
+    if (!saveMeeting())
         return;
     const QString fileName =
         m_env.prompts->openFileName(this, meetingDialog(dialogFolder(), false));
@@ -179,21 +184,11 @@ void TForm1::Open1Click()
         return;
     MeetingFileSet::requireUsableName(fileName);
     // The name becomes the current file only once the set has read.
-    LoadMeeting(fileName);
+    loadMeeting(fileName);
     m_meeting.setFileName(fileName);
 }
 
-void TForm1::Save1Click()
-{
-    SaveMeeting();
-}
-
-void TForm1::SaveAs1Click()
-{
-    saveMeetingAs();
-}
-
-bool TForm1::saveMeetingAs()
+bool MainWindow::saveMeetingAs()
 {
     Prompts::FileDialog dialog = meetingDialog(dialogFolder(), true);
     if (isNamedMeeting(m_meeting.fileName(), m_dataDir))
@@ -207,19 +202,19 @@ bool TForm1::saveMeetingAs()
     if (!m_meetingLock.holds(fileName))
         m_meetingLock = MeetingLock::take(fileName);
     m_meeting.setFileName(fileName);
-    SaveMeeting();
-    setWindowTitle(loadedTitle(ShowFileName1->isChecked(), m_meeting.fileName()));
+    saveMeeting();
+    setWindowTitle(loadedTitle(showFileNameAction->isChecked(), m_meeting.fileName()));
     return true;
 }
 
-void TForm1::ShowFileName1Click()
+void MainWindow::showFileName()
 {
-    setWindowTitle(ShowFileName1->isChecked()
+    setWindowTitle(showFileNameAction->isChecked()
                        ? QStringLiteral("Corvalo - ") + QFileInfo(m_meeting.fileName()).fileName()
                        : QStringLiteral("Corvalo"));
 }
 
-QString TForm1::dialogFolder() const
+QString MainWindow::dialogFolder() const
 {
     // File dialogs open where the meeting lives; the default meeting, kept
     // with the settings, sends them to the user's documents instead.
@@ -232,11 +227,11 @@ QString TForm1::dialogFolder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-bool TForm1::closeMeeting()
+bool MainWindow::closeMeeting()
 {
     QString failure;
     try {
-        return FormCloseQuery();
+        return saveBeforeClose();
     } catch (const CorvaloError& e) {
         failure = e.message();
     }
@@ -269,7 +264,7 @@ bool TForm1::closeMeeting()
     }
 }
 
-bool TForm1::FormCloseQuery()
+bool MainWindow::saveBeforeClose()
 {
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
@@ -277,5 +272,5 @@ bool TForm1::FormCloseQuery()
         m_meeting.attendees().checkBrowseMode();
     } catch (...) {
     }
-    return SaveMeeting();
+    return saveMeeting();
 }

@@ -30,7 +30,7 @@ QByteArray AppFixture::readFile(const QString& name) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TForm1& AppFixture::start(const QStringList& arguments)
+MainWindow& AppFixture::start(const QStringList& arguments)
 {
     env.arguments = arguments;
     form = nullptr;

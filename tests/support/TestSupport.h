@@ -2,11 +2,14 @@
 
 // Shared fixtures of the test suites: a program started in a temporary
 // program folder with scripted boxes, a hand-moved clock and a recording shell.
+#include "agenda/AgendaPage.h"
 #include "app/CorvaloApp.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
+#include "attendees/AttendeesPage.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 #include "meeting/TotalsPanel.h"
+#include "platform/DBGrid.h"
 
 #include <QImage>
 #include <QString>
@@ -19,7 +22,7 @@ class Table;
 struct AppFixture : ScriptedEnv {
     QTemporaryDir dir;
     std::unique_ptr<CorvaloApp> app;
-    TForm1* form = nullptr; // the application's main window, once started
+    MainWindow* form = nullptr; // the application's main window, once started
 
     AppFixture();
     ~AppFixture();
@@ -28,7 +31,7 @@ struct AppFixture : ScriptedEnv {
     QByteArray readFile(const QString& name) const;
     // Runs the program's start-up (main window and the three other windows) and
     // shows the main window; `arguments` is the command line after the program.
-    TForm1& start(const QStringList& arguments = {});
+    MainWindow& start(const QStringList& arguments = {});
     // Closes the main window the way the user does (save, then settings).
     void exit();
 };

@@ -2,7 +2,10 @@
 
 // The screenshot tool's registry: each area adds a function that builds its
 // windows with sample data and saves them through the context.
+#include "agenda/AgendaPage.h"
 #include "app/CorvaloApp.h"
+#include "app/MainWindow.h"
+#include "attendees/AttendeesPage.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 
@@ -12,7 +15,7 @@
 #include <memory>
 
 class QWidget;
-class TForm1;
+class MainWindow;
 
 struct ShotContext : ScriptedEnv {
     QString outDir;
@@ -22,10 +25,10 @@ struct ShotContext : ScriptedEnv {
     ShotContext();
     // A fresh program (main window and its other windows) in its own folder.
     // The program started afresh (a program started before ends first).
-    TForm1* startProgram();
+    MainWindow* startProgram();
     std::unique_ptr<CorvaloApp> app;
     // Fills the attendee and agenda tables with a small sample meeting.
-    static void sampleMeeting(TForm1& form, int agendaItems = 3);
+    static void sampleMeeting(MainWindow& form, int agendaItems = 3);
     // Saves a picture of the widget as OUTDIR/<name>.png.
     void save(QWidget* widget, const QString& name);
 };

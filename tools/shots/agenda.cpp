@@ -5,7 +5,7 @@
 #include "Shots.h"
 
 #include "agenda/Unit2b.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/NiceGrid.h"
 
 #include <QApplication>
@@ -13,10 +13,10 @@
 namespace
 {
 
-TDispFormB& runningAgenda(ShotContext& c, TForm1& form, int items)
+TDispFormB& runningAgenda(ShotContext& c, MainWindow& form, int items)
 {
     ShotContext::sampleMeeting(form, items);
-    form.BtnStart2Click();
+    form.startAgenda();
     TDispFormB& meter = *form.agendaMeter();
     activateMeter(meter);
     // The default offscreen screen is smaller than the meter's design: show

@@ -2,7 +2,7 @@
 // click on the "Hourly Cost" title: that title bold, the others regular.
 #include "Shots.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/DBGrid.h"
 #include "platform/Table.h"
 
@@ -12,9 +12,10 @@
 static ShotRegistration attendeesSorted("attendees sorted", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 0);
-    form->DBGrid1TitleClick(form->DBGrid1->findColumnByTitle(QStringLiteral("Hourly Cost")));
+    form->attendeesPage->sortAttendeesBy(
+        form->attendeesPage->grid->findColumnByTitle(QStringLiteral("Hourly Cost")));
     form->meeting().attendees().first();
-    form->PageControl1->setCurrentWidget(form->Attendees);
+    form->pages->setCurrentWidget(form->attendeesPage);
     QApplication::processEvents();
     c.save(form, QStringLiteral("main-attendees-sorted"));
 });

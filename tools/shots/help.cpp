@@ -1,8 +1,8 @@
 // Help, the About box and the menus with their icons.
 #include "Shots.h"
 
-#include "app/Unit1.h"
-#include "help/AboutBox.h"
+#include "app/MainWindow.h"
+#include "help/AboutDialog.h"
 #include "help/HelpViewer.h"
 
 #include <QAction>
@@ -21,10 +21,10 @@ static ShotRegistration aboutBox("About box", [](ShotContext& c) {
 
 static ShotRegistration helpViewer("help viewer", [](ShotContext& c) {
     auto form = c.startProgram();
-    form->BtnHelpClick();
+    form->showAttendeesHelp();
     QApplication::processEvents();
     c.save(form->helpViewer(), QStringLiteral("help-attendees"));
-    form->HelpFile1Click();
+    form->showHelp();
     QApplication::processEvents();
     c.save(form->helpViewer(), QStringLiteral("help-contents"));
 });

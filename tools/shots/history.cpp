@@ -3,7 +3,7 @@
 #include "Shots.h"
 
 #include "agenda/Unit2b.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "attendees/SalaryDialog.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
@@ -20,7 +20,7 @@
 static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 4);
-    form->BtnStart2Click();
+    form->startAgenda();
     TDispFormB& meter = *form->agendaMeter();
     for (int i = 0; i < 100 && meter.activationPending(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -55,7 +55,7 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
 static ShotRegistration salary("salary dialog", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 0);
-    form->HourlyCostfromSalary1->trigger();
+    form->salaryAction->trigger();
     auto* dialog = form->findChild<SalaryDialog*>();
     dialog->EditSalary->setText(QStringLiteral("86500"));
     dialog->EditOnCosts->setText(QStringLiteral("22"));
@@ -96,7 +96,7 @@ static ShotRegistration history("meeting history", [](ShotContext& c) {
         }
         store.append(r);
     }
-    form->MeetingHistory1->trigger();
+    form->historyAction->trigger();
     HistoryWindow* window = form->historyWindow();
     window->selectRow(1);
     QApplication::processEvents();

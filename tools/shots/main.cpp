@@ -3,8 +3,8 @@
 #include "Shots.h"
 
 #include "app/CorvaloApp.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
-#include "app/Unit1.h"
 #include "meeting/Meeting.h"
 #include "platform/Table.h"
 
@@ -60,16 +60,16 @@ ShotContext::ShotContext()
     bind(programDir.path());
 }
 
-TForm1* ShotContext::startProgram()
+MainWindow* ShotContext::startProgram()
 {
     app.reset();
     app = std::make_unique<CorvaloApp>(env);
-    TForm1* form = &app->mainWindow();
+    MainWindow* form = &app->mainWindow();
     form->show();
     return form;
 }
 
-void ShotContext::sampleMeeting(TForm1& form, int agendaItems)
+void ShotContext::sampleMeeting(MainWindow& form, int agendaItems)
 {
     struct Person {
         const char* name;

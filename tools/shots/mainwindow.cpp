@@ -1,7 +1,7 @@
 // The main window: both pages with a small meeting.
 #include "Shots.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -12,8 +12,8 @@ static ShotRegistration mainWindow("main window", [](ShotContext& c) {
     form->meeting().setElapsedSeconds(2 * 3600 + 17 * 60 + 5);
     form->meeting().setElapsedCost(1234.5);
     QApplication::processEvents();
-    form->PageControl1->setCurrentWidget(form->Attendees);
+    form->pages->setCurrentWidget(form->attendeesPage);
     c.save(form, QStringLiteral("main-attendees"));
-    form->PageControl1->setCurrentWidget(form->Agenda);
+    form->pages->setCurrentWidget(form->agendaPage);
     c.save(form, QStringLiteral("main-agenda"));
 });

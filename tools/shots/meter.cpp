@@ -2,7 +2,7 @@
 // thousands, started the way the user starts it.
 #include "Shots.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "meter/Unit2.h"
 
 #include <QApplication>
@@ -10,12 +10,12 @@
 namespace
 {
 
-TDispForm& runningMeter(ShotContext& c, TForm1& form)
+TDispForm& runningMeter(ShotContext& c, MainWindow& form)
 {
     ShotContext::sampleMeeting(form, 0);
     form.meeting().setElapsedSeconds(3 * 3600 + 12 * 60);
     form.meeting().setElapsedCost(1187.2);
-    form.BtnStartClick();
+    form.start();
     TDispForm& meter = *form.simpleMeter();
     activateMeter(meter);
     c.clock.advanceSeconds(17 * 60 + 42.4);

@@ -9,21 +9,21 @@ class QPushButton;
 
 // The About box: product name, version and web address. Made when first
 // asked for and shown modally from Help > About...
-class TAboutForm : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutForm(const AppEnv& env, QWidget* parent = nullptr);
+    explicit AboutDialog(const AppEnv& env, QWidget* parent = nullptr);
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QLabel* logo = nullptr;
+    QLabel* professor = nullptr;
+    QLabel* productName = nullptr;
+    QLabel* trademark = nullptr;
+    QLabel* version = nullptr;
+    QLabel* websiteLink = nullptr;
+    QPushButton* okButton = nullptr;
 
-    void Label2Click();
+    void openWebsite();
 
 protected:
     void showEvent(QShowEvent* event) override;

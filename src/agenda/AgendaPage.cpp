@@ -1,0 +1,83 @@
+#include "agenda/AgendaPage.h"
+
+#include "meeting/Meeting.h"
+#include "meeting/TotalsPanel.h"
+#include "platform/AppEnv.h"
+#include "platform/DBNavigator.h"
+#include "platform/Fonts.h"
+#include "platform/PageWidgets.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
+    : QWidget(parent), m_meeting(meeting), m_env(env)
+{
+    using namespace PageWidgets;
+    setObjectName(QStringLiteral("Agenda"));
+    Agenda& agenda = meeting.agenda();
+    grid = new DBGrid(*env.prompts, this);
+    grid->setGeometry(16, 24, 377, 321);
+    grid->addColumns({column(QStringLiteral("No"), tr("No"), 46),
+                      column(QStringLiteral("Item"), tr("Item"), 250),
+                      column(QStringLiteral("Time"), tr("Minutes"), 60)});
+    grid->setDataSource(&agenda);
+    grid->setAccessibleName(tr("Agenda"));
+    navigator = PageWidgets::navigator(*env.prompts, this, &agenda);
+
+    totalBudget = new QLabel(this);
+    totalBudget->setGeometry(193, 352, 200, 16); // right edge in line with the grid's
+    totalBudget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalBudget->setFont(Fonts::sans(13, true));
+
+    totals = new TotalsPanel(meeting, this);
+    helpButton = button(this, tr("He&lp"), 424, 224, 75, 25);
+    clearAgendaButton = button(this, tr("&Clear Agenda"), 424, 264, 107, 25);
+    startButton = button(this, tr("&Start"), 424, 344, 75, 25);
+    startButton->setFont(Fonts::sans(13, true));
+    startButton->setDefault(true);
+
+    setTabChain({grid, navigator, totals->resetButton, helpButton, clearAgendaButton, startButton});
+
+    connect(clearAgendaButton, &QPushButton::clicked, this,
+            [this] { m_env.run([this] { clearAgenda(); }); });
+    for (auto event : {&Table::recordPosted, &Table::recordDeleted})
+        connect(&agenda, event, this, &AgendaPage::updateAgendaTotal);
+}
+
+void AgendaPage::updateAgendaTotal()
+{
+    Agenda& agenda = m_meeting.agenda();
+    // A rewrite of every row refreshes once, at its end.
+    if (agenda.controlsDisabled())
+        return;
+    const qint64 total = agenda.totalMinutes();
+    totalBudget->setText(tr("Total: %1  (%2)").arg(total).arg(CostFormat::budgetText(total)));
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int column : {0, 2})
+        if (grid->dbColumn(column).alignment != left)
+            grid->setColumnAlignment(column, left);
+    grid->setDbColumnWidth(2, agenda.recordCount() >= 2 ? 58 : 72);
+
+    if (agenda.recordCount() >= 1)
+        emit itemsPresent();
+}
+
+void AgendaPage::clearAgenda()
+{
+    if (!m_env.prompts->confirm(tr("Delete all agenda items?")))
+        return;
+    m_meeting.agenda().deleteAll();
+    updateAgendaTotal();
+}
+
+void AgendaPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        startButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class DBGrid;
+class DBNavigator;
+class Meeting;
+class QLabel;
+class QPushButton;
+class TotalsPanel;
+struct AppEnv;
+
+// The Agenda page: the numbered items with their budgets in minutes, the
+// total budget under them, and on the right the meeting's totals, Help,
+// Clear Agenda and Start.
+class AgendaPage : public QWidget
+{
+    Q_OBJECT
+public:
+    AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent = nullptr);
+
+    DBGrid* grid = nullptr;
+    DBNavigator* navigator = nullptr;
+    QLabel* totalBudget = nullptr;
+    TotalsPanel* totals = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* clearAgendaButton = nullptr;
+    QPushButton* startButton = nullptr;
+
+    // The total budget under the grid, after every change of the agenda.
+    void updateAgendaTotal();
+    // Deletes every item after asking.
+    void clearAgenda();
+
+signals:
+    // The agenda has items: a meeting with an agenda runs the agenda meter.
+    void itemsPresent();
+
+protected:
+    // Enter that no control took answers the page's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Meeting& m_meeting;
+    const AppEnv& m_env;
+};

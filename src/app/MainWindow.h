@@ -1,0 +1,146 @@
+#pragma once
+
+#include "files/MeetingLock.h"
+#include "platform/AppEnv.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class AboutDialog;
+class AgendaPage;
+class AttendeesPage;
+class HelpViewer;
+class HistoryWindow;
+class Meeting;
+class MeetingHistory;
+class MeetingStarter;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class TDispForm;
+class TDispFormB;
+struct Settings;
+
+// The main window: the Attendees and Agenda pages over the meeting, the menu,
+// and the meeting's files. It shows the meeting; the meeting itself, the
+// settings, the history and the meters belong to the application.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(Meeting& meeting, Settings& settings, MeetingHistory& history,
+               MeetingStarter& starter, const AppEnv& env, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Meeting& meeting() { return m_meeting; }
+    MeetingHistory& history() { return m_history; }
+    const AppEnv& env() const { return m_env; }
+    QString dataDir() const { return m_dataDir; }
+    QString settingsPath() const;
+    // Where the Open, Save As and Export dialogs start.
+    QString dialogFolder() const;
+
+    // The windows made when first needed.
+    TDispForm* simpleMeter();
+    TDispFormB* agendaMeter();
+    AboutDialog* aboutDialog();
+    HelpViewer* helpViewer();
+    HistoryWindow* historyWindow() const { return m_historyWindow; }
+
+    // ---- Controls ---------------------------------------------------------------
+    QFrame* header = nullptr;
+    QLabel* logo = nullptr;
+    QLabel* title = nullptr;
+    QLabel* trademark = nullptr;
+    QTabWidget* pages = nullptr;
+    AttendeesPage* attendeesPage = nullptr;
+    AgendaPage* agendaPage = nullptr;
+
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* exportAgendaAction = nullptr;
+    QAction* copyAgendaAction = nullptr;
+    QAction* historyAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* showFileNameAction = nullptr;
+    QAction* autoResetAction = nullptr;
+    QMenu* decimalsMenu = nullptr;
+    std::array<QAction*, 5> decimalActions{}; // 0 to 4 decimals
+    QAction* budgetWarningsAction = nullptr;
+    QAction* keepHistoryAction = nullptr;
+    QAction* salaryAction = nullptr;
+    QAction* tellAFriendAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* websiteAction = nullptr;
+    QAction* aboutAction = nullptr;
+
+    // ---- Totals and display -----------------------------------------------------
+    void setDecimals(int decimals);
+    // Time and cost, and every item's actual figures, back to zero after asking.
+    void resetTotals();
+
+    // ---- Start ------------------------------------------------------------------
+    void start();
+    // Start on the Agenda page: always the agenda meter.
+    void startAgenda();
+    // False when Start ended without showing the meter.
+    bool startAgendaMeter();
+
+    // ---- Meeting files ----------------------------------------------------------
+    // False when the user chose to stop at "Save new file?" (nothing written,
+    // and the operation that asked does not go on).
+    bool saveMeeting();
+    void loadMeeting(const QString& fileName);
+    void newMeeting();
+    void openMeeting();
+    bool saveMeetingAs(); // false when the user cancelled the dialog
+    void showFileName();
+    // The save when the window closes; when it fails, asks whether to save
+    // under another name, close without saving or stay. True: close.
+    bool closeMeeting();
+    void exportAgenda();
+    void copyAgenda();
+
+    // ---- Help, links and options ------------------------------------------------
+    void showHelp();
+    void showAttendeesHelp();
+    void showAgendaHelp();
+    void openWebsite(); // the header logo's click as well
+    void openTellAFriendPage();
+    void showAbout();
+    void showSalaryDialog();
+    void showHistory();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitToScreen();
+    void buildHeader(QWidget* client);
+    void buildMenu();
+    void connectHandlers();
+    // Connects a control's signal to a handler that runs inside the error guard.
+    template <class Sender, class Signal, class Handler>
+    void bind(Sender* sender, Signal signal, Handler handler);
+    // Reads the settings and opens the last meeting.
+    void loadSettings();
+    void saveSettings();
+    void showLoadedTables();
+    bool saveBeforeClose(); // false: the window stays open
+
+    Meeting& m_meeting;
+    Settings& m_settings;
+    MeetingHistory& m_history;
+    MeetingStarter& m_starter;
+    AppEnv m_env;
+    QString m_dataDir;
+    MeetingLock m_meetingLock; // the open meeting, held for this window
+    AboutDialog* m_aboutDialog = nullptr;
+    HistoryWindow* m_historyWindow = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "app/MeetingStarter.h"
+
+#include "agenda/Unit2b.h"
+#include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
+#include "meter/Unit2.h"
+
+MeetingStarter::MeetingStarter(Meeting& meeting, const AppEnv& env, QObject* parent)
+    : QObject(parent), m_meeting(meeting), m_env(env)
+{
+}
+
+MeetingStarter::~MeetingStarter()
+{
+    // The meters are top-level windows of their own.
+    delete m_simpleMeter;
+    delete m_agendaMeter;
+}
+
+TDispForm* MeetingStarter::simpleMeter()
+{
+    if (!m_simpleMeter) {
+        m_simpleMeter = new TDispForm(m_meeting, m_env);
+        connect(m_simpleMeter, &MeterWindow::finished, this, &MeetingStarter::finished);
+    }
+    return m_simpleMeter;
+}
+
+TDispFormB* MeetingStarter::agendaMeter()
+{
+    if (!m_agendaMeter) {
+        m_agendaMeter = new TDispFormB(m_meeting, m_env);
+        connect(m_agendaMeter, &MeterWindow::finished, this, &MeetingStarter::finished);
+    }
+    return m_agendaMeter;
+}
+
+void MeetingStarter::startSimpleMeter()
+{
+    simpleMeter()->startRun(m_meeting.attendees().presentCostPerHour());
+}
+
+bool MeetingStarter::startAgendaMeter(bool budgetWarnings)
+{
+    TDispFormB* meter = agendaMeter();
+    meter->setBudgetWarnings(budgetWarnings);
+    return meter->startRun(m_meeting.attendees().presentCostPerHour());
+}
+
+void MeetingStarter::hideMeters()
+{
+    if (m_simpleMeter)
+        m_simpleMeter->hide();
+    if (m_agendaMeter)
+        m_agendaMeter->hide();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/AppEnv.h"
+
+#include <QObject>
+
+class Meeting;
+class TDispForm;
+class TDispFormB;
+struct RunResult;
+
+// Start: opens the simple meter or the agenda meter on the meeting at the
+// cost per hour of the present attendees. The meters are made when first
+// needed and kept; each ended run comes back through finished().
+class MeetingStarter : public QObject
+{
+    Q_OBJECT
+public:
+    MeetingStarter(Meeting& meeting, const AppEnv& env, QObject* parent = nullptr);
+    ~MeetingStarter() override;
+
+    TDispForm* simpleMeter();
+    TDispFormB* agendaMeter();
+
+    void startSimpleMeter();
+    // False when the agenda cannot be run (the user was told why).
+    bool startAgendaMeter(bool budgetWarnings);
+    // Both meters out of sight (the program ends).
+    void hideMeters();
+
+signals:
+    void finished(const RunResult& result);
+
+private:
+    Meeting& m_meeting;
+    const AppEnv m_env;
+    TDispForm* m_simpleMeter = nullptr;
+    TDispFormB* m_agendaMeter = nullptr;
+};

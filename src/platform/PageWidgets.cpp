@@ -1,0 +1,64 @@
+#include "platform/PageWidgets.h"
+
+#include "platform/DBNavigator.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace PageWidgets
+{
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
+{
+    auto* nav = new DBNavigator(prompts, page);
+    nav->setGeometry(16, 344, 168, 25);
+    nav->setDataSource(table);
+    return nav;
+}
+
+DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle,
+                      Qt::Alignment titleAlignment)
+{
+    DBGrid::Column c;
+    c.fieldName = field;
+    c.title = title;
+    c.width = width;
+    c.titleFont = Fonts::sans(13, boldTitle);
+    c.titleAlignment = titleAlignment;
+    return c;
+}
+
+void setTabChain(const QList<QWidget*>& widgets)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w : widgets) {
+        if (auto* nav = qobject_cast<DBNavigator*>(w)) {
+            for (auto b :
+                 {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel})
+                chain << nav->button(b);
+        } else {
+            chain << w;
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+} // namespace PageWidgets
