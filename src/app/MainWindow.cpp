@@ -112,8 +112,9 @@ MainWindow::MainWindow(Meeting& meeting, Settings& settings, MeetingHistory& his
 
     pages = new PageControl(client);
     pages->setGeometry(0, 57, 565, 425);
-    attendeesPage = new AttendeesPage(m_meeting, m_env);
-    agendaPage = new AgendaPage(m_meeting, m_env);
+    // Made inside the window, so that they are built in the window's type.
+    attendeesPage = new AttendeesPage(m_meeting, m_env, pages);
+    agendaPage = new AgendaPage(m_meeting, m_env, pages);
     pages->addTab(attendeesPage, tr("Attendees"));
     pages->addTab(agendaPage, tr("Agenda"));
     buildMenu();
