@@ -1,5 +1,6 @@
 // The main window's side of the meeting history: where it lives, the runs the
 // meters hand in, and File > Meeting History.
+#include "agenda/AgendaRunModel.h"
 #include "agenda/Unit2b.h"
 #include "app/Unit1.h"
 #include "history/HistoryStore.h"
@@ -7,7 +8,6 @@
 #include "history/MeetingHistory.h"
 #include "meter/Unit2.h"
 #include "platform/Clock.h"
-#include "platform/NiceGrid.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,7 +103,7 @@ void TDispFormB::recordRun()
     long double cost = 0;
     for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
         HistoryItem item;
-        item.title = NG->cell(0, i);
+        item.title = agendaRun->item(i).title;
         item.budgetMinutes = Warning.budgetOf(i);
         item.budgetCost = double(item.budgetMinutes * RateSum / 60);
         item.actualSeconds = ActualSeconds[size_t(i)];
