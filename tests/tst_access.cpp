@@ -3,12 +3,12 @@
 // the accessibility tree tells a screen reader about every window.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaRunModel.h"
 #include "agenda/Unit2b.h"
 #include "meter/Unit2.h"
 #include "platform/Colours.h"
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QAccessible>
@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -435,8 +436,9 @@ private slots:
             if (b.activationPending())
                 b.FormActivate();
             // An item name in a row that is not the current one.
-            const QImage grid = b.NG->grab().toImage();
-            const QRect cell = b.NG->cellRect(0, 1).adjusted(2, 2, -2, -2);
+            const QImage grid = b.agendaView->viewport()->grab().toImage();
+            const QRect cell =
+                b.agendaView->visualRect(b.agendaRun->index(1, 0)).adjusted(2, 2, -2, -2);
             const double ratio = pictureContrast(grid.copy(cell));
             QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
             b.close();
@@ -455,13 +457,13 @@ private slots:
         if (b.activationPending())
             b.FormActivate();
 
-        QAccessibleInterface* grid = acc(b.NG);
+        QAccessibleInterface* grid = acc(b.agendaView);
         QCOMPARE(grid->role(), QAccessible::Table);
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Agenda"));
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 5);
-        QCOMPARE(table->rowCount(), b.NG->rowCount());
+        QCOMPARE(table->rowCount(), b.agendaRun->rowCount());
         const QStringList headings = {QStringLiteral("Item"), QStringLiteral("Budget"),
                                       QStringLiteral("Actual"), QStringLiteral("Budget"),
                                       QStringLiteral("Actual")};
@@ -478,16 +480,27 @@ private slots:
             table->cellAt(0, 1)->text(QAccessible::Description).contains(QLatin1String("time")));
         QVERIFY(
             table->cellAt(0, 3)->text(QAccessible::Description).contains(QLatin1String("cost")));
-        for (int r = 0; r < b.NG->rowCount(); ++r)
+        for (int r = 0; r < b.agendaRun->rowCount(); ++r)
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(table->cellAt(r, c)->text(QAccessible::Name), b.NG->cell(c, r));
+                QCOMPARE(table->cellAt(r, c)->text(QAccessible::Name), agendaCell(b, c, r));
         QVERIFY(table->cellAt(0, 0)->text(QAccessible::Name).contains(QLatin1String("Opening")));
-        QCOMPARE(grid->childCount(), 5 * (b.NG->rowCount() + 1));
-        QCOMPARE(grid->indexOfChild(table->cellAt(1, 2)), 5 * 2 + 2);
+        // Qt's table: the headings, then the cells row by row, each row led by
+        // its heading of the hidden row headings (no name) and the headings by
+        // a corner.
+        const int columns = 5 + 1;
+        QCOMPARE(grid->childCount(), columns * (b.agendaRun->rowCount() + 1));
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(grid->child(1 + c)->role(), QAccessible::ColumnHeader);
+            QCOMPARE(grid->child(1 + c)->text(QAccessible::Name), headings[c]);
+        }
+        QCOMPARE(grid->child(columns * 2)->role(), QAccessible::RowHeader);
+        QCOMPARE(grid->child(columns * 2)->text(QAccessible::Name), QString());
+        QCOMPARE(grid->indexOfChild(table->cellAt(1, 2)), columns * 2 + 1 + 2);
+        QCOMPARE(grid->child(columns * 2 + 1 + 2), table->cellAt(1, 2));
 
         // The item being timed is the selected row.
-        QCOMPARE(table->selectedRows(), QList<int>{b.NG->currentRow()});
-        QVERIFY(table->cellAt(b.NG->currentRow(), 0)->state().selected);
+        QCOMPARE(table->selectedRows(), QList<int>{b.agendaView->currentIndex().row()});
+        QVERIFY(table->cellAt(b.agendaView->currentIndex().row(), 0)->state().selected);
         b.close();
     }
 };

@@ -3,10 +3,11 @@
 // window, a hand-moved clock and scripted message boxes.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaRunModel.h"
+#include "agenda/AgendaRunView.h"
 #include "agenda/Unit2b.h"
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -55,12 +57,18 @@ QVariantList column(Table& t, const QString& field)
     return out;
 }
 
-QStringList cells(const TNiceGrid& grid, int col, int rows)
+QStringList cells(const TDispFormB& b, int col, int rows)
 {
     QStringList out;
     for (int r = 0; r < rows; ++r)
-        out << grid.cell(col, r);
+        out << agendaCell(b, col, r);
     return out;
+}
+
+// The text colour of a column's cells.
+QColor textColour(const TDispFormB& b, int col)
+{
+    return b.agendaRun->index(0, col).data(Qt::ForegroundRole).value<QColor>();
 }
 
 // Start on the agenda, as far as the meter running on its first item.
@@ -75,7 +83,7 @@ TDispFormB& startMeter(MainWindow& w)
 
 void clickRow(TDispFormB& b, int row)
 {
-    QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, row).center());
+    clickAgendaRow(b, row);
 }
 
 void click(QAbstractButton* button)
@@ -85,7 +93,7 @@ void click(QAbstractButton* button)
 
 int gridLeft(TDispFormB& b)
 {
-    return b.NG->x();
+    return b.agendaView->x();
 }
 
 } // namespace
@@ -318,8 +326,8 @@ private slots:
 
         QVERIFY(b.isVisible());
         QCOMPARE(b.ItemCount, 41);
-        QCOMPARE(b.NG->rowCount(), 41);
-        QCOMPARE(b.NG->cell(0, 40), QStringLiteral("Item 41"));
+        QCOMPARE(b.agendaRun->rowCount(), 41);
+        QCOMPARE(agendaCell(b, 0, 40), QStringLiteral("Item 41"));
         QCOMPARE(b.ActualSeconds[40], 41);
         b.Button2Click();
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).last(), QVariant(41));
@@ -349,9 +357,9 @@ private slots:
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
         TDispFormB& b = startMeter(w);
 
-        QCOMPARE(b.NG->rowCount(), rows);
-        QCOMPARE(b.NG->colWidth(0), width0);
-        QCOMPARE(b.NG->colFontColor(0), QColor(0, 0, 128));
+        QCOMPARE(b.agendaRun->rowCount(), rows);
+        QCOMPARE(b.agendaView->columnWidth(0), width0);
+        QCOMPARE(textColour(b, 0), QColor(0, 0, 128));
         const int left = gridLeft(b);
         QCOMPARE(b.Label1->x(), left);
         QCOMPARE(b.Label6->x() - left, 396 + offset);
@@ -367,7 +375,7 @@ private slots:
         QCOMPARE(b.LabelBCost->x() - left, 624 + offset);
         QCOMPARE(b.LabelACost->x() - left, 742 + offset);
         // Headings stand over the columns: each starts within its column.
-        int columnLeft = b.NG->colWidth(0);
+        int columnLeft = b.agendaView->columnWidth(0);
         for (QLabel* heading : {b.Label6, b.Label5, b.Label3, b.Label2}) {
             QVERIFY2(heading->x() - left >= columnLeft - 20 &&
                          heading->x() - left < columnLeft + 120,
@@ -375,8 +383,9 @@ private slots:
             columnLeft += 120;
         }
         // The columns and, with more than seven rows, the scroll bar fit the grid.
-        const int cellsWidth = b.NG->colWidth(0) + 4 * 120;
-        QVERIFY(cellsWidth + (rows > 7 ? TNiceGrid::ScrollBarWidth : 0) <= b.NG->width());
+        const int cellsWidth = b.agendaView->columnWidth(0) + 4 * 120;
+        QVERIFY(cellsWidth + (rows > 7 ? AgendaRunView::ScrollBarWidth : 0) <=
+                b.agendaView->width());
     }
 
     void fullDisplayArithmetic()
@@ -389,29 +398,29 @@ private slots:
         QVERIFY(b.windowState() & Qt::WindowMaximized);
         const int CW = b.width();
         const int CH = b.height();
-        QCOMPARE(b.NG->size(), QSize(878, 281));
-        QCOMPARE(b.NG->x(), (CW - 878) / 2);
+        QCOMPARE(b.agendaView->size(), QSize(878, 281));
+        QCOMPARE(b.agendaView->x(), (CW - 878) / 2);
         const int imageBottom = b.Image1->y() + b.Image1->height();
         QCOMPARE(b.Image1->size(), QSize(586, 123));
         QCOMPARE(b.Image1->y(), 40);
         const int T = (CH - 50 - imageBottom - 10 - 281) / 2;
-        QCOMPARE(b.NG->y(), imageBottom + 10 + T + 20);
-        QCOMPARE(b.Image1->x(), b.NG->x() - 4);
+        QCOMPARE(b.agendaView->y(), imageBottom + 10 + T + 20);
+        QCOMPARE(b.Image1->x(), b.agendaView->x() - 4);
         QCOMPARE(b.Button1->y(), CH - 50);
         QCOMPARE(b.Button2->y(), CH - 50);
-        QCOMPARE(b.Button2->x() + b.Button2->width(), b.NG->x() + 878);
+        QCOMPARE(b.Button2->x() + b.Button2->width(), b.agendaView->x() + 878);
         QCOMPARE(b.Button1->x(), b.Button2->x() - b.Button1->width() - 30);
-        QCOMPARE(b.Label1->y(), b.NG->y() - 36);
+        QCOMPARE(b.Label1->y(), b.agendaView->y() - 36);
         for (QLabel* l : {b.Label2, b.Label3, b.Label5, b.Label6})
             QCOMPARE(l->y() + l->height(), b.Label1->y() + b.Label1->height());
-        QCOMPARE(b.Image2->y(), b.NG->y() - 72);
+        QCOMPARE(b.Image2->y(), b.agendaView->y() - 72);
         QCOMPARE(b.Label7->y(), b.Image2->y());
-        QCOMPARE(b.Label8->y(), b.NG->y() + 281 + 7);
+        QCOMPARE(b.Label8->y(), b.agendaView->y() + 281 + 7);
         for (QLabel* l : {b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost}) {
             QCOMPARE(l->size(), QSize(116, 29));
             QCOMPARE(l->y() + l->height(), b.Label8->y() + b.Label8->height());
         }
-        QVERIFY(b.NG->isVisible());
+        QVERIFY(b.agendaView->isVisible());
         QVERIFY(!b.Label9->isVisible());
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
     }
@@ -432,11 +441,11 @@ private slots:
                      {3, QStringLiteral("C"), 30}});
         startMeter(w);
 
-        QCOMPARE(b.NG->rowCount(), 7);
-        QCOMPARE(b.NG->colWidth(0), 397);
+        QCOMPARE(b.agendaRun->rowCount(), 7);
+        QCOMPARE(b.agendaView->columnWidth(0), 397);
         for (int c = 0; c < 5; ++c)
-            QCOMPARE(cells(*b.NG, c, 7).mid(3), QStringList(4, QString()));
-        QCOMPARE(cells(*b.NG, 0, 3), (QStringList{"A", "B", "C"}));
+            QCOMPARE(cells(b, c, 7).mid(3), QStringList(4, QString()));
+        QCOMPARE(cells(b, 0, 3), (QStringList{"A", "B", "C"}));
     }
 
     void budgetColumnsAndTotals()
@@ -456,17 +465,17 @@ private slots:
 
         QCOMPARE(double(b.RateSum), 150.0);
         QCOMPARE(b.ItemCount, 3);
-        QCOMPARE(cells(*b.NG, 1, 3), (QStringList{"30", "45", "0"}));
-        QCOMPARE(cells(*b.NG, 3, 3), (QStringList{"75", "112", "0"}));
+        QCOMPARE(cells(b, 1, 3), (QStringList{"30", "45", "0"}));
+        QCOMPARE(cells(b, 3, 3), (QStringList{"75", "112", "0"}));
         QCOMPARE(b.BudgetMinutes, 75);
         QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:15"));
         QCOMPARE(b.LabelBCost->text(), QStringLiteral("\u20AC188"));
         QCOMPARE(b.Label4->text(), QStringLiteral("\u20AC"));
         QCOMPARE(b.Label7->text(), QStringLiteral("\u20AC"));
-        QCOMPARE(b.NG->colFontColor(1), QColor(0, 0, 128));
-        QCOMPARE(b.NG->colFontColor(2), QColor(Qt::red));
-        QCOMPARE(b.NG->colFontColor(3), QColor(0, 0, 128));
-        QCOMPARE(b.NG->colFontColor(4), QColor(Qt::red));
+        QCOMPARE(textColour(b, 1), QColor(0, 0, 128));
+        QCOMPARE(textColour(b, 2), QColor(Qt::red));
+        QCOMPARE(textColour(b, 3), QColor(0, 0, 128));
+        QCOMPARE(textColour(b, 4), QColor(Qt::red));
         QCOMPARE(w.meeting().displayMode(), 0);
         QVERIFY(!w.meeting().simpleTimerUsed());
     }
@@ -483,11 +492,11 @@ private slots:
         TDispFormB& b = startMeter(w);
 
         QCOMPARE(b.ItemCount, 3);
-        QCOMPARE(cells(*b.NG, 0, 3), (QStringList{"", "Title only", "Last"}));
-        QCOMPARE(cells(*b.NG, 1, 3), (QStringList{"10", "0", "5"}));
-        QCOMPARE(cells(*b.NG, 3, 3), (QStringList{"0", "0", "0"})); // nobody present
-        QCOMPARE(cells(*b.NG, 2, 3).mid(1), (QStringList{"00:00:00", "01:00:00"}));
-        QCOMPARE(cells(*b.NG, 4, 3), (QStringList{"1,235", "0", "2"}));
+        QCOMPARE(cells(b, 0, 3), (QStringList{"", "Title only", "Last"}));
+        QCOMPARE(cells(b, 1, 3), (QStringList{"10", "0", "5"}));
+        QCOMPARE(cells(b, 3, 3), (QStringList{"0", "0", "0"})); // nobody present
+        QCOMPARE(cells(b, 2, 3).mid(1), (QStringList{"00:00:00", "01:00:00"}));
+        QCOMPARE(cells(b, 4, 3), (QStringList{"1,235", "0", "2"}));
         QCOMPARE(b.ActualSeconds[2], 3600);
     }
 
@@ -522,10 +531,10 @@ private slots:
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Yes | Prompts::No));
         TDispFormB& b = *w.agendaMeter();
-        QCOMPARE(b.NG->cell(2, 0),
+        QCOMPARE(agendaCell(b, 2, 0),
                  QStringLiteral("00:01:00")); // the table's figure until the first tick
         activateMeter(b);
-        QCOMPARE(b.NG->cell(2, 0), firstTime);
+        QCOMPARE(agendaCell(b, 2, 0), firstTime);
         QCOMPARE(double(b.ActualCost[0]), firstCost);
         QCOMPARE(b.ActualSeconds[1], 30);
         QVERIFY(!w.meeting().simpleTimerUsed());
@@ -562,7 +571,7 @@ private slots:
         TDispFormB& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         activateMeter(b);
-        QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:00:00"));
+        QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:00:00"));
         b.Button2Click();
     }
 
@@ -611,7 +620,7 @@ private slots:
         QCOMPARE(b.frameGeometry().topLeft(), QPoint(50, 50));
         QCOMPARE(b.frameGeometry().height(), (b.Label9->height() + b.Label10->height()) * 24 / 10);
         QVERIFY(b.Label9->isVisible() && b.LabelTime->isVisible() && b.LabelCost->isVisible());
-        QVERIFY(!b.NG->isVisible() && !b.Button1->isVisible() && !b.Image1->isVisible());
+        QVERIFY(!b.agendaView->isVisible() && !b.Button1->isVisible() && !b.Image1->isVisible());
         QCOMPARE(b.Label9->pos(), QPoint(20, 16));
         QCOMPARE(b.Label10->x() + b.Label10->width(), b.Label9->x() + b.Label9->width());
         QCOMPARE(b.Label10->y(), 16 + b.Label9->height() * 3 / 2);
@@ -626,8 +635,8 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(b.DispMode, quint8(0));
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(b.NG->isVisible() && !b.Label9->isVisible());
-        QCOMPARE(b.NG->x(), (b.width() - b.NG->width()) / 2);
+        QVERIFY(b.agendaView->isVisible() && !b.Label9->isVisible());
+        QCOMPARE(b.agendaView->x(), (b.width() - b.agendaView->width()) / 2);
         QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
         QCOMPARE(b.ActualSeconds[0], 5);
 
@@ -668,7 +677,7 @@ private slots:
         QVERIFY(!b.activationPending());
         QVERIFY(b.timerOn());
         QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
-        QCOMPARE(b.NG->selectionArea(), QRect(QPoint(0, 0), QPoint(4, 0)));
+        QCOMPARE(agendaSelectedRows(b), QList<int>{0});
         const qint64 start = b.StartTime;
         QCOMPARE(start, f.clock.nowMs());
 
@@ -700,7 +709,7 @@ private slots:
         w.hide();
         f.clock.advanceSeconds(30);
 
-        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(b.NG) : &b, Qt::Key(key));
+        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(b.agendaView) : &b, Qt::Key(key));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
@@ -723,13 +732,13 @@ private slots:
         f.clock.advance(90'400);
         b.Timer1Timer();
 
-        QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:01:30"));
-        QCOMPARE(b.NG->cell(4, 0), QStringLiteral("1.50"));
+        QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:01:30"));
+        QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1.50"));
         QCOMPARE(b.LabelATime->text(), QStringLiteral("00:01:30"));
         QCOMPARE(b.LabelACost->text(), QStringLiteral("$1.50"));
         QCOMPARE(b.LabelTime->text(), QStringLiteral("00:01:30"));
         QCOMPARE(b.LabelCost->text(), QStringLiteral("$1.50"));
-        QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:00"));
+        QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
         // The next tick comes just after the next whole second of the run.
         QVERIFY(b.Timer1->isActive());
         QVERIFY(b.Timer1->isSingleShot());
@@ -797,14 +806,14 @@ private slots:
         QCOMPARE(double(b.ActualCost[0]), 130.0);
         QCOMPARE(b.CurrentItem, 1);
         QCOMPARE(b.StartTime, f.clock.nowMs());
-        QCOMPARE(b.NG->selectionArea(), QRect(QPoint(0, 1), QPoint(4, 1)));
-        QCOMPARE(b.NG->currentCol(), 0);
+        QCOMPARE(agendaSelectedRows(b), QList<int>{1});
+        QCOMPARE(b.agendaView->currentIndex().column(), 0);
         QVERIFY(b.timerOn());
 
         f.clock.advanceSeconds(20);
         b.Timer1Timer();
-        QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:01:10"));
-        QCOMPARE(b.NG->cell(4, 1), QStringLiteral("70.00"));
+        QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:01:10"));
+        QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("70.00"));
         QCOMPARE(b.ActualSeconds[1], 50); // booked only at the next pause, click or close
     }
 
@@ -820,8 +829,8 @@ private slots:
         clickRow(b, 5);
 
         QCOMPARE(b.CurrentItem, 1);
-        QCOMPARE(b.NG->currentRow(), 1);
-        QCOMPARE(b.NG->selectionArea(), QRect(QPoint(0, 1), QPoint(4, 1)));
+        QCOMPARE(b.agendaView->currentIndex().row(), 1);
+        QCOMPARE(agendaSelectedRows(b), QList<int>{1});
         QCOMPARE(b.ActualSeconds[1], 12); // the interval so far is booked
         QCOMPARE(b.StartTime, f.clock.nowMs());
         QVERIFY(b.timerOn());
@@ -945,7 +954,7 @@ private slots:
                      {3, QStringLiteral("C"), 10, 0, 0.004}});
         TDispFormB& b = startMeter(w);
 
-        QCOMPARE(b.NG->cell(4, 0), QStringLiteral("1,234.57"));
+        QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1,234.57"));
         QCOMPARE(b.LabelACost->text(), QStringLiteral("$1,244.57"));
     }
 
@@ -957,7 +966,7 @@ private slots:
         addItems(
             w, {{1, QStringLiteral("A"), 10, 0, 1234.567}, {2, QStringLiteral("B"), 10, 0, 10.0}});
         TDispFormB& b = startMeter(w);
-        const QString cost0 = b.NG->cell(4, 0);
+        const QString cost0 = agendaCell(b, 4, 0);
         const QString total = b.LabelACost->text();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
@@ -975,7 +984,7 @@ private slots:
         f.clock.advanceSeconds(2);
         b.Timer1Timer();
 
-        QCOMPARE(b.NG->cell(2, 0), QStringLiteral("100:00:07"));
+        QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("100:00:07"));
         QCOMPARE(b.LabelATime->text(), QStringLiteral("101:00:07"));
         b.Button2Click();
         QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
@@ -1023,7 +1032,7 @@ private slots:
         activateMeter(b);
         QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:00"));
         QCOMPARE(b.LabelBCost->text(), QStringLiteral("$180"));
-        QCOMPARE(cells(*b.NG, 3, 2), (QStringList{"45", "135"}));
+        QCOMPARE(cells(b, 3, 2), (QStringList{"45", "135"}));
 
         f.clock.advanceSeconds(60);
         b.Timer1Timer();

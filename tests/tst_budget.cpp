@@ -3,10 +3,10 @@
 // hand-moved clock and the option on and off.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaRunModel.h"
 #include "agenda/BudgetWarning.h"
 #include "agenda/Unit2b.h"
 #include "platform/Colours.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -29,17 +29,20 @@ TDispFormB& startMeter(MainWindow& w)
     return b;
 }
 
-Look cellLook(const TNiceGrid& grid, int col, int row)
+Look cellLook(const TDispFormB& b, int col, int row)
 {
-    const QColor bg = grid.cellColor(col, row);
-    if (bg == BudgetWarning::nearBackground() &&
-        grid.cellFontColor(col, row) == BudgetWarning::nearText())
+    const QModelIndex cell = b.agendaRun->index(row, col);
+    const QColor bg = cell.data(Qt::BackgroundRole).value<QColor>();
+    const QColor fg = cell.data(Qt::ForegroundRole).value<QColor>();
+    if (bg == BudgetWarning::nearBackground() && fg == BudgetWarning::nearText())
         return Look::Amber;
-    if (bg == BudgetWarning::overBackground() &&
-        grid.cellFontColor(col, row) == BudgetWarning::overText())
+    if (bg == BudgetWarning::overBackground() && fg == BudgetWarning::overText())
         return Look::Red;
-    // The column's own look, as without warnings.
-    if (bg == grid.colColor(col) && grid.cellFontColor(col, row) == grid.colFontColor(col))
+    // The column's own look, as without warnings: budget columns navy on pale
+    // blue, actual columns red on pale pink.
+    const bool actual = col == 2 || col == 4;
+    if (bg == (actual ? QColor(255, 236, 236) : QColor(232, 244, 255)) &&
+        fg == (actual ? QColor(Qt::red) : QColor(0, 0, 128)))
         return Look::Plain;
     return Look(-1);
 }
@@ -144,11 +147,11 @@ private slots:
         f.clock.advanceSeconds(seconds);
         b.Timer1Timer();
 
-        QCOMPARE(cellLook(*b.NG, 2, 0), look);
-        QCOMPARE(cellLook(*b.NG, 4, 0), look);
+        QCOMPARE(cellLook(b, 2, 0), look);
+        QCOMPARE(cellLook(b, 4, 0), look);
         // The budget cells never change.
-        QCOMPARE(cellLook(*b.NG, 1, 0), Look::Plain);
-        QCOMPARE(cellLook(*b.NG, 3, 0), Look::Plain);
+        QCOMPARE(cellLook(b, 1, 0), Look::Plain);
+        QCOMPARE(cellLook(b, 3, 0), Look::Plain);
         // One item: the meeting stands where the item stands.
         QCOMPARE(labelLook(b.LabelATime), look);
         QCOMPARE(labelLook(b.LabelACost), look);
@@ -167,14 +170,14 @@ private slots:
         TDispFormB& b = startMeter(w);
         f.clock.advanceSeconds(47);
         b.Timer1Timer();
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);
+        QCOMPARE(cellLook(b, 2, 0), Look::Plain);
         f.clock.advanceSeconds(1);
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);
+        QCOMPARE(cellLook(b, 2, 0), Look::Plain);
         b.Timer1Timer();
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Amber);
+        QCOMPARE(cellLook(b, 2, 0), Look::Amber);
         f.clock.advanceSeconds(13);
         b.Timer1Timer();
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Red);
+        QCOMPARE(cellLook(b, 2, 0), Look::Red);
         b.Button2Click();
     }
 
@@ -190,22 +193,22 @@ private slots:
         addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 1, 70, 1.17});
         addRow(w.meeting().agenda(), {3, QStringLiteral("Other"), 60, 0, 0.0});
         TDispFormB& b = startMeter(w);
-        QCOMPARE(cellLook(*b.NG, 2, 1), Look::Red); // carried 70 s over a 1-minute budget
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Plain);
+        QCOMPARE(cellLook(b, 2, 1), Look::Red); // carried 70 s over a 1-minute budget
+        QCOMPARE(cellLook(b, 2, 0), Look::Plain);
         QCOMPARE(labelLook(b.LabelATime), Look::Plain); // 70 s of 71 minutes
         // The compact time turns red for the current item, not for another.
         QCOMPARE(b.LabelTime->palette().color(QPalette::WindowText), QColor(Colours::navy));
 
         f.clock.advanceSeconds(9 * 60);
         b.Timer1Timer();
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Amber);
-        QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, 2).center());
+        QCOMPARE(cellLook(b, 2, 0), Look::Amber);
+        clickAgendaRow(b, 2);
         f.clock.advanceSeconds(48 * 60);
         b.Timer1Timer();
         // 9 min + 70 s + 48 min of 71 minutes: 82 %.
         QCOMPARE(labelLook(b.LabelATime), Look::Amber);
-        QCOMPARE(cellLook(*b.NG, 2, 2), Look::Amber);
-        QCOMPARE(cellLook(*b.NG, 2, 0), Look::Amber); // kept from its last tick
+        QCOMPARE(cellLook(b, 2, 2), Look::Amber);
+        QCOMPARE(cellLook(b, 2, 0), Look::Amber); // kept from its last tick
         b.Button2Click();
 
         // Reset and start again: nothing is over any more.
@@ -213,7 +216,7 @@ private slots:
         w.resetTotals();
         TDispFormB& again = startMeter(w);
         for (int r = 0; r < 3; ++r)
-            QCOMPARE(cellLook(*again.NG, 2, r), Look::Plain);
+            QCOMPARE(cellLook(again, 2, r), Look::Plain);
         QCOMPARE(labelLook(again.LabelATime), Look::Plain);
         again.Button2Click();
     }

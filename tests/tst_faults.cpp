@@ -7,7 +7,6 @@
 
 #include "agenda/Unit2b.h"
 #include "meter/Unit2.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -46,7 +45,7 @@ void click(QAbstractButton* button)
 
 void clickRow(TDispFormB& b, int row)
 {
-    QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, row).center());
+    clickAgendaRow(b, row);
 }
 
 TDispForm& startSimpleMeter(MainWindow& w)
@@ -219,11 +218,11 @@ void FaultsTest::agendaMeterClockJumps()
     for (int i = 0; i < moves.size(); ++i) {
         f.clock.advanceSeconds(moves[i]);
         b.Timer1Timer();
-        QCOMPARE(b.NG->cell(2, 0), times[i]);
-        QCOMPARE(b.NG->cell(4, 0), costs[i]);
+        QCOMPARE(agendaCell(b, 2, 0), times[i]);
+        QCOMPARE(agendaCell(b, 4, 0), costs[i]);
         QCOMPARE(b.LabelATime->text(), times[i]);
         QCOMPARE(b.LabelACost->text(), QStringLiteral("$") + costs[i]);
-        QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:00"));
+        QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
         QVERIFY(b.Timer1->isActive());
         QVERIFY(b.Timer1->interval() > 0 && b.Timer1->interval() <= 1003);
     }
@@ -235,7 +234,7 @@ void FaultsTest::agendaMeterClockJumps()
     click(b.Button1);
     f.clock.advanceSeconds(2);
     b.Timer1Timer();
-    QCOMPARE(b.NG->cell(2, 0), finalTime);
+    QCOMPARE(agendaCell(b, 2, 0), finalTime);
     QCOMPARE(b.LabelATime->text(), finalTime);
     QCOMPARE(b.LabelACost->text(), QStringLiteral("$") + finalCost);
     click(b.Button2);
@@ -274,13 +273,13 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     clickRow(b, 1);
     QCOMPARE(b.CurrentItem, 1);
     QCOMPARE(b.ActualSeconds[0], 3590);
-    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("00:59:50"));
-    QCOMPARE(b.NG->cell(4, 0), QStringLiteral("3,590.00"));
+    QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:59:50"));
+    QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("3,590.00"));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("00:59:50"));
 
     f.clock.advanceSeconds(5);
     b.Timer1Timer();
-    QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:05"));
+    QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:05"));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("00:59:55"));
     QCOMPARE(b.LabelACost->text(), QStringLiteral("$3,595.00"));
 
@@ -311,11 +310,11 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     TDispFormB& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
     QCOMPARE(b.ActualSeconds[0], INT_MAX);
-    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("596523:14:07"));
+    QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
 
     f.clock.advanceSeconds(10);
     b.Timer1Timer();
-    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("596523:14:07"));
+    QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("596523:14:07"));
     click(b.Button2);
 
@@ -426,15 +425,15 @@ void FaultsTest::agendaMeterThirtyHours()
 
     runThirtyHours(
         f, how, [&] { b.Timer1Timer(); }, [&] { click(b.Button1); });
-    QCOMPARE(b.NG->cell(2, 0), QStringLiteral("30:00:00"));
-    QCOMPARE(b.NG->cell(4, 0), QStringLiteral("2,265.00"));
+    QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("30:00:00"));
+    QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("2,265.00"));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("30:00:00"));
     QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.00"));
     clickRow(b, 1);
     f.clock.advanceSeconds(7);
     b.Timer1Timer();
-    QCOMPARE(b.NG->cell(2, 1), QStringLiteral("00:00:07"));
-    QCOMPARE(b.NG->cell(4, 1), QStringLiteral("0.15"));
+    QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:07"));
+    QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("0.15"));
     QCOMPARE(b.LabelATime->text(), QStringLiteral("30:00:07"));
     QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.15"));
     click(b.Button2);

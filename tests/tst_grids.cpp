@@ -1,25 +1,30 @@
-// The data-aware grid, the record navigator and the agenda meter's cell grid,
+// The data-aware grid, the record navigator and the agenda meter's table,
 // driven the way a user drives them: keys go to whatever holds the focus,
 // clicks land on cells, titles and buttons.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaRunModel.h"
+#include "agenda/AgendaRunView.h"
+#include "agenda/Unit2b.h"
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
-#include "platform/NiceGrid.h"
 #include "platform/Prompts.h"
 #include "platform/Table.h"
 #include "platform/TableModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QValidator>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 namespace
@@ -141,6 +146,26 @@ struct Bench {
         return -1;
     }
 };
+
+AgendaRunModel::Item item(const QString& title, int budgetMinutes, int actualSeconds,
+                          double actualCost, long double budgetCost)
+{
+    AgendaRunModel::Item i;
+    i.title = title;
+    i.budgetMinutes = budgetMinutes;
+    i.actualSeconds = actualSeconds;
+    i.actualCost = actualCost;
+    i.budgetCost = budgetCost;
+    return i;
+}
+
+QStringList cellTexts(const AgendaRunModel& m, int row)
+{
+    QStringList out;
+    for (int c = 0; c < m.columnCount(); ++c)
+        out << m.index(row, c).data().toString();
+    return out;
+}
 
 } // namespace
 
@@ -901,121 +926,189 @@ private slots:
         QCOMPARE(b->table.recordCount(), 1);
     }
 
-    // ---- The agenda meter's cell grid ------------------------------------------------------
+    // ---- The agenda meter's table ---------------------------------------------------------
 
-    void niceGridHoldsCellsByColumnAndRow()
+    void agendaTableHoldsTheRunByColumnAndRow()
     {
-        TNiceGrid g;
-        g.setColumnCount(5);
-        g.setRowCount(7);
-        g.setCell(0, 0, QStringLiteral("Welcome"));
-        g.setCell(4, 6, QStringLiteral("12.50"));
-        QCOMPARE(g.cell(0, 0), QStringLiteral("Welcome"));
-        QCOMPARE(g.cell(4, 6), QStringLiteral("12.50"));
-        QCOMPARE(g.cell(1, 0), QString());
+        AgendaRunModel m;
+        QTableView view;
+        AgendaRunView::setUp(view, m);
+        m.setItems({item(QStringLiteral("Welcome"), 10, 90, 12.5, 75)}, 2);
+        QCOMPARE(m.rowCount(), 7);
+        QCOMPARE(m.columnCount(), 5);
+        const QString cost = QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("50");
+        QCOMPARE(cellTexts(m, 0), (QStringList{"Welcome", "10", "00:01:30", "75", cost}));
+        QCOMPARE(cellTexts(m, 6), QStringList(5, QString()));
         // Out of range reads empty and writes nothing.
-        g.setCell(5, 0, QStringLiteral("x"));
-        g.setCell(0, 7, QStringLiteral("x"));
-        QCOMPARE(g.cell(5, 0), QString());
-        QCOMPARE(g.cell(0, 7), QString());
-        g.setRowCount(3);
-        QCOMPARE(g.rowCount(), 3);
-        QCOMPARE(g.cell(4, 6), QString());
-        g.setRowCount(7);
-        QCOMPARE(g.cell(4, 6), QString());
-        QCOMPARE(g.cell(0, 0), QStringLiteral("Welcome"));
-        QCOMPARE(g.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m.index(0, 5).data().toString(), QString());
+        QCOMPARE(m.index(7, 0).data().toString(), QString());
+        m.setActualTime(6, 60);
+        m.setActualCost(7, 1);
+        QCOMPARE(cellTexts(m, 6), QStringList(5, QString()));
+        QCOMPARE(m.itemCount(), 1);
+        // A run of more items than seven has a row for each; a shorter one is
+        // padded again, and the rows it no longer has are empty.
+        QVector<AgendaRunModel::Item> nine(9, item(QStringLiteral("Nine"), 5, 0, 0, 0));
+        m.setItems(nine, 2);
+        QCOMPARE(m.rowCount(), 9);
+        QCOMPARE(cellTexts(m, 8).first(), QStringLiteral("Nine"));
+        m.setItems({item(QStringLiteral("Welcome"), 10, 90, 12.5, 75)}, 0);
+        QCOMPARE(m.rowCount(), 7);
+        QCOMPARE(cellTexts(m, 6), QStringList(5, QString()));
+        QCOMPARE(cellTexts(m, 0), (QStringList{"Welcome", "10", "00:01:30", "75", "13"}));
+        QCOMPARE(view.focusPolicy(), Qt::NoFocus);
     }
 
-    void niceGridSizeFollowsItsColumnsAndRows()
+    void agendaTableTotalsAddWhatTheCellsShow()
     {
-        TNiceGrid g;
-        g.setColumnCount(5);
-        g.setDefaultRowHeight(40);
-        g.setRowCount(7);
+        AgendaRunModel m;
+        m.setItems({item(QString(), 0, 61, 0.125, 0), item(QString(), 0, INT_MIN, 0.125, 0),
+                    item(QString(), 0, 3600, -0.001, 0)},
+                   2);
+        // 0.13 + 0.13 + 0 as shown, not 0.249; INT_MIN seconds show as -INT_MAX.
+        QCOMPARE(m.totalShownCost(), 0.13 + 0.13);
+        QCOMPARE(m.totalShownSeconds(), 61 - qint64(INT_MAX) + 3600);
+        QCOMPARE(m.shownSeconds(2), 3600);
+        QCOMPARE(m.shownSeconds(3), 0); // a padding row
+    }
+
+    void agendaTableSizeFollowsItsColumnsAndRows()
+    {
+        AgendaRunModel m;
+        QTableView view;
+        AgendaRunView::setUp(view, m);
+        view.verticalHeader()->setDefaultSectionSize(40);
         const int widths[] = {397, 120, 120, 120, 120};
         for (int c = 0; c < 5; ++c)
-            g.setColWidth(c, widths[c]);
-        QCOMPARE(g.sizeHint(), QSize(877, 280));
-        QCOMPARE(g.cellRect(1, 2), QRect(397, 80, 120, 40));
-        QCOMPARE(g.cellAt(QPoint(400, 85)), QPoint(1, 2));
-        QCOMPARE(g.cellAt(QPoint(10, 285)), QPoint(-1, -1));
-        QCOMPARE(g.cellAt(QPoint(880, 5)), QPoint(-1, -1));
+            view.setColumnWidth(c, widths[c]);
+        view.resize(878, 281);
+        QCOMPARE(QSize(view.horizontalHeader()->length(), view.verticalHeader()->length()),
+                 QSize(877, 280));
+        QCOMPARE(view.visualRect(m.index(2, 1)), QRect(397, 80, 120, 40));
+        QCOMPARE(view.indexAt(QPoint(400, 85)), m.index(2, 1));
+        QVERIFY(!view.indexAt(QPoint(10, 285)).isValid());
+        QVERIFY(!view.indexAt(QPoint(880, 5)).isValid());
     }
 
-    void niceGridClickMakesTheCellCurrentFirst()
+    void agendaTableClickReportsTheClickedCell()
     {
         QWidget host;
-        auto* g = new TNiceGrid(&host);
-        g->setColumnCount(5);
-        g->setDefaultRowHeight(40);
-        g->setRowCount(7);
+        AgendaRunModel m;
+        auto* view = new QTableView(&host);
+        AgendaRunView::setUp(*view, m);
+        view->verticalHeader()->setDefaultSectionSize(40);
         for (int c = 0; c < 5; ++c)
-            g->setColWidth(c, 120);
-        g->setGeometry(0, 0, 600, 281);
+            view->setColumnWidth(c, 120);
+        view->setGeometry(0, 0, 601, 281);
         host.resize(600, 400);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
         QList<QPoint> seen;
-        g->onClick = [&] { seen << QPoint(g->currentCol(), g->currentRow()); };
-        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->cellRect(3, 4).center());
+        connect(view, &QTableView::clicked, &host, [&](const QModelIndex& index) {
+            // The view has made the cell current before it tells of the click.
+            QCOMPARE(view->currentIndex(), index);
+            seen << QPoint(index.column(), index.row());
+        });
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(m.index(4, 3)).center());
         QCOMPARE(seen, QList<QPoint>{QPoint(3, 4)});
-        QCOMPARE(g->selectionArea(), QRect(QPoint(3, 4), QPoint(3, 4)));
+        // The selection is the meter's: a click does not move it by itself.
+        QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
 
-        // Below the last row: the current cell stays, the click still counts.
-        g->setRowCount(5);
-        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, QPoint(30, 5 * 40 + 20));
-        QCOMPARE(seen, (QList<QPoint>{QPoint(3, 4), QPoint(3, 4)}));
-        QCOMPARE(g->currentRow(), 4);
-        QCOMPARE(g->currentCol(), 3);
-        // The grid takes no focus from its window.
-        QVERIFY(!g->hasFocus());
+        // Below the last row there is no cell: the current cell stays, and no
+        // click is reported (the meter's clock stays as it is).
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 7 * 40));
+        QCOMPARE(seen, QList<QPoint>{QPoint(3, 4)});
+        QCOMPARE(view->currentIndex(), m.index(4, 3));
+        // The table takes no focus from its window.
+        QVERIFY(!view->hasFocus() && !view->viewport()->hasFocus());
     }
 
-    void niceGridCurrentCellAndSelection()
+    void agendaTableClickMovesTheMetersClock()
     {
-        TNiceGrid g;
-        g.setColumnCount(5);
-        g.setRowCount(7);
-        g.setCurrentRow(3);
-        g.setCurrentCol(0);
-        QCOMPARE(g.currentRow(), 3);
-        g.setCurrentRow(12);
-        QCOMPARE(g.currentRow(), 6);
-        g.setSelectionArea(QRect(QPoint(0, 2), QPoint(4, 2)));
-        QCOMPARE(g.selectionArea(), QRect(QPoint(0, 2), QPoint(4, 2)));
-        g.setRowCount(2);
-        QCOMPARE(g.currentRow(), 1);
+        AppFixture f;
+        MainWindow& w = f.start();
+        for (int i = 1; i <= 3; ++i)
+            addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
+        w.attendeesPage->useAgendaBox->setChecked(true);
+        w.startAgendaMeter();
+        TDispFormB& meter = *w.agendaMeter();
+        QVERIFY(activateMeter(meter));
+        QCOMPARE(meter.CurrentItem, 0);
+        clickAgendaRow(meter, 2);
+        QCOMPARE(meter.CurrentItem, 2);
+        QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
+        QCOMPARE(meter.agendaView->currentIndex(), meter.agendaRun->index(2, 0));
+        // An empty row that pads the table keeps the clock on its item.
+        clickAgendaRow(meter, 5);
+        QCOMPARE(meter.CurrentItem, 2);
+        QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
+        QVERIFY(meter.timerOn());
+        meter.close();
     }
 
-    void niceGridDrawsColumnsAndTheSelectedRow()
+    void agendaTableCurrentCellAndSelection()
     {
-        TNiceGrid g;
-        g.setColumnCount(2);
-        g.setDefaultRowHeight(30);
-        g.setRowCount(3);
-        g.setColWidth(0, 100);
-        g.setColWidth(1, 100);
-        g.setGridColor(QColor(0, 0, 128));
-        g.setColColor(1, QColor(232, 244, 255));
-        g.setColFontColor(1, Qt::red);
-        g.setColAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
-        g.resize(g.sizeHint());
-        g.setCell(1, 0, QStringLiteral("WWW"));
-        g.setSelectionArea(QRect(QPoint(0, 1), QPoint(1, 1)));
-        const QImage img = g.grab().toImage();
-        // Grid lines one pixel wide in the grid's colour.
-        QCOMPARE(img.pixelColor(99, 15), QColor(0, 0, 128));
-        QCOMPARE(img.pixelColor(150, 29), QColor(0, 0, 128));
-        QCOMPARE(img.pixelColor(150, 28).rgb() == QColor(0, 0, 128).rgb(), false);
-        // The column's background, and the selected row tinted differently.
+        AgendaRunModel m;
+        QTableView view;
+        AgendaRunView::setUp(view, m);
+        m.setItems(QVector<AgendaRunModel::Item>(9), 2);
+        view.selectionModel()->setCurrentIndex(m.index(3, 0), QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+        QCOMPARE(view.currentIndex().row(), 3);
+        view.selectionModel()->setCurrentIndex(m.index(8, 0), QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+        QCOMPARE(view.currentIndex().row(), 8);
+        QCOMPARE(view.selectionModel()->selectedRows(), QModelIndexList{m.index(8, 0)});
+        // A shorter run: the current cell stays within the rows.
+        m.setItems(QVector<AgendaRunModel::Item>(2), 2);
+        QCOMPARE(m.rowCount(), 7);
+        QVERIFY(view.currentIndex().isValid());
+        QVERIFY(view.currentIndex().row() < 7);
+        QVERIFY(view.selectionModel()->selectedRows().isEmpty());
+    }
+
+    void agendaTableDrawsColumnsAndTheSelectedRow()
+    {
+        AgendaRunModel m;
+        QTableView view;
+        AgendaRunView::setUp(view, m);
+        view.verticalHeader()->setDefaultSectionSize(30);
+        for (int c = 0; c < 5; ++c)
+            view.setColumnWidth(c, 100);
+        view.resize(501, 211);
+        m.setItems({item(QStringLiteral("WWW"), 10, 90, 1.5, 20),
+                    item(QStringLiteral("Second"), 10, 0, 0, 20)},
+                   2);
+        m.setWarning(0, BudgetWarning::Level::Over);
+        view.selectionModel()->select(m.index(1, 0), QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+        QImage img = view.viewport()->grab().toImage();
+        const QColor navy(0, 0, 128);
+        // Grid lines one pixel wide in navy, the table's left and top edges too.
+        QCOMPARE(img.pixelColor(99, 15), navy);
+        QCOMPARE(img.pixelColor(150, 29), navy);
+        QCOMPARE(img.pixelColor(0, 75), navy);
+        QCOMPARE(img.pixelColor(150, 0), navy);
+        QCOMPARE(img.pixelColor(150, 28).rgb() == navy.rgb(), false);
+        // The column's background, and the selected row tinted differently and
+        // framed in the highlight colour.
         QCOMPARE(img.pixelColor(105, 5), QColor(232, 244, 255));
         QVERIFY(img.pixelColor(105, 36) != QColor(232, 244, 255));
-        QVERIFY(img.pixelColor(5, 50) != g.palette().color(QPalette::Base));
-        // Red text somewhere in the centred cell.
+        QVERIFY(img.pixelColor(5, 50) != QColor(Qt::white));
+        QCOMPARE(img.pixelColor(50, 30),
+                 view.palette().color(QPalette::Active, QPalette::Highlight));
+        // The warning's own colours, kept in the selected row.
+        QCOMPARE(img.pixelColor(205, 5), BudgetWarning::overBackground());
+        m.setWarning(1, BudgetWarning::Level::Near);
+        img = view.viewport()->grab().toImage();
+        QCOMPARE(img.pixelColor(205, 45), BudgetWarning::nearBackground());
+        // Red text somewhere in the centred cell of the actual time.
+        m.setWarning(0, BudgetWarning::Level::None);
+        img = view.viewport()->grab().toImage();
         bool red = false;
-        for (int x = 101; x < 199 && !red; ++x)
+        for (int x = 201; x < 299 && !red; ++x)
             for (int y = 1; y < 28 && !red; ++y) {
                 const QColor c = img.pixelColor(x, y);
                 red = c.red() > 180 && c.green() < 90 && c.blue() < 90;
@@ -1023,31 +1116,37 @@ private slots:
         QVERIFY(red);
     }
 
-    void niceGridScrollsRowsThatDoNotFit()
+    void agendaTableScrollsRowsThatDoNotFit()
     {
         QWidget host;
-        auto* g = new TNiceGrid(&host);
-        g->setColumnCount(2);
-        g->setDefaultRowHeight(40);
-        g->setColWidth(0, 200);
-        g->setColWidth(1, 100);
-        g->setGeometry(0, 0, 317, 281);
-        g->setRowCount(10);
-        host.resize(400, 300);
+        AgendaRunModel m;
+        auto* view = new QTableView(&host);
+        AgendaRunView::setUp(*view, m);
+        view->verticalHeader()->setDefaultSectionSize(40);
+        for (int c = 0; c < 5; ++c)
+            view->setColumnWidth(c, 120);
+        view->setGeometry(0, 0, 618, 281);
+        m.setItems(QVector<AgendaRunModel::Item>(10), 2);
+        host.resize(700, 300);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        auto* bar = g->findChild<QScrollBar*>();
-        QVERIFY(bar && bar->isVisible());
-        QCOMPARE(bar->width(), TNiceGrid::ScrollBarWidth);
+        QApplication::processEvents();
+        QScrollBar* bar = view->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->width(), AgendaRunView::ScrollBarWidth);
+        QCOMPARE(view->viewport()->width(), 618 - AgendaRunView::ScrollBarWidth);
         QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
-        g->setCurrentRow(9);
+        view->selectionModel()->setCurrentIndex(m.index(9, 0), QItemSelectionModel::NoUpdate);
         QVERIFY(bar->value() > 0);
         int clicked = -1;
-        g->onClick = [&] { clicked = g->currentRow(); };
-        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->cellRect(0, 9).center());
+        connect(view, &QTableView::clicked, &host,
+                [&](const QModelIndex& index) { clicked = index.row(); });
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(m.index(9, 0)).center());
         QCOMPARE(clicked, 9);
-        g->setRowCount(7);
-        QVERIFY(!bar->isVisible());
+        m.setItems(QVector<AgendaRunModel::Item>(7), 2);
+        // The view lays out again on its next turn of the event loop.
+        QTRY_VERIFY(!bar->isVisible());
     }
 };
 

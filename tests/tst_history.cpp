@@ -9,7 +9,6 @@
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
 #include "meter/Unit2.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -60,7 +59,7 @@ void agendaRun(AppFixture& f, MainWindow& w, const QList<int>& seconds)
     QVERIFY(activateMeter(b));
     for (int i = 0; i < seconds.size(); ++i) {
         if (i > 0)
-            QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, i).center());
+            clickAgendaRow(b, i);
         f.clock.advanceSeconds(seconds[i]);
         b.Timer1Timer();
     }

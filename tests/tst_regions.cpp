@@ -8,7 +8,6 @@
 
 #include "agenda/Unit2b.h"
 #include "meter/Unit2.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -268,8 +267,8 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
     QVERIFY(activateMeter(b));
     f.clock.advanceSeconds(90);
     b.Timer1Timer();
-    QCOMPARE(b.NG->cell(4, 0), firstCell);
-    QTest::mouseClick(b.NG, Qt::LeftButton, Qt::NoModifier, b.NG->cellRect(0, 1).center());
+    QCOMPARE(agendaCell(b, 4, 0), firstCell);
+    clickAgendaRow(b, 1);
     f.clock.advanceSeconds(30);
     b.Timer1Timer();
     QCOMPARE(b.LabelACost->text(), total);

@@ -7,7 +7,6 @@
 
 #include "agenda/Unit2b.h"
 #include "meter/Unit2.h"
-#include "platform/NiceGrid.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -126,15 +126,16 @@ int check(const QSize& logical)
     if (b.activationPending())
         b.FormActivate();
     insideWindow(b,
-                 {b.Image1, b.Label1, b.Label2, b.Label3, b.Label5, b.Label6, b.Label8, b.NG,
-                  b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost, b.Button1, b.Button2},
+                 {b.Image1, b.Label1, b.Label2, b.Label3, b.Label5, b.Label6, b.Label8,
+                  b.agendaView, b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost, b.Button1,
+                  b.Button2},
                  QStringLiteral("agenda meter"));
     frameOnScreen(b, QStringLiteral("agenda meter"));
     // Item names are not cut short: the longest fits its column.
-    const QFontMetrics fm(b.NG->cellFont());
-    expect(fm.horizontalAdvance(b.NG->cell(0, 4)) < b.NG->colWidth(0),
+    const QFontMetrics fm(b.agendaView->font());
+    expect(fm.horizontalAdvance(agendaCell(b, 0, 4)) < b.agendaView->columnWidth(0),
            QStringLiteral("agenda meter: item names clipped"));
-    expect(b.NG->cellFont().pixelSize() >= 12 || b.NG->cellFont().pointSize() >= 9,
+    expect(b.agendaView->font().pixelSize() >= 12 || b.agendaView->font().pointSize() >= 9,
            QStringLiteral("agenda meter: type below legible size"));
     b.close();
 

@@ -1,13 +1,13 @@
 // The agenda branch of Start: fills the agenda meter from the agenda and
 // shows it.
+#include "agenda/AgendaRunModel.h"
 #include "agenda/Unit2b.h"
 #include "meeting/Meeting.h"
-#include "platform/Colours.h"
-#include "platform/NiceGrid.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 
 #include <QLabel>
+#include <QTableView>
 #include <QVector>
 
 #include <algorithm>
@@ -60,27 +60,18 @@ bool TDispFormB::startRun(long double costPerHour)
     }
     meter.ItemCount = count;
 
-    TNiceGrid& grid = *meter.NG;
-    if (count <= 7) {
-        grid.setRowCount(7);
-        for (int r = count; r < 7; ++r)
-            for (int c = 0; c < 5; ++c)
-                grid.setCell(c, r, QString());
-    } else {
-        grid.setRowCount(count);
-    }
-    grid.setColWidth(0, meter.Scaled(count < 8 ? 397 : 380));
-    grid.setColFontColor(0, Colours::navy);
+    // The table is padded to seven rows; with more items it needs its scroll
+    // bar, which takes its width from the item column.
+    meter.agendaView->setColumnWidth(0, meter.Scaled(count < 8 ? 397 : 380));
+    QVector<AgendaRunModel::Item> rows(count);
 
     meter.BudgetMinutes = 0;
     for (int i = 0; i < count; ++i) {
         const Agenda::Item& a = items[i];
-        grid.setCell(0, i, a.title.isValid() ? a.title.toString() : QString());
+        rows[i].title = a.title.isValid() ? a.title.toString() : QString();
         if (a.minutes.isValid()) {
-            grid.setCell(1, i, QString::number(a.minutes.toInt()));
+            rows[i].budgetMinutes = a.minutes.toInt();
             meter.BudgetMinutes = meter.BudgetMinutes + a.minutes.toInt();
-        } else {
-            grid.setCell(1, i, QStringLiteral("0"));
         }
         meter.ActualCost[i] = a.actualCost;
         meter.ActualSeconds[i] = a.actualSeconds;
@@ -98,28 +89,19 @@ bool TDispFormB::startRun(long double costPerHour)
             }
         }
         // The table's own figure: after an accepted offer the first tick shows the sum.
-        grid.setCell(2, i, CostFormat::durationText(a.actualSeconds));
+        rows[i].actualSeconds = a.actualSeconds;
     }
 
     meter.LabelBTime->setText(CostFormat::budgetText(meter.BudgetMinutes));
-    grid.setColFontColor(1, Colours::navy);
-    grid.setColFontColor(2, Qt::red);
 
     for (int r = 0; r < count; ++r) {
-        if (meter.BudgetMinutes <= 0) {
-            grid.setCell(3, r, QStringLiteral("0"));
-        } else {
-            int minutes = 0;
-            NumberFormat::plainToInt(grid.cell(1, r), &minutes);
-            const long double budget = minutes * meter.RateSum / 60;
-            grid.setCell(3, r, NumberFormat::formatWhole(budget));
-        }
-        grid.setCell(4, r, format.number(double(meter.ActualCost[r])));
+        if (meter.BudgetMinutes > 0)
+            rows[r].budgetCost = rows[r].budgetMinutes * meter.RateSum / 60;
+        rows[r].actualCost = double(meter.ActualCost[r]);
     }
+    meter.agendaRun->setItems(rows, m_meeting.decimals());
     meter.LabelBCost->setText(currency +
                               NumberFormat::formatWhole(meter.BudgetMinutes * meter.RateSum / 60));
-    grid.setColFontColor(3, Colours::navy);
-    grid.setColFontColor(4, Qt::red);
 
     meter.CurrentItem = 0;
     m_meeting.setDisplayMode(0);

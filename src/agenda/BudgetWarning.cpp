@@ -1,7 +1,6 @@
 #include "agenda/BudgetWarning.h"
 
-#include "platform/NiceGrid.h"
-#include "platform/NumberFormat.h"
+#include "agenda/AgendaRunModel.h"
 
 #include <QLabel>
 
@@ -18,28 +17,17 @@ BudgetWarning::Level BudgetWarning::level(qint64 actualSeconds, qint64 budgetMin
     return Level::None;
 }
 
-void BudgetWarning::takeBudgets(const TNiceGrid& grid, int itemCount, int totalMinutes)
+void BudgetWarning::takeBudgets(const AgendaRunModel& run, int itemCount, int totalMinutes)
 {
     m_budget.fill(0);
-    for (int r = 0; r < itemCount && r < Slots; ++r) {
-        int minutes = 0;
-        if (NumberFormat::plainToInt(grid.cell(1, r), &minutes))
-            m_budget[size_t(r)] = minutes;
-    }
+    for (int r = 0; r < itemCount && r < Slots; ++r)
+        m_budget[size_t(r)] = run.item(r).budgetMinutes;
     m_total = totalMinutes;
 }
 
-void BudgetWarning::showItem(TNiceGrid& grid, int row, qint64 actualSeconds, bool enabled) const
+void BudgetWarning::showItem(AgendaRunModel& run, int row, qint64 actualSeconds, bool enabled) const
 {
-    const Level l = enabled ? level(actualSeconds, budgetOf(row)) : Level::None;
-    for (int col : {2, 4}) {
-        if (l == Level::Near)
-            grid.setCellColors(col, row, nearBackground(), nearText());
-        else if (l == Level::Over)
-            grid.setCellColors(col, row, overBackground(), overText());
-        else
-            grid.setCellColors(col, row, QColor(), QColor());
-    }
+    run.setWarning(row, enabled ? level(actualSeconds, budgetOf(row)) : Level::None);
 }
 
 void BudgetWarning::paintLabel(QLabel* label, Level l, const QPalette& plain) const

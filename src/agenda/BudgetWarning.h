@@ -7,7 +7,7 @@
 #include <array>
 
 class QLabel;
-class TNiceGrid;
+class AgendaRunModel;
 
 // The agenda meter's cue that an item, or the whole meeting, runs over its
 // budget: from 80 % of the budget minutes the actual cells turn amber, past
@@ -31,11 +31,11 @@ public:
     static QColor overText() { return QColor(Qt::white); }
 
     // The meeting's budgets, read when the meter's run begins: the budget
-    // minutes of every item (the grid's budget column) and the total.
-    void takeBudgets(const TNiceGrid& grid, int itemCount, int totalMinutes);
+    // minutes of every item and the total.
+    void takeBudgets(const AgendaRunModel& run, int itemCount, int totalMinutes);
 
     // The two actual cells of one item row.
-    void showItem(TNiceGrid& grid, int row, qint64 actualSeconds, bool enabled) const;
+    void showItem(AgendaRunModel& run, int row, qint64 actualSeconds, bool enabled) const;
     // The totals row under the grid and the compact display's time; the
     // compact time turns red when the meeting or the item being timed is over.
     void showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, qint64 totalSeconds,

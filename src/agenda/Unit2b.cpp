@@ -1,20 +1,23 @@
 #include "agenda/Unit2b.h"
 
+#include "agenda/AgendaRunModel.h"
+#include "agenda/AgendaRunView.h"
 #include "app/Translations.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
-#include "platform/NiceGrid.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
@@ -23,41 +26,11 @@
 namespace
 {
 
-const QColor kPaleBlue(232, 244, 255);
-const QColor kPalePink(255, 236, 236);
-
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
-}
-
-// The hours, minutes and seconds of a time text read back as seconds. The
-// hours field may have any number of digits (100 hours and more are written
-// in full).
-qint64 secondsOfTimeText(const QString& text)
-{
-    QString t = text.trimmed();
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    if (negative)
-        t.remove(0, 1);
-    const QStringList parts = t.split(QLatin1Char(':'));
-    if (parts.size() != 3)
-        return 0;
-    int hours = 0, minutes = 0, secs = 0;
-    if (!NumberFormat::plainToInt(parts[0], &hours) ||
-        !NumberFormat::plainToInt(parts[1], &minutes) || !NumberFormat::plainToInt(parts[2], &secs))
-        return 0;
-    const qint64 seconds = qint64(hours) * 3600 + qint64(minutes) * 60 + secs;
-    return negative ? -seconds : seconds;
-}
-
-// The amount a cost cell shows, in the user's separators.
-double amountOfCostText(const QString& text)
-{
-    double value = 0;
-    return NumberFormat::textToFloat(text, &value) ? value : 0;
 }
 
 // Design pixels to screen pixels: the screen's text scale and, where the
@@ -139,39 +112,24 @@ TDispFormB::TDispFormB(Meeting& meeting, const AppEnv& env) : MeterWindow(meetin
     Label9->setBuddy(LabelTime);
     Label10->setBuddy(LabelCost);
 
-    NG = new TNiceGrid(this);
-    NG->setGeometry(Scaled(40), Scaled(304), Scaled(878), Scaled(281));
-    NG->setColumnCount(5);
-    NG->setRowCount(7);
-    NG->setDefaultRowHeight(Scaled(40));
-    NG->setGridColor(Colours::navy);
-    NG->setCellFont(Fonts::sans(Scaled(19)));
+    agendaRun = new AgendaRunModel(this);
+    agendaView = new QTableView(this);
+    agendaView->setGeometry(Scaled(40), Scaled(304), Scaled(878), Scaled(281));
+    AgendaRunView::setUp(*agendaView, *agendaRun);
+    agendaView->verticalHeader()->setDefaultSectionSize(Scaled(40));
+    agendaView->setFont(Fonts::sans(Scaled(19)));
     const int widths[] = {380, 120, 120, 120, 120};
-    for (int c = 0; c < 5; ++c) {
-        NG->setColWidth(c, Scaled(widths[c]));
-        NG->setColAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        // Budget columns pale blue, actual columns pale pink.
-        if (c > 0)
-            NG->setColColor(c, c % 2 == 1 ? kPaleBlue : kPalePink);
-    }
-    // The cells' text colours are chosen for the white of the meter window,
-    // whatever the desktop's own base colour.
-    {
-        QPalette p = NG->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        NG->setPalette(p);
-    }
-    NG->setAccessibleName(tr("Agenda"));
-    NG->setColumnTitles({tr("Item"), tr("Budget"), tr("Actual"), tr("Budget"), tr("Actual")},
-                        {tr("Agenda item"), tr("Budgeted time"), tr("Actual time"),
-                         tr("Budgeted cost"), tr("Actual cost")});
+    for (int c = 0; c < 5; ++c)
+        agendaView->setColumnWidth(c, Scaled(widths[c]));
+    agendaView->setAccessibleName(tr("Agenda"));
 
     connect(Button1, &QToolButton::clicked, this,
             [this] { m_env.run([this] { Button1Click(); }); });
     connect(Button2, &QToolButton::clicked, this,
             [this] { m_env.run([this] { Button2Click(); }); });
-    NG->onClick = [this] { m_env.run([this] { NGClick(); }); };
+    connect(agendaView, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        m_env.run([this, index] { rowClicked(index.row()); });
+    });
 
     closeOnKeysEverywhere();
     // The full display (DispMode 0) is a maximized window, and maximizing
@@ -208,7 +166,7 @@ void TDispFormB::showFullControls(bool full)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
              Image1, Image2, Image3, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-             Button1, Button2, NG, LabelBTime, LabelATime, LabelBCost, LabelACost})
+             Button1, Button2, agendaView, LabelBTime, LabelATime, LabelBCost, LabelACost})
         w->setVisible(full);
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, Label10, LabelTime, LabelCost})
         w->setVisible(!full);
@@ -227,13 +185,13 @@ void TDispFormB::ArrangeDisplay()
 
         const int CW = width();
         const int CH = height();
-        const int gridW = NG->width();
-        const int gridH = NG->height();
+        const int gridW = agendaView->width();
+        const int gridH = agendaView->height();
         const int imageBottom = Image1->y() + Image1->height();
         const int left = (CW - gridW) / 2;
         const int T = (CH - Scaled(50) - Image1->y() - Image1->height() - Scaled(10) - gridH) / 2;
         const int top = imageBottom + Scaled(10) + T + Scaled(20);
-        NG->move(left, top);
+        agendaView->move(left, top);
         Image1->move(left - Scaled(4), Image1->y());
 
         const int buttonTop = CH - Scaled(50);
@@ -292,14 +250,13 @@ void TDispFormB::FormPaint()
     QPainter p(this);
     p.setPen(QPen(Colours::navy, 1, Qt::DotLine));
     const int y = Image1->y() + Image1->height() + 10;
-    p.drawLine(Image1->x() + 4, y, Image1->x() + 4 + NG->width(), y);
+    p.drawLine(Image1->x() + 4, y, Image1->x() + 4 + agendaView->width(), y);
 }
 
 void TDispFormB::selectRow(int row)
 {
-    NG->setCurrentRow(row);
-    NG->setCurrentCol(0);
-    NG->setSelectionArea(QRect(QPoint(0, row), QPoint(4, row)));
+    agendaView->selectionModel()->setCurrentIndex(
+        agendaRun->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 RunSpan TDispFormB::SplitRun() const
@@ -362,23 +319,19 @@ void TDispFormB::Timer1Timer()
 
 void TDispFormB::showItem(int seconds, double cost)
 {
-    if (CurrentItem < 0 || CurrentItem >= NG->rowCount())
+    if (CurrentItem < 0 || CurrentItem >= agendaRun->rowCount())
         return;
-    NG->setCell(2, CurrentItem, CostFormat::durationText(seconds));
-    Warning.showItem(*NG, CurrentItem, seconds, warningsOn());
-    if (const CostFormat format = m_meeting.costFormat(); format.shown())
-        NG->setCell(4, CurrentItem, format.number(cost));
+    agendaRun->setActualTime(CurrentItem, seconds);
+    Warning.showItem(*agendaRun, CurrentItem, seconds, warningsOn());
+    if (m_meeting.costFormat().shown())
+        agendaRun->setActualCost(CurrentItem, cost);
 }
 
 void TDispFormB::showTotals()
 {
     // The totals add what the cells show.
-    qint64 totalSeconds = 0;
-    double totalCost = 0;
-    for (int r = 0; r < ItemCount && r < NG->rowCount(); ++r) {
-        totalSeconds += secondsOfTimeText(NG->cell(2, r));
-        totalCost += amountOfCostText(NG->cell(4, r));
-    }
+    const qint64 totalSeconds = agendaRun->totalShownSeconds();
+    const double totalCost = agendaRun->totalShownCost();
     LabelATime->setText(
         CostFormat::durationText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
     LabelTime->setText(LabelATime->text());
@@ -388,9 +341,7 @@ void TDispFormB::showTotals()
         LabelCost->setText(LabelACost->text());
         LabelCost->adjustSize();
     }
-    const qint64 current = CurrentItem >= 0 && CurrentItem < ItemCount
-                               ? secondsOfTimeText(NG->cell(2, CurrentItem))
-                               : 0;
+    const qint64 current = agendaRun->shownSeconds(CurrentItem);
     Warning.showTotal(LabelATime, LabelACost, LabelTime, totalSeconds,
                       BudgetWarning::level(current, Warning.budgetOf(CurrentItem)), warningsOn());
     FitLabels();
@@ -412,15 +363,15 @@ void TDispFormB::Button1Click()
     }
 }
 
-void TDispFormB::NGClick()
+void TDispFormB::rowClicked(int row)
 {
-    // The empty rows that fill the grid to seven rows keep the clock where it is.
-    if (NG->currentRow() < 0 || NG->currentRow() >= ItemCount)
-        NG->setCurrentRow(CurrentItem);
-    selectRow(NG->currentRow());
+    // The empty rows that fill the table to seven rows keep the clock where it is.
+    if (row < 0 || row >= ItemCount)
+        row = CurrentItem;
+    selectRow(row);
     if (running())
         BookRun();
-    CurrentItem = NG->currentRow();
+    CurrentItem = row;
     StartTime = m_env.clock->nowMs();
     setTimerOn(true);
     setRunState(RunState::Running);
@@ -486,7 +437,7 @@ HistoryRun TDispFormB::historyRun()
     long double cost = 0;
     for (int i = 0; i < ItemCount && i < SlotCount; ++i) {
         HistoryItem item;
-        item.title = NG->cell(0, i);
+        item.title = agendaRun->item(i).title;
         item.budgetMinutes = Warning.budgetOf(i);
         item.budgetCost = double(item.budgetMinutes * RateSum / 60);
         item.actualSeconds = ActualSeconds[size_t(i)];

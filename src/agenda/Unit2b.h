@@ -8,8 +8,9 @@
 
 #include <array>
 
+class AgendaRunModel;
 class QLabel;
-class TNiceGrid;
+class QTableView;
 
 // The agenda meter window: the agenda as a grid of budget against actual time
 // and cost, one row per item, with headings over the columns, a totals row
@@ -49,7 +50,8 @@ public:
     QLabel* LabelTime = nullptr; // compact display: total actual time
     QLabel* Label10 = nullptr;   // compact display: "Cost:"
     QLabel* LabelCost = nullptr; // compact display: total actual cost
-    TNiceGrid* NG = nullptr;
+    QTableView* agendaView = nullptr;
+    AgendaRunModel* agendaRun = nullptr; // what the table shows
 
     // ---- State -------------------------------------------------------------
     qint64 BudgetMinutes = 0;
@@ -75,7 +77,7 @@ public:
     void FormActivate() override;
     void Timer1Timer() override;
     void Button1Click();
-    void NGClick();
+    void rowClicked(int row);
     void FormClose();
 
     // Start: fills the meter from the meeting's agenda at this cost per hour

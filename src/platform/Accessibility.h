@@ -4,9 +4,8 @@
 
 // What a screen reader is told about the program's own kinds of windows and
 // controls that Qt cannot describe by itself: a meter window is a window
-// (not a filler), the agenda meter's cell grid is a table with column
-// headings, cells and the current row selected, and a picture that opens a
-// web page is a link. Installed once; safe to call again.
+// (not a filler), and a picture that opens a web page is a link. Installed
+// once; safe to call again.
 void installAccessibility();
 
 // Whether assistive technology (a screen reader) is running: Qt's own answer,

@@ -85,6 +85,17 @@ void roundTo(const Decimal& d, int decimals, QByteArray* intPart, QByteArray* fr
         *intPart = "0";
 }
 
+// The places after the point of a picture pattern.
+int decimalsOf(const QString& pattern)
+{
+    const int point = pattern.indexOf(QLatin1Char('.'));
+    int decimals = 0;
+    for (QChar c : pattern.mid(point < 0 ? pattern.size() : point + 1))
+        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            ++decimals;
+    return decimals;
+}
+
 } // namespace
 
 namespace NumberFormat
@@ -94,16 +105,11 @@ QString formatFloat(const QString& pattern, double value, const QLocale& locale)
 {
     const int point = pattern.indexOf(QLatin1Char('.'));
     const QString intPattern = point < 0 ? pattern : pattern.left(point);
-    const QString fracPattern = point < 0 ? QString() : pattern.mid(point + 1);
-    int decimals = 0;
-    for (QChar c : fracPattern)
-        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
-            ++decimals;
     const bool grouping = intPattern.contains(QLatin1Char(','));
 
     const Decimal d = toDecimal15(value);
     QByteArray intPart, fracPart;
-    roundTo(d, decimals, &intPart, &fracPart);
+    roundTo(d, decimalsOf(pattern), &intPart, &fracPart);
 
     QString intText = QString::fromLatin1(intPart);
     if (grouping && intText.size() > 3) {
@@ -118,13 +124,26 @@ QString formatFloat(const QString& pattern, double value, const QLocale& locale)
         intText = grouped;
     }
     QString out = intText;
-    if (decimals > 0)
+    if (!fracPart.isEmpty())
         out += locale.decimalPoint() + QString::fromLatin1(fracPart);
     const QByteArray shown = intPart + fracPart;
     const bool allZero = shown.count('0') == shown.size();
     if (d.negative && !allZero)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+double shownFloat(const QString& pattern, double value)
+{
+    const Decimal d = toDecimal15(value);
+    QByteArray intPart, fracPart;
+    roundTo(d, decimalsOf(pattern), &intPart, &fracPart);
+    QByteArray plain = fracPart.isEmpty() ? intPart : intPart + '.' + fracPart;
+    // As formatFloat writes it: no sign on an amount that shows as zero.
+    if (d.negative && (intPart + fracPart).count('0') != intPart.size() + fracPart.size())
+        plain.prepend('-');
+    double shown = 0;
+    return plainToFloat(QString::fromLatin1(plain), &shown) ? shown : 0;
 }
 
 QString formatGeneral(double value, const QLocale& locale)

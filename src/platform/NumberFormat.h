@@ -12,6 +12,10 @@ namespace NumberFormat
 // to 15 significant digits, then rounded half away from zero (2.675 -> 2.68).
 QString formatFloat(const QString& pattern, double value, const QLocale& locale = QLocale());
 
+// The number formatFloat shows for the value, as a reader of that text gets it
+// back: a sum of shown amounts adds these. 0 where the text is beyond a double.
+double shownFloat(const QString& pattern, double value);
+
 // General real format with 15 significant digits: shortest text, no grouping,
 // trailing zeros dropped; scientific ("1E15", "1E-6") from 10^15 on and below
 // 0.00001 other than zero.

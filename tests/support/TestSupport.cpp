@@ -1,9 +1,13 @@
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaRunModel.h"
+#include "agenda/Unit2b.h"
 #include "platform/Table.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTableView>
+#include <QTest>
 
 AppFixture::AppFixture()
 {
@@ -61,4 +65,24 @@ bool hasInk(const QImage& image, int minAlpha)
             if (qAlpha(image.pixel(x, y)) >= minAlpha)
                 return true;
     return false;
+}
+
+QString agendaCell(const TDispFormB& meter, int column, int row)
+{
+    return meter.agendaRun->index(row, column).data().toString();
+}
+
+QList<int> agendaSelectedRows(const TDispFormB& meter)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : meter.agendaView->selectionModel()->selectedRows())
+        rows << index.row();
+    return rows;
+}
+
+void clickAgendaRow(TDispFormB& meter, int row)
+{
+    QTableView* view = meter.agendaView;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(meter.agendaRun->index(row, 0)).center());
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class Table;
+class TDispFormB;
 
 struct AppFixture : ScriptedEnv {
     QTemporaryDir dir;
@@ -41,3 +42,9 @@ void addRow(Table& table, const QVariantList& values);
 
 // Whether a picture has drawn something: some pixel at least this opaque.
 bool hasInk(const QImage& image, int minAlpha = 1);
+
+// The agenda meter's table: the text a cell shows, the selected rows, and a
+// click on the middle of a row's item cell.
+QString agendaCell(const TDispFormB& meter, int column, int row);
+QList<int> agendaSelectedRows(const TDispFormB& meter);
+void clickAgendaRow(TDispFormB& meter, int row);

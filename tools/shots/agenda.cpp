@@ -6,7 +6,6 @@
 
 #include "agenda/Unit2b.h"
 #include "app/MainWindow.h"
-#include "platform/NiceGrid.h"
 
 #include <QApplication>
 
@@ -29,8 +28,7 @@ TDispFormB& runningAgenda(ShotContext& c, MainWindow& form, int items)
 
     c.clock.advanceSeconds(11 * 60 + 4.2);
     meter.Timer1Timer();
-    meter.NG->setCurrentRow(1); // the second item clicked
-    meter.NGClick();
+    meter.rowClicked(1); // the second item clicked
     c.clock.advanceSeconds(27 * 60 + 31.6);
     meter.Timer1Timer();
     QApplication::processEvents();

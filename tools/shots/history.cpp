@@ -8,7 +8,6 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
-#include "platform/NiceGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +31,7 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
     // 11 minutes of a 10-minute budget, then 21 of 25 minutes.
     c.clock.advanceSeconds(11 * 60 + 12);
     meter.Timer1Timer();
-    meter.NG->setCurrentRow(1);
-    meter.NGClick();
+    meter.rowClicked(1);
     c.clock.advanceSeconds(21 * 60 + 5);
     meter.Timer1Timer();
     QApplication::processEvents();
@@ -44,8 +42,7 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
     QApplication::processEvents();
     meter.showNormal();
     QApplication::processEvents();
-    meter.NG->setCurrentRow(0);
-    meter.NGClick();
+    meter.rowClicked(0);
     meter.Timer1Timer();
     QApplication::processEvents();
     c.save(&meter, QStringLiteral("agenda-budget-warnings-compact"));
