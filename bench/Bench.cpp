@@ -1,8 +1,8 @@
 // corvalo_bench: how fast the program is and how much memory it takes, each
 // figure printed with its target. scripts/bench builds it optimised and runs it;
 // with CORVALO_BENCH_QUICK=1 it makes a short run.
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaPage.h"
-#include "agenda/Unit2b.h"
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
 #include "attendees/AttendeesPage.h"
@@ -11,7 +11,7 @@
 #include "history/MeetingHistory.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/BatchWalk.h"
 
 #include <QAction>
@@ -151,9 +151,9 @@ template <typename Meter> void benchTicks(Program& p, Meter& meter)
     QBENCHMARK
     {
         p.clock.advance(1000);
-        meter.Timer1Timer();
+        meter.tick();
     }
-    meter.Button2Click();
+    meter.stop();
 }
 
 // 10,000 runs over four years, every other one an agenda run of 8 items, in a
@@ -332,16 +332,16 @@ private slots:
         p.fill(0, 5);
         const QString path = p.form->history().path();
         QVERIFY(p.start(true));
-        TDispFormB& meter = *p.form->agendaMeter();
+        AgendaMeterWindow& meter = *p.form->agendaMeter();
         const auto connections = QSqlDatabase::connectionNames().size();
         for (int i = 0; i < ticks; ++i) {
             p.clock.advance(1000);
-            meter.Timer1Timer();
-            meter.Timer1->stop();
+            meter.tick();
+            meter.tickTimer->stop();
         }
         const bool untouched =
             QSqlDatabase::connectionNames().size() == connections && !QFileInfo::exists(path);
-        meter.Button2Click();
+        meter.stop();
         qInfo("Database work during %d meter ticks: %s (target: none; one record when the "
               "meter stops)",
               ticks, untouched ? "none" : "some");
@@ -358,8 +358,8 @@ private slots:
         Program p(&clock);
         p.fill(2, 0);
         QVERIFY(p.start(false));
-        TDispForm& meter = *p.form->simpleMeter();
-        QLabel* time = meter.LabelTime;
+        SimpleMeterWindow& meter = *p.form->simpleMeter();
+        QLabel* time = meter.timeValue;
         // Each new text of the time label, with the time it was painted.
         QList<std::pair<qint64, QString>> shown{{clock.nowMs(), time->text()}};
         auto probe = std::make_unique<PaintProbe>(time, [&] {
@@ -369,11 +369,11 @@ private slots:
         const std::clock_t cpu0 = std::clock();
         QElapsedTimer wall;
         wall.start();
-        QTest::qWait(int(meter.StartTime + seconds * 1000 + 250 - clock.nowMs()));
+        QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
         const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
         const double wallMs = wall.elapsed();
         probe.reset();
-        meter.Button2Click();
+        meter.stop();
 
         // The seconds 0, 1, 2, ... each shown once and in turn.
         int expected = 0, faults = 0;
@@ -385,7 +385,7 @@ private slots:
             faults += k != expected;
             expected = k + 1;
             if (k >= 1)
-                late.append(double(atMs - (meter.StartTime + 1000 * k)));
+                late.append(double(atMs - (meter.intervalStart + 1000 * k)));
         }
         faults += expected != seconds + 1;
         qInfo("Processor time over %d s: %.3f %% (target < 1 %%)", seconds, 100 * cpuMs / wallMs);

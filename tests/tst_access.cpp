@@ -3,9 +3,9 @@
 // the accessibility tree tells a screen reader about every window.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
-#include "agenda/Unit2b.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Colours.h"
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
@@ -378,18 +378,19 @@ private slots:
         QAccessibleInterface* simple = acc(w.simpleMeter());
         QCOMPARE(simple->role(), QAccessible::Window);
         QCOMPARE(simple->text(QAccessible::Name), QStringLiteral("Corvalo"));
-        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->Label1)) <
-                simple->indexOfChild(acc(w.simpleMeter()->LabelTime)));
-        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->LabelTime)) <
-                simple->indexOfChild(acc(w.simpleMeter()->Label2)));
-        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->Label2)) <
-                simple->indexOfChild(acc(w.simpleMeter()->LabelCost)));
-        QVERIFY(labelledBy(w.simpleMeter()->LabelTime).contains(w.simpleMeter()->Label1));
+        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->timeCaption)) <
+                simple->indexOfChild(acc(w.simpleMeter()->timeValue)));
+        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->timeValue)) <
+                simple->indexOfChild(acc(w.simpleMeter()->costCaption)));
+        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->costCaption)) <
+                simple->indexOfChild(acc(w.simpleMeter()->costValue)));
+        QVERIFY(labelledBy(w.simpleMeter()->timeValue).contains(w.simpleMeter()->timeCaption));
 
         QAccessibleInterface* agenda = acc(w.agendaMeter());
         QCOMPARE(agenda->role(), QAccessible::Window);
         QCOMPARE(agenda->text(QAccessible::Name), QStringLiteral("Corvalo"));
-        QVERIFY(labelledBy(w.agendaMeter()->LabelTime).contains(w.agendaMeter()->Label9));
+        QVERIFY(labelledBy(w.agendaMeter()->compactTimeValue)
+                    .contains(w.agendaMeter()->compactTimeCaption));
     }
 
     // Under a dark palette every text with a fixed colour keeps 4.5:1 against
@@ -416,25 +417,25 @@ private slots:
             }
 
             w.start();
-            TDispForm& m = *w.simpleMeter();
+            SimpleMeterWindow& m = *w.simpleMeter();
             QApplication::processEvents();
             if (m.activationPending())
-                m.FormActivate();
+                m.beginRun();
             // The meter keeps the white it was designed on: navy reads at
             // 16:1, and the cost's red as on a light desktop (4:1, the
             // design's own pair).
-            QCOMPARE(m.LabelTime->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
-            QVERIFY(pictureContrast(m.LabelTime->grab().toImage()) >= 4.5);
-            QVERIFY(pictureContrast(m.LabelCost->grab().toImage()) >=
+            QCOMPARE(m.timeValue->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
+            QVERIFY(pictureContrast(m.timeValue->grab().toImage()) >= 4.5);
+            QVERIFY(pictureContrast(m.costValue->grab().toImage()) >=
                     Colours::contrast(Qt::red, Qt::white) - 0.05);
             m.close();
 
             w.attendeesPage->useAgendaBox->setChecked(true);
             w.startAgendaMeter();
-            TDispFormB& b = *w.agendaMeter();
+            AgendaMeterWindow& b = *w.agendaMeter();
             QApplication::processEvents();
             if (b.activationPending())
-                b.FormActivate();
+                b.beginRun();
             // An item name in a row that is not the current one.
             const QImage grid = b.agendaView->viewport()->grab().toImage();
             const QRect cell =
@@ -452,10 +453,10 @@ private slots:
         MainWindow& w = started(f);
         w.attendeesPage->useAgendaBox->setChecked(true);
         w.startAgendaMeter();
-        TDispFormB& b = *w.agendaMeter();
+        AgendaMeterWindow& b = *w.agendaMeter();
         QApplication::processEvents();
         if (b.activationPending())
-            b.FormActivate();
+            b.beginRun();
 
         QAccessibleInterface* grid = acc(b.agendaView);
         QCOMPARE(grid->role(), QAccessible::Table);

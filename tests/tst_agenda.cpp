@@ -3,9 +3,9 @@
 // window, a hand-moved clock and scripted message boxes.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
-#include "agenda/Unit2b.h"
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
 #include "platform/Table.h"
@@ -57,7 +57,7 @@ QVariantList column(Table& t, const QString& field)
     return out;
 }
 
-QStringList cells(const TDispFormB& b, int col, int rows)
+QStringList cells(const AgendaMeterWindow& b, int col, int rows)
 {
     QStringList out;
     for (int r = 0; r < rows; ++r)
@@ -66,22 +66,22 @@ QStringList cells(const TDispFormB& b, int col, int rows)
 }
 
 // The text colour of a column's cells.
-QColor textColour(const TDispFormB& b, int col)
+QColor textColour(const AgendaMeterWindow& b, int col)
 {
     return b.agendaRun->index(0, col).data(Qt::ForegroundRole).value<QColor>();
 }
 
 // Start on the agenda, as far as the meter running on its first item.
-TDispFormB& startMeter(MainWindow& w)
+AgendaMeterWindow& startMeter(MainWindow& w)
 {
     w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.agendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
     activateMeter(b);
     return b;
 }
 
-void clickRow(TDispFormB& b, int row)
+void clickRow(AgendaMeterWindow& b, int row)
 {
     clickAgendaRow(b, row);
 }
@@ -91,7 +91,7 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-int gridLeft(TDispFormB& b)
+int gridLeft(AgendaMeterWindow& b)
 {
     return b.agendaView->x();
 }
@@ -322,14 +322,14 @@ private slots:
         MainWindow& w = f.start();
         for (int i = 1; i <= 41; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 1, i, double(i)});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
         QVERIFY(b.isVisible());
-        QCOMPARE(b.ItemCount, 41);
+        QCOMPARE(b.itemCount, 41);
         QCOMPARE(b.agendaRun->rowCount(), 41);
         QCOMPARE(agendaCell(b, 0, 40), QStringLiteral("Item 41"));
-        QCOMPARE(b.ActualSeconds[40], 41);
-        b.Button2Click();
+        QCOMPARE(b.actualSeconds[40], 41);
+        b.stop();
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).last(), QVariant(41));
     }
 
@@ -355,28 +355,29 @@ private slots:
         MainWindow& w = f.start();
         for (int i = 1; i <= items; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
         QCOMPARE(b.agendaRun->rowCount(), rows);
         QCOMPARE(b.agendaView->columnWidth(0), width0);
         QCOMPARE(textColour(b, 0), QColor(0, 0, 128));
         const int left = gridLeft(b);
-        QCOMPARE(b.Label1->x(), left);
-        QCOMPARE(b.Label6->x() - left, 396 + offset);
-        QCOMPARE(b.Label5->x() - left, 522 + offset);
-        QCOMPARE(b.Label3->x() - left, 638 + offset);
-        QCOMPARE(b.Label2->x() - left, 762 + offset);
-        QCOMPARE(b.Image2->x() - left, 424 + offset);
-        QCOMPARE(b.Image3->x() - left, 544 + offset);
-        QCOMPARE(b.Label4->x() - left, 672 + offset);
-        QCOMPARE(b.Label7->x() - left, 794 + offset);
-        QCOMPARE(b.LabelBTime->x() - left, 382 + offset);
-        QCOMPARE(b.LabelATime->x() - left, 502 + offset);
-        QCOMPARE(b.LabelBCost->x() - left, 624 + offset);
-        QCOMPARE(b.LabelACost->x() - left, 742 + offset);
+        QCOMPARE(b.agendaHeading->x(), left);
+        QCOMPARE(b.budgetTimeHeading->x() - left, 396 + offset);
+        QCOMPARE(b.actualTimeHeading->x() - left, 522 + offset);
+        QCOMPARE(b.budgetCostHeading->x() - left, 638 + offset);
+        QCOMPARE(b.actualCostHeading->x() - left, 762 + offset);
+        QCOMPARE(b.budgetClock->x() - left, 424 + offset);
+        QCOMPARE(b.actualClock->x() - left, 544 + offset);
+        QCOMPARE(b.budgetCurrency->x() - left, 672 + offset);
+        QCOMPARE(b.actualCurrency->x() - left, 794 + offset);
+        QCOMPARE(b.budgetTimeTotal->x() - left, 382 + offset);
+        QCOMPARE(b.actualTimeTotal->x() - left, 502 + offset);
+        QCOMPARE(b.budgetCostTotal->x() - left, 624 + offset);
+        QCOMPARE(b.actualCostTotal->x() - left, 742 + offset);
         // Headings stand over the columns: each starts within its column.
         int columnLeft = b.agendaView->columnWidth(0);
-        for (QLabel* heading : {b.Label6, b.Label5, b.Label3, b.Label2}) {
+        for (QLabel* heading :
+             {b.budgetTimeHeading, b.actualTimeHeading, b.budgetCostHeading, b.actualCostHeading}) {
             QVERIFY2(heading->x() - left >= columnLeft - 20 &&
                          heading->x() - left < columnLeft + 120,
                      qPrintable(heading->text()));
@@ -393,35 +394,37 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 20}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
         QVERIFY(b.windowState() & Qt::WindowMaximized);
         const int CW = b.width();
         const int CH = b.height();
         QCOMPARE(b.agendaView->size(), QSize(878, 281));
         QCOMPARE(b.agendaView->x(), (CW - 878) / 2);
-        const int imageBottom = b.Image1->y() + b.Image1->height();
-        QCOMPARE(b.Image1->size(), QSize(586, 123));
-        QCOMPARE(b.Image1->y(), 40);
+        const int imageBottom = b.banner->y() + b.banner->height();
+        QCOMPARE(b.banner->size(), QSize(586, 123));
+        QCOMPARE(b.banner->y(), 40);
         const int T = (CH - 50 - imageBottom - 10 - 281) / 2;
         QCOMPARE(b.agendaView->y(), imageBottom + 10 + T + 20);
-        QCOMPARE(b.Image1->x(), b.agendaView->x() - 4);
-        QCOMPARE(b.Button1->y(), CH - 50);
-        QCOMPARE(b.Button2->y(), CH - 50);
-        QCOMPARE(b.Button2->x() + b.Button2->width(), b.agendaView->x() + 878);
-        QCOMPARE(b.Button1->x(), b.Button2->x() - b.Button1->width() - 30);
-        QCOMPARE(b.Label1->y(), b.agendaView->y() - 36);
-        for (QLabel* l : {b.Label2, b.Label3, b.Label5, b.Label6})
-            QCOMPARE(l->y() + l->height(), b.Label1->y() + b.Label1->height());
-        QCOMPARE(b.Image2->y(), b.agendaView->y() - 72);
-        QCOMPARE(b.Label7->y(), b.Image2->y());
-        QCOMPARE(b.Label8->y(), b.agendaView->y() + 281 + 7);
-        for (QLabel* l : {b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost}) {
+        QCOMPARE(b.banner->x(), b.agendaView->x() - 4);
+        QCOMPARE(b.pauseButton->y(), CH - 50);
+        QCOMPARE(b.stopButton->y(), CH - 50);
+        QCOMPARE(b.stopButton->x() + b.stopButton->width(), b.agendaView->x() + 878);
+        QCOMPARE(b.pauseButton->x(), b.stopButton->x() - b.pauseButton->width() - 30);
+        QCOMPARE(b.agendaHeading->y(), b.agendaView->y() - 36);
+        for (QLabel* l :
+             {b.actualCostHeading, b.budgetCostHeading, b.actualTimeHeading, b.budgetTimeHeading})
+            QCOMPARE(l->y() + l->height(), b.agendaHeading->y() + b.agendaHeading->height());
+        QCOMPARE(b.budgetClock->y(), b.agendaView->y() - 72);
+        QCOMPARE(b.actualCurrency->y(), b.budgetClock->y());
+        QCOMPARE(b.totalCaption->y(), b.agendaView->y() + 281 + 7);
+        for (QLabel* l :
+             {b.budgetTimeTotal, b.actualTimeTotal, b.budgetCostTotal, b.actualCostTotal}) {
             QCOMPARE(l->size(), QSize(116, 29));
-            QCOMPARE(l->y() + l->height(), b.Label8->y() + b.Label8->height());
+            QCOMPARE(l->y() + l->height(), b.totalCaption->y() + b.totalCaption->height());
         }
         QVERIFY(b.agendaView->isVisible());
-        QVERIFY(!b.Label9->isVisible());
+        QVERIFY(!b.compactTimeCaption->isVisible());
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
@@ -431,8 +434,8 @@ private slots:
         MainWindow& w = f.start();
         for (int i = 1; i <= 9; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10, 60, 1.0});
-        TDispFormB& b = startMeter(w);
-        b.Button2Click();
+        AgendaMeterWindow& b = startMeter(w);
+        b.stop();
 
         f.prompts.answers << Prompts::Ok;
         w.agendaPage->clearAgenda();
@@ -461,17 +464,17 @@ private slots:
                      {2, QStringLiteral("Figures"), 45},
                      {3, QStringLiteral("Any other business"), none()}});
         w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(double(b.RateSum), 150.0);
-        QCOMPARE(b.ItemCount, 3);
+        QCOMPARE(double(b.costPerHour), 150.0);
+        QCOMPARE(b.itemCount, 3);
         QCOMPARE(cells(b, 1, 3), (QStringList{"30", "45", "0"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"75", "112", "0"}));
-        QCOMPARE(b.BudgetMinutes, 75);
-        QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:15"));
-        QCOMPARE(b.LabelBCost->text(), QStringLiteral("\u20AC188"));
-        QCOMPARE(b.Label4->text(), QStringLiteral("\u20AC"));
-        QCOMPARE(b.Label7->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(b.budgetMinutes, 75);
+        QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:15"));
+        QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("\u20AC188"));
+        QCOMPARE(b.budgetCurrency->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(b.actualCurrency->text(), QStringLiteral("\u20AC"));
         QCOMPARE(textColour(b, 1), QColor(0, 0, 128));
         QCOMPARE(textColour(b, 2), QColor(Qt::red));
         QCOMPARE(textColour(b, 3), QColor(0, 0, 128));
@@ -489,15 +492,15 @@ private slots:
                      {2, QStringLiteral("Title only"), none(), 0, 0.0},
                      {3},
                      {4, QStringLiteral("Last"), 5, 3600, 2.0}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(b.ItemCount, 3);
+        QCOMPARE(b.itemCount, 3);
         QCOMPARE(cells(b, 0, 3), (QStringList{"", "Title only", "Last"}));
         QCOMPARE(cells(b, 1, 3), (QStringList{"10", "0", "5"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"0", "0", "0"})); // nobody present
         QCOMPARE(cells(b, 2, 3).mid(1), (QStringList{"00:00:00", "01:00:00"}));
         QCOMPARE(cells(b, 4, 3), (QStringList{"1,235", "0", "2"}));
-        QCOMPARE(b.ActualSeconds[2], 3600);
+        QCOMPARE(b.actualSeconds[2], 3600);
     }
 
     void offerOfTheSimpleTimersTime_data()
@@ -530,13 +533,13 @@ private slots:
                                     "like to add this to the first agenda item?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Yes | Prompts::No));
-        TDispFormB& b = *w.agendaMeter();
+        AgendaMeterWindow& b = *w.agendaMeter();
         QCOMPARE(agendaCell(b, 2, 0),
                  QStringLiteral("00:01:00")); // the table's figure until the first tick
         activateMeter(b);
         QCOMPARE(agendaCell(b, 2, 0), firstTime);
-        QCOMPARE(double(b.ActualCost[0]), firstCost);
-        QCOMPARE(b.ActualSeconds[1], 30);
+        QCOMPARE(double(b.actualCost[0]), firstCost);
+        QCOMPARE(b.actualSeconds[1], 30);
         QVERIFY(!w.meeting().simpleTimerUsed());
         // The table itself changes only when the meter closes.
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).first(), QVariant(60));
@@ -568,11 +571,11 @@ private slots:
         w.start();
 
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Reset times and cost to zero?")});
-        TDispFormB& b = *w.agendaMeter();
+        AgendaMeterWindow& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         activateMeter(b);
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:00:00"));
-        b.Button2Click();
+        b.stop();
     }
 
     // ---- The meter window ------------------------------------------------------
@@ -597,8 +600,8 @@ private slots:
         QFETCH(int, scaled);
         AppFixture f;
         MainWindow& w = f.start();
-        w.agendaMeter()->ScaleFactor = factor;
-        QCOMPARE(w.agendaMeter()->Scaled(n), scaled);
+        w.agendaMeter()->scaleFactor = factor;
+        QCOMPARE(w.agendaMeter()->scaled(n), scaled);
     }
 
     void restoreGivesTheCompactDisplayAndMaximizeTheFull()
@@ -607,44 +610,50 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(5);
-        b.Timer1Timer();
-        b.Button1Click(); // paused
+        b.tick();
+        b.togglePause(); // paused
 
         b.showNormal();
         QApplication::processEvents();
-        QCOMPARE(b.DispMode, quint8(1));
+        QCOMPARE(b.displayMode, quint8(1));
         QVERIFY(b.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(b.isVisible());
         QCOMPARE(b.frameGeometry().topLeft(), QPoint(50, 50));
-        QCOMPARE(b.frameGeometry().height(), (b.Label9->height() + b.Label10->height()) * 24 / 10);
-        QVERIFY(b.Label9->isVisible() && b.LabelTime->isVisible() && b.LabelCost->isVisible());
-        QVERIFY(!b.agendaView->isVisible() && !b.Button1->isVisible() && !b.Image1->isVisible());
-        QCOMPARE(b.Label9->pos(), QPoint(20, 16));
-        QCOMPARE(b.Label10->x() + b.Label10->width(), b.Label9->x() + b.Label9->width());
-        QCOMPARE(b.Label10->y(), 16 + b.Label9->height() * 3 / 2);
-        QCOMPARE(b.LabelTime->x(), 20 + b.Label9->width() + 5);
-        QCOMPARE(b.LabelCost->pos(), QPoint(b.LabelTime->x(), b.Label10->y()));
-        QCOMPARE(b.LabelTime->text(), QStringLiteral("00:00:05"));
-        QCOMPARE(b.LabelCost->text(), QStringLiteral("$5.00"));
-        QVERIFY(b.frameGeometry().width() - 27 >= b.LabelCost->x() + b.LabelCost->width());
-        QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+        QCOMPARE(b.frameGeometry().height(),
+                 (b.compactTimeCaption->height() + b.compactCostCaption->height()) * 24 / 10);
+        QVERIFY(b.compactTimeCaption->isVisible() && b.compactTimeValue->isVisible() &&
+                b.compactCostValue->isVisible());
+        QVERIFY(!b.agendaView->isVisible() && !b.pauseButton->isVisible() &&
+                !b.banner->isVisible());
+        QCOMPARE(b.compactTimeCaption->pos(), QPoint(20, 16));
+        QCOMPARE(b.compactCostCaption->x() + b.compactCostCaption->width(),
+                 b.compactTimeCaption->x() + b.compactTimeCaption->width());
+        QCOMPARE(b.compactCostCaption->y(), 16 + b.compactTimeCaption->height() * 3 / 2);
+        QCOMPARE(b.compactTimeValue->x(), 20 + b.compactTimeCaption->width() + 5);
+        QCOMPARE(b.compactCostValue->pos(),
+                 QPoint(b.compactTimeValue->x(), b.compactCostCaption->y()));
+        QCOMPARE(b.compactTimeValue->text(), QStringLiteral("00:00:05"));
+        QCOMPARE(b.compactCostValue->text(), QStringLiteral("$5.00"));
+        QVERIFY(b.frameGeometry().width() - 27 >=
+                b.compactCostValue->x() + b.compactCostValue->width());
+        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
 
         b.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(b.DispMode, quint8(0));
+        QCOMPARE(b.displayMode, quint8(0));
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(b.agendaView->isVisible() && !b.Label9->isVisible());
+        QVERIFY(b.agendaView->isVisible() && !b.compactTimeCaption->isVisible());
         QCOMPARE(b.agendaView->x(), (b.width() - b.agendaView->width()) / 2);
-        QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
-        QCOMPARE(b.ActualSeconds[0], 5);
+        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+        QCOMPARE(b.actualSeconds[0], 5);
 
         // Minimizing and restoring keeps the display.
         b.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
-        QCOMPARE(b.DispMode, quint8(0));
+        QCOMPARE(b.displayMode, quint8(0));
         b.setWindowState(Qt::WindowMaximized);
-        QCOMPARE(b.DispMode, quint8(0));
+        QCOMPARE(b.displayMode, quint8(0));
     }
 
     void aWideCostWidensTheCompactWindowOnly()
@@ -653,18 +662,18 @@ private slots:
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 0, 123456789.5}});
         w.attendeesPage->currencyBox->setEditText(QStringLiteral("CHF "));
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         b.showNormal();
         QApplication::processEvents();
 
-        const int right = b.LabelCost->x() + b.LabelCost->width();
-        QCOMPARE(b.LabelCost->text(), QStringLiteral("CHF 123,456,789.50"));
+        const int right = b.compactCostValue->x() + b.compactCostValue->width();
+        QCOMPARE(b.compactCostValue->text(), QStringLiteral("CHF 123,456,789.50"));
         QCOMPARE(b.frameGeometry().width(), right + 27);
 
         // A shorter text later does not narrow it.
         const int wide = b.frameGeometry().width();
-        b.ActualCost[0] = 1;
-        b.Timer1Timer();
+        b.actualCost[0] = 1;
+        b.tick();
         QCOMPARE(b.frameGeometry().width(), wide);
     }
 
@@ -673,18 +682,18 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         QVERIFY(!b.activationPending());
         QVERIFY(b.timerOn());
-        QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
         QCOMPARE(agendaSelectedRows(b), QList<int>{0});
-        const qint64 start = b.StartTime;
+        const qint64 start = b.intervalStart;
         QCOMPARE(start, f.clock.nowMs());
 
         f.clock.advanceSeconds(10);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&b, &activate);
-        QCOMPARE(b.StartTime, start);
+        QCOMPARE(b.intervalStart, start);
     }
 
     void anyKeyCloses_data()
@@ -705,7 +714,7 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         w.hide();
         f.clock.advanceSeconds(30);
 
@@ -725,24 +734,24 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
-        TDispFormB& b = startMeter(w);
-        QCOMPARE(b.LabelATime->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(b.LabelACost->text(), QStringLiteral("$0.00"));
+        AgendaMeterWindow& b = startMeter(w);
+        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.00"));
 
         f.clock.advance(90'400);
-        b.Timer1Timer();
+        b.tick();
 
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:01:30"));
         QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1.50"));
-        QCOMPARE(b.LabelATime->text(), QStringLiteral("00:01:30"));
-        QCOMPARE(b.LabelACost->text(), QStringLiteral("$1.50"));
-        QCOMPARE(b.LabelTime->text(), QStringLiteral("00:01:30"));
-        QCOMPARE(b.LabelCost->text(), QStringLiteral("$1.50"));
+        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$1.50"));
+        QCOMPARE(b.compactTimeValue->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(b.compactCostValue->text(), QStringLiteral("$1.50"));
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
         // The next tick comes just after the next whole second of the run.
-        QVERIFY(b.Timer1->isActive());
-        QVERIFY(b.Timer1->isSingleShot());
-        QVERIFY(b.Timer1->remainingTime() <= 603 && b.Timer1->remainingTime() > 500);
+        QVERIFY(b.tickTimer->isActive());
+        QVERIFY(b.tickTimer->isSingleShot());
+        QVERIFY(b.tickTimer->remainingTime() <= 603 && b.tickTimer->remainingTime() > 500);
     }
 
     void pausesBookWholeSecondsOnly()
@@ -751,22 +760,22 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
         for (int i = 0; i < 10; ++i) {
             f.clock.advance(1900);
-            b.Button1Click();
-            QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+            b.togglePause();
+            QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
             QVERIFY(!b.timerOn());
             f.clock.advanceSeconds(100); // paused time counts nowhere
-            b.Button1Click();
-            QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+            b.togglePause();
+            QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
         }
-        b.Button1Click();
+        b.togglePause();
 
-        QCOMPARE(b.ActualSeconds[0], 10);
-        QCOMPARE(double(b.ActualCost[0]), 10.0);
-        b.Button2Click();
+        QCOMPARE(b.actualSeconds[0], 10);
+        QCOMPARE(double(b.actualCost[0]), 10.0);
+        b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 10);
         QCOMPARE(w.meeting().elapsedCost(), 10.0);
     }
@@ -776,16 +785,16 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        TDispFormB& b = startMeter(w);
-        b.Button1Click();
-        b.CurrentItem = 3; // one of the empty rows
+        AgendaMeterWindow& b = startMeter(w);
+        b.togglePause();
+        b.currentItem = 3; // one of the empty rows
 
-        b.Button1Click();
+        b.togglePause();
 
         QCOMPARE(f.prompts.texts(), QStringList{kClickRow});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Plain);
         QCOMPARE(f.prompts.asked.first().title, QStringLiteral("Corvalo"));
-        QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
         QVERIFY(!b.timerOn());
     }
 
@@ -797,24 +806,24 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 10, 100, 100.0},
                      {2, QStringLiteral("B"), 10, 50, 50.0},
                      {3, QStringLiteral("C"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
         f.clock.advance(30'500);
         clickRow(b, 1);
 
-        QCOMPARE(b.ActualSeconds[0], 130);
-        QCOMPARE(double(b.ActualCost[0]), 130.0);
-        QCOMPARE(b.CurrentItem, 1);
-        QCOMPARE(b.StartTime, f.clock.nowMs());
+        QCOMPARE(b.actualSeconds[0], 130);
+        QCOMPARE(double(b.actualCost[0]), 130.0);
+        QCOMPARE(b.currentItem, 1);
+        QCOMPARE(b.intervalStart, f.clock.nowMs());
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
         QCOMPARE(b.agendaView->currentIndex().column(), 0);
         QVERIFY(b.timerOn());
 
         f.clock.advanceSeconds(20);
-        b.Timer1Timer();
+        b.tick();
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:01:10"));
         QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("70.00"));
-        QCOMPARE(b.ActualSeconds[1], 50); // booked only at the next pause, click or close
+        QCOMPARE(b.actualSeconds[1], 50); // booked only at the next pause, click or close
     }
 
     void clickOnAnEmptyRowKeepsTheItem()
@@ -822,19 +831,19 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         clickRow(b, 1);
         f.clock.advanceSeconds(12);
 
         clickRow(b, 5);
 
-        QCOMPARE(b.CurrentItem, 1);
+        QCOMPARE(b.currentItem, 1);
         QCOMPARE(b.agendaView->currentIndex().row(), 1);
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
-        QCOMPARE(b.ActualSeconds[1], 12); // the interval so far is booked
-        QCOMPARE(b.StartTime, f.clock.nowMs());
+        QCOMPARE(b.actualSeconds[1], 12); // the interval so far is booked
+        QCOMPARE(b.intervalStart, f.clock.nowMs());
         QVERIFY(b.timerOn());
-        QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
     }
 
     void clickWhilePausedStartsWithoutBooking()
@@ -844,19 +853,19 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 10},
                      {2, QStringLiteral("B"), 10},
                      {3, QStringLiteral("C"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(8);
-        b.Button1Click();
+        b.togglePause();
         f.clock.advanceSeconds(50);
 
         clickRow(b, 2);
 
-        QCOMPARE(b.ActualSeconds[0], 8);
-        QCOMPARE(b.ActualSeconds[2], 0);
-        QCOMPARE(b.CurrentItem, 2);
-        QCOMPARE(b.Button1->text(), QStringLiteral("Pause"));
+        QCOMPARE(b.actualSeconds[0], 8);
+        QCOMPARE(b.actualSeconds[2], 0);
+        QCOMPARE(b.currentItem, 2);
+        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
         QVERIFY(b.timerOn());
-        QCOMPARE(b.StartTime, f.clock.nowMs());
+        QCOMPARE(b.intervalStart, f.clock.nowMs());
     }
 
     void closeWritesBackAndHandsTheTotalsOver_data()
@@ -880,23 +889,23 @@ private slots:
                      {4, QStringLiteral("C"), 10},
                      {5, QStringLiteral("D"), 10, 13, 0.5}});
         w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
-        w.agendaMeter()->DispMode = 1;
-        TDispFormB& b = startMeter(w);
+        w.agendaMeter()->displayMode = 1;
+        AgendaMeterWindow& b = startMeter(w);
         w.hide();
 
         f.clock.advanceSeconds(40);
-        b.Timer1Timer();
+        b.tick();
         clickRow(b, 1);
         f.clock.advanceSeconds(10);
-        b.Timer1Timer();
+        b.tick();
         if (pausedFirst) {
-            b.Button1Click();
+            b.togglePause();
             f.clock.advanceSeconds(500);
         } else {
             f.clock.advanceSeconds(10);
-            b.Timer1Timer();
+            b.tick();
         }
-        click(b.Button2);
+        click(b.stopButton);
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
@@ -929,7 +938,7 @@ private slots:
         // A second close hands nothing back again.
         w.meeting().setElapsedSeconds(0);
         b.close();
-        b.FormClose();
+        b.finishRun();
         QCOMPARE(w.meeting().elapsedSeconds(), 0);
     }
 
@@ -938,7 +947,7 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(3);
         QVERIFY(b.close());
         QCOMPARE(w.meeting().elapsedSeconds(), 3);
@@ -952,10 +961,10 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 10, 0, 1234.567},
                      {2, QStringLiteral("B"), 10, 0, 10.0},
                      {3, QStringLiteral("C"), 10, 0, 0.004}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
 
         QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1,234.57"));
-        QCOMPARE(b.LabelACost->text(), QStringLiteral("$1,244.57"));
+        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$1,244.57"));
     }
 
     void groupedCostsAddUpInAnotherLocale()
@@ -965,9 +974,9 @@ private slots:
         MainWindow& w = f.start();
         addItems(
             w, {{1, QStringLiteral("A"), 10, 0, 1234.567}, {2, QStringLiteral("B"), 10, 0, 10.0}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         const QString cost0 = agendaCell(b, 4, 0);
-        const QString total = b.LabelACost->text();
+        const QString total = b.actualCostTotal->text();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
         QCOMPARE(cost0, QStringLiteral("1.234,57"));
@@ -980,13 +989,13 @@ private slots:
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 100 * 3600 + 5, 0.0},
                      {2, QStringLiteral("B"), 10, 3600, 0.0}});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(2);
-        b.Timer1Timer();
+        b.tick();
 
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("100:00:07"));
-        QCOMPARE(b.LabelATime->text(), QStringLiteral("101:00:07"));
-        b.Button2Click();
+        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("101:00:07"));
+        b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
         QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("101:00:07"));
     }
@@ -1026,22 +1035,22 @@ private slots:
 
         click(w.agendaPage->startButton);
         QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
-        TDispFormB& b = *w.agendaMeter();
+        AgendaMeterWindow& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
         activateMeter(b);
-        QCOMPARE(b.LabelBTime->text(), QStringLiteral("1:00"));
-        QCOMPARE(b.LabelBCost->text(), QStringLiteral("$180"));
+        QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:00"));
+        QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("$180"));
         QCOMPARE(cells(b, 3, 2), (QStringList{"45", "135"}));
 
         f.clock.advanceSeconds(60);
-        b.Timer1Timer();
+        b.tick();
         clickRow(b, 1);
         f.clock.advanceSeconds(120);
-        b.Timer1Timer();
-        QCOMPARE(b.LabelATime->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(b.LabelACost->text(), QStringLiteral("$9.00"));
-        click(b.Button2);
+        b.tick();
+        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$9.00"));
+        click(b.stopButton);
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());

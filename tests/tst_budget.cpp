@@ -3,9 +3,9 @@
 // hand-moved clock and the option on and off.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/BudgetWarning.h"
-#include "agenda/Unit2b.h"
 #include "platform/Colours.h"
 #include "platform/Table.h"
 
@@ -19,17 +19,17 @@ namespace
 
 enum class Look { Plain, Amber, Red };
 
-TDispFormB& startMeter(MainWindow& w)
+AgendaMeterWindow& startMeter(MainWindow& w)
 {
     w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.agendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
     if (!activateMeter(b))
         QTest::qFail("the agenda meter did not begin its run", __FILE__, __LINE__);
     return b;
 }
 
-Look cellLook(const TDispFormB& b, int col, int row)
+Look cellLook(const AgendaMeterWindow& b, int col, int row)
 {
     const QModelIndex cell = b.agendaRun->index(row, col);
     const QColor bg = cell.data(Qt::BackgroundRole).value<QColor>();
@@ -142,10 +142,10 @@ private slots:
         w.budgetWarningsAction->setChecked(warnings);
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), budget});
-        TDispFormB& b = startMeter(w);
-        const QColor compactPlain = b.LabelTime->palette().color(QPalette::WindowText);
+        AgendaMeterWindow& b = startMeter(w);
+        const QColor compactPlain = b.compactTimeValue->palette().color(QPalette::WindowText);
         f.clock.advanceSeconds(seconds);
-        b.Timer1Timer();
+        b.tick();
 
         QCOMPARE(cellLook(b, 2, 0), look);
         QCOMPARE(cellLook(b, 4, 0), look);
@@ -153,11 +153,11 @@ private slots:
         QCOMPARE(cellLook(b, 1, 0), Look::Plain);
         QCOMPARE(cellLook(b, 3, 0), Look::Plain);
         // One item: the meeting stands where the item stands.
-        QCOMPARE(labelLook(b.LabelATime), look);
-        QCOMPARE(labelLook(b.LabelACost), look);
-        QCOMPARE(b.LabelTime->palette().color(QPalette::WindowText),
+        QCOMPARE(labelLook(b.actualTimeTotal), look);
+        QCOMPARE(labelLook(b.actualCostTotal), look);
+        QCOMPARE(b.compactTimeValue->palette().color(QPalette::WindowText),
                  compactRed ? BudgetWarning::overBackground() : compactPlain);
-        b.Button2Click();
+        b.stop();
     }
 
     // The cue changes at the tick that crosses the threshold, not before.
@@ -167,18 +167,18 @@ private slots:
         MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 1});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(47);
-        b.Timer1Timer();
+        b.tick();
         QCOMPARE(cellLook(b, 2, 0), Look::Plain);
         f.clock.advanceSeconds(1);
         QCOMPARE(cellLook(b, 2, 0), Look::Plain);
-        b.Timer1Timer();
+        b.tick();
         QCOMPARE(cellLook(b, 2, 0), Look::Amber);
         f.clock.advanceSeconds(13);
-        b.Timer1Timer();
+        b.tick();
         QCOMPARE(cellLook(b, 2, 0), Look::Red);
-        b.Button2Click();
+        b.stop();
     }
 
     // Items and the total warn each against their own budget; times carried
@@ -192,33 +192,33 @@ private slots:
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10, 0, 0.0});
         addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 1, 70, 1.17});
         addRow(w.meeting().agenda(), {3, QStringLiteral("Other"), 60, 0, 0.0});
-        TDispFormB& b = startMeter(w);
+        AgendaMeterWindow& b = startMeter(w);
         QCOMPARE(cellLook(b, 2, 1), Look::Red); // carried 70 s over a 1-minute budget
         QCOMPARE(cellLook(b, 2, 0), Look::Plain);
-        QCOMPARE(labelLook(b.LabelATime), Look::Plain); // 70 s of 71 minutes
+        QCOMPARE(labelLook(b.actualTimeTotal), Look::Plain); // 70 s of 71 minutes
         // The compact time turns red for the current item, not for another.
-        QCOMPARE(b.LabelTime->palette().color(QPalette::WindowText), QColor(Colours::navy));
+        QCOMPARE(b.compactTimeValue->palette().color(QPalette::WindowText), QColor(Colours::navy));
 
         f.clock.advanceSeconds(9 * 60);
-        b.Timer1Timer();
+        b.tick();
         QCOMPARE(cellLook(b, 2, 0), Look::Amber);
         clickAgendaRow(b, 2);
         f.clock.advanceSeconds(48 * 60);
-        b.Timer1Timer();
+        b.tick();
         // 9 min + 70 s + 48 min of 71 minutes: 82 %.
-        QCOMPARE(labelLook(b.LabelATime), Look::Amber);
+        QCOMPARE(labelLook(b.actualTimeTotal), Look::Amber);
         QCOMPARE(cellLook(b, 2, 2), Look::Amber);
         QCOMPARE(cellLook(b, 2, 0), Look::Amber); // kept from its last tick
-        b.Button2Click();
+        b.stop();
 
         // Reset and start again: nothing is over any more.
         f.prompts.answers = {Prompts::Ok};
         w.resetTotals();
-        TDispFormB& again = startMeter(w);
+        AgendaMeterWindow& again = startMeter(w);
         for (int r = 0; r < 3; ++r)
             QCOMPARE(cellLook(again, 2, r), Look::Plain);
-        QCOMPARE(labelLook(again.LabelATime), Look::Plain);
-        again.Button2Click();
+        QCOMPARE(labelLook(again.actualTimeTotal), Look::Plain);
+        again.stop();
     }
 
     // The option is a setting of its own, after the seven of the program.

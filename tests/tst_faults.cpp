@@ -5,8 +5,8 @@
 // hand-moved clock; the ticks are called, nothing waits for the wall clock.
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
-#include "meter/Unit2.h"
+#include "agenda/AgendaMeterWindow.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -43,19 +43,19 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-void clickRow(TDispFormB& b, int row)
+void clickRow(AgendaMeterWindow& b, int row)
 {
     clickAgendaRow(b, row);
 }
 
-TDispForm& startSimpleMeter(MainWindow& w)
+SimpleMeterWindow& startSimpleMeter(MainWindow& w)
 {
     w.pages->setCurrentWidget(w.attendeesPage);
     click(w.attendeesPage->startButton);
     return *w.simpleMeter();
 }
 
-TDispFormB& startAgendaMeter(MainWindow& w)
+AgendaMeterWindow& startAgendaMeter(MainWindow& w)
 {
     w.pages->setCurrentWidget(w.agendaPage);
     click(w.agendaPage->startButton);
@@ -162,30 +162,30 @@ void FaultsTest::simpleMeterClockJumps()
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     w.meeting().setElapsedSeconds(600);
     w.meeting().setElapsedCost(600);
-    TDispForm& m = startSimpleMeter(w);
+    SimpleMeterWindow& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
-    QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
+    QCOMPARE(m.timeValue->text(), QStringLiteral("00:10:00"));
 
     for (int i = 0; i < moves.size(); ++i) {
         f.clock.advanceSeconds(moves[i]);
-        m.Timer1Timer();
-        QCOMPARE(m.LabelTime->text(), times[i]);
-        QCOMPARE(m.LabelCost->text(), costs[i] + QStringLiteral(" $"));
+        m.tick();
+        QCOMPARE(m.timeValue->text(), times[i]);
+        QCOMPARE(m.costValue->text(), costs[i] + QStringLiteral(" $"));
         // The next tick is armed for the next second of the distance.
-        QVERIFY(m.Timer1->isActive());
-        QVERIFY(m.Timer1->interval() > 0 && m.Timer1->interval() <= 1003);
+        QVERIFY(m.tickTimer->isActive());
+        QVERIFY(m.tickTimer->interval() > 0 && m.tickTimer->interval() <= 1003);
     }
 
-    click(m.Button1);
-    QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
-    QVERIFY(!m.Timer1->isActive());
+    click(m.pauseButton);
+    QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+    QVERIFY(!m.tickTimer->isActive());
     f.clock.advanceSeconds(-2 * kHour);
-    click(m.Button1);
+    click(m.pauseButton);
     f.clock.advanceSeconds(2);
-    m.Timer1Timer();
-    QCOMPARE(m.LabelTime->text(), finalTime);
-    QCOMPARE(m.LabelCost->text(), finalCost + QStringLiteral(" $"));
-    click(m.Button2);
+    m.tick();
+    QCOMPARE(m.timeValue->text(), finalTime);
+    QCOMPARE(m.costValue->text(), finalCost + QStringLiteral(" $"));
+    click(m.stopButton);
 
     QVERIFY(!m.isVisible());
     QVERIFY(w.isVisible());
@@ -211,33 +211,33 @@ void FaultsTest::agendaMeterClockJumps()
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 600, 600.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
-    TDispFormB& b = startAgendaMeter(w);
+    AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(b.LabelATime->text(), QStringLiteral("00:10:00"));
+    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:10:00"));
 
     for (int i = 0; i < moves.size(); ++i) {
         f.clock.advanceSeconds(moves[i]);
-        b.Timer1Timer();
+        b.tick();
         QCOMPARE(agendaCell(b, 2, 0), times[i]);
         QCOMPARE(agendaCell(b, 4, 0), costs[i]);
-        QCOMPARE(b.LabelATime->text(), times[i]);
-        QCOMPARE(b.LabelACost->text(), QStringLiteral("$") + costs[i]);
+        QCOMPARE(b.actualTimeTotal->text(), times[i]);
+        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$") + costs[i]);
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
-        QVERIFY(b.Timer1->isActive());
-        QVERIFY(b.Timer1->interval() > 0 && b.Timer1->interval() <= 1003);
+        QVERIFY(b.tickTimer->isActive());
+        QVERIFY(b.tickTimer->interval() > 0 && b.tickTimer->interval() <= 1003);
     }
 
-    click(b.Button1);
-    QCOMPARE(b.Button1->text(), QStringLiteral("Run"));
+    click(b.pauseButton);
+    QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
     QVERIFY(!b.timerOn());
     f.clock.advanceSeconds(-2 * kHour);
-    click(b.Button1);
+    click(b.pauseButton);
     f.clock.advanceSeconds(2);
-    b.Timer1Timer();
+    b.tick();
     QCOMPARE(agendaCell(b, 2, 0), finalTime);
-    QCOMPARE(b.LabelATime->text(), finalTime);
-    QCOMPARE(b.LabelACost->text(), QStringLiteral("$") + finalCost);
-    click(b.Button2);
+    QCOMPARE(b.actualTimeTotal->text(), finalTime);
+    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$") + finalCost);
+    click(b.stopButton);
 
     QVERIFY(!b.isVisible());
     QVERIFY(w.isVisible());
@@ -264,28 +264,28 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), kHour, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
-    TDispFormB& b = startAgendaMeter(w);
+    AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
 
     f.clock.advanceSeconds(10);
-    b.Timer1Timer();
+    b.tick();
     f.clock.advanceSeconds(-kHour);
     clickRow(b, 1);
-    QCOMPARE(b.CurrentItem, 1);
-    QCOMPARE(b.ActualSeconds[0], 3590);
+    QCOMPARE(b.currentItem, 1);
+    QCOMPARE(b.actualSeconds[0], 3590);
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:59:50"));
     QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("3,590.00"));
-    QCOMPARE(b.LabelATime->text(), QStringLiteral("00:59:50"));
+    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:59:50"));
 
     f.clock.advanceSeconds(5);
-    b.Timer1Timer();
+    b.tick();
     QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:05"));
-    QCOMPARE(b.LabelATime->text(), QStringLiteral("00:59:55"));
-    QCOMPARE(b.LabelACost->text(), QStringLiteral("$3,595.00"));
+    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:59:55"));
+    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$3,595.00"));
 
     // Forward an hour and straight to Stop: booked and shown alike.
     f.clock.advanceSeconds(kHour);
-    click(b.Button2);
+    click(b.stopButton);
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
     QCOMPARE(w.meeting().elapsedSeconds(), 7195);
     QCOMPARE(w.meeting().elapsedCost(), 7195.0);
@@ -307,16 +307,16 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     w.meeting().setElapsedSeconds(2'000'000'000);
     w.meeting().setElapsedCost(4);
     f.prompts.answers = {Prompts::Yes};
-    TDispFormB& b = startAgendaMeter(w);
+    AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(b.ActualSeconds[0], INT_MAX);
+    QCOMPARE(b.actualSeconds[0], INT_MAX);
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
 
     f.clock.advanceSeconds(10);
-    b.Timer1Timer();
+    b.tick();
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
-    QCOMPARE(b.LabelATime->text(), QStringLiteral("596523:14:07"));
-    click(b.Button2);
+    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("596523:14:07"));
+    click(b.stopButton);
 
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
              (QVariantList{INT_MAX, 2'000'000'000}));
@@ -384,19 +384,19 @@ void FaultsTest::simpleMeterThirtyHours()
     AppFixture f;
     MainWindow& w = f.start();
     addThreeAttendees(w);
-    TDispForm& m = startSimpleMeter(w);
+    SimpleMeterWindow& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
-    QCOMPARE(double(m.RateSum), 75.5);
+    QCOMPARE(double(m.costPerHour), 75.5);
 
     runThirtyHours(
-        f, how, [&] { m.Timer1Timer(); }, [&] { click(m.Button1); });
-    QCOMPARE(m.LabelTime->text(), QStringLiteral("30:00:00"));
-    QCOMPARE(m.LabelCost->text(), QStringLiteral("2,265.00 $"));
-    QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+        f, how, [&] { m.tick(); }, [&] { click(m.pauseButton); });
+    QCOMPARE(m.timeValue->text(), QStringLiteral("30:00:00"));
+    QCOMPARE(m.costValue->text(), QStringLiteral("2,265.00 $"));
+    QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
     f.clock.advanceSeconds(7);
-    m.Timer1Timer();
-    QCOMPARE(m.LabelTime->text(), QStringLiteral("30:00:07"));
-    click(m.Button2);
+    m.tick();
+    QCOMPARE(m.timeValue->text(), QStringLiteral("30:00:07"));
+    click(m.stopButton);
 
     QCOMPARE(w.meeting().elapsedSeconds(), 108007);
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
@@ -419,24 +419,24 @@ void FaultsTest::agendaMeterThirtyHours()
     addThreeAttendees(w);
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 600, 0, 0.0});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Closing"), 5, 0, 0.0});
-    TDispFormB& b = startAgendaMeter(w);
+    AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(double(b.RateSum), 75.5);
+    QCOMPARE(double(b.costPerHour), 75.5);
 
     runThirtyHours(
-        f, how, [&] { b.Timer1Timer(); }, [&] { click(b.Button1); });
+        f, how, [&] { b.tick(); }, [&] { click(b.pauseButton); });
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("30:00:00"));
     QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("2,265.00"));
-    QCOMPARE(b.LabelATime->text(), QStringLiteral("30:00:00"));
-    QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.00"));
+    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("30:00:00"));
+    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$2,265.00"));
     clickRow(b, 1);
     f.clock.advanceSeconds(7);
-    b.Timer1Timer();
+    b.tick();
     QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:07"));
     QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("0.15"));
-    QCOMPARE(b.LabelATime->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(b.LabelACost->text(), QStringLiteral("$2,265.15"));
-    click(b.Button2);
+    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$2,265.15"));
+    click(b.stopButton);
 
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{108000, 7}));
     const QVariantList costs = column(w.meeting().agenda(), QStringLiteral("BaseCost"));
@@ -577,11 +577,11 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     auto run72Seconds = [&f](MainWindow& w) {
         w.attendeesPage->useAgendaBox->setChecked(
             false); // the simple meter, though the meeting has an agenda
-        TDispForm& m = startSimpleMeter(w);
+        SimpleMeterWindow& m = startSimpleMeter(w);
         QVERIFY(activateMeter(m));
         f.clock.advanceSeconds(72);
-        m.Timer1Timer();
-        click(m.Button2);
+        m.tick();
+        click(m.stopButton);
     };
 
     QVERIFY2(region.enter(writer, writerC), writerC.constData());

@@ -3,9 +3,9 @@
 // clicks land on cells, titles and buttons.
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
-#include "agenda/Unit2b.h"
 #include "platform/DBGrid.h"
 #include "platform/DBNavigator.h"
 #include "platform/Prompts.h"
@@ -1033,16 +1033,16 @@ private slots:
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
         w.attendeesPage->useAgendaBox->setChecked(true);
         w.startAgendaMeter();
-        TDispFormB& meter = *w.agendaMeter();
+        AgendaMeterWindow& meter = *w.agendaMeter();
         QVERIFY(activateMeter(meter));
-        QCOMPARE(meter.CurrentItem, 0);
+        QCOMPARE(meter.currentItem, 0);
         clickAgendaRow(meter, 2);
-        QCOMPARE(meter.CurrentItem, 2);
+        QCOMPARE(meter.currentItem, 2);
         QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
         QCOMPARE(meter.agendaView->currentIndex(), meter.agendaRun->index(2, 0));
         // An empty row that pads the table keeps the clock on its item.
         clickAgendaRow(meter, 5);
-        QCOMPARE(meter.CurrentItem, 2);
+        QCOMPARE(meter.currentItem, 2);
         QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
         QVERIFY(meter.timerOn());
         meter.close();

@@ -1,11 +1,11 @@
 // Help, web links, the About box and the program's pictures.
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "help/AboutDialog.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Colours.h"
 #include "platform/Table.h"
 
@@ -481,26 +481,26 @@ void HelpTest::metersShowTheirPictures()
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 60.0, true});
 
     w.start(); // the simple meter
-    const QLabel* banner = w.simpleMeter()->Image1;
+    const QLabel* banner = w.simpleMeter()->banner;
     QVERIFY(w.simpleMeter()->isVisible());
     QVERIFY(!banner->pixmap().isNull());
     QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(732, 154));
     QCOMPARE(banner->size(), QSize(732, 154));
-    w.simpleMeter()->Button2Click();
+    w.simpleMeter()->stop();
 
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
     w.attendeesPage->useAgendaBox->setChecked(true);
     w.start(); // the agenda meter
-    TDispFormB& b = *w.agendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(b.isVisible());
     for (const auto& [picture, size] :
-         {std::pair{b.Image1, QSize(586, 123)}, std::pair{b.Image2, QSize(32, 32)},
-          std::pair{b.Image3, QSize(32, 32)}}) {
+         {std::pair{b.banner, QSize(586, 123)}, std::pair{b.budgetClock, QSize(32, 32)},
+          std::pair{b.actualClock, QSize(32, 32)}}) {
         QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), size);
         QCOMPARE(picture->size(), size);
     }
-    b.Button2Click();
+    b.stop();
 }
 
 QTEST_MAIN(HelpTest)

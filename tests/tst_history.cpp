@@ -4,11 +4,11 @@
 #include "kit/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Table.h"
 
 #include <QAction>
@@ -46,8 +46,8 @@ void simpleRun(AppFixture& f, MainWindow& w, int seconds)
     w.start();
     QVERIFY(activateMeter(*w.simpleMeter()));
     f.clock.advanceSeconds(seconds);
-    w.simpleMeter()->Timer1Timer();
-    w.simpleMeter()->Button2Click();
+    w.simpleMeter()->tick();
+    w.simpleMeter()->stop();
 }
 
 // An agenda run: `seconds` on each item in turn, ended by Stop.
@@ -55,15 +55,15 @@ void agendaRun(AppFixture& f, MainWindow& w, const QList<int>& seconds)
 {
     w.attendeesPage->useAgendaBox->setChecked(true);
     w.start();
-    TDispFormB& b = *w.agendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
     for (int i = 0; i < seconds.size(); ++i) {
         if (i > 0)
             clickAgendaRow(b, i);
         f.clock.advanceSeconds(seconds[i]);
-        b.Timer1Timer();
+        b.tick();
     }
-    b.Button2Click();
+    b.stop();
 }
 
 void addPeople(MainWindow& w)
@@ -173,7 +173,7 @@ private slots:
         w.start();
         QVERIFY(activateMeter(*w.simpleMeter()));
         f.clock.advanceSeconds(20);
-        w.simpleMeter()->Button1Click(); // pause
+        w.simpleMeter()->togglePause(); // pause
         f.clock.advanceSeconds(100);
         QTest::keyClick(w.simpleMeter(), Qt::Key_Escape);
         const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));

@@ -4,14 +4,14 @@
 // that every text a window shows went through the translator.
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "app/Translations.h"
 #include "attendees/SalaryDialog.h"
 #include "files/AgendaText.h"
 #include "help/AboutDialog.h"
 #include "help/HelpViewer.h"
 #include "history/HistoryWindow.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/DBGrid.h"
 #include "platform/Table.h"
 
@@ -144,10 +144,12 @@ QString textOf(MainWindow& w, const QString& what)
         {QStringLiteral("hint"), [&] { return w.attendeesPage->totals->resetButton->toolTip(); }},
         {QStringLiteral("rate column"),
          [&] { return w.attendeesPage->grid->model()->headerData(1, Qt::Horizontal).toString(); }},
-        {QStringLiteral("meter cost"), [&] { return w.simpleMeter()->Label2->text(); }},
-        {QStringLiteral("meter stop"), [&] { return w.simpleMeter()->Button2->text(); }},
-        {QStringLiteral("agenda meter budget"), [&] { return w.agendaMeter()->Label6->text(); }},
-        {QStringLiteral("agenda meter pause"), [&] { return w.agendaMeter()->Button1->text(); }},
+        {QStringLiteral("meter cost"), [&] { return w.simpleMeter()->costCaption->text(); }},
+        {QStringLiteral("meter stop"), [&] { return w.simpleMeter()->stopButton->text(); }},
+        {QStringLiteral("agenda meter budget"),
+         [&] { return w.agendaMeter()->budgetTimeHeading->text(); }},
+        {QStringLiteral("agenda meter pause"),
+         [&] { return w.agendaMeter()->pauseButton->text(); }},
         {QStringLiteral("about title"), [&] { return w.aboutDialog()->windowTitle(); }},
     };
     return texts.value(what, [] { return QStringLiteral("?"); })();
@@ -320,12 +322,13 @@ void TestI18n::meterCaptionsStayInTheWindow()
     w.meeting().setDisplayMode(dispMode);
     w.start();
     QVERIFY(QTest::qWaitForWindowExposed(w.simpleMeter()));
-    TDispForm& m = *w.simpleMeter();
-    QVERIFY(m.Label1->x() >= 0);
-    QVERIFY(m.Label2->x() >= 0);
-    QCOMPARE(m.Label1->x() + m.Label1->width(), m.Label2->x() + m.Label2->width());
-    QVERIFY(m.LabelCost->x() + m.LabelCost->width() <= m.width());
-    m.Button2->click();
+    SimpleMeterWindow& m = *w.simpleMeter();
+    QVERIFY(m.timeCaption->x() >= 0);
+    QVERIFY(m.costCaption->x() >= 0);
+    QCOMPARE(m.timeCaption->x() + m.timeCaption->width(),
+             m.costCaption->x() + m.costCaption->width());
+    QVERIFY(m.costValue->x() + m.costValue->width() <= m.width());
+    m.stopButton->click();
 }
 
 void TestI18n::messageBoxesSpeakTheLanguage_data()

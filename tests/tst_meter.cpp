@@ -3,7 +3,7 @@
 // waits for the wall clock.
 #include "support/TestSupport.h"
 
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
 #include "platform/Table.h"
 
@@ -30,7 +30,7 @@ constexpr qint64 kBeforeDstChange = 1711846770000;
 // 2024-06-14 23:59:30 UTC.
 constexpr qint64 kBeforeMidnight = 1718409570000;
 
-TDispForm& meter(MainWindow& w)
+SimpleMeterWindow& meter(MainWindow& w)
 {
     return *w.simpleMeter();
 }
@@ -47,7 +47,7 @@ bool startMeter(MainWindow& w)
 void advanceAndTick(AppFixture& f, MainWindow& w, double seconds)
 {
     f.clock.advanceSeconds(seconds);
-    meter(w).Timer1Timer();
+    meter(w).tick();
 }
 
 int labelPoints(QLabel* l)
@@ -60,9 +60,9 @@ bool staysOnTop(QWidget* w)
     return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-int compactBaseWidth(TDispForm& m)
+int compactBaseWidth(SimpleMeterWindow& m)
 {
-    return m.Label1->width() + m.LabelTime->width() + 52;
+    return m.timeCaption->width() + m.timeValue->width() + 52;
 }
 
 void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, const QVariant& present)
@@ -95,14 +95,14 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
 
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
-        QCOMPARE(m.LabelTime->text(), QStringLiteral("01:02:05"));
-        QCOMPARE(m.LabelCost->text(), QStringLiteral("12.50 $"));
+        SimpleMeterWindow& m = meter(w);
+        QCOMPARE(m.timeValue->text(), QStringLiteral("01:02:05"));
+        QCOMPARE(m.costValue->text(), QStringLiteral("12.50 $"));
         QVERIFY(m.isVisible());
         QVERIFY(m.isMaximized());
         QVERIFY(!w.isVisible());
-        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
-        QVERIFY(m.Timer1->isActive());
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QVERIFY(m.tickTimer->isActive());
         QVERIFY(w.meeting().simpleTimerUsed());
         // The main window's totals wait for the close.
         QCOMPARE(w.meeting().elapsedSeconds(), 3725);
@@ -159,8 +159,8 @@ private slots:
         QVERIFY(startMeter(w));
 
         advanceAndTick(f, w, runSeconds);
-        QCOMPARE(meter(w).LabelTime->text(), time);
-        QCOMPARE(meter(w).LabelCost->text(), cost);
+        QCOMPARE(meter(w).timeValue->text(), time);
+        QCOMPARE(meter(w).costValue->text(), cost);
     }
 
     void pauseRunStopCountsWholeSecondsOfEachRun()
@@ -169,18 +169,18 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true); // one a second
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(10.7);
-        QTest::mouseClick(m.Button1, Qt::LeftButton);
-        QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
-        QVERIFY(!m.Timer1->isActive());
+        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+        QVERIFY(!m.tickTimer->isActive());
         f.clock.advanceSeconds(500); // the pause counts nowhere
-        QTest::mouseClick(m.Button1, Qt::LeftButton);
-        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
-        QVERIFY(m.Timer1->isActive());
+        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QVERIFY(m.tickTimer->isActive());
         f.clock.advanceSeconds(5.6);
-        QTest::mouseClick(m.Button2, Qt::LeftButton);
+        QTest::mouseClick(m.stopButton, Qt::LeftButton);
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
@@ -198,12 +198,12 @@ private slots:
         w.meeting().setElapsedCost(1);
         addAttendee(w, QStringLiteral("Ann"), 36.0, true);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
         advanceAndTick(f, w, 10.7);
-        QTest::mouseClick(m.Button1, Qt::LeftButton);
+        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
         f.clock.advanceSeconds(3 * 3600);
-        QTest::mouseClick(m.Button2, Qt::LeftButton);
+        QTest::mouseClick(m.stopButton, Qt::LeftButton);
 
         QCOMPARE(w.meeting().elapsedSeconds(), 110);
         QCOMPARE(w.meeting().elapsedCost(), 1.1);
@@ -217,38 +217,40 @@ private slots:
         MainWindow& w = f.start();
         w.meeting().setElapsedCost(12.5);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.DispMode, quint8(1));
+        QCOMPARE(m.displayMode, quint8(1));
         QVERIFY(m.isVisible());
         QVERIFY(staysOnTop(&m));
         QCOMPARE(m.frameGeometry().topLeft(), m.screen()->geometry().topLeft() + QPoint(50, 50));
-        for (QLabel* l : {m.Label1, m.Label2, m.LabelTime, m.LabelCost})
+        for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
             QCOMPARE(labelPoints(l), 18);
-        QVERIFY(m.Button1->isHidden());
-        QVERIFY(m.Button2->isHidden());
-        QVERIFY(m.Image1->isHidden());
+        QVERIFY(m.pauseButton->isHidden());
+        QVERIFY(m.stopButton->isHidden());
+        QVERIFY(m.banner->isHidden());
         QCOMPARE(m.frameGeometry().width(), compactBaseWidth(m));
-        QCOMPARE(m.frameGeometry().height(), int((m.Label1->height() + m.Label2->height()) * 2.4));
-        QCOMPARE(m.Label1->pos(), QPoint(20, 16));
-        QCOMPARE(m.Label2->x() + m.Label2->width(), m.Label1->x() + m.Label1->width());
-        QCOMPARE(m.LabelCost->x(), m.LabelTime->x());
+        QCOMPARE(m.frameGeometry().height(),
+                 int((m.timeCaption->height() + m.costCaption->height()) * 2.4));
+        QCOMPARE(m.timeCaption->pos(), QPoint(20, 16));
+        QCOMPARE(m.costCaption->x() + m.costCaption->width(),
+                 m.timeCaption->x() + m.timeCaption->width());
+        QCOMPARE(m.costValue->x(), m.timeValue->x());
         // A repeated activation from the window system leaves the run alone.
         QVERIFY(!m.activationPending());
 
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.DispMode, quint8(0));
+        QCOMPARE(m.displayMode, quint8(0));
         QVERIFY(m.isVisible());
         QVERIFY(!staysOnTop(&m));
-        for (QLabel* l : {m.Label1, m.Label2, m.LabelTime, m.LabelCost})
+        for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
             QCOMPARE(labelPoints(l), 72);
-        QVERIFY(m.Button1->isVisible());
-        QVERIFY(m.Button2->isVisible());
-        QVERIFY(m.Image1->isVisible());
-        QCOMPARE(m.Image1->size(), QSize(732, 154));
+        QVERIFY(m.pauseButton->isVisible());
+        QVERIFY(m.stopButton->isVisible());
+        QVERIFY(m.banner->isVisible());
+        QCOMPARE(m.banner->size(), QSize(732, 154));
     }
 
     void fullDisplayLayout()
@@ -256,29 +258,30 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         const int W = m.frameGeometry().width();
         const int H = m.frameGeometry().height();
         const int CH = m.height();
 
-        QCOMPARE(m.Image1->x(), (W - 732) / 2);
-        QCOMPARE(m.Image1->y(), CH * 16 / 768);
-        QCOMPARE(m.Label1->y(),
-                 (H - m.Image1->y() - 154 - 3 * m.Label1->height()) / 2 + m.Image1->y() + 154);
-        QCOMPARE(m.LabelTime->y(), m.Label1->y());
-        QCOMPARE(m.Label2->y(), m.Label1->y() + int(1.5 * m.Label1->height()));
-        QCOMPARE(m.LabelCost->y(), m.Label2->y());
-        QCOMPARE(m.Button2->pos(), QPoint(W - 75 - 50, CH - 50));
-        QCOMPARE(m.Button1->pos(), QPoint(W - 75 - 50 - 75 - 30, CH - 50));
-        const int span = std::max(m.Label1->width() + m.LabelTime->width(),
-                                  m.Label2->width() + m.LabelCost->width()) +
+        QCOMPARE(m.banner->x(), (W - 732) / 2);
+        QCOMPARE(m.banner->y(), CH * 16 / 768);
+        QCOMPARE(m.timeCaption->y(),
+                 (H - m.banner->y() - 154 - 3 * m.timeCaption->height()) / 2 + m.banner->y() + 154);
+        QCOMPARE(m.timeValue->y(), m.timeCaption->y());
+        QCOMPARE(m.costCaption->y(), m.timeCaption->y() + int(1.5 * m.timeCaption->height()));
+        QCOMPARE(m.costValue->y(), m.costCaption->y());
+        QCOMPARE(m.stopButton->pos(), QPoint(W - 75 - 50, CH - 50));
+        QCOMPARE(m.pauseButton->pos(), QPoint(W - 75 - 50 - 75 - 30, CH - 50));
+        const int span = std::max(m.timeCaption->width() + m.timeValue->width(),
+                                  m.costCaption->width() + m.costValue->width()) +
                          20;
-        QCOMPARE(m.Label1->x(), (W - span) / 2);
-        QCOMPARE(m.LabelTime->x(), m.Label1->x() + m.Label1->width() + 20);
-        QCOMPARE(m.Label2->x() + m.Label2->width(), m.Label1->x() + m.Label1->width());
+        QCOMPARE(m.timeCaption->x(), (W - span) / 2);
+        QCOMPARE(m.timeValue->x(), m.timeCaption->x() + m.timeCaption->width() + 20);
+        QCOMPARE(m.costCaption->x() + m.costCaption->width(),
+                 m.timeCaption->x() + m.timeCaption->width());
         // Buttons that never take the focus: a key always reaches the window.
-        QCOMPARE(m.Button1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(m.Button2->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m.pauseButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m.stopButton->focusPolicy(), Qt::NoFocus);
     }
 
     void wideCostShrinksTheFullDisplay()
@@ -287,22 +290,22 @@ private slots:
         MainWindow& w = f.start();
         w.meeting().setElapsedCost(123456789.12);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         const int W = m.frameGeometry().width();
 
-        QCOMPARE(m.LabelCost->text(), QStringLiteral("123,456,789.12 $"));
-        QVERIFY(labelPoints(m.Label1) < 72);
-        QVERIFY(labelPoints(m.Label1) >= 8);
-        QCOMPARE(labelPoints(m.LabelCost), labelPoints(m.Label1));
-        QVERIFY(m.LabelCost->x() + m.LabelCost->width() <= W - 20);
+        QCOMPARE(m.costValue->text(), QStringLiteral("123,456,789.12 $"));
+        QVERIFY(labelPoints(m.timeCaption) < 72);
+        QVERIFY(labelPoints(m.timeCaption) >= 8);
+        QCOMPARE(labelPoints(m.costValue), labelPoints(m.timeCaption));
+        QVERIFY(m.costValue->x() + m.costValue->width() <= W - 20);
 
         // Through the compact display and back: 72 points again, then shrunk.
         m.showNormal();
         QApplication::processEvents();
         m.showMaximized();
         QApplication::processEvents();
-        QVERIFY(labelPoints(m.Label1) < 72);
-        QVERIFY(m.LabelCost->x() + m.LabelCost->width() <= W - 20);
+        QVERIFY(labelPoints(m.timeCaption) < 72);
+        QVERIFY(m.costValue->x() + m.costValue->width() <= W - 20);
         // Two points more would not have fitted.
         auto width = [&](QLabel* l, int points) {
             QLabel probe(l->text());
@@ -311,12 +314,12 @@ private slots:
             probe.setFont(font);
             return probe.sizeHint().width();
         };
-        const int bigger = labelPoints(m.Label1) + 2;
-        const int time = width(m.Label1, bigger);
-        const int span = std::max(time + width(m.LabelTime, bigger),
-                                  width(m.Label2, bigger) + width(m.LabelCost, bigger)) +
+        const int bigger = labelPoints(m.timeCaption) + 2;
+        const int time = width(m.timeCaption, bigger);
+        const int span = std::max(time + width(m.timeValue, bigger),
+                                  width(m.costCaption, bigger) + width(m.costValue, bigger)) +
                          20;
-        QVERIFY((W - span) / 2 + time + 20 + width(m.LabelCost, bigger) > W - 20);
+        QVERIFY((W - span) / 2 + time + 20 + width(m.costValue, bigger) > W - 20);
     }
 
     void displaySwitchKeepsTheRunState()
@@ -325,32 +328,32 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
         advanceAndTick(f, w, 20);
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
-        QVERIFY(m.Timer1->isActive());
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QVERIFY(m.tickTimer->isActive());
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
 
-        QTest::mouseClick(m.Button1, Qt::LeftButton); // 20 s counted
+        QTest::mouseClick(m.pauseButton, Qt::LeftButton); // 20 s counted
         f.clock.advanceSeconds(100);
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
-        QVERIFY(!m.Timer1->isActive());
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+        QVERIFY(!m.tickTimer->isActive());
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.Button1->text(), QStringLiteral("Run"));
-        QVERIFY(!m.Timer1->isActive());
-        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:20"));
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+        QVERIFY(!m.tickTimer->isActive());
+        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:20"));
 
-        QTest::mouseClick(m.Button1, Qt::LeftButton);
+        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
         advanceAndTick(f, w, 5);
-        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:25"));
+        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:25"));
         m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 25);
         QCOMPARE(w.meeting().elapsedCost(), 25.0);
@@ -361,14 +364,14 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         m.sizeNotification(Qt::WindowMinimized | Qt::WindowMaximized);
-        QCOMPARE(m.DispMode, quint8(0));
+        QCOMPARE(m.displayMode, quint8(0));
         m.sizeNotification(Qt::WindowNoState);
-        QCOMPARE(m.DispMode, quint8(1));
+        QCOMPARE(m.displayMode, quint8(1));
         m.sizeNotification(Qt::WindowMinimized);
-        QCOMPARE(m.DispMode, quint8(1));
-        QCOMPARE(labelPoints(m.Label1), 18);
+        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(labelPoints(m.timeCaption), 18);
     }
 
     void anyKeyCloses_data()
@@ -391,15 +394,15 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 360.0, true);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(30.9);
-        QWidget* target = onButton ? static_cast<QWidget*>(m.Button1) : &m;
+        QWidget* target = onButton ? static_cast<QWidget*>(m.pauseButton) : &m;
         QTest::keyClick(target, Qt::Key(key));
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(!m.Timer1->isActive());
+        QVERIFY(!m.tickTimer->isActive());
         QCOMPARE(w.meeting().elapsedSeconds(), 30);
         QCOMPARE(w.meeting().elapsedCost(), 3.0);
     }
@@ -433,14 +436,14 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 360.0, true);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         setAssistiveTechnologyActive(assistive);
         f.clock.advanceSeconds(30.9);
         QTest::keyClick(&m, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTest::keyClick(m.Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(m.pauseButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         setAssistiveTechnologyActive(std::nullopt);
         QCOMPARE(m.isVisible(), !closes);
-        QCOMPARE(m.Timer1->isActive(), !closes);
+        QCOMPARE(m.tickTimer->isActive(), !closes);
         if (!closes)
             m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 30);
@@ -452,7 +455,7 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(7);
         m.close(); // the caption bar's close box
@@ -494,15 +497,15 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
-        const qint64 started = m.StartTime;
+        SimpleMeterWindow& m = meter(w);
+        const qint64 started = m.intervalStart;
 
         advanceAndTick(f, w, 5);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&m, &activate);
-        QCOMPARE(m.StartTime, started);
+        QCOMPARE(m.intervalStart, started);
         advanceAndTick(f, w, 5);
-        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:00:10"));
+        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:10"));
     }
 
     void compactWindowWidensAndNeverNarrows()
@@ -510,21 +513,21 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         m.showNormal();
         QApplication::processEvents();
         const int base = m.frameGeometry().width();
         QCOMPARE(base, compactBaseWidth(m));
 
-        m.BaseCost = 98765432.25L;
-        m.Timer1Timer();
-        const int right = m.LabelCost->x() + m.LabelCost->width();
+        m.baseCost = 98765432.25L;
+        m.tick();
+        const int right = m.costValue->x() + m.costValue->width();
         QVERIFY(right + 27 > base);
         QCOMPARE(m.frameGeometry().width(), right + 27);
-        QVERIFY(!m.Resizing);
+        QVERIFY(!m.widening);
 
-        m.BaseCost = 1;
-        m.Timer1Timer();
+        m.baseCost = 1;
+        m.tick();
         QCOMPARE(m.frameGeometry().width(), right + 27);
 
         m.showMaximized();
@@ -560,11 +563,11 @@ private slots:
         for (int i = 0; i < rates.size(); ++i)
             addAttendee(w, QStringLiteral("Person %1").arg(i), rates[i], marks[i]);
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
 
-        QCOMPARE(double(m.RateSum), rateSum);
+        QCOMPARE(double(m.costPerHour), rateSum);
         advanceAndTick(f, w, 3600);
-        QCOMPARE(m.LabelCost->text(), w.meeting().costFormat().costText(rateSum + 2));
+        QCOMPARE(m.costValue->text(), w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
             QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
@@ -595,8 +598,8 @@ private slots:
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.texts().contains(QStringLiteral("Reset times and cost to zero?")));
-        QCOMPARE(meter(w).LabelTime->text(), time);
-        QCOMPARE(meter(w).LabelCost->text(), cost);
+        QCOMPARE(meter(w).timeValue->text(), time);
+        QCOMPARE(meter(w).costValue->text(), cost);
     }
 
     void closedCompactOpensFullAtNextStart()
@@ -604,20 +607,20 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         m.showNormal();
         QApplication::processEvents();
         QTest::keyClick(&m, Qt::Key_Shift);
         QCOMPARE(w.meeting().displayMode(), 1);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(m.DispMode, quint8(0));
+        QCOMPARE(m.displayMode, quint8(0));
         QCOMPARE(w.meeting().displayMode(), 0);
         QVERIFY(m.isMaximized());
         QVERIFY(!staysOnTop(&m));
-        QCOMPARE(labelPoints(m.LabelTime), 72);
-        QVERIFY(m.Button1->isVisible());
-        QCOMPARE(m.Button1->text(), QStringLiteral("Pause"));
+        QCOMPARE(labelPoints(m.timeValue), 72);
+        QVERIFY(m.pauseButton->isVisible());
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
     }
 
     void clockSetBackGivesTheDistance()
@@ -626,9 +629,9 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         advanceAndTick(f, w, 10);
-        QCOMPARE(meter(w).LabelTime->text(), QStringLiteral("00:00:10"));
+        QCOMPARE(meter(w).timeValue->text(), QStringLiteral("00:00:10"));
         advanceAndTick(f, w, -70);
-        QCOMPARE(meter(w).LabelTime->text(), QStringLiteral("00:01:00"));
+        QCOMPARE(meter(w).timeValue->text(), QStringLiteral("00:01:00"));
     }
 
     void nextTickLandsJustAfterTheNextSecond_data()
@@ -648,13 +651,13 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         f.clock.advance(intoRunMs);
-        m.Timer1Timer();
-        QVERIFY(m.Timer1->isActive());
-        QVERIFY(m.Timer1->isSingleShot());
-        QCOMPARE(m.Timer1->timerType(), Qt::PreciseTimer);
-        QCOMPARE(m.Timer1->interval(), delay);
+        m.tick();
+        QVERIFY(m.tickTimer->isActive());
+        QVERIFY(m.tickTimer->isSingleShot());
+        QCOMPARE(m.tickTimer->timerType(), Qt::PreciseTimer);
+        QCOMPARE(m.tickTimer->interval(), delay);
     }
 
     void pendingEditsArePostedAtStart()
@@ -669,7 +672,7 @@ private slots:
 
         QVERIFY(startMeter(w));
         QCOMPARE(w.meeting().attendees().recordCount(), 2);
-        QCOMPARE(double(meter(w).RateSum), 75.5);
+        QCOMPARE(double(meter(w).costPerHour), 75.5);
     }
 
     void unpostableRowDoesNotStopStart()
@@ -683,7 +686,7 @@ private slots:
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.asked.isEmpty());
-        QCOMPARE(double(meter(w).RateSum), 30.0);
+        QCOMPARE(double(meter(w).costPerHour), 30.0);
         QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
     }
 
@@ -717,19 +720,19 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         const QImage image = m.grab().toImage();
-        const int y = m.Image1->y() + m.Image1->height() + 10;
+        const int y = m.banner->y() + m.banner->height() + 10;
         int navy = 0;
         int white = 0;
-        for (int x = m.Image1->x() - 10; x <= m.Image1->x() + m.Image1->width() + 10; ++x) {
+        for (int x = m.banner->x() - 10; x <= m.banner->x() + m.banner->width() + 10; ++x) {
             const QColor c = image.pixelColor(x, y);
             navy += c == kNavy;
             white += c == QColor(Qt::white);
         }
         QVERIFY(navy > 100);  // a line across the banner's width...
         QVERIFY(white > 100); // ...with gaps
-        QCOMPARE(image.pixelColor(m.Image1->x() - 30, y), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(m.banner->x() - 30, y), QColor(Qt::white));
     }
 
     // The whole meeting as a user has it: Start on the main window, the meter
@@ -746,15 +749,15 @@ private slots:
 
         QTest::mouseClick(w.attendeesPage->startButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
-        TDispForm& m = meter(w);
+        SimpleMeterWindow& m = meter(w);
         QVERIFY(!w.isVisible());
-        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:10:00"));
-        QCOMPARE(m.LabelCost->text(), QStringLiteral("20.00 $"));
+        QCOMPARE(m.timeValue->text(), QStringLiteral("00:10:00"));
+        QCOMPARE(m.costValue->text(), QStringLiteral("20.00 $"));
 
         for (int i = 0; i < 30 * 60; ++i)
             advanceAndTick(f, w, 1);
-        QCOMPARE(m.LabelTime->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(m.LabelCost->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(m.timeValue->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(m.costValue->text(), QStringLiteral("57.75 $"));
 
         QTest::keyClick(&m, Qt::Key_Shift);
         QVERIFY(!m.isVisible());

@@ -8,10 +8,10 @@
 #include "kit/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "files/MeetingFileSet.h"
 #include "files/MeetingLock.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Table.h"
 
@@ -472,7 +472,7 @@ void OutsideFilesTest::largeFigures()
     form.attendeesPage->useAgendaBox->setChecked(true);
     form.attendeesPage->startButton->click();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.agendaMeter()->LabelBTime->text(), QStringLiteral("71582789:14"));
+    QCOMPARE(form.agendaMeter()->budgetTimeTotal->text(), QStringLiteral("71582789:14"));
     form.agendaMeter()->close();
 }
 

@@ -6,8 +6,8 @@
 #include "attendees/AttendeeTable.h"
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
-#include "meter/Unit2.h"
+#include "agenda/AgendaMeterWindow.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -194,12 +194,12 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
 
     // 100 + 1234.50 + 65.50 an hour for 45 seconds: 17.50 on top of the carried cost.
     w.start();
-    TDispForm& m = *w.simpleMeter();
+    SimpleMeterWindow& m = *w.simpleMeter();
     QVERIFY(activateMeter(m));
     f.clock.advanceSeconds(45);
-    m.Timer1Timer();
-    QCOMPARE(m.LabelCost->text(), runShown);
-    click(m.Button2);
+    m.tick();
+    QCOMPARE(m.costValue->text(), runShown);
+    click(m.stopButton);
     QCOMPARE(w.meeting().elapsedCost(), 1252.06);
     QCOMPARE(w.attendeesPage->totals->costValue->text(), runShown);
 
@@ -263,16 +263,16 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
 
     w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.agendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
     f.clock.advanceSeconds(90);
-    b.Timer1Timer();
+    b.tick();
     QCOMPARE(agendaCell(b, 4, 0), firstCell);
     clickAgendaRow(b, 1);
     f.clock.advanceSeconds(30);
-    b.Timer1Timer();
-    QCOMPARE(b.LabelACost->text(), total);
-    click(b.Button2);
+    b.tick();
+    QCOMPARE(b.actualCostTotal->text(), total);
+    click(b.stopButton);
     QCOMPARE(w.meeting().elapsedCost(), 1354.81);
 
     f.exit();

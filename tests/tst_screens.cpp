@@ -5,8 +5,8 @@
 // screen with "--check" and reads what it found.
 #include "support/TestSupport.h"
 
-#include "agenda/Unit2b.h"
-#include "meter/Unit2.h"
+#include "agenda/AgendaMeterWindow.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Table.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ int check(const QSize& logical)
     // The simple meter, full display.
     w.attendeesPage->useAgendaBox->setChecked(false);
     w.start();
-    TDispForm& m = *w.simpleMeter();
+    SimpleMeterWindow& m = *w.simpleMeter();
 
     expect(QTest::qWaitForWindowActive(&m),
            QStringLiteral("meter: never active (%1; shown %2, state %3)")
@@ -96,17 +96,19 @@ int check(const QSize& logical)
                .arg(m.isVisible())
                .arg(int(m.windowState())));
     QApplication::processEvents();
-    insideWindow(m, {m.Image1, m.Label1, m.LabelTime, m.Label2, m.LabelCost, m.Button1, m.Button2},
+    insideWindow(m,
+                 {m.banner, m.timeCaption, m.timeValue, m.costCaption, m.costValue, m.pauseButton,
+                  m.stopButton},
                  QStringLiteral("meter"));
-    expect(m.LabelCost->geometry().bottom() < m.Button1->y(),
+    expect(m.costValue->geometry().bottom() < m.pauseButton->y(),
            QStringLiteral("meter: the cost line runs into the buttons"));
     frameOnScreen(m, QStringLiteral("meter"));
 
     // Compact: the frame at 50,50 with the size the meter computes.
     m.showNormal();
     QApplication::processEvents();
-    const QSize outer(m.Label1->width() + m.LabelTime->width() + 52,
-                      int((m.Label1->height() + m.Label2->height()) * 2.4));
+    const QSize outer(m.timeCaption->width() + m.timeValue->width() + 52,
+                      int((m.timeCaption->height() + m.costCaption->height()) * 2.4));
     const QRect frame = m.windowHandle()->frameGeometry();
     expect(frame.topLeft() == m.screen()->geometry().topLeft() + QPoint(50, 50),
            QStringLiteral("compact meter: frame at %1").arg(rectText(frame)));
@@ -120,15 +122,16 @@ int check(const QSize& logical)
     // The agenda meter, full display.
     w.attendeesPage->useAgendaBox->setChecked(true);
     w.startAgendaMeter();
-    TDispFormB& b = *w.agendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
     (void)QTest::qWaitForWindowActive(&b);
     QApplication::processEvents();
     if (b.activationPending())
-        b.FormActivate();
+        b.beginRun();
     insideWindow(b,
-                 {b.Image1, b.Label1, b.Label2, b.Label3, b.Label5, b.Label6, b.Label8,
-                  b.agendaView, b.LabelBTime, b.LabelATime, b.LabelBCost, b.LabelACost, b.Button1,
-                  b.Button2},
+                 {b.banner, b.agendaHeading, b.actualCostHeading, b.budgetCostHeading,
+                  b.actualTimeHeading, b.budgetTimeHeading, b.totalCaption, b.agendaView,
+                  b.budgetTimeTotal, b.actualTimeTotal, b.budgetCostTotal, b.actualCostTotal,
+                  b.pauseButton, b.stopButton},
                  QStringLiteral("agenda meter"));
     frameOnScreen(b, QStringLiteral("agenda meter"));
     // Item names are not cut short: the longest fits its column.

@@ -21,6 +21,77 @@
     </message>
 </context>
 <context>
+    <name>AgendaMeterWindow</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
+    <message>
+        <source>Please click on a row which is not empty to start running the timer.</source>
+        <translation>Bitte klicken Sie auf eine Zeile, die nicht leer ist, um die Zeitmessung zu starten.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Agenda item</source>
+        <translation>Agendapunkt</translation>
+    </message>
+    <message>
+        <source>Budgeted time</source>
+        <translation>Soll-Zeit</translation>
+    </message>
+    <message>
+        <source>Actual time</source>
+        <translation>Ist-Zeit</translation>
+    </message>
+    <message>
+        <source>Budgeted cost</source>
+        <translation>Soll-Kosten</translation>
+    </message>
+    <message>
+        <source>Actual cost</source>
+        <translation>Ist-Kosten</translation>
+    </message>
+    <message>
+        <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
+        <translation>Die Agenda enthält keine Punkte.<byte value="xd"/><byte value="xd"/>Bitte geben Sie mindestens einen Agendapunkt ein, bevor Sie die Zeitmessung starten.</translation>
+    </message>
+    <message>
+        <source>The agenda has %1 items. The meter can time at most %2 items.<byte value="xd"/><byte value="xd"/>Please shorten the agenda before starting the timer.</source>
+        <translation>Die Agenda hat %1 Punkte. Der Zähler kann höchstens %2 Punkte messen.<byte value="xd"/><byte value="xd"/>Bitte kürzen Sie die Agenda, bevor Sie die Zeitmessung starten.</translation>
+    </message>
+    <message>
+        <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
+        <translation>Der einfache Zähler zeigt bereits %1.<byte value="xd"/><byte value="xd"/>Möchten Sie diese Zeit dem ersten Agendapunkt hinzufügen?</translation>
+    </message>
+</context>
+<context>
     <name>AgendaPage</name>
     <message>
         <source>No</source>
@@ -724,42 +795,7 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     </message>
 </context>
 <context>
-    <name>TDispForm</name>
-    <message>
-        <source>Cost:</source>
-        <translation>Kosten:</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>TDispFormB</name>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation>Ist</translation>
-    </message>
-    <message>
-        <source>Budget</source>
-        <translation>Soll</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Summe</translation>
-    </message>
+    <name>SimpleMeterWindow</name>
     <message>
         <source>Time:</source>
         <translation>Zeit:</translation>
@@ -769,44 +805,8 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
         <translation>Kosten:</translation>
     </message>
     <message>
-        <source>Please click on a row which is not empty to start running the timer.</source>
-        <translation>Bitte klicken Sie auf eine Zeile, die nicht leer ist, um die Zeitmessung zu starten.</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>Agenda item</source>
-        <translation>Agendapunkt</translation>
-    </message>
-    <message>
-        <source>Budgeted time</source>
-        <translation>Soll-Zeit</translation>
-    </message>
-    <message>
-        <source>Actual time</source>
-        <translation>Ist-Zeit</translation>
-    </message>
-    <message>
-        <source>Budgeted cost</source>
-        <translation>Soll-Kosten</translation>
-    </message>
-    <message>
-        <source>Actual cost</source>
-        <translation>Ist-Kosten</translation>
-    </message>
-    <message>
-        <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
-        <translation>Die Agenda enthält keine Punkte.<byte value="xd"/><byte value="xd"/>Bitte geben Sie mindestens einen Agendapunkt ein, bevor Sie die Zeitmessung starten.</translation>
-    </message>
-    <message>
-        <source>The agenda has %1 items. The meter can time at most %2 items.<byte value="xd"/><byte value="xd"/>Please shorten the agenda before starting the timer.</source>
-        <translation>Die Agenda hat %1 Punkte. Der Zähler kann höchstens %2 Punkte messen.<byte value="xd"/><byte value="xd"/>Bitte kürzen Sie die Agenda, bevor Sie die Zeitmessung starten.</translation>
-    </message>
-    <message>
-        <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
-        <translation>Der einfache Zähler zeigt bereits %1.<byte value="xd"/><byte value="xd"/>Möchten Sie diese Zeit dem ersten Agendapunkt hinzufügen?</translation>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,77 @@
     </message>
 </context>
 <context>
+    <name>AgendaMeterWindow</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Coût&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please click on a row which is not empty to start running the timer.</source>
+        <translation>Veuillez cliquer sur une ligne non vide pour lancer le chronomètre.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Agenda item</source>
+        <translation>Point de l&apos;ordre du jour</translation>
+    </message>
+    <message>
+        <source>Budgeted time</source>
+        <translation>Durée prévue</translation>
+    </message>
+    <message>
+        <source>Actual time</source>
+        <translation>Durée réelle</translation>
+    </message>
+    <message>
+        <source>Budgeted cost</source>
+        <translation>Coût prévu</translation>
+    </message>
+    <message>
+        <source>Actual cost</source>
+        <translation>Coût réel</translation>
+    </message>
+    <message>
+        <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
+        <translation>L&apos;ordre du jour ne contient aucun point.<byte value="xd"/><byte value="xd"/>Veuillez saisir au moins un point avant de lancer le chronomètre.</translation>
+    </message>
+    <message>
+        <source>The agenda has %1 items. The meter can time at most %2 items.<byte value="xd"/><byte value="xd"/>Please shorten the agenda before starting the timer.</source>
+        <translation>L&apos;ordre du jour compte %1 points. Le compteur peut en chronométrer au plus %2.<byte value="xd"/><byte value="xd"/>Veuillez raccourcir l&apos;ordre du jour avant de lancer le chronomètre.</translation>
+    </message>
+    <message>
+        <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
+        <translation>Le compteur simple indique déjà %1.<byte value="xd"/><byte value="xd"/>Voulez-vous ajouter ce temps au premier point de l&apos;ordre du jour&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>AgendaPage</name>
     <message>
         <source>No</source>
@@ -724,42 +795,7 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     </message>
 </context>
 <context>
-    <name>TDispForm</name>
-    <message>
-        <source>Cost:</source>
-        <translation>Coût&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <translation>Durée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêt</translation>
-    </message>
-</context>
-<context>
-    <name>TDispFormB</name>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation>Ordre du jour</translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation>Réel</translation>
-    </message>
-    <message>
-        <source>Budget</source>
-        <translation>Prévu</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
+    <name>SimpleMeterWindow</name>
     <message>
         <source>Time:</source>
         <translation>Durée&#xa0;:</translation>
@@ -769,44 +805,8 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
         <translation>Coût&#xa0;:</translation>
     </message>
     <message>
-        <source>Please click on a row which is not empty to start running the timer.</source>
-        <translation>Veuillez cliquer sur une ligne non vide pour lancer le chronomètre.</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>Agenda item</source>
-        <translation>Point de l&apos;ordre du jour</translation>
-    </message>
-    <message>
-        <source>Budgeted time</source>
-        <translation>Durée prévue</translation>
-    </message>
-    <message>
-        <source>Actual time</source>
-        <translation>Durée réelle</translation>
-    </message>
-    <message>
-        <source>Budgeted cost</source>
-        <translation>Coût prévu</translation>
-    </message>
-    <message>
-        <source>Actual cost</source>
-        <translation>Coût réel</translation>
-    </message>
-    <message>
-        <source>There are no Agenda items.<byte value="xd"/><byte value="xd"/>Please enter at least one agenda item before starting the timer.</source>
-        <translation>L&apos;ordre du jour ne contient aucun point.<byte value="xd"/><byte value="xd"/>Veuillez saisir au moins un point avant de lancer le chronomètre.</translation>
-    </message>
-    <message>
-        <source>The agenda has %1 items. The meter can time at most %2 items.<byte value="xd"/><byte value="xd"/>Please shorten the agenda before starting the timer.</source>
-        <translation>L&apos;ordre du jour compte %1 points. Le compteur peut en chronométrer au plus %2.<byte value="xd"/><byte value="xd"/>Veuillez raccourcir l&apos;ordre du jour avant de lancer le chronomètre.</translation>
-    </message>
-    <message>
-        <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
-        <translation>Le compteur simple indique déjà %1.<byte value="xd"/><byte value="xd"/>Voulez-vous ajouter ce temps au premier point de l&apos;ordre du jour&#xa0;?</translation>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
     </message>
 </context>
 <context>

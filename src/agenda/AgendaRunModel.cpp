@@ -16,15 +16,16 @@ const QColor kPaleBlue(232, 244, 255);
 const QColor kPalePink(255, 236, 236);
 
 // The meter's own texts, translated where it shows them.
-const char* const kTitles[] = {
-    QT_TRANSLATE_NOOP("TDispFormB", "Item"), QT_TRANSLATE_NOOP("TDispFormB", "Budget"),
-    QT_TRANSLATE_NOOP("TDispFormB", "Actual"), QT_TRANSLATE_NOOP("TDispFormB", "Budget"),
-    QT_TRANSLATE_NOOP("TDispFormB", "Actual")};
-const char* const kMeanings[] = {QT_TRANSLATE_NOOP("TDispFormB", "Agenda item"),
-                                 QT_TRANSLATE_NOOP("TDispFormB", "Budgeted time"),
-                                 QT_TRANSLATE_NOOP("TDispFormB", "Actual time"),
-                                 QT_TRANSLATE_NOOP("TDispFormB", "Budgeted cost"),
-                                 QT_TRANSLATE_NOOP("TDispFormB", "Actual cost")};
+const char* const kTitles[] = {QT_TRANSLATE_NOOP("AgendaMeterWindow", "Item"),
+                               QT_TRANSLATE_NOOP("AgendaMeterWindow", "Budget"),
+                               QT_TRANSLATE_NOOP("AgendaMeterWindow", "Actual"),
+                               QT_TRANSLATE_NOOP("AgendaMeterWindow", "Budget"),
+                               QT_TRANSLATE_NOOP("AgendaMeterWindow", "Actual")};
+const char* const kMeanings[] = {QT_TRANSLATE_NOOP("AgendaMeterWindow", "Agenda item"),
+                                 QT_TRANSLATE_NOOP("AgendaMeterWindow", "Budgeted time"),
+                                 QT_TRANSLATE_NOOP("AgendaMeterWindow", "Actual time"),
+                                 QT_TRANSLATE_NOOP("AgendaMeterWindow", "Budgeted cost"),
+                                 QT_TRANSLATE_NOOP("AgendaMeterWindow", "Actual cost")};
 
 bool isActual(int column)
 {
@@ -164,7 +165,7 @@ QVariant AgendaRunModel::data(const QModelIndex& index, int role) const
             return BudgetWarning::overText();
         return isActual(column) ? QColor(Qt::red) : Colours::navy;
     case Qt::AccessibleDescriptionRole:
-        return QCoreApplication::translate("TDispFormB", kMeanings[column]);
+        return QCoreApplication::translate("AgendaMeterWindow", kMeanings[column]);
     case WarningRole:
         return warning != BudgetWarning::Level::None;
     default:
@@ -177,9 +178,9 @@ QVariant AgendaRunModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QVariant();
     if (role == Qt::DisplayRole)
-        return QCoreApplication::translate("TDispFormB", kTitles[section]);
+        return QCoreApplication::translate("AgendaMeterWindow", kTitles[section]);
     if (role == Qt::AccessibleDescriptionRole)
-        return QCoreApplication::translate("TDispFormB", kMeanings[section]);
+        return QCoreApplication::translate("AgendaMeterWindow", kMeanings[section]);
     return QVariant();
 }
 

@@ -1,7 +1,7 @@
 // The agenda branch of Start: fills the agenda meter from the agenda and
 // shows it.
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
-#include "agenda/Unit2b.h"
 #include "meeting/Meeting.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
@@ -14,18 +14,18 @@
 #include <climits>
 #include <cmath>
 
-bool TDispFormB::startRun(long double costPerHour)
+bool AgendaMeterWindow::startRun(long double perHour)
 {
-    TDispFormB& meter = *this;
+    AgendaMeterWindow& meter = *this;
     Prompts& prompts = *m_env.prompts;
     const CostFormat format = m_meeting.costFormat();
     const QString& currency = format.currency();
-    meter.Label4->setText(currency);
-    meter.Label4->adjustSize();
-    meter.Label7->setText(currency);
-    meter.Label7->adjustSize();
+    meter.budgetCurrency->setText(currency);
+    meter.budgetCurrency->adjustSize();
+    meter.actualCurrency->setText(currency);
+    meter.actualCurrency->adjustSize();
 
-    meter.RateSum = costPerHour;
+    meter.costPerHour = perHour;
 
     // The item rows in the order of the agenda; the grid is filled, and the
     // question about the simple timer asked, once the agenda grid shows the
@@ -39,11 +39,11 @@ bool TDispFormB::startRun(long double costPerHour)
     }
     // The meter has one slot per item; an item it could not time would lose
     // its figures at the write-back.
-    if (count > TDispFormB::SlotCount) {
+    if (count > AgendaMeterWindow::SlotCount) {
         prompts.warning(tr("The agenda has %1 items. The meter can time at most %2 "
                            "items.\r\rPlease shorten the agenda before starting the timer.")
                             .arg(count)
-                            .arg(TDispFormB::SlotCount));
+                            .arg(AgendaMeterWindow::SlotCount));
         return false;
     }
     // The run's costs must stay numbers: refused here, before the meter shows.
@@ -55,36 +55,36 @@ bool TDispFormB::startRun(long double costPerHour)
                 budget += a.minutes.toInt();
             carried += std::fabs(a.actualCost);
         }
-        Meeting::requireCountable(meter.RateSum, carried,
+        Meeting::requireCountable(meter.costPerHour, carried,
                                   std::max(count * (INT_MAX / 3600.0L), std::fabs(budget / 60.0L)));
     }
-    meter.ItemCount = count;
+    meter.itemCount = count;
 
     // The table is padded to seven rows; with more items it needs its scroll
     // bar, which takes its width from the item column.
-    meter.agendaView->setColumnWidth(0, meter.Scaled(count < 8 ? 397 : 380));
+    meter.agendaView->setColumnWidth(0, meter.scaled(count < 8 ? 397 : 380));
     QVector<AgendaRunModel::Item> rows(count);
 
-    meter.BudgetMinutes = 0;
+    meter.budgetMinutes = 0;
     for (int i = 0; i < count; ++i) {
         const Agenda::Item& a = items[i];
         rows[i].title = a.title.isValid() ? a.title.toString() : QString();
         if (a.minutes.isValid()) {
             rows[i].budgetMinutes = a.minutes.toInt();
-            meter.BudgetMinutes = meter.BudgetMinutes + a.minutes.toInt();
+            meter.budgetMinutes = meter.budgetMinutes + a.minutes.toInt();
         }
-        meter.ActualCost[i] = a.actualCost;
-        meter.ActualSeconds[i] = a.actualSeconds;
+        meter.actualCost[i] = a.actualCost;
+        meter.actualSeconds[i] = a.actualSeconds;
         if (i == 0 && m_meeting.simpleTimerUsed() && m_meeting.elapsedSeconds() > 0) {
             const QString question =
                 tr("You already have %1 on the simple timer.\r\rWould you like to add "
                    "this to the first agenda item?")
                     .arg(CostFormat::durationText(m_meeting.elapsedSeconds()));
             if (prompts.confirmYesNo(question)) {
-                meter.ActualCost[0] =
+                meter.actualCost[0] =
                     static_cast<long double>(a.actualCost) + m_meeting.elapsedCost();
                 // Figures from files may together exceed what a count holds.
-                meter.ActualSeconds[0] = int(std::clamp<qint64>(
+                meter.actualSeconds[0] = int(std::clamp<qint64>(
                     qint64(a.actualSeconds) + m_meeting.elapsedSeconds(), INT_MIN, INT_MAX));
             }
         }
@@ -92,20 +92,20 @@ bool TDispFormB::startRun(long double costPerHour)
         rows[i].actualSeconds = a.actualSeconds;
     }
 
-    meter.LabelBTime->setText(CostFormat::budgetText(meter.BudgetMinutes));
+    meter.budgetTimeTotal->setText(CostFormat::budgetText(meter.budgetMinutes));
 
     for (int r = 0; r < count; ++r) {
-        if (meter.BudgetMinutes > 0)
-            rows[r].budgetCost = rows[r].budgetMinutes * meter.RateSum / 60;
-        rows[r].actualCost = double(meter.ActualCost[r]);
+        if (meter.budgetMinutes > 0)
+            rows[r].budgetCost = rows[r].budgetMinutes * meter.costPerHour / 60;
+        rows[r].actualCost = double(meter.actualCost[r]);
     }
     meter.agendaRun->setItems(rows, m_meeting.decimals());
-    meter.LabelBCost->setText(currency +
-                              NumberFormat::formatWhole(meter.BudgetMinutes * meter.RateSum / 60));
+    meter.budgetCostTotal->setText(
+        currency + NumberFormat::formatWhole(meter.budgetMinutes * meter.costPerHour / 60));
 
-    meter.CurrentItem = 0;
+    meter.currentItem = 0;
     m_meeting.setDisplayMode(0);
-    meter.DispMode = 0;
+    meter.displayMode = 0;
     meter.showForRun();
     m_meeting.setSimpleTimerUsed(false);
     return true;

@@ -1,14 +1,14 @@
 // The agenda meter's budget warnings.
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
-#include "agenda/Unit2b.h"
 
 // Every item row as it stands when the run begins: carried times may already
 // be near or over their budgets.
-void TDispFormB::showBudgetWarnings()
+void AgendaMeterWindow::showBudgetWarnings()
 {
-    Warning.takeBudgets(*agendaRun, ItemCount, BudgetMinutes);
+    warning.takeBudgets(*agendaRun, itemCount, budgetMinutes);
     for (int r = 0; r < agendaRun->rowCount(); ++r) {
-        const qint64 seconds = r < ItemCount && r < SlotCount ? ActualSeconds[size_t(r)] : 0;
-        Warning.showItem(*agendaRun, r, seconds, warningsOn() && r < ItemCount);
+        const qint64 seconds = r < itemCount && r < SlotCount ? actualSeconds[size_t(r)] : 0;
+        warning.showItem(*agendaRun, r, seconds, warningsOn() && r < itemCount);
     }
 }

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaPage.h"
-#include "agenda/Unit2b.h"
 #include "app/DataFolder.h"
 #include "app/MeetingStarter.h"
 #include "app/Settings.h"
@@ -16,7 +16,7 @@
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
 #include "meeting/TotalsPanel.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
 #include "platform/Colours.h"
 #include "platform/DBNavigator.h"
@@ -317,12 +317,12 @@ QString MainWindow::settingsPath() const
     return QDir(m_dataDir).filePath(QStringLiteral("Corvalo.ini"));
 }
 
-TDispForm* MainWindow::simpleMeter()
+SimpleMeterWindow* MainWindow::simpleMeter()
 {
     return m_starter.simpleMeter();
 }
 
-TDispFormB* MainWindow::agendaMeter()
+AgendaMeterWindow* MainWindow::agendaMeter()
 {
     return m_starter.agendaMeter();
 }

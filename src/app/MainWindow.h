@@ -20,8 +20,8 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QTabWidget;
-class TDispForm;
-class TDispFormB;
+class SimpleMeterWindow;
+class AgendaMeterWindow;
 struct Settings;
 
 // The main window: the Attendees and Agenda pages over the meeting, the menu,
@@ -44,8 +44,8 @@ public:
     QString dialogFolder() const;
 
     // The windows made when first needed.
-    TDispForm* simpleMeter();
-    TDispFormB* agendaMeter();
+    SimpleMeterWindow* simpleMeter();
+    AgendaMeterWindow* agendaMeter();
     AboutDialog* aboutDialog();
     HelpViewer* helpViewer();
     HistoryWindow* historyWindow() const { return m_historyWindow; }

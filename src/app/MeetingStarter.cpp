@@ -1,9 +1,9 @@
 #include "app/MeetingStarter.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 
 MeetingStarter::MeetingStarter(Meeting& meeting, const AppEnv& env, QObject* parent)
     : QObject(parent), m_meeting(meeting), m_env(env)
@@ -17,19 +17,19 @@ MeetingStarter::~MeetingStarter()
     delete m_agendaMeter;
 }
 
-TDispForm* MeetingStarter::simpleMeter()
+SimpleMeterWindow* MeetingStarter::simpleMeter()
 {
     if (!m_simpleMeter) {
-        m_simpleMeter = new TDispForm(m_meeting, m_env);
+        m_simpleMeter = new SimpleMeterWindow(m_meeting, m_env);
         connect(m_simpleMeter, &MeterWindow::finished, this, &MeetingStarter::finished);
     }
     return m_simpleMeter;
 }
 
-TDispFormB* MeetingStarter::agendaMeter()
+AgendaMeterWindow* MeetingStarter::agendaMeter()
 {
     if (!m_agendaMeter) {
-        m_agendaMeter = new TDispFormB(m_meeting, m_env);
+        m_agendaMeter = new AgendaMeterWindow(m_meeting, m_env);
         connect(m_agendaMeter, &MeterWindow::finished, this, &MeetingStarter::finished);
     }
     return m_agendaMeter;
@@ -42,7 +42,7 @@ void MeetingStarter::startSimpleMeter()
 
 bool MeetingStarter::startAgendaMeter(bool budgetWarnings)
 {
-    TDispFormB* meter = agendaMeter();
+    AgendaMeterWindow* meter = agendaMeter();
     meter->setBudgetWarnings(budgetWarnings);
     return meter->startRun(m_meeting.attendees().presentCostPerHour());
 }

@@ -5,8 +5,8 @@
 #include <QObject>
 
 class Meeting;
-class TDispForm;
-class TDispFormB;
+class SimpleMeterWindow;
+class AgendaMeterWindow;
 struct RunResult;
 
 // Start: opens the simple meter or the agenda meter on the meeting at the
@@ -19,8 +19,8 @@ public:
     MeetingStarter(Meeting& meeting, const AppEnv& env, QObject* parent = nullptr);
     ~MeetingStarter() override;
 
-    TDispForm* simpleMeter();
-    TDispFormB* agendaMeter();
+    SimpleMeterWindow* simpleMeter();
+    AgendaMeterWindow* agendaMeter();
 
     void startSimpleMeter();
     // False when the agenda cannot be run (the user was told why).
@@ -34,6 +34,6 @@ signals:
 private:
     Meeting& m_meeting;
     const AppEnv m_env;
-    TDispForm* m_simpleMeter = nullptr;
-    TDispFormB* m_agendaMeter = nullptr;
+    SimpleMeterWindow* m_simpleMeter = nullptr;
+    AgendaMeterWindow* m_agendaMeter = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "meter/MeterWindow.h"
 
+#include "meter/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
-#include "platform/RunSpan.h"
 
 #include <QKeyEvent>
 #include <QRect>
@@ -54,12 +54,12 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     setPalette(p);
     setFocusPolicy(Qt::StrongFocus);
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    tickTimer = new QTimer(this);
+    tickTimer->setTimerType(Qt::PreciseTimer);
+    tickTimer->setSingleShot(true);
+    connect(tickTimer, &QTimer::timeout, this, [this] {
         if (m_timerOn)
-            m_env.run([this] { Timer1Timer(); });
+            m_env.run([this] { tick(); });
     });
 }
 
@@ -70,22 +70,22 @@ void MeterWindow::sizeNotification(Qt::WindowStates newState)
     if (newState & Qt::WindowMinimized)
         return;
     if (newState & Qt::WindowMaximized) {
-        DispMode = 0;
-        ArrangeDisplay();
-    } else if (!Resizing) {
-        DispMode = 1;
-        ArrangeDisplay();
+        displayMode = 0;
+        arrangeDisplay();
+    } else if (!widening) {
+        displayMode = 1;
+        arrangeDisplay();
     }
 }
 
-void MeterWindow::Button2Click()
+void MeterWindow::stop()
 {
     close();
 }
 
 int MeterWindow::nextTickDelay() const
 {
-    return nextTickDelayMs(StartTime, m_env.clock->nowMs());
+    return nextTickDelayMs(intervalStart, m_env.clock->nowMs());
 }
 
 void MeterWindow::showMaximizedForRun()
@@ -96,14 +96,14 @@ void MeterWindow::showMaximizedForRun()
     activateWindow();
     QTimer::singleShot(kActivationGraceMs, this, [this] {
         if (m_activationPending && isVisible())
-            m_env.run([this] { FormActivate(); });
+            m_env.run([this] { beginRun(); });
     });
 }
 
 void MeterWindow::setRunState(RunState state)
 {
     m_runState = state;
-    Button1->setText(tr(state == RunState::Running ? kPause : kRun));
+    pauseButton->setText(tr(state == RunState::Running ? kPause : kRun));
 }
 
 QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)
@@ -119,15 +119,15 @@ void MeterWindow::setTimerOn(bool on)
 {
     m_timerOn = on;
     if (on)
-        Timer1->start(nextTickDelay());
+        tickTimer->start(nextTickDelay());
     else
-        Timer1->stop();
+        tickTimer->stop();
 }
 
 void MeterWindow::rearmTimer()
 {
     if (m_timerOn)
-        Timer1->start(nextTickDelay());
+        tickTimer->start(nextTickDelay());
 }
 
 void MeterWindow::setStaysOnTop(bool on)
@@ -174,9 +174,9 @@ void MeterWindow::growCompactTo(int right)
     // The compact window only grows here; the next switch into the compact
     // display sets its base width again.
     if (width() + frameExtra().width() - 27 < right) {
-        Resizing = true;
+        widening = true;
         resize(right + 27 - frameExtra().width(), height());
-        Resizing = false;
+        widening = false;
     }
 }
 
@@ -198,12 +198,12 @@ bool MeterWindow::event(QEvent* e)
     // system activates the window again after every switch of display or of
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
-        m_env.run([this] { FormActivate(); });
+        m_env.run([this] { beginRun(); });
     // The window system may tell the frame of a window made anew only after
     // it was placed: the compact display is placed again with those margins.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && DispMode == 1 && !m_placing &&
-        !Resizing && m_compactFrame.isValid() && !(windowState() & Qt::WindowMaximized) &&
-        frameExtra() != m_usedExtra) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && displayMode == 1 &&
+        !m_placing && !widening && m_compactFrame.isValid() &&
+        !(windowState() & Qt::WindowMaximized) && frameExtra() != m_usedExtra) {
         // The width the window has now (the width fit may have widened it).
         const int width = std::max(m_compactFrame.width(), this->width() + m_usedExtra.width());
         placeFrame(m_compactFrame.topLeft(), QSize(width, m_compactFrame.height()));
@@ -232,7 +232,7 @@ void MeterWindow::keyPressEvent(QKeyEvent* e)
 void MeterWindow::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    FormPaint();
+    paintRule();
 }
 
 bool MeterWindow::eventFilter(QObject* watched, QEvent* e)

@@ -28,34 +28,34 @@ public:
 
     // One tick a second while running: a precise single-shot timer, re-armed
     // after each tick to fire just after the next whole second of the run.
-    QTimer* Timer1 = nullptr;
-    qint64 StartTime = 0;           // UTC milliseconds: start of the current run interval
-    quint8 DispMode = 0;            // 0 full display, 1 compact display
-    bool Resizing = false;          // true only while FitLabels widens the window
-    QToolButton* Button1 = nullptr; // Pause/Run: its caption tells what a click does
-    QToolButton* Button2 = nullptr; // Stop
-    long double RateSum = 0;        // cost of the meeting per hour
+    QTimer* tickTimer = nullptr;
+    qint64 intervalStart = 0;           // UTC milliseconds: start of the current run interval
+    quint8 displayMode = 0;             // 0 full display, 1 compact display
+    bool widening = false;              // true only while fitLabels widens the window
+    QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
+    QToolButton* stopButton = nullptr;  // Stop
+    long double costPerHour = 0;        // cost of the meeting per hour
     // When this meeting's run began, and the seconds and cost carried into it
     // then, for the history.
-    qint64 RunBegan = 0;
-    qint64 CountedSeconds = 0;
-    long double CountedCost = 0;
+    qint64 runBegan = 0;
+    qint64 countedSeconds = 0;
+    long double countedCost = 0;
 
     // Sees every change of the window state before the standard handling:
     // maximized gives the full display, restored the compact one (unless the
     // window is only being widened), minimizing changes nothing.
     void sizeNotification(Qt::WindowStates newState);
     // Stop: closing the window ends the run.
-    void Button2Click();
+    void stop();
     bool activationPending() const { return m_activationPending; }
     bool timerOn() const { return m_timerOn; }
     // Milliseconds from now to just after the next whole second of the run.
     int nextTickDelay() const;
 
-    virtual void FormActivate() = 0;
-    virtual void Timer1Timer() = 0;
-    virtual void ArrangeDisplay() = 0;
-    virtual void FormPaint() = 0;
+    virtual void beginRun() = 0;
+    virtual void tick() = 0;
+    virtual void arrangeDisplay() = 0;
+    virtual void paintRule() = 0;
 
     // Shows the window maximized; the run begins when it becomes active (or
     // after a short grace, should the window system never activate it).

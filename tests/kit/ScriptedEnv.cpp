@@ -7,6 +7,6 @@
 bool activateMeter(MeterWindow& meter)
 {
     if (!QTest::qWaitForWindowActive(&meter) && meter.activationPending())
-        meter.FormActivate();
+        meter.beginRun();
     return meter.isVisible() && !meter.activationPending();
 }

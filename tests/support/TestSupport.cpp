@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
-#include "agenda/Unit2b.h"
 #include "platform/Table.h"
 
 #include <QDir>
@@ -67,12 +67,12 @@ bool hasInk(const QImage& image, int minAlpha)
     return false;
 }
 
-QString agendaCell(const TDispFormB& meter, int column, int row)
+QString agendaCell(const AgendaMeterWindow& meter, int column, int row)
 {
     return meter.agendaRun->index(row, column).data().toString();
 }
 
-QList<int> agendaSelectedRows(const TDispFormB& meter)
+QList<int> agendaSelectedRows(const AgendaMeterWindow& meter)
 {
     QList<int> rows;
     for (const QModelIndex& index : meter.agendaView->selectionModel()->selectedRows())
@@ -80,7 +80,7 @@ QList<int> agendaSelectedRows(const TDispFormB& meter)
     return rows;
 }
 
-void clickAgendaRow(TDispFormB& meter, int row)
+void clickAgendaRow(AgendaMeterWindow& meter, int row)
 {
     QTableView* view = meter.agendaView;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,

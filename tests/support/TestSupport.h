@@ -18,7 +18,7 @@
 #include <memory>
 
 class Table;
-class TDispFormB;
+class AgendaMeterWindow;
 
 struct AppFixture : ScriptedEnv {
     QTemporaryDir dir;
@@ -45,6 +45,6 @@ bool hasInk(const QImage& image, int minAlpha = 1);
 
 // The agenda meter's table: the text a cell shows, the selected rows, and a
 // click on the middle of a row's item cell.
-QString agendaCell(const TDispFormB& meter, int column, int row);
-QList<int> agendaSelectedRows(const TDispFormB& meter);
-void clickAgendaRow(TDispFormB& meter, int row);
+QString agendaCell(const AgendaMeterWindow& meter, int column, int row);
+QList<int> agendaSelectedRows(const AgendaMeterWindow& meter);
+void clickAgendaRow(AgendaMeterWindow& meter, int row);

@@ -4,7 +4,7 @@
 // on two items.
 #include "Shots.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -12,11 +12,11 @@
 namespace
 {
 
-TDispFormB& runningAgenda(ShotContext& c, MainWindow& form, int items)
+AgendaMeterWindow& runningAgenda(ShotContext& c, MainWindow& form, int items)
 {
     ShotContext::sampleMeeting(form, items);
     form.startAgenda();
-    TDispFormB& meter = *form.agendaMeter();
+    AgendaMeterWindow& meter = *form.agendaMeter();
     activateMeter(meter);
     // The default offscreen screen is smaller than the meter's design: show
     // it as on a 1024 x 768 screen. A screen given to the tool (the laptop
@@ -24,13 +24,13 @@ TDispFormB& runningAgenda(ShotContext& c, MainWindow& form, int items)
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))
         meter.resize(1024, 768 - 30);
     QApplication::processEvents();
-    meter.ArrangeDisplay();
+    meter.arrangeDisplay();
 
     c.clock.advanceSeconds(11 * 60 + 4.2);
-    meter.Timer1Timer();
+    meter.tick();
     meter.rowClicked(1); // the second item clicked
     c.clock.advanceSeconds(27 * 60 + 31.6);
-    meter.Timer1Timer();
+    meter.tick();
     QApplication::processEvents();
     return meter;
 }
@@ -39,21 +39,21 @@ TDispFormB& runningAgenda(ShotContext& c, MainWindow& form, int items)
 
 static ShotRegistration agendaFull3("agenda meter, full display, 3 items", [](ShotContext& c) {
     auto form = c.startProgram();
-    TDispFormB& meter = runningAgenda(c, *form, 3);
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 3);
     c.save(&meter, QStringLiteral("agenda-full-3"));
     meter.close();
 });
 
 static ShotRegistration agendaFull9("agenda meter, full display, 9 items", [](ShotContext& c) {
     auto form = c.startProgram();
-    TDispFormB& meter = runningAgenda(c, *form, 9);
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 9);
     c.save(&meter, QStringLiteral("agenda-full-9"));
     meter.close();
 });
 
 static ShotRegistration agendaCompact("agenda meter, compact display", [](ShotContext& c) {
     auto form = c.startProgram();
-    TDispFormB& meter = runningAgenda(c, *form, 3);
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 3);
     // The caption bar's restore button of the maximized window.
     meter.showMaximized();
     QApplication::processEvents();

@@ -2,7 +2,7 @@
 // over its budget, the salary dialog, and the meeting history with its charts.
 #include "Shots.h"
 
-#include "agenda/Unit2b.h"
+#include "agenda/AgendaMeterWindow.h"
 #include "app/MainWindow.h"
 #include "attendees/SalaryDialog.h"
 #include "history/HistoryStore.h"
@@ -20,20 +20,20 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 4);
     form->startAgenda();
-    TDispFormB& meter = *form->agendaMeter();
+    AgendaMeterWindow& meter = *form->agendaMeter();
     for (int i = 0; i < 100 && meter.activationPending(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (meter.activationPending())
-        meter.FormActivate();
+        meter.beginRun();
     meter.resize(1024, 768 - 30);
     QApplication::processEvents();
-    meter.ArrangeDisplay();
+    meter.arrangeDisplay();
     // 11 minutes of a 10-minute budget, then 21 of 25 minutes.
     c.clock.advanceSeconds(11 * 60 + 12);
-    meter.Timer1Timer();
+    meter.tick();
     meter.rowClicked(1);
     c.clock.advanceSeconds(21 * 60 + 5);
-    meter.Timer1Timer();
+    meter.tick();
     QApplication::processEvents();
     c.save(&meter, QStringLiteral("agenda-budget-warnings"));
     // The caption bar's restore button: the compact display, its time in red
@@ -43,7 +43,7 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
     meter.showNormal();
     QApplication::processEvents();
     meter.rowClicked(0);
-    meter.Timer1Timer();
+    meter.tick();
     QApplication::processEvents();
     c.save(&meter, QStringLiteral("agenda-budget-warnings-compact"));
     meter.close();

@@ -3,23 +3,23 @@
 #include "Shots.h"
 
 #include "app/MainWindow.h"
-#include "meter/Unit2.h"
+#include "meter/SimpleMeterWindow.h"
 
 #include <QApplication>
 
 namespace
 {
 
-TDispForm& runningMeter(ShotContext& c, MainWindow& form)
+SimpleMeterWindow& runningMeter(ShotContext& c, MainWindow& form)
 {
     ShotContext::sampleMeeting(form, 0);
     form.meeting().setElapsedSeconds(3 * 3600 + 12 * 60);
     form.meeting().setElapsedCost(1187.2);
     form.start();
-    TDispForm& meter = *form.simpleMeter();
+    SimpleMeterWindow& meter = *form.simpleMeter();
     activateMeter(meter);
     c.clock.advanceSeconds(17 * 60 + 42.4);
-    meter.Timer1Timer();
+    meter.tick();
     QApplication::processEvents();
     return meter;
 }
@@ -28,14 +28,14 @@ TDispForm& runningMeter(ShotContext& c, MainWindow& form)
 
 static ShotRegistration meterFull("simple meter, full display", [](ShotContext& c) {
     auto form = c.startProgram();
-    TDispForm& meter = runningMeter(c, *form);
+    SimpleMeterWindow& meter = runningMeter(c, *form);
     c.save(&meter, QStringLiteral("meter-full"));
     meter.close();
 });
 
 static ShotRegistration meterCompact("simple meter, compact display", [](ShotContext& c) {
     auto form = c.startProgram();
-    TDispForm& meter = runningMeter(c, *form);
+    SimpleMeterWindow& meter = runningMeter(c, *form);
     meter.showNormal();
     QApplication::processEvents();
     c.save(&meter, QStringLiteral("meter-compact"));

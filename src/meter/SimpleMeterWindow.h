@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meter/MeterWindow.h"
-#include "platform/RunSpan.h"
+#include "meter/RunSpan.h"
 
 class QLabel;
 
@@ -11,37 +11,37 @@ class QLabel;
 // one (a small always-on-top window with the two lines only), switched by the
 // caption bar's maximize and restore buttons. Closing it hands the time and the
 // cost back to the main window.
-class TDispForm : public MeterWindow
+class SimpleMeterWindow : public MeterWindow
 {
     Q_OBJECT
 public:
-    TDispForm(Meeting& meeting, const AppEnv& env);
-    ~TDispForm() override;
+    SimpleMeterWindow(Meeting& meeting, const AppEnv& env);
+    ~SimpleMeterWindow() override;
 
     // ---- Controls ----------------------------------------------------------
-    QLabel* LabelTime = nullptr;
-    QLabel* LabelCost = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Image1 = nullptr;
+    QLabel* timeValue = nullptr;
+    QLabel* costValue = nullptr;
+    QLabel* costCaption = nullptr;
+    QLabel* timeCaption = nullptr;
+    QLabel* banner = nullptr;
 
     // ---- State -------------------------------------------------------------
-    long double BaseCost = 0; // cost counted before the current run
-    int BaseSeconds = 0;      // whole seconds counted before the current run
+    long double baseCost = 0; // cost counted before the current run
+    int baseSeconds = 0;      // whole seconds counted before the current run
 
     // ---- Handlers and operations ------------------------------------------
-    void FormActivate() override;
-    void Timer1Timer() override;
-    void Button1Click();
-    void FormClose();
-    void FormPaint() override;
-    RunSpan SplitRun() const;
-    void ArrangeDisplay() override;
-    void FitLabels();
+    void beginRun() override;
+    void tick() override;
+    void togglePause();
+    void finishRun();
+    void paintRule() override;
+    RunSpan runSpan() const;
+    void arrangeDisplay() override;
+    void fitLabels();
 
     // Start: counts on from the meeting's totals at this cost per hour; shows
     // the meter, and the run begins when the window becomes active.
-    void startRun(long double costPerHour);
+    void startRun(long double perHour);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,7 +4,7 @@
 #include "files/TotalsFile.h"
 #include "history/HistoryRun.h"
 #include "meter/MeterWindow.h"
-#include "platform/RunSpan.h"
+#include "meter/RunSpan.h"
 
 #include <array>
 
@@ -20,70 +20,70 @@ class QTableView;
 // time and cost only), switched by the caption bar's maximize and restore
 // buttons. Closing it writes every item's actual time and cost back into the
 // agenda table and the meeting totals into the main window.
-class TDispFormB : public MeterWindow
+class AgendaMeterWindow : public MeterWindow
 {
     Q_OBJECT
 public:
     // One slot per item: the meter times at most this many items.
     static constexpr int SlotCount = MeetingTotals::SlotCount;
 
-    TDispFormB(Meeting& meeting, const AppEnv& env);
-    ~TDispFormB() override;
+    AgendaMeterWindow(Meeting& meeting, const AppEnv& env);
+    ~AgendaMeterWindow() override;
 
     // ---- Controls ----------------------------------------------------------
-    QLabel* Image1 = nullptr; // banner
-    QLabel* Label1 = nullptr; // "Agenda"
-    QLabel* Label2 = nullptr; // "Actual" over column 4
-    QLabel* Label3 = nullptr; // "Budget" over column 3
-    QLabel* Label4 = nullptr; // currency over column 3
-    QLabel* Label5 = nullptr; // "Actual" over column 2
-    QLabel* Label6 = nullptr; // "Budget" over column 1
-    QLabel* Label7 = nullptr; // currency over column 4
-    QLabel* Image2 = nullptr; // navy clock over column 1
-    QLabel* Image3 = nullptr; // red clock over column 2
-    QLabel* Label8 = nullptr; // "Total"
-    QLabel* LabelBTime = nullptr;
-    QLabel* LabelBCost = nullptr;
-    QLabel* LabelATime = nullptr;
-    QLabel* LabelACost = nullptr;
-    QLabel* Label9 = nullptr;    // compact display: "Time:"
-    QLabel* LabelTime = nullptr; // compact display: total actual time
-    QLabel* Label10 = nullptr;   // compact display: "Cost:"
-    QLabel* LabelCost = nullptr; // compact display: total actual cost
+    QLabel* banner = nullptr;            // banner
+    QLabel* agendaHeading = nullptr;     // "Agenda"
+    QLabel* actualCostHeading = nullptr; // "Actual" over column 4
+    QLabel* budgetCostHeading = nullptr; // "Budget" over column 3
+    QLabel* budgetCurrency = nullptr;    // currency over column 3
+    QLabel* actualTimeHeading = nullptr; // "Actual" over column 2
+    QLabel* budgetTimeHeading = nullptr; // "Budget" over column 1
+    QLabel* actualCurrency = nullptr;    // currency over column 4
+    QLabel* budgetClock = nullptr;       // navy clock over column 1
+    QLabel* actualClock = nullptr;       // red clock over column 2
+    QLabel* totalCaption = nullptr;      // "Total"
+    QLabel* budgetTimeTotal = nullptr;
+    QLabel* budgetCostTotal = nullptr;
+    QLabel* actualTimeTotal = nullptr;
+    QLabel* actualCostTotal = nullptr;
+    QLabel* compactTimeCaption = nullptr; // compact display: "Time:"
+    QLabel* compactTimeValue = nullptr;   // compact display: total actual time
+    QLabel* compactCostCaption = nullptr; // compact display: "Cost:"
+    QLabel* compactCostValue = nullptr;   // compact display: total actual cost
     QTableView* agendaView = nullptr;
     AgendaRunModel* agendaRun = nullptr; // what the table shows
 
     // ---- State -------------------------------------------------------------
-    qint64 BudgetMinutes = 0;
-    std::array<int, SlotCount> ActualSeconds{};
-    std::array<long double, SlotCount> ActualCost{};
-    int ItemCount = 0;
-    int CurrentItem = 0;
+    qint64 budgetMinutes = 0;
+    std::array<int, SlotCount> actualSeconds{};
+    std::array<long double, SlotCount> actualCost{};
+    int itemCount = 0;
+    int currentItem = 0;
     // Screen pixels per design pixel, taken at creation: the screen's text
     // scale, less where the screen is too small for the full display.
-    double ScaleFactor = 1;
-    BudgetWarning Warning; // amber and red cues of items and totals over budget
+    double scaleFactor = 1;
+    BudgetWarning warning; // amber and red cues of items and totals over budget
 
     // ---- Window ------------------------------------------------------------
-    void ArrangeDisplay() override;
-    void FitLabels();
-    // A design length on this screen: n x ScaleFactor, halves to even.
-    int Scaled(int n) const;
-    void FormPaint() override;
+    void arrangeDisplay() override;
+    void fitLabels();
+    // A design length on this screen: n x scaleFactor, halves to even.
+    int scaled(int n) const;
+    void paintRule() override;
 
     // ---- Timekeeping ---------------------------------------------------------
-    RunSpan SplitRun() const;
-    void BookRun();
-    void FormActivate() override;
-    void Timer1Timer() override;
-    void Button1Click();
+    RunSpan runSpan() const;
+    void bookRun();
+    void beginRun() override;
+    void tick() override;
+    void togglePause();
     void rowClicked(int row);
-    void FormClose();
+    void finishRun();
 
     // Start: fills the meter from the meeting's agenda at this cost per hour
     // and shows it maximized, paused; the run begins when the window becomes
     // active. False when the agenda cannot be run (the user was told why).
-    bool startRun(long double costPerHour);
+    bool startRun(long double perHour);
     // Options > Budget Warnings.
     void setBudgetWarnings(bool on) { m_budgetWarnings = on; }
 

@@ -1,0 +1,463 @@
+#include "agenda/AgendaMeterWindow.h"
+
+#include "agenda/AgendaRunModel.h"
+#include "agenda/AgendaRunView.h"
+#include "app/Translations.h"
+#include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
+#include "platform/Clock.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+
+void setColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// Design pixels to screen pixels: the screen's text scale and, where the
+// screen is too small for the full display (a laptop at 150 %, a 2x screen of
+// 1600 x 1000), as much smaller as it takes to fit, down to a floor where the
+// type stays legible. The display needs about 800 x 620 design pixels of
+// client area (grid, headings, totals row and buttons); the design's own
+// 947 x 654 window is kept wherever that fits.
+double screenScale(const QScreen* s)
+{
+    if (!s)
+        return 1;
+    const double text = s->logicalDotsPerInch() / 96.0;
+    const QSize avail = s->availableGeometry().size();
+    constexpr int kCaptionBar = 40;
+    const double fit = std::min(
+        {1.0, avail.width() / (800.0 * text), (avail.height() - kCaptionBar) / (620.0 * text)});
+    return text * std::max(fit, 0.6);
+}
+
+} // namespace
+
+AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
+    : MeterWindow(meeting, env)
+{
+    scaleFactor = screenScale(screen());
+    resize(scaled(947), scaled(654));
+
+    auto label = [this](const QString& text, const QColor& colour, int px, bool bold, int x,
+                        int y) {
+        auto* l = new QLabel(text, this);
+        l->setFont(Fonts::sans(scaled(px), bold));
+        setColour(l, colour);
+        l->move(scaled(x), scaled(y));
+        l->adjustSize();
+        return l;
+    };
+    auto fixedLabel = [this](const QString& text, const QColor& colour, int x, int y) {
+        auto* l = new QLabel(text, this);
+        l->setFont(Fonts::sans(scaled(24), true));
+        setColour(l, colour);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(scaled(x), scaled(y), scaled(116), scaled(29));
+        return l;
+    };
+    auto picture = [this](const QString& path, const QSize& size, int x, int y) {
+        auto* l = new QLabel(this);
+        l->setScaledContents(true);
+        l->setGeometry(QRect(QPoint(scaled(x), scaled(y)), size));
+        l->setPixmap(QIcon(path).pixmap(size));
+        return l;
+    };
+
+    banner = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
+                     QSize(scaled(586), scaled(123)), 53, 40);
+    pauseButton = speedButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22)));
+    setRunState(RunState::Running);
+    stopButton = speedButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22)));
+    agendaHeading = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
+    actualCostHeading = label(tr("Actual"), Qt::red, 24, true, 800, 264);
+    budgetCostHeading = label(tr("Budget"), Colours::navy, 24, true, 676, 264);
+    budgetCurrency = label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222);
+    actualTimeHeading = label(tr("Actual"), Qt::red, 24, true, 560, 264);
+    budgetTimeHeading = label(tr("Budget"), Colours::navy, 24, true, 434, 264);
+    actualCurrency = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
+    const QSize iconSize(scaled(32), scaled(32));
+    budgetClock = picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224);
+    actualClock = picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224);
+    totalCaption = label(tr("Total"), Colours::navy, 24, true, 40, 592);
+    budgetTimeTotal = fixedLabel(tr("Total"), Colours::navy, 422, 600);
+    budgetCostTotal = fixedLabel(tr("Total"), Colours::navy, 664, 600);
+    actualTimeTotal = fixedLabel(QString(), Qt::red, 542, 600);
+    actualCostTotal = fixedLabel(QString(), Qt::red, 782, 600);
+    compactTimeCaption = label(tr("Time:"), Colours::navy, 24, false, 664, 16);
+    compactTimeValue = label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16);
+    compactCostCaption = label(tr("Cost:"), Colours::navy, 24, false, 664, 56);
+    compactCostValue = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
+    for (QLabel* l : {compactTimeCaption, compactTimeValue, compactCostCaption, compactCostValue})
+        l->hide();
+    compactTimeCaption->setBuddy(compactTimeValue);
+    compactCostCaption->setBuddy(compactCostValue);
+
+    agendaRun = new AgendaRunModel(this);
+    agendaView = new QTableView(this);
+    agendaView->setGeometry(scaled(40), scaled(304), scaled(878), scaled(281));
+    AgendaRunView::setUp(*agendaView, *agendaRun);
+    agendaView->verticalHeader()->setDefaultSectionSize(scaled(40));
+    agendaView->setFont(Fonts::sans(scaled(19)));
+    const int widths[] = {380, 120, 120, 120, 120};
+    for (int c = 0; c < 5; ++c)
+        agendaView->setColumnWidth(c, scaled(widths[c]));
+    agendaView->setAccessibleName(tr("Agenda"));
+
+    connect(pauseButton, &QToolButton::clicked, this,
+            [this] { m_env.run([this] { togglePause(); }); });
+    connect(stopButton, &QToolButton::clicked, this, [this] { m_env.run([this] { stop(); }); });
+    connect(agendaView, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        m_env.run([this, index] { rowClicked(index.row()); });
+    });
+
+    closeOnKeysEverywhere();
+    // The full display (displayMode 0) is a maximized window, and maximizing
+    // arranges it: Start shows it so.
+}
+
+AgendaMeterWindow::~AgendaMeterWindow() = default;
+
+int AgendaMeterWindow::scaled(int n) const
+{
+    return int(NumberFormat::roundHalfEven(static_cast<long double>(n) * scaleFactor));
+}
+
+// ---- Window-system events ---------------------------------------------------
+
+void AgendaMeterWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The maximized size arrives from the window system after the state: the
+    // full display follows it.
+    if (displayMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging &&
+        !changingFlags())
+        arrangeDisplay();
+}
+
+void AgendaMeterWindow::closeEvent(QCloseEvent* e)
+{
+    // Stop, a key and the close box all arrive here; the totals go back once.
+    if (m_inMeeting)
+        finishRun();
+    e->accept();
+}
+
+void AgendaMeterWindow::showFullControls(bool full)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             banner, budgetClock, actualClock, agendaHeading, actualCostHeading, budgetCostHeading,
+             budgetCurrency, actualTimeHeading, budgetTimeHeading, actualCurrency, totalCaption,
+             pauseButton, stopButton, agendaView, budgetTimeTotal, actualTimeTotal, budgetCostTotal,
+             actualCostTotal})
+        w->setVisible(full);
+    for (QWidget* w : std::initializer_list<QWidget*>{compactTimeCaption, compactCostCaption,
+                                                      compactTimeValue, compactCostValue})
+        w->setVisible(!full);
+}
+
+void AgendaMeterWindow::arrangeDisplay()
+{
+    if (m_arranging)
+        return;
+    m_arranging = true;
+    if (displayMode == 0) {
+        setStaysOnTop(false);
+        if (!(windowState() & Qt::WindowMaximized))
+            move(screenOrigin());
+        showFullControls(true);
+
+        const int CW = width();
+        const int CH = height();
+        const int gridW = agendaView->width();
+        const int gridH = agendaView->height();
+        const int imageBottom = banner->y() + banner->height();
+        const int left = (CW - gridW) / 2;
+        const int T = (CH - scaled(50) - banner->y() - banner->height() - scaled(10) - gridH) / 2;
+        const int top = imageBottom + scaled(10) + T + scaled(20);
+        agendaView->move(left, top);
+        banner->move(left - scaled(4), banner->y());
+
+        const int buttonTop = CH - scaled(50);
+        stopButton->move(left + gridW - stopButton->width(), buttonTop);
+        pauseButton->move(stopButton->x() - pauseButton->width() - scaled(30), buttonTop);
+
+        agendaHeading->move(left, top - scaled(36));
+        const int headingTop =
+            agendaHeading->y() + agendaHeading->height() - actualCostHeading->height();
+        // Column 0 is 17 design pixels wider when the grid needs no scroll bar
+        // (fewer than 8 items), so the headings move right with columns 1 to 4.
+        const int O = itemCount < 8 ? scaled(17) : 0;
+        budgetTimeHeading->move(left + scaled(396) + O, headingTop);
+        actualTimeHeading->move(left + scaled(522) + O, headingTop);
+        budgetCostHeading->move(left + scaled(638) + O, headingTop);
+        actualCostHeading->move(left + scaled(762) + O, headingTop);
+
+        const int iconTop = top - scaled(72);
+        budgetClock->move(left + scaled(424) + O, iconTop);
+        actualClock->move(left + scaled(544) + O, iconTop);
+        budgetCurrency->move(left + scaled(672) + O, iconTop);
+        actualCurrency->move(left + scaled(794) + O, iconTop);
+
+        totalCaption->move(left, top + gridH + scaled(7));
+        const int totalsTop =
+            totalCaption->y() + totalCaption->height() - budgetTimeTotal->height();
+        budgetTimeTotal->move(left + scaled(382) + O, totalsTop);
+        actualTimeTotal->move(left + scaled(502) + O, totalsTop);
+        budgetCostTotal->move(left + scaled(624) + O, totalsTop);
+        actualCostTotal->move(left + scaled(742) + O, totalsTop);
+        update();
+    } else if (displayMode == 1) {
+        setStaysOnTop(true);
+        const QSize outer(compactTimeCaption->width() + compactTimeValue->width() + 52,
+                          (compactTimeCaption->height() + compactCostCaption->height()) * 24 / 10);
+        placeFrame(screenOrigin() + QPoint(50, 50), outer);
+        showFullControls(false);
+
+        compactTimeCaption->move(20, 16);
+        const int costTop = compactTimeCaption->y() + compactTimeCaption->height() * 3 / 2;
+        compactCostCaption->move(compactTimeCaption->x() + compactTimeCaption->width() -
+                                     compactCostCaption->width(),
+                                 costTop);
+        compactTimeValue->move(compactTimeCaption->x() + compactTimeCaption->width() + 5,
+                               compactTimeCaption->y());
+        compactCostValue->move(compactTimeValue->x(), costTop);
+        fitLabels();
+        raise();
+    }
+    m_arranging = false;
+}
+
+void AgendaMeterWindow::fitLabels()
+{
+    if (displayMode == 1)
+        growCompactTo(compactCostValue->x() + compactCostValue->width());
+}
+
+void AgendaMeterWindow::paintRule()
+{
+    QPainter p(this);
+    p.setPen(QPen(Colours::navy, 1, Qt::DotLine));
+    const int y = banner->y() + banner->height() + 10;
+    p.drawLine(banner->x() + 4, y, banner->x() + 4 + agendaView->width(), y);
+}
+
+void AgendaMeterWindow::selectRow(int row)
+{
+    agendaView->selectionModel()->setCurrentIndex(
+        agendaRun->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+RunSpan AgendaMeterWindow::runSpan() const
+{
+    const bool slot = currentItem >= 0 && currentItem < SlotCount;
+    return RunSpan::between(intervalStart, m_env.clock->nowMs(),
+                            slot ? actualSeconds[currentItem] : 0);
+}
+
+void AgendaMeterWindow::bookRun()
+{
+    if (currentItem < 0 || currentItem >= SlotCount)
+        return;
+    const RunSpan run = runSpan();
+    actualCost[currentItem] = actualCost[currentItem] + run.cost(costPerHour);
+    actualSeconds[currentItem] = actualSeconds[currentItem] + run.seconds();
+    // The tick that would have shown this may never have come (a machine that
+    // slept, a clock set back or forward just before the click): the row and
+    // the totals show what was booked, since the close hands the totals' texts
+    // to the main window and writes the booked figures.
+    showItem(actualSeconds[currentItem], double(actualCost[currentItem]));
+    showTotals();
+}
+
+void AgendaMeterWindow::showForRun()
+{
+    // Paused until the window becomes active: a close before that counts nothing.
+    m_inMeeting = true;
+    setTimerOn(false);
+    setRunState(RunState::Paused);
+    showMaximizedForRun();
+}
+
+void AgendaMeterWindow::beginRun()
+{
+    disarmActivation();
+    // The current cell goes with the selection, so that a click beside every
+    // cell leaves the clock on the selected item.
+    selectRow(0);
+    showBudgetWarnings();
+    displayMode = quint8(m_meeting.displayMode());
+    arrangeDisplay();
+    intervalStart = m_env.clock->nowMs();
+    markRunBegan();
+    tick();
+    setTimerOn(true);
+    setRunState(RunState::Running);
+}
+
+void AgendaMeterWindow::tick()
+{
+    if (currentItem >= 0 && currentItem < SlotCount) {
+        const RunSpan run = runSpan();
+        const double runCost = double(run.cost(costPerHour));
+        showItem(actualSeconds[currentItem] + run.seconds(),
+                 double(actualCost[currentItem] + runCost));
+    }
+    showTotals();
+    rearmTimer();
+}
+
+void AgendaMeterWindow::showItem(int seconds, double cost)
+{
+    if (currentItem < 0 || currentItem >= agendaRun->rowCount())
+        return;
+    agendaRun->setActualTime(currentItem, seconds);
+    warning.showItem(*agendaRun, currentItem, seconds, warningsOn());
+    if (m_meeting.costFormat().shown())
+        agendaRun->setActualCost(currentItem, cost);
+}
+
+void AgendaMeterWindow::showTotals()
+{
+    // The totals add what the cells show.
+    const qint64 totalSeconds = agendaRun->totalShownSeconds();
+    const double totalCost = agendaRun->totalShownCost();
+    actualTimeTotal->setText(
+        CostFormat::durationText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
+    compactTimeValue->setText(actualTimeTotal->text());
+    compactTimeValue->adjustSize();
+    if (const CostFormat format = m_meeting.costFormat(); format.shown()) {
+        actualCostTotal->setText(format.currency() + format.number(totalCost));
+        compactCostValue->setText(actualCostTotal->text());
+        compactCostValue->adjustSize();
+    }
+    const qint64 current = agendaRun->shownSeconds(currentItem);
+    warning.showTotal(actualTimeTotal, actualCostTotal, compactTimeValue, totalSeconds,
+                      BudgetWarning::level(current, warning.budgetOf(currentItem)), warningsOn());
+    fitLabels();
+}
+
+void AgendaMeterWindow::togglePause()
+{
+    if (running()) {
+        setTimerOn(false);
+        setRunState(RunState::Paused);
+        bookRun();
+    } else if (currentItem >= itemCount) {
+        m_env.prompts->plain(
+            tr("Please click on a row which is not empty to start running the timer."));
+    } else {
+        intervalStart = m_env.clock->nowMs();
+        setTimerOn(true);
+        setRunState(RunState::Running);
+    }
+}
+
+void AgendaMeterWindow::rowClicked(int row)
+{
+    // The empty rows that fill the table to seven rows keep the clock where it is.
+    if (row < 0 || row >= itemCount)
+        row = currentItem;
+    selectRow(row);
+    if (running())
+        bookRun();
+    currentItem = row;
+    intervalStart = m_env.clock->nowMs();
+    setTimerOn(true);
+    setRunState(RunState::Running);
+}
+
+void AgendaMeterWindow::finishRun()
+{
+    if (!m_inMeeting) {
+        hide();
+        return;
+    }
+    m_inMeeting = false;
+    disarmActivation();
+    setTimerOn(false);
+    if (running())
+        bookRun();
+
+    RunResult result;
+    result.agenda = true;
+    // Items carried from a file may add up to more seconds than the total can
+    // hold: it stops at the largest count rather than wrapping round.
+    qint64 totalSeconds = 0;
+    long double totalCost = 0;
+    for (int i = 0; i < itemCount && i < SlotCount; ++i) {
+        result.items.append({actualSeconds[i], double(actualCost[i])});
+        totalSeconds += actualSeconds[i];
+        totalCost += actualCost[i];
+    }
+    // The main window shows the totals as this meter's cells add them up.
+    result.timeText = actualTimeTotal->text();
+    result.costText = actualCostTotal->text();
+    result.elapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
+    result.elapsedCost = double(totalCost);
+    result.displayMode = displayMode;
+    result.history = historyRun();
+    emit finished(result);
+    hide();
+}
+
+// ---- The run's entry in the meeting history ---------------------------------
+
+void AgendaMeterWindow::markRunBegan()
+{
+    runBegan = intervalStart;
+    countedSeconds = 0;
+    countedCost = 0;
+    for (int i = 0; i < itemCount && i < SlotCount; ++i) {
+        countedSeconds += actualSeconds[size_t(i)];
+        countedCost += actualCost[size_t(i)];
+    }
+}
+
+HistoryRun AgendaMeterWindow::historyRun()
+{
+    HistoryRun run;
+    if (runBegan == 0)
+        return run; // closed before its run began: nothing was counted
+    run.startMs = runBegan;
+    run.endMs = m_env.clock->nowMs();
+    run.agenda = true;
+    run.costPerHour = double(costPerHour);
+    qint64 seconds = 0;
+    long double cost = 0;
+    for (int i = 0; i < itemCount && i < SlotCount; ++i) {
+        HistoryItem item;
+        item.title = agendaRun->item(i).title;
+        item.budgetMinutes = warning.budgetOf(i);
+        item.budgetCost = double(item.budgetMinutes * costPerHour / 60);
+        item.actualSeconds = actualSeconds[size_t(i)];
+        item.actualCost = double(actualCost[size_t(i)]);
+        run.items.append(item);
+        seconds += actualSeconds[size_t(i)];
+        cost += actualCost[size_t(i)];
+    }
+    run.elapsedSeconds = seconds - countedSeconds;
+    run.cost = double(cost - countedCost);
+    runBegan = 0;
+    return run;
+}
