@@ -12,7 +12,7 @@
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
-#include "platform/BatchWalk.h"
+#include "records/BatchWalk.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,8 +107,8 @@ struct Program : ScriptedEnv {
     {
         static const char* first[] = {"Ada", "Bruno", "Chiara", "Dmitri", "Elif", "Farid"};
         static const char* last[] = {"Novak", "Okafor", "Petrov", "Quist", "Rossi", "Sato"};
-        Table& people = form->meeting().attendees();
-        Table& agenda = form->meeting().agenda();
+        RecordTable& people = form->meeting().attendees();
+        RecordTable& agenda = form->meeting().agenda();
         {
             BatchWalk walk(people);
             for (int i = 0; i < attendees; ++i) {

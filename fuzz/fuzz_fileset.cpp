@@ -10,7 +10,7 @@
 #include "app/MainWindow.h"
 #include "attendees/AttendeeTable.h"
 #include "files/MeetingFileSet.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,8 +56,8 @@ QString folderForRuns()
 }
 
 struct Loaded {
-    std::unique_ptr<Table> attendees;
-    std::unique_ptr<Table> agenda;
+    std::unique_ptr<RecordTable> attendees;
+    std::unique_ptr<RecordTable> agenda;
     MeetingTotals totals;
     bool haveTotals = false;
 };
@@ -65,9 +65,9 @@ struct Loaded {
 // Loads the set; false when it is refused.
 bool load(const QString& mainFile, Loaded* out)
 {
-    out->attendees = std::make_unique<Table>(QStringLiteral("DS1"));
+    out->attendees = std::make_unique<RecordTable>(QStringLiteral("DS1"));
     defineAttendeeTable(*out->attendees);
-    out->agenda = std::make_unique<Table>(QStringLiteral("DS2"));
+    out->agenda = std::make_unique<RecordTable>(QStringLiteral("DS2"));
     defineAgendaTable(*out->agenda);
     try {
         MeetingFileSet::read(mainFile, *out->attendees, *out->agenda, &out->totals,

@@ -2,8 +2,8 @@
 // field, and through both tables.
 #include "agenda/AgendaTable.h"
 #include "attendees/AttendeeTable.h"
-#include "platform/DataPacket.h"
-#include "platform/Table.h"
+#include "records/DataPacket.h"
+#include "records/RecordTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,7 @@ void feedAlone(const QByteArray& bytes)
         __builtin_trap();
 }
 
-void feed(Table& t, const QByteArray& bytes)
+void feed(RecordTable& t, const QByteArray& bytes)
 {
     t.open();
     try {
@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     feedAlone(bytes);
-    Table a(QStringLiteral("DS1"));
+    RecordTable a(QStringLiteral("DS1"));
     defineAttendeeTable(a);
     feed(a, bytes);
-    Table b(QStringLiteral("DS2"));
+    RecordTable b(QStringLiteral("DS2"));
     defineAgendaTable(b);
     feed(b, bytes);
     return 0;

@@ -7,9 +7,9 @@
 #include "agenda/AgendaRunModel.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Colours.h"
-#include "platform/DBGrid.h"
-#include "platform/DBNavigator.h"
-#include "platform/Table.h"
+#include "records/RecordGrid.h"
+#include "records/RecordNavigator.h"
+#include "records/RecordTable.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -136,8 +136,8 @@ private slots:
         AppFixture f;
         MainWindow& w = started(f);
         QWidget* page = agenda ? static_cast<QWidget*>(w.agendaPage) : w.attendeesPage;
-        DBGrid* grid = agenda ? w.agendaPage->grid : w.attendeesPage->grid;
-        DBNavigator* nav = agenda ? w.agendaPage->navigator : w.attendeesPage->navigator;
+        RecordGrid* grid = agenda ? w.agendaPage->grid : w.attendeesPage->grid;
+        RecordNavigator* nav = agenda ? w.agendaPage->navigator : w.attendeesPage->navigator;
         w.pages->setCurrentWidget(page);
         grid->setFocus();
         QVERIFY(grid->hasFocusWithin());
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(w.pages->currentWidget(), page);
         QVERIFY(!grid->cellEditor());
         if (forward)
-            QCOMPARE(now, static_cast<QWidget*>(nav->button(DBNavigator::Insert)));
+            QCOMPARE(now, static_cast<QWidget*>(nav->button(RecordNavigator::Insert)));
         // Ctrl+PageDown still switches the page.
         QTest::keyClick(now, Qt::Key_PageDown, Qt::ControlModifier);
         QVERIFY(w.pages->currentWidget() != page);
@@ -168,19 +168,20 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        QWidget* insert = w.attendeesPage->navigator->button(DBNavigator::Insert);
+        QWidget* insert = w.attendeesPage->navigator->button(RecordNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), insert);
         // In browse mode, Post and Cancel are disabled and skipped.
-        const QList<QWidget*> expected = {w.attendeesPage->navigator->button(DBNavigator::Delete),
-                                          w.attendeesPage->selectAllButton,
-                                          w.attendeesPage->clearAllButton,
-                                          w.attendeesPage->totals->resetButton,
-                                          w.attendeesPage->currencyBox,
-                                          w.attendeesPage->helpButton,
-                                          w.attendeesPage->exitButton,
-                                          w.attendeesPage->useAgendaBox,
-                                          w.attendeesPage->startButton};
+        const QList<QWidget*> expected = {
+            w.attendeesPage->navigator->button(RecordNavigator::Delete),
+            w.attendeesPage->selectAllButton,
+            w.attendeesPage->clearAllButton,
+            w.attendeesPage->totals->resetButton,
+            w.attendeesPage->currencyBox,
+            w.attendeesPage->helpButton,
+            w.attendeesPage->exitButton,
+            w.attendeesPage->useAgendaBox,
+            w.attendeesPage->startButton};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(within(QApplication::focusWidget(), next), qPrintable(next->objectName()));
@@ -196,25 +197,25 @@ private slots:
         AppFixture f;
         MainWindow& w = started(f);
         const int before = w.meeting().attendees().recordCount();
-        QToolButton* insert = w.attendeesPage->navigator->button(DBNavigator::Insert);
+        QToolButton* insert = w.attendeesPage->navigator->button(RecordNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Space);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
         QVERIFY(w.attendeesPage->grid->hasFocusWithin()); // the new row takes the focus
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
 
-        QToolButton* post = w.attendeesPage->navigator->button(DBNavigator::Post);
+        QToolButton* post = w.attendeesPage->navigator->button(RecordNavigator::Post);
         post->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(w.meeting().attendees().recordCount(), before + 1);
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A mouse click leaves the focus where it was.
         w.attendeesPage->grid->setFocus();
         QTest::mouseClick(insert, Qt::LeftButton);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
         QVERIFY(w.attendeesPage->grid->hasFocusWithin());
     }
 
@@ -298,10 +299,10 @@ private slots:
         MainWindow& w = started(f);
         QCOMPARE(acc(w.attendeesPage->grid)->text(QAccessible::Name), QStringLiteral("Attendees"));
         QCOMPARE(acc(w.agendaPage->grid)->text(QAccessible::Name), QStringLiteral("Agenda"));
-        const QStringList hints = DBNavigator::defaultHints();
-        for (DBNavigator* nav : {w.attendeesPage->navigator, w.agendaPage->navigator})
-            for (auto b : {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post,
-                           DBNavigator::Cancel}) {
+        const QStringList hints = RecordNavigator::defaultHints();
+        for (RecordNavigator* nav : {w.attendeesPage->navigator, w.agendaPage->navigator})
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
+                           RecordNavigator::Cancel}) {
                 QAccessibleInterface* i = acc(nav->button(b));
                 QCOMPARE(i->text(QAccessible::Name), hints[int(b)]);
                 QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);

@@ -6,9 +6,9 @@
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
-#include "platform/DBGrid.h"
-#include "platform/DBNavigator.h"
-#include "platform/Table.h"
+#include "records/RecordGrid.h"
+#include "records/RecordNavigator.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,7 @@ void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, bool 
 }
 
 // The agenda rows in the table's order, one field.
-QVariantList column(Table& t, const QString& field)
+QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
     for (int r = 0; r < t.recordCount(); ++r)
@@ -200,19 +200,19 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 45}});
-        const QList<QPair<DBNavigator::Button, QString>> hints = {
-            {DBNavigator::Insert, QStringLiteral("Add new record")},
-            {DBNavigator::Delete, QStringLiteral("Delete record")},
-            {DBNavigator::Post, QStringLiteral("Save changes")},
-            {DBNavigator::Cancel, QStringLiteral("Cancel changes")}};
+        const QList<QPair<RecordNavigator::Button, QString>> hints = {
+            {RecordNavigator::Insert, QStringLiteral("Add new record")},
+            {RecordNavigator::Delete, QStringLiteral("Delete record")},
+            {RecordNavigator::Post, QStringLiteral("Save changes")},
+            {RecordNavigator::Cancel, QStringLiteral("Cancel changes")}};
         for (const auto& [button, hint] : hints)
             QCOMPARE(w.agendaPage->navigator->button(button)->toolTip(), hint);
         w.meeting().agenda().last();
 
         f.prompts.answers << Prompts::Cancel << Prompts::Ok;
-        click(w.agendaPage->navigator->button(DBNavigator::Delete));
+        click(w.agendaPage->navigator->button(RecordNavigator::Delete));
         QCOMPARE(w.meeting().agenda().recordCount(), 2);
-        click(w.agendaPage->navigator->button(DBNavigator::Delete));
+        click(w.agendaPage->navigator->button(RecordNavigator::Delete));
 
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
@@ -252,7 +252,8 @@ private slots:
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
         // After the page's own refresh, which follows the same event.
-        QObject::connect(&w.meeting().agenda(), &Table::recordDeleted, w.agendaPage->totalBudget,
+        QObject::connect(&w.meeting().agenda(), &RecordTable::recordDeleted,
+                         w.agendaPage->totalBudget,
                          [&] { shownAfterEachDeletion << w.agendaPage->totalBudget->text(); });
         f.prompts.answers << Prompts::Ok;
         click(w.agendaPage->clearAgendaButton);
@@ -1017,7 +1018,7 @@ private slots:
         // The agenda typed into the page's grid: number, title, minutes.
         const QList<QStringList> typed = {{"2", "Figures", "45"}, {"1", "Welcome", "15"}};
         for (const QStringList& row : typed) {
-            click(w.agendaPage->navigator->button(DBNavigator::Insert));
+            click(w.agendaPage->navigator->button(RecordNavigator::Insert));
             w.agendaPage->grid->setSelectedIndex(0);
             for (int c = 0; c < 3; ++c) {
                 // Each key goes where the focus is then: the grid, or the editor it opened.
@@ -1026,7 +1027,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), c < 2 ? Qt::Key_Tab : Qt::Key_Return);
             }
         }
-        QCOMPARE(w.meeting().agenda().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().agenda().state(), RecordTable::State::Browse);
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("Welcome"), QStringLiteral("Figures")}));
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 60  (1:00)"));

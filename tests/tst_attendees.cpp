@@ -2,9 +2,9 @@
 // navigator and its buttons, with scripted message boxes.
 #include "support/TestSupport.h"
 
-#include "platform/DBGrid.h"
-#include "platform/DBNavigator.h"
-#include "platform/Table.h"
+#include "records/RecordGrid.h"
+#include "records/RecordNavigator.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +64,7 @@ QStringList shownNames(MainWindow& w)
 }
 
 // The names of the stored rows in the active order.
-QStringList storedNames(Table& t)
+QStringList storedNames(RecordTable& t)
 {
     QStringList out;
     for (int r = 0; r < t.viewRowCount(); ++r)
@@ -74,7 +74,7 @@ QStringList storedNames(Table& t)
 }
 
 // The grid row that shows a stored attendee.
-int rowOf(Table& t, const QString& name)
+int rowOf(RecordTable& t, const QString& name)
 {
     for (int r = 0; r < t.viewRowCount(); ++r)
         if (!t.isInsertRow(r) && t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))) == name)
@@ -82,7 +82,7 @@ int rowOf(Table& t, const QString& name)
     return -1;
 }
 
-QVariant storedValue(Table& t, const QString& name, const QString& field)
+QVariant storedValue(RecordTable& t, const QString& name, const QString& field)
 {
     const int r = rowOf(t, name);
     return r < 0 ? QVariant() : t.valueAt(r, t.fieldIndex(field));
@@ -111,7 +111,7 @@ void clickButton(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
-void navigate(MainWindow& w, DBNavigator::Button b)
+void navigate(MainWindow& w, RecordNavigator::Button b)
 {
     clickButton(w.attendeesPage->navigator->button(b));
 }
@@ -199,9 +199,9 @@ private slots:
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         w.attendeesPage->startButton
             ->setFocus(); // the focus is elsewhere when the user reaches for Insert
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
 
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Name")));
         QVERIFY(gridHasFocus(w));
@@ -213,11 +213,11 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         clickButton(w.attendeesPage->selectAllButton);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(w.meeting().attendees().recordCount(), 1);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
@@ -238,12 +238,12 @@ private slots:
         QFETCH(QString, how);
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         // The user types an hourly cost and forgets the name.
         w.attendeesPage->grid->setSelectedIndex(RateCol);
         type(QStringLiteral("42"));
         if (how == "post")
-            navigate(w, DBNavigator::Post);
+            navigate(w, RecordNavigator::Post);
         else if (how == "enter")
             press(Qt::Key_Return);
         else if (how == "present")
@@ -253,12 +253,12 @@ private slots:
             // which takes no focus of its own.
             QTest::mouseClick(w.attendeesPage->currencyBox, Qt::LeftButton);
             QVERIFY(!gridHasFocus(w));
-            QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
-            navigate(w, DBNavigator::Post);
+            QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
+            navigate(w, RecordNavigator::Post);
         }
 
         QCOMPARE(f.prompts.errors(), QStringList{kRequired});
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
         QCOMPARE(w.meeting().attendees().recordCount(), 1);
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 42.0);
         QVERIFY(gridHasFocus(w));
@@ -287,7 +287,7 @@ private slots:
         };
 
         clickCell(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob")), PresentCol);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(checked(), QVariant(afterOneClick));
         QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob"))),
                  std::optional<bool>(afterOneClick));
@@ -332,7 +332,7 @@ private slots:
         w.meeting().attendees().last(); // Bob
         w.attendeesPage->grid->setSelectedIndex(PresentCol);
         press(Qt::Key_Space);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Bob"), QStringLiteral("Checked")),
             QVariant(afterSpace));
@@ -352,14 +352,14 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A new row typed by keyboard alone: Tab to "Present", Space posts it.
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Zoe"));
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(w.meeting().attendees().recordCount(), 3);
         QCOMPARE(w.attendeesPage->grid->dbColumn(PresentCol).width,
                  56); // the after-post handler ran
@@ -372,13 +372,13 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Zoe"));
         clickCell(w, w.meeting().attendees().recNo(), PresentCol);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(w.meeting().attendees().recordCount(), 2);
         // It started present; the click made it absent.
         QCOMPARE(
@@ -400,7 +400,7 @@ private slots:
         press(Qt::Key_Delete);
         press(Qt::Key_Backspace);
         QVERIFY(!w.attendeesPage->grid->cellEditor());
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
             QVariant(true));
@@ -503,7 +503,7 @@ private slots:
         AppFixture f;
         MainWindow& w =
             started(f, {{QStringLiteral("Ann"), 30.0, true}, {QStringLiteral("Cy"), 10.0, true}});
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(name);
         if (!rate.isEmpty()) {
@@ -514,12 +514,12 @@ private slots:
 
         QCOMPARE(f.prompts.errors(), errors);
         if (errors.isEmpty()) {
-            QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+            QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
             QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Rate"));
             QVERIFY(w.attendeesPage->grid->dbColumn(RateCol).titleFont.bold());
         } else {
             // Nothing sorted; the row waits for its name.
-            QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+            QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
             QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Name"));
             QVERIFY(w.attendeesPage->grid->dbColumn(NameCol).titleFont.bold());
             QVERIFY(!w.attendeesPage->grid->dbColumn(RateCol).titleFont.bold());
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(shownWidth(), 72);
 
         // A second attendee typed in through the grid.
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         type(QStringLiteral("Bob"));
         press(Qt::Key_Return);
         QCOMPARE(w.meeting().attendees().recordCount(), 2);
@@ -548,18 +548,18 @@ private slots:
 
         // Cancelling the delete question keeps both.
         f.prompts.answers << Prompts::Cancel;
-        navigate(w, DBNavigator::Delete);
+        navigate(w, RecordNavigator::Delete);
         QCOMPARE(f.prompts.texts(), QStringList{"Delete record?"});
         QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
         QCOMPARE(w.meeting().attendees().recordCount(), 2);
         QCOMPARE(width(), 56);
 
-        navigate(w, DBNavigator::Delete);
+        navigate(w, RecordNavigator::Delete);
         QCOMPARE(w.meeting().attendees().recordCount(), 1);
         QCOMPARE(width(), 72);
         QCOMPARE(shownWidth(), 72);
 
-        navigate(w, DBNavigator::Delete);
+        navigate(w, RecordNavigator::Delete);
         QCOMPARE(w.meeting().attendees().recordCount(), 0);
         QCOMPARE(width(), 72);
         QVERIFY(f.prompts.errors().isEmpty());
@@ -591,7 +591,7 @@ private slots:
 
         QStringList posted;
         AttendeeList& attendees = w.meeting().attendees();
-        QObject::connect(&attendees, &Table::recordPosted, &attendees,
+        QObject::connect(&attendees, &RecordTable::recordPosted, &attendees,
                          [&] { posted << attendees.value(QStringLiteral("Name")).toString(); });
         clickButton(present ? w.attendeesPage->selectAllButton : w.attendeesPage->clearAllButton);
 
@@ -623,11 +623,11 @@ private slots:
         press(Qt::Key_Return);
 
         QCOMPARE(f.prompts.errors(), QStringList{"'abc' is not a valid floating point value"});
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Edit);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Edit);
         QVERIFY(gridHasFocus(w));
 
         press(Qt::Key_Escape);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Rate")),
             QVariant(10.0));
@@ -662,7 +662,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        navigate(w, DBNavigator::Insert);
+        navigate(w, RecordNavigator::Insert);
         const QString longName = QStringLiteral("Maximiliana Theodora Wolkenstein-Rabe");
         QVERIFY(longName.size() > 30);
         type(longName);
@@ -681,14 +681,14 @@ private slots:
 
         // Down on the last row starts a new attendee, present from the start.
         press(Qt::Key_Down);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         type(QStringLiteral("Zed"));
         press(Qt::Key_Tab);
         QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(RateCol));
         type(QStringLiteral("40.5"));
         press(Qt::Key_Return);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(storedNames(w.meeting().attendees()), (QStringList{"Ann", "Zed"}));
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Zed"), QStringLiteral("Rate")),
@@ -701,17 +701,17 @@ private slots:
         w.meeting().attendees().gotoBookmark(w.meeting().attendees().bookmarks().first());
         w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Xavier"));
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Edit);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Edit);
         press(Qt::Key_Escape);
         press(Qt::Key_Escape);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(storedNames(w.meeting().attendees()), (QStringList{"Ann", "Zed"}));
 
         // Leaving the row posts it.
         w.attendeesPage->grid->setSelectedIndex(RateCol);
         type(QStringLiteral("12"));
         press(Qt::Key_Down);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Rate")),
             QVariant(12.0));

@@ -7,7 +7,7 @@
 #include "agenda/AgendaRunModel.h"
 #include "agenda/BudgetWarning.h"
 #include "platform/Colours.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QCheckBox>

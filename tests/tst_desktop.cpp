@@ -3,7 +3,7 @@
 // start where the meeting lives.
 #include "support/TestSupport.h"
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QDir>

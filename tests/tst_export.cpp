@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "files/AgendaText.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 
 #include "agenda/AgendaMeterWindow.h"
 #include "meter/SimpleMeterWindow.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +30,7 @@ constexpr double kHour = 3600;
 constexpr double kYear = 365.25 * 24 * kHour;
 
 // One field of every row, in the table's order.
-QVariantList column(Table& t, const QString& field)
+QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
     for (int r = 0; r < t.recordCount(); ++r)

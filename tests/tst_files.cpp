@@ -7,7 +7,7 @@
 
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,7 +53,7 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
     return out;
 }
 
-QStringList names(Table& t)
+QStringList names(RecordTable& t)
 {
     QStringList out;
     for (int r = 0; r < t.recordCount(); ++r)
@@ -61,7 +61,7 @@ QStringList names(Table& t)
     return out;
 }
 
-QStringList items(Table& t)
+QStringList items(RecordTable& t)
 {
     QStringList out;
     for (int r = 0; r < t.recordCount(); ++r)
@@ -70,7 +70,7 @@ QStringList items(Table& t)
 }
 
 // Makes the attendee of that name the current row.
-bool gotoName(Table& t, const QString& name)
+bool gotoName(RecordTable& t, const QString& name)
 {
     for (t.first(); !t.eof(); t.next())
         if (t.value(QStringLiteral("Name")).toString() == name)
@@ -82,13 +82,13 @@ bool gotoName(Table& t, const QString& name)
 void writeSet(const QString& mainFile, const QStringList& attendees, const QStringList& agendaItems,
               const QByteArray& totals = QByteArray())
 {
-    Table a(QStringLiteral("DS1"));
+    RecordTable a(QStringLiteral("DS1"));
     defineAttendeeTable(a);
     a.open();
     for (const QString& n : attendees)
         addRow(a, {n, 10.0, true});
     a.saveToFile(mainFile);
-    Table g(QStringLiteral("DS2"));
+    RecordTable g(QStringLiteral("DS2"));
     defineAgendaTable(g);
     g.open();
     int no = 1;
@@ -392,12 +392,12 @@ void TestFiles::saveWritesTheThreeFiles()
     QCOMPARE(d[0].dialog.defaultExt, QStringLiteral("kq"));
     QVERIFY(d[0].dialog.overwritePrompt);
 
-    Table a(QStringLiteral("a"));
+    RecordTable a(QStringLiteral("a"));
     defineAttendeeTable(a);
     a.open();
     a.loadFromFile(f.path(QStringLiteral("Weekly.kq")));
     QCOMPARE(names(a), QStringList{QStringLiteral("Ann")});
-    Table g(QStringLiteral("g"));
+    RecordTable g(QStringLiteral("g"));
     defineAgendaTable(g);
     g.open();
     g.loadFromFile(f.path(QStringLiteral("Weekly.k1")));
@@ -710,7 +710,7 @@ void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
     QCOMPARE(f.prompts.dialogs[0].dialog.defaultExt, QStringLiteral("kq"));
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
-    Table a(QStringLiteral("a"));
+    RecordTable a(QStringLiteral("a"));
     defineAttendeeTable(a);
     a.open();
     a.loadFromFile(f.path(QStringLiteral("default.kq")));
@@ -885,7 +885,7 @@ void TestFiles::badFileLosesNothing_data()
 
     QByteArray good;
     {
-        Table a(QStringLiteral("a"));
+        RecordTable a(QStringLiteral("a"));
         defineAttendeeTable(a);
         a.open();
         addRow(a, {QStringLiteral("Bea"), 20.0, true});
@@ -1028,7 +1028,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     QFETCH(QByteArray, contents);
     AppFixture f;
     if (contents.isEmpty()) {
-        Table g(QStringLiteral("g"));
+        RecordTable g(QStringLiteral("g"));
         defineAgendaTable(g);
         g.open();
         addRow(g, {1, QStringLiteral("Opening"), 30, 0, 0.0});

@@ -6,11 +6,11 @@
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
-#include "platform/DBGrid.h"
-#include "platform/DBNavigator.h"
 #include "platform/Prompts.h"
-#include "platform/Table.h"
-#include "platform/TableModel.h"
+#include "records/RecordGrid.h"
+#include "records/RecordNavigator.h"
+#include "records/RecordTable.h"
+#include "records/RecordTableModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,35 +36,35 @@ enum { NameCol = 0, RateCol = 1, PresentCol = 2 };
 // also holds another control to take the focus away.
 struct Bench {
     QWidget window;
-    Table table{QStringLiteral("DS1")};
+    RecordTable table{QStringLiteral("DS1")};
     ScriptedPrompts prompts;
-    DBGrid* grid = nullptr;
-    DBNavigator* nav = nullptr;
+    RecordGrid* grid = nullptr;
+    RecordNavigator* nav = nullptr;
     QLineEdit* other = nullptr;
 
     Bench()
     {
-        table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
-        table.addField(QStringLiteral("Rate"), Table::FieldType::Float);
-        table.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);
+        table.addField(QStringLiteral("Name"), RecordTable::FieldType::String, 30, true);
+        table.addField(QStringLiteral("Rate"), RecordTable::FieldType::Float);
+        table.addField(QStringLiteral("Checked"), RecordTable::FieldType::Boolean);
         table.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
         table.setIndexName(QStringLiteral("DS1Name"));
         table.open();
 
         window.resize(520, 420);
-        grid = new DBGrid(prompts, &window);
+        grid = new RecordGrid(prompts, &window);
         grid->setGeometry(16, 24, 377, 318);
-        DBGrid::Column name;
+        RecordGrid::Column name;
         name.fieldName = QStringLiteral("Name");
         name.title = QStringLiteral("Attendee");
         name.width = 215;
         name.titleFont = grid->font();
         name.titleFont.setBold(true);
-        DBGrid::Column rate;
+        RecordGrid::Column rate;
         rate.fieldName = QStringLiteral("Rate");
         rate.title = QStringLiteral("Hourly Cost");
         rate.width = 82;
-        DBGrid::Column present;
+        RecordGrid::Column present;
         present.fieldName = QStringLiteral("Checked");
         present.title = QStringLiteral("Present");
         present.width = 56;
@@ -72,7 +72,7 @@ struct Bench {
         grid->addColumns({name, rate, present});
         grid->setDataSource(&table);
 
-        nav = new DBNavigator(prompts, &window);
+        nav = new RecordNavigator(prompts, &window);
         nav->setGeometry(16, 344, 168, 25);
         nav->setDataSource(&table);
 
@@ -132,7 +132,7 @@ struct Bench {
         const QPoint at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
-    void clickButton(DBNavigator::Button b)
+    void clickButton(RecordNavigator::Button b)
     {
         QToolButton* button = nav->button(b);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(0, NameCol));
 
         b->type(QStringLiteral("C"));
-        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.state(), RecordTable::State::Edit);
         b->type(QStringLiteral("arl"));
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("Carl"));
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Ann"));
 
         b->key(Qt::Key_Return);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), (QStringList{QStringLiteral("Bob"), QStringLiteral("Carl")}));
         // The posted row moved to its place in the order; the grid went with it.
         QCOMPARE(b->table.recNo(), 1);
@@ -220,7 +220,7 @@ private slots:
         b->type(QStringLiteral("Cora"));
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Ann"));
         b->table.checkBrowseMode();
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Cora")});
     }
 
@@ -238,7 +238,7 @@ private slots:
     void typingIntoAnEmptyTableStartsItsFirstRow()
     {
         b->type(QStringLiteral("Ann"));
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.viewRowCount(), 1);
         b->key(Qt::Key_Return);
         QCOMPARE(b->table.recordCount(), 1);
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(b->grid->cellEditor());
         b->grid->cellEditor()->selectAll();
         b->type(QStringLiteral("42"));
-        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.state(), RecordTable::State::Edit);
 
         if (how == QLatin1String("down"))
             b->key(Qt::Key_Down);
@@ -283,7 +283,7 @@ private slots:
         else
             b->key(Qt::Key_Home, Qt::ControlModifier);
 
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 42.0);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), landsOn);
         QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
@@ -296,11 +296,11 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
 
         b->key(Qt::Key_Insert);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.viewRowCount(), 3);
         b->type(QStringLiteral("Zed"));
         b->key(Qt::Key_Escape);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->table.viewRowCount(), 2);
         QCOMPARE(b->grid->model()->rowCount(), 2);
         QVERIFY(!b->grid->cellEditor());
@@ -308,9 +308,9 @@ private slots:
 
         // An edit of a stored row is dropped the same way.
         b->type(QStringLiteral("Xavier"));
-        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.state(), RecordTable::State::Edit);
         b->key(Qt::Key_Escape);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
     }
 
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(b->table.recNo(), 1);
 
         b->key(Qt::Key_Down);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.viewRowCount(), 3);
         QVERIFY(b->table.isInsertRow(2));
         QCOMPARE(b->grid->currentIndex().row(), 2);
@@ -336,12 +336,12 @@ private slots:
         b->type(QStringLiteral("Cy"));
         b->key(Qt::Key_Down);
         QCOMPARE(b->table.recordCount(), 3);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->table.isInsertRow(3));
 
         // Up from an untouched new row drops it.
         b->key(Qt::Key_Up);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->table.viewRowCount(), 3);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Cy"));
         QVERIFY(b->prompts.asked.isEmpty());
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Error);
         QCOMPARE(b->prompts.asked[0].text,
                  QStringLiteral("'abc' is not a valid floating point value"));
-        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.state(), RecordTable::State::Edit);
         QCOMPARE(b->table.recNo(), 1);
         QCOMPARE(b->grid->selectedIndex(), int(RateCol));
         QVERIFY(b->grid->cellEditor());
@@ -381,7 +381,7 @@ private slots:
         b->grid->cellEditor()->selectAll();
         b->type(QLocale().toString(12.5));
         b->key(Qt::Key_Return);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 12.5);
         QCOMPARE(b->prompts.asked.size(), 1);
     }
@@ -394,7 +394,7 @@ private slots:
         b->type(QStringLiteral("5"));
         b->key(Qt::Key_Up);
         QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Field 'Name' must have a value")});
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.recNo(), 0);
         QVERIFY(b->table.isInsertRow(0));
         QCOMPARE(b->grid->currentIndex().row(), 0);
@@ -403,7 +403,7 @@ private slots:
         // A click on another row fails the same way and stays.
         b->clickCell(1, NameCol);
         QCOMPARE(b->prompts.asked.size(), 2);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(0, RateCol));
     }
 
@@ -457,7 +457,7 @@ private slots:
         b->key(Qt::Key_F2);
         b->type(QStringLiteral("1"));
         QVERIFY(!b->grid->cellEditor());
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->table.value(QStringLiteral("Checked")).toBool(), false);
     }
 
@@ -512,7 +512,7 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.last();
         QList<int> clicked;
-        QObject::connect(b->grid, &DBGrid::columnTitleClicked, b->grid,
+        QObject::connect(b->grid, &RecordGrid::columnTitleClicked, b->grid,
                          [&](int column) { clicked << column; });
         b->clickTitle(RateCol);
         b->clickTitle(PresentCol);
@@ -528,7 +528,7 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.first();
         QStringList events;
-        QObject::connect(b->grid, &DBGrid::cellClicked, b->grid, [&] {
+        QObject::connect(b->grid, &RecordGrid::cellClicked, b->grid, [&] {
             events << QStringLiteral("click %1,%2")
                           .arg(b->table.recNo())
                           .arg(b->grid->selectedIndex());
@@ -621,15 +621,15 @@ private slots:
     {
         b->addRow(QStringLiteral("Ann"), 10);
         b->key(Qt::Key_Insert);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         // The grid's own editor taking the focus is not leaving the grid.
         b->key(Qt::Key_F2);
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(QApplication::focusWidget(), b->grid->cellEditor());
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
 
         b->other->setFocus();
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->table.viewRowCount(), 1);
         QCOMPARE(b->grid->model()->rowCount(), 1);
         QVERIFY(b->prompts.asked.isEmpty());
@@ -641,10 +641,10 @@ private slots:
         b->type(QStringLiteral("Zed"));
         b->other->setFocus();
         // What was typed reaches the row, which stays new until it is posted.
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
         QVERIFY(!b->grid->cellEditor());
-        b->clickButton(DBNavigator::Post);
+        b->clickButton(RecordNavigator::Post);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Zed")});
     }
 
@@ -659,7 +659,7 @@ private slots:
         QVERIFY(b->grid->hasFocusWithin());
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("ten"));
-        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.state(), RecordTable::State::Edit);
     }
 
     // A menu or another window taking the focus does not leave the grid: the
@@ -690,7 +690,7 @@ private slots:
             QVERIFY(!b->grid->hasFocusWithin());
         }
         QVERIFY(b->prompts.asked.isEmpty());
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("ten"));
     }
@@ -735,7 +735,7 @@ private slots:
         QCOMPARE(changes, 0);
         // Typing into the detached grid does nothing either.
         b->type(QStringLiteral("x"));
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
 
         b->table.last();
         b->grid->setDataSource(&b->table);
@@ -769,19 +769,19 @@ private slots:
         b->key(Qt::Key_Insert);
         b->key(Qt::Key_Down);
         QVERIFY(b->prompts.asked.isEmpty());
-        QCOMPARE(b->nav->buttonEnabled(DBNavigator::Insert), false);
+        QCOMPARE(b->nav->buttonEnabled(RecordNavigator::Insert), false);
     }
 
     // ---- Navigator -------------------------------------------------------------------------
 
     void navigatorShowsItsButtonsWithHints()
     {
-        const QStringList hints = DBNavigator::defaultHints();
+        const QStringList hints = RecordNavigator::defaultHints();
         QCOMPARE(hints, (QStringList{"Add new record", "Delete record", "Save changes",
                                      "Cancel changes"}));
         int x = 0;
         for (int i = 0; i < hints.size(); ++i) {
-            QToolButton* button = b->nav->button(DBNavigator::Button(i));
+            QToolButton* button = b->nav->button(RecordNavigator::Button(i));
             QCOMPARE(button->toolTip(), hints[i]);
             // Reached with Tab, never taken by a mouse click (the grid keeps its row).
             QCOMPARE(button->focusPolicy(), Qt::TabFocus);
@@ -800,7 +800,7 @@ private slots:
 
     void navigatorButtonsFollowTheTablesState()
     {
-        using N = DBNavigator;
+        using N = RecordNavigator;
         auto enabled = [&] {
             QList<bool> out;
             for (N::Button bt : {N::Insert, N::Delete, N::Post, N::Cancel})
@@ -815,7 +815,7 @@ private slots:
         b->key(Qt::Key_Escape);
         QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
         b->clickButton(N::Insert);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
         b->grid->setDataSource(nullptr);
         b->nav->setDataSource(nullptr);
@@ -827,37 +827,37 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         b->type(QStringLiteral("Zoe"));
         QWidget* before = QApplication::focusWidget();
-        b->clickButton(DBNavigator::Post);
+        b->clickButton(RecordNavigator::Post);
         QCOMPARE(QApplication::focusWidget(), before);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Zoe")});
     }
 
     void navigatorPostShowsItsFailure()
     {
-        b->clickButton(DBNavigator::Insert);
-        b->clickButton(DBNavigator::Post);
+        b->clickButton(RecordNavigator::Insert);
+        b->clickButton(RecordNavigator::Post);
         QCOMPARE(b->prompts.asked.size(), 1);
         QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Error);
         QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Field 'Name' must have a value"));
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
 
         // Bad typed text stops the post before the table sees it.
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
-        b->clickButton(DBNavigator::Post);
+        b->clickButton(RecordNavigator::Post);
         QCOMPARE(b->prompts.asked.size(), 2);
         QCOMPARE(b->prompts.asked[1].text,
                  QStringLiteral("'x1' is not a valid floating point value"));
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
     }
 
     void navigatorCancelDropsTheRowAndTheTypedText()
     {
         b->addRow(QStringLiteral("Ann"), 10);
         b->type(QStringLiteral("Zoe"));
-        b->clickButton(DBNavigator::Cancel);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        b->clickButton(RecordNavigator::Cancel);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QVERIFY(!b->grid->cellEditor());
         QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
     }
@@ -868,20 +868,20 @@ private slots:
     {
         b->addRow(QStringLiteral("Ann"), 10);
         QWidget elsewhere;
-        DBNavigator nav(b->prompts, &elsewhere);
+        RecordNavigator nav(b->prompts, &elsewhere);
         nav.setDataSource(&b->table);
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
-        nav.click(DBNavigator::Post);
+        nav.click(RecordNavigator::Post);
         QCOMPARE(b->prompts.texts(),
                  QStringList{QStringLiteral("'x1' is not a valid floating point value")});
-        QCOMPARE(b->table.state(), Table::State::Edit);
+        QCOMPARE(b->table.state(), RecordTable::State::Edit);
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("x1"));
 
         b->grid->cellEditor()->selectAll();
         b->type(QStringLiteral("12"));
-        nav.click(DBNavigator::Post);
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        nav.click(RecordNavigator::Post);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Ann")), 12.0);
         QCOMPARE(b->prompts.asked.size(), 1);
     }
@@ -900,7 +900,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
         b->prompts.answers << Prompts::Button(answer);
-        b->clickButton(DBNavigator::Delete);
+        b->clickButton(RecordNavigator::Delete);
         QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Delete record?")});
         QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
         QCOMPARE(b->table.recordCount(), rowsAfter);
@@ -909,20 +909,20 @@ private slots:
     void navigatorInsertPutsTheNewRowInTheGrid()
     {
         b->addRow(QStringLiteral("Bob"), 20);
-        QObject::connect(&b->table, &Table::recordStarted, b->grid, [&] {
+        QObject::connect(&b->table, &RecordTable::recordStarted, b->grid, [&] {
             b->table.setValue(QStringLiteral("Checked"), true);
             b->grid->setFocus();
         });
         b->other->setFocus();
-        b->clickButton(DBNavigator::Insert);
-        QCOMPARE(b->table.state(), Table::State::Insert);
+        b->clickButton(RecordNavigator::Insert);
+        QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->grid->hasFocusWithin());
         QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
         QCOMPARE(b->grid->model()->index(b->table.recNo(), PresentCol).data(Qt::CheckStateRole),
                  QVariant(int(Qt::Checked)));
         // The default from the new-row handler does not make the row "touched".
         b->other->setFocus();
-        QCOMPARE(b->table.state(), Table::State::Browse);
+        QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->table.recordCount(), 1);
     }
 

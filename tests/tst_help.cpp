@@ -7,7 +7,7 @@
 #include "help/HelpViewer.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Colours.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
 #include "meter/SimpleMeterWindow.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QBarSeries>

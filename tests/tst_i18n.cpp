@@ -12,8 +12,8 @@
 #include "help/HelpViewer.h"
 #include "history/HistoryWindow.h"
 #include "meter/SimpleMeterWindow.h"
-#include "platform/DBGrid.h"
-#include "platform/Table.h"
+#include "records/RecordGrid.h"
+#include "records/RecordTable.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -91,7 +91,7 @@ QList<ShownText> shownTexts(QWidget* window)
         if (auto* t = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < t->count(); ++i)
                 add(w, QStringLiteral("tab"), t->tabText(i));
-        if (auto* g = qobject_cast<DBGrid*>(w))
+        if (auto* g = qobject_cast<RecordGrid*>(w))
             for (int i = 0; i < g->model()->columnCount(); ++i)
                 add(w, QStringLiteral("column"),
                     g->model()->headerData(i, Qt::Horizontal).toString());

@@ -5,7 +5,7 @@
 
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.asked.isEmpty());
         QCOMPARE(double(meter(w).costPerHour), 30.0);
-        QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
     }
 
     void pendingAgendaRowIsPostedAtStart()
@@ -697,7 +697,7 @@ private slots:
         w.meeting().agenda().append();
         w.meeting().agenda().setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
         w.start();
-        QCOMPARE(w.meeting().agenda().state(), Table::State::Browse);
+        QCOMPARE(w.meeting().agenda().state(), RecordTable::State::Browse);
         QCOMPARE(w.meeting().agenda().recordCount(), 1);
     }
 

@@ -13,7 +13,7 @@
 #include "files/MeetingLock.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/IniFile.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,7 +82,7 @@ QMap<QString, QByteArray> snapshotBesidesSettings(const QString& dir)
 
 QByteArray attendeePacket(const QStringList& names)
 {
-    Table a(QStringLiteral("DS1"));
+    RecordTable a(QStringLiteral("DS1"));
     defineAttendeeTable(a);
     a.open();
     for (const QString& n : names)
@@ -92,7 +92,7 @@ QByteArray attendeePacket(const QStringList& names)
 
 QByteArray agendaPacket(const QList<QVariantList>& rows)
 {
-    Table g(QStringLiteral("DS2"));
+    RecordTable g(QStringLiteral("DS2"));
     defineAgendaTable(g);
     g.open();
     for (const QVariantList& r : rows)
@@ -100,7 +100,7 @@ QByteArray agendaPacket(const QList<QVariantList>& rows)
     return g.toPacket();
 }
 
-QStringList names(Table& t)
+QStringList names(RecordTable& t)
 {
     QStringList out;
     for (int r = 0; r < t.recordCount(); ++r)
@@ -314,7 +314,7 @@ void OutsideFilesTest::specialOrHugeFileIsRefused()
     } else if (make == QLatin1String("fifo totals")) {
         QCOMPARE(::mkfifo(QFile::encodeName(totals).constData(), 0600), 0);
     } else if (make == QLatin1String("huge main")) {
-        sparseFile(w.weekly, Table::MaxPacketBytes + 1);
+        sparseFile(w.weekly, RecordTable::MaxPacketBytes + 1);
     } else if (make == QLatin1String("huge totals")) {
         sparseFile(totals, TotalsFile::MaxBytes + 1);
     }
@@ -441,7 +441,7 @@ void OutsideFilesTest::longLinesAndManyKeysRead()
 void OutsideFilesTest::largeFigures()
 {
     World w;
-    Table a(QStringLiteral("DS1"));
+    RecordTable a(QStringLiteral("DS1"));
     defineAttendeeTable(a);
     a.open();
     addRow(a, {QStringLiteral("Ann"), 1e19, true});
@@ -481,7 +481,7 @@ void OutsideFilesTest::largeFigures()
 void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
 {
     World w;
-    Table a(QStringLiteral("DS1"));
+    RecordTable a(QStringLiteral("DS1"));
     defineAttendeeTable(a);
     a.open();
     addRow(a, {QStringLiteral("Ann"), 1.5e308, true});

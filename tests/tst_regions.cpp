@@ -8,7 +8,7 @@
 
 #include "agenda/AgendaMeterWindow.h"
 #include "meter/SimpleMeterWindow.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,7 +42,7 @@ void type(const QString& text)
     }
 }
 
-QVariant storedRate(Table& t, const QString& name)
+QVariant storedRate(RecordTable& t, const QString& name)
 {
     for (int r = 0; r < t.viewRowCount(); ++r)
         if (!t.isInsertRow(r) && t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))) == name)
@@ -67,13 +67,13 @@ void click(QAbstractButton* button)
 void writeMeeting(AppFixture& f, const QList<QVariantList>& attendees,
                   const QList<QVariantList>& agenda, const QByteArray& totals)
 {
-    Table a(QStringLiteral("a"));
+    RecordTable a(QStringLiteral("a"));
     defineAttendeeTable(a);
     a.open();
     for (const QVariantList& r : attendees)
         addRow(a, r);
     a.saveToFile(f.path(QStringLiteral("Weekly.kq")));
-    Table g(QStringLiteral("g"));
+    RecordTable g(QStringLiteral("g"));
     defineAgendaTable(g);
     g.open();
     for (const QVariantList& r : agenda)
@@ -183,13 +183,13 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(refused)});
-    QCOMPARE(w.meeting().attendees().state(), Table::State::Insert);
+    QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
     QVERIFY(w.attendeesPage->grid->cellEditor());
     w.attendeesPage->grid->cellEditor()->selectAll();
     type(typedPlain);
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors().size(), 1);
-    QCOMPARE(w.meeting().attendees().state(), Table::State::Browse);
+    QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
     QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Cy")), QVariant(65.5));
 
     // 100 + 1234.50 + 65.50 an hour for 45 seconds: 17.50 on top of the carried cost.

@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "attendees/SalaryDialog.h"
-#include "platform/DBGrid.h"
-#include "platform/Table.h"
+#include "records/RecordGrid.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,7 @@ void type(QLineEdit* edit, const QString& text)
         QTest::keyClicks(edit, text);
 }
 
-QVariant rateOf(Table& t, int row)
+QVariant rateOf(RecordTable& t, int row)
 {
     return t.valueAt(row, t.fieldIndex(QStringLiteral("Rate")));
 }
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, state);
         AppFixture f;
         MainWindow& w = f.start();
-        Table& t = w.meeting().attendees();
+        RecordTable& t = w.meeting().attendees();
         if (state != QLatin1String("empty")) {
             addRow(t, {QStringLiteral("Ann"), 10.0, true});
             addRow(t, {QStringLiteral("Bob"), 20.0, true});
@@ -258,15 +258,15 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
 
         if (state == QLatin1String("insert")) {
-            QCOMPARE(t.state(), Table::State::Insert);
+            QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);
             t.post();
             QCOMPARE(t.recordCount(), 3);
         } else if (state == QLatin1String("empty")) {
-            QCOMPARE(t.state(), Table::State::Insert);
+            QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);
         } else {
-            QCOMPARE(t.state(), Table::State::Browse);
+            QCOMPARE(t.state(), RecordTable::State::Browse);
             QCOMPARE(rateOf(t, 0).toDouble(), 44.0);
             QCOMPARE(rateOf(t, 1).toDouble(), 20.0);
             if (state == QLatin1String("edit"))

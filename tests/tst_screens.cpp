@@ -7,7 +7,7 @@
 
 #include "agenda/AgendaMeterWindow.h"
 #include "meter/SimpleMeterWindow.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "app/AppSetup.h"
 #include "app/DataFolder.h"
 #include "platform/IniFile.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "agenda/AgendaTable.h"
 #include "attendees/AttendeeTable.h"
-#include "platform/DataPacket.h"
 #include "platform/Error.h"
-#include "platform/Table.h"
+#include "records/DataPacket.h"
+#include "records/RecordTable.h"
 
 #include <QFile>
 #include <QLocale>
@@ -13,9 +13,9 @@
 namespace
 {
 
-using FT = Table::FieldType;
+using FT = RecordTable::FieldType;
 
-void defineAttendees(Table& t)
+void defineAttendees(RecordTable& t)
 {
     t.addField(QStringLiteral("Name"), FT::String, 30, true);
     t.addField(QStringLiteral("Rate"), FT::Float);
@@ -29,7 +29,7 @@ void defineAttendees(Table& t)
     t.setIndexName(QStringLiteral("DS1Name"));
 }
 
-void defineAgenda(Table& t)
+void defineAgenda(RecordTable& t)
 {
     t.addField(QStringLiteral("No"), FT::Integer);
     t.addField(QStringLiteral("Item"), FT::String, 50);
@@ -40,7 +40,8 @@ void defineAgenda(Table& t)
     t.setIndexName(QStringLiteral("DS2No"));
 }
 
-void addAttendee(Table& t, const QVariant& name, const QVariant& rate, const QVariant& checked)
+void addAttendee(RecordTable& t, const QVariant& name, const QVariant& rate,
+                 const QVariant& checked)
 {
     t.append();
     t.setValue(QStringLiteral("Name"), name);
@@ -51,7 +52,7 @@ void addAttendee(Table& t, const QVariant& name, const QVariant& rate, const QVa
 
 // The five attendees of the ordering tests, stored in this order: two "Bob"s
 // tie on the name, "alice" is lower case, Carl has no rate, Anna no mark.
-void addFive(Table& t)
+void addFive(RecordTable& t)
 {
     addAttendee(t, QStringLiteral("Bob"), 20.0, true);
     addAttendee(t, QStringLiteral("alice"), 20.0, false);
@@ -61,7 +62,7 @@ void addFive(Table& t)
 }
 
 // The rows as the views see them, "Name/Rate/Checked", without moving the cursor.
-QStringList viewRows(const Table& t)
+QStringList viewRows(const RecordTable& t)
 {
     QStringList out;
     for (int p = 0; p < t.viewRowCount(); ++p) {
@@ -73,7 +74,7 @@ QStringList viewRows(const Table& t)
     return out;
 }
 
-QStringList names(const Table& t)
+QStringList names(const RecordTable& t)
 {
     QStringList out;
     for (int p = 0; p < t.viewRowCount(); ++p)
@@ -108,12 +109,12 @@ QString errorOf(const std::function<void()>& f)
 
 // A table whose two synchronous hooks are set by the test: the new row's
 // defaults and the last changes before a post.
-class HookedTable : public Table
+class HookedTable : public RecordTable
 {
 public:
-    using Table::Table;
-    std::function<void(Table&)> onNewRecord;
-    std::function<void(Table&)> beforePost;
+    using RecordTable::RecordTable;
+    std::function<void(RecordTable&)> onNewRecord;
+    std::function<void(RecordTable&)> beforePost;
 
 protected:
     void initNewRecord() override
@@ -221,7 +222,7 @@ void TestTable::indexOrder()
 {
     QFETCH(QString, index);
     QFETCH(QStringList, rows);
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
@@ -229,7 +230,7 @@ void TestTable::indexOrder()
     QCOMPARE(viewRows(t), rows);
 
     // The same order when the rows are posted under the index itself.
-    Table u(QStringLiteral("DS1"));
+    RecordTable u(QStringLiteral("DS1"));
     defineAttendees(u);
     u.setIndexName(index);
     u.open();
@@ -239,7 +240,7 @@ void TestTable::indexOrder()
 
 void TestTable::emptyNumbersSortFirst()
 {
-    Table t(QStringLiteral("DS2"));
+    RecordTable t(QStringLiteral("DS2"));
     defineAgenda(t);
     t.open();
     for (const QVariant& no : {QVariant(3), QVariant(1), QVariant(), QVariant(-2), QVariant(2)}) {
@@ -252,7 +253,7 @@ void TestTable::emptyNumbersSortFirst()
 
 void TestTable::switchingIndexKeepsCurrentRow()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
@@ -268,14 +269,14 @@ void TestTable::switchingIndexKeepsCurrentRow()
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
     t.setIndexName(QStringLiteral("DS1NameDesc"));
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Aaron"));
     QCOMPARE(t.recNo(), 4);
 }
 
 void TestTable::unknownIndexIsRefused()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     QCOMPARE(errorOf([&] { t.setIndexName(QStringLiteral("Nope")); }),
@@ -287,44 +288,44 @@ void TestTable::unknownIndexIsRefused()
 
 void TestTable::editAndCancel()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
     t.first();
     t.edit();
-    QCOMPARE(t.state(), Table::State::Edit);
+    QCOMPARE(t.state(), RecordTable::State::Edit);
     t.setText(1, QStringLiteral("99"));
     QVERIFY(t.modified());
     QCOMPARE(t.value(1).toDouble(), 99.0);
     QCOMPARE(t.valueAt(0, 1).toDouble(), 99.0);
     t.cancel();
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(1).toDouble(), 10.0);
     QVERIFY(!t.modified());
 }
 
 void TestTable::settlePostsChangesAndDropsTheRest()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
 
     t.append(); // a new row nobody typed into is dropped, not refused for its name
     t.settle();
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.recordCount(), 5);
 
     t.first();
     t.edit(); // an edit that changed nothing is dropped
     t.settle();
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
 
     t.append();
     t.setText(1, QStringLiteral("7")); // a changed row is posted, and fails like any post
     QVERIFY(!errorOf([&] { t.settle(); }).isEmpty());
-    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.state(), RecordTable::State::Insert);
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
     t.settle();
     QCOMPARE(t.recordCount(), 6);
@@ -332,14 +333,14 @@ void TestTable::settlePostsChangesAndDropsTheRest()
 
 void TestTable::insertAtCursorAndCancel()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
     t.moveTo(2);
     const QString before = t.value(0).toString();
     t.insert();
-    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.recordCount(), 5);
     QCOMPARE(t.viewRowCount(), 6);
     QCOMPARE(t.recNo(), 2);
@@ -347,7 +348,7 @@ void TestTable::insertAtCursorAndCancel()
     QVERIFY(!t.isInsertRow(3));
     QCOMPARE(t.displayTextAt(3, 0), before);
     QVERIFY(!t.valueAt(2, 0).isValid());
-    QCOMPARE(t.bookmark(), Table::Bookmark(0));
+    QCOMPARE(t.bookmark(), RecordTable::Bookmark(0));
     t.cancel();
     QCOMPARE(t.viewRowCount(), 5);
     QCOMPARE(t.recNo(), 2);
@@ -365,8 +366,8 @@ void TestTable::requiredFieldRefusesPost()
     HookedTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     QStringList errors;
-    QList<Table::State> states;
-    QObject::connect(&t, &Table::postFailed, &t, [&](const QString& message) {
+    QList<RecordTable::State> states;
+    QObject::connect(&t, &RecordTable::postFailed, &t, [&](const QString& message) {
         states << t.state();
         errors << message;
     });
@@ -375,7 +376,7 @@ void TestTable::requiredFieldRefusesPost()
     t.setText(1, QStringLiteral("12.5"));
     QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("Field 'Name' must have a value"));
     QCOMPARE(errors, QStringList{"Field 'Name' must have a value"});
-    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.value(1).toDouble(), 12.5);
     QCOMPARE(t.recordCount(), 0);
 
@@ -388,16 +389,17 @@ void TestTable::requiredFieldRefusesPost()
     t.setText(0, QStringLiteral("Ann"));
     t.post();
     QCOMPARE(t.recordCount(), 1);
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
 
     // An error thrown before the post is reported the same way.
-    t.beforePost = [](Table&) { throw CorvaloError(QStringLiteral("not now")); };
+    t.beforePost = [](RecordTable&) { throw CorvaloError(QStringLiteral("not now")); };
     t.edit();
     QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("not now"));
     QCOMPARE(errors.last(), QStringLiteral("not now"));
-    QCOMPARE(t.state(), Table::State::Edit);
+    QCOMPARE(t.state(), RecordTable::State::Edit);
     QCOMPARE(states,
-             (QList<Table::State>{Table::State::Insert, Table::State::Insert, Table::State::Edit}));
+             (QList<RecordTable::State>{RecordTable::State::Insert, RecordTable::State::Insert,
+                                        RecordTable::State::Edit}));
 }
 
 void TestTable::conversionErrorKeepsEdit_data()
@@ -444,7 +446,7 @@ void TestTable::conversionErrorKeepsEdit()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    Table t(QStringLiteral("T"));
+    RecordTable t(QStringLiteral("T"));
     agenda ? defineAgenda(t) : defineAttendees(t);
     t.open();
     t.append();
@@ -453,7 +455,7 @@ void TestTable::conversionErrorKeepsEdit()
     t.setText(other, QStringLiteral("7"));
     t.setText(f, typed);
     QCOMPARE(errorOf([&] { t.setText(f, text); }), message);
-    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.displayText(f), typed);
     QCOMPARE(t.displayText(other), QStringLiteral("7"));
 }
@@ -461,7 +463,7 @@ void TestTable::conversionErrorKeepsEdit()
 void TestTable::textEntryUsesLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     t.append();
@@ -484,7 +486,7 @@ void TestTable::textEntryUsesLocale()
 
 void TestTable::textIsCutToFieldSize()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     t.append();
@@ -497,7 +499,7 @@ void TestTable::textIsCutToFieldSize()
 
 void TestTable::setValueOutsideEditIsRefused()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     QCOMPARE(errorOf([&] { t.first(); }),
              QStringLiteral("Cannot perform this operation on a closed dataset"));
@@ -513,16 +515,16 @@ void TestTable::setValueOutsideEditIsRefused()
 
 void TestTable::editOnEmptyTableStartsRow()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     QVERIFY(t.eof());
     t.edit();
-    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.viewRowCount(), 1);
     QCOMPARE(t.recNo(), 0);
     t.deleteRecord(); // a delete while inserting drops the new row
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.viewRowCount(), 0);
     QCOMPARE(t.recNo(), -1);
     QCOMPARE(errorOf([&] { t.deleteRecord(); }),
@@ -533,7 +535,7 @@ void TestTable::newRecordValuesAreNotUserChanges()
 {
     HookedTable t(QStringLiteral("DS1"));
     defineAttendees(t);
-    t.onNewRecord = [](Table& table) { table.setValue(QStringLiteral("Checked"), true); };
+    t.onNewRecord = [](RecordTable& table) { table.setValue(QStringLiteral("Checked"), true); };
     t.open();
     t.append();
     QCOMPARE(t.value(QStringLiteral("Checked")), QVariant(true));
@@ -582,18 +584,18 @@ void TestTable::eventOrder()
     addFive(t);
     t.first();
     QStringList seen;
-    t.onNewRecord = [&](Table&) { seen << "NewRecord"; };
-    t.beforePost = [&](Table&) { seen << "BeforePost"; };
-    const std::pair<void (Table::*)(), const char*> signalNames[] = {
-        {&Table::recordInserted, "AfterInsert"},
-        {&Table::recordPosted, "AfterPost"},
-        {&Table::recordDeleted, "AfterDelete"},
-        {&Table::recordCancelled, "AfterCancel"}};
+    t.onNewRecord = [&](RecordTable&) { seen << "NewRecord"; };
+    t.beforePost = [&](RecordTable&) { seen << "BeforePost"; };
+    const std::pair<void (RecordTable::*)(), const char*> signalNames[] = {
+        {&RecordTable::recordInserted, "AfterInsert"},
+        {&RecordTable::recordPosted, "AfterPost"},
+        {&RecordTable::recordDeleted, "AfterDelete"},
+        {&RecordTable::recordCancelled, "AfterCancel"}};
     for (const auto& signalName : signalNames) {
         const QString name = QString::fromLatin1(signalName.second);
         QObject::connect(&t, signalName.first, &t, [&seen, name] { seen << name; });
     }
-    QObject::connect(&t, &Table::postFailed, &t, [&] { seen << "PostError"; });
+    QObject::connect(&t, &RecordTable::postFailed, &t, [&] { seen << "PostError"; });
 
     const QString name = QStringLiteral("Name");
     if (scenario == "insert-post") {
@@ -642,11 +644,11 @@ void TestTable::eventOrder()
 
 void TestTable::postMovesOnlyThePostedRow()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
-    const QList<Table::Bookmark> before = t.bookmarks();
+    const QList<RecordTable::Bookmark> before = t.bookmarks();
     t.first(); // Anna
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
@@ -655,7 +657,7 @@ void TestTable::postMovesOnlyThePostedRow()
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
     QCOMPARE(t.recNo(), 3);
     QCOMPARE(t.bookmarks(),
-             (QList<Table::Bookmark>{before[1], before[2], before[3], before[0], before[4]}));
+             (QList<RecordTable::Bookmark>{before[1], before[2], before[3], before[0], before[4]}));
 
     // From the end of the list: the posted row moves up past the others.
     t.last(); // alice
@@ -685,7 +687,7 @@ void TestTable::postMovesOnlyThePostedRow()
 
 void TestTable::movingWhileEditingPostsFirst()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t); // Anna, Bob, Bob, Carl, alice
@@ -694,30 +696,31 @@ void TestTable::movingWhileEditingPostsFirst()
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
     // The grid asks for the row it shows at 3 (Carl); the post moves rows under it.
     t.moveTo(3);
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Carl"));
     QCOMPARE(names(t), (QStringList{"Anna", "Bob", "Carl", "Zoe", "alice"}));
 
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
     t.first();
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Aaron"));
     QCOMPARE(t.recordCount(), 6);
 }
 
 void TestTable::failedPostOnMoveKeepsCursorAndInput()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
     t.moveTo(2);
     t.insert();
     t.setText(1, QStringLiteral("42"));
-    for (auto move : {&Table::next, &Table::first, &Table::last, &Table::prior}) {
+    for (auto move :
+         {&RecordTable::next, &RecordTable::first, &RecordTable::last, &RecordTable::prior}) {
         QCOMPARE(errorOf([&] { (t.*move)(); }), QStringLiteral("Field 'Name' must have a value"));
-        QCOMPARE(t.state(), Table::State::Insert);
+        QCOMPARE(t.state(), RecordTable::State::Insert);
         QCOMPARE(t.recNo(), 2);
         QCOMPARE(t.value(1).toDouble(), 42.0);
     }
@@ -729,7 +732,7 @@ void TestTable::failedPostOnMoveKeepsCursorAndInput()
 
 void TestTable::deleteWalkEmptiesTable()
 {
-    Table t(QStringLiteral("DS2"));
+    RecordTable t(QStringLiteral("DS2"));
     defineAgenda(t);
     t.open();
     for (int no = 1; no <= 4; ++no) {
@@ -776,7 +779,7 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
 {
     QFETCH(QString, index);
     QFETCH(bool, mark);
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     for (int i = 0; i < 40; ++i)
@@ -785,8 +788,8 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     t.setIndexName(index);
     QMap<QString, int> visits;
     int afterPosts = 0;
-    QObject::connect(&t, &Table::recordPosted, &t, [&] { ++afterPosts; });
-    for (Table::Bookmark b : t.bookmarks()) {
+    QObject::connect(&t, &RecordTable::recordPosted, &t, [&] { ++afterPosts; });
+    for (RecordTable::Bookmark b : t.bookmarks()) {
         QVERIFY(t.gotoBookmark(b));
         visits[t.value(0).toString()] += 1;
         t.edit();
@@ -799,7 +802,7 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     QCOMPARE(afterPosts, 40);
     for (int p = 0; p < t.recordCount(); ++p)
         QCOMPARE(t.valueAt(p, 2), QVariant(mark));
-    QVERIFY(!t.gotoBookmark(Table::Bookmark(999999)));
+    QVERIFY(!t.gotoBookmark(RecordTable::Bookmark(999999)));
 }
 
 void TestTable::heldOrderWalkVisitsEachRowOnce_data()
@@ -822,18 +825,18 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
     QFETCH(QString, index);
     QFETCH(bool, mark);
     QFETCH(bool, byBookmarks);
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     for (int i = 0; i < 40; ++i)
         addAttendee(t, QStringLiteral("P%1").arg((i * 17) % 40, 2, 10, QLatin1Char('0')), double(i),
                     i % 3 == 0 ? QVariant() : QVariant(i % 2 == 0));
     t.setIndexName(index);
-    const QList<Table::Bookmark> before = t.bookmarks();
+    const QList<RecordTable::Bookmark> before = t.bookmarks();
 
-    QList<Table::Bookmark> visited;
+    QList<RecordTable::Bookmark> visited;
     {
-        Table::OrderHold hold(t);
+        RecordTable::OrderHold hold(t);
         QVERIFY(t.orderHeld());
         auto mark1 = [&] {
             visited << t.bookmark();
@@ -844,7 +847,7 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
             QCOMPARE(t.recNo(), at); // the posted row stays where it was
         };
         if (byBookmarks) {
-            for (Table::Bookmark b : before) {
+            for (RecordTable::Bookmark b : before) {
                 QVERIFY(t.gotoBookmark(b));
                 mark1();
             }
@@ -864,18 +867,18 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
     // The cursor stays on the row the walk ended on.
     QCOMPARE(t.bookmark(), before.last());
 
-    const QList<Table::Bookmark> released = t.bookmarks();
+    const QList<RecordTable::Bookmark> released = t.bookmarks();
     t.setIndexName(index); // a fresh sort
     QCOMPARE(t.bookmarks(), released);
 }
 
 void TestTable::heldOrderKeepsPostedRowsInPlace()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t); // Anna, Bob, Bob, Carl, alice
-    QSignalSpy data(&t, &Table::dataChanged);
+    QSignalSpy data(&t, &RecordTable::dataChanged);
 
     t.holdOrder();
     t.holdOrder(); // nested
@@ -926,12 +929,12 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
 // goes to its place when it is posted.
 void TestTable::heldOrderReleasedWhileEditing()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t); // Anna, Bob, Bob, Carl, alice
     {
-        Table::OrderHold hold(t);
+        RecordTable::OrderHold hold(t);
         t.first();
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
@@ -940,7 +943,7 @@ void TestTable::heldOrderReleasedWhileEditing()
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Al"));
     }
-    QCOMPARE(t.state(), Table::State::Edit);
+    QCOMPARE(t.state(), RecordTable::State::Edit);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Al", "Zed", "alice"}));
     t.post();
@@ -953,14 +956,14 @@ void TestTable::heldOrderReleasedWhileEditing()
 
 void TestTable::signalsOnChanges()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
     t.first();
-    QSignalSpy data(&t, &Table::dataChanged);
-    QSignalSpy cursor(&t, &Table::cursorMoved);
-    QSignalSpy state(&t, &Table::stateChanged);
+    QSignalSpy data(&t, &RecordTable::dataChanged);
+    QSignalSpy cursor(&t, &RecordTable::cursorMoved);
+    QSignalSpy state(&t, &RecordTable::stateChanged);
     t.edit();
     QCOMPARE(state.size(), 1);
     t.setText(1, QStringLiteral("3"));
@@ -978,18 +981,18 @@ void TestTable::signalsOnChanges()
     t.emptyTable();
     QCOMPARE(data.size(), 5);
     QVERIFY(t.isEmpty());
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
 }
 
 void TestTable::suspendedNotifications()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
-    QSignalSpy data(&t, &Table::dataChanged);
-    QSignalSpy cursor(&t, &Table::cursorMoved);
-    QSignalSpy state(&t, &Table::stateChanged);
+    QSignalSpy data(&t, &RecordTable::dataChanged);
+    QSignalSpy cursor(&t, &RecordTable::cursorMoved);
+    QSignalSpy state(&t, &RecordTable::stateChanged);
     t.disableControls();
     t.disableControls();
     QVERIFY(t.controlsDisabled());
@@ -1026,7 +1029,7 @@ void TestTable::suspendedNotifications()
 void TestTable::displayAndEditText()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addAttendee(t, QStringLiteral("Ann"), 1234.5, true);
@@ -1043,7 +1046,7 @@ void TestTable::displayAndEditText()
     t.setDisplayFormat(QStringLiteral("Rate"), QString());
     QCOMPARE(t.displayText(1), QStringLiteral("1234,5"));
 
-    Table a(QStringLiteral("DS2"));
+    RecordTable a(QStringLiteral("DS2"));
     defineAgenda(a);
     a.open();
     a.append();
@@ -1056,7 +1059,7 @@ void TestTable::displayAndEditText()
 
 void TestTable::packetLayout()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addAttendee(t, QStringLiteral("Bo \"B\" <&>"), 0.1, true);
@@ -1080,7 +1083,7 @@ void TestTable::packetLayout()
     const QByteArray desc = t.toPacket();
     QVERIFY(desc.indexOf("Name=\"Cy\"") < desc.indexOf("Name=\"Al\""));
 
-    Table a(QStringLiteral("DS2"));
+    RecordTable a(QStringLiteral("DS2"));
     defineAgenda(a);
     a.open();
     QCOMPARE(a.toPacket(),
@@ -1099,7 +1102,7 @@ void TestTable::packetRoundTrip()
     QTemporaryDir dir;
     // The user's decimal comma must not reach the file.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Table t(QStringLiteral("DS2"));
+    RecordTable t(QStringLiteral("DS2"));
     defineAgenda(t);
     t.open();
     struct Item {
@@ -1131,7 +1134,7 @@ void TestTable::packetRoundTrip()
     QVERIFY(bytes.contains("BaseCost=\"0.1\""));
     QVERIFY(bytes.contains(QString::fromUtf8("Zürich ✓ 😀").toUtf8()));
 
-    Table u(QStringLiteral("DS2"));
+    RecordTable u(QStringLiteral("DS2"));
     defineAgenda(u);
     u.setFileName(first);
     u.open();
@@ -1144,13 +1147,13 @@ void TestTable::packetRoundTrip()
     QCOMPARE(readFile(second), bytes);
 
     // Attendees with every kind of mark.
-    Table a(QStringLiteral("DS1"));
+    RecordTable a(QStringLiteral("DS1"));
     defineAttendees(a);
     a.open();
     addAttendee(a, QStringLiteral("Ann"), 25.0, true);
     addAttendee(a, QStringLiteral("Ben"), QVariant(), false);
     addAttendee(a, QStringLiteral("Cid"), 0.0, QVariant());
-    Table b(QStringLiteral("DS1"));
+    RecordTable b(QStringLiteral("DS1"));
     defineAttendees(b);
     b.loadPacket(a.toPacket(), QStringLiteral("memory"));
     QCOMPARE(viewRows(b), viewRows(a));
@@ -1204,7 +1207,7 @@ void TestTable::packetAloneKeepsEveryFieldType()
 // gives: the same rows, values and order in the taker's index, ties included.
 void TestTable::takeRowsAsFromPacket()
 {
-    Table side(QStringLiteral("side"));
+    RecordTable side(QStringLiteral("side"));
     defineAttendees(side);
     side.open();
     addFive(side);
@@ -1213,27 +1216,27 @@ void TestTable::takeRowsAsFromPacket()
     side.edit();
     side.setValue(QStringLiteral("Name"), QStringLiteral("Unposted"));
 
-    Table viaPacket(QStringLiteral("DS1"));
+    RecordTable viaPacket(QStringLiteral("DS1"));
     defineAttendees(viaPacket);
     viaPacket.setIndexName(QStringLiteral("DS1RateDesc"));
     viaPacket.open();
     viaPacket.loadPacket(side.toPacket(), QStringLiteral("memory"));
 
-    Table taker(QStringLiteral("DS1"));
+    RecordTable taker(QStringLiteral("DS1"));
     defineAttendees(taker);
     taker.setIndexName(QStringLiteral("DS1RateDesc"));
     taker.open();
     addAttendee(taker, QStringLiteral("Old"), 1.0, true);
-    QSignalSpy data(&taker, &Table::dataChanged);
+    QSignalSpy data(&taker, &RecordTable::dataChanged);
     taker.takeRows(side);
 
     QCOMPARE(viewRows(taker), viewRows(viaPacket));
     QCOMPARE(taker.recordCount(), 6);
     QCOMPARE(taker.recNo(), 0);
-    QCOMPARE(taker.state(), Table::State::Browse);
+    QCOMPARE(taker.state(), RecordTable::State::Browse);
     QVERIFY(!data.isEmpty());
     QVERIFY(side.isEmpty());
-    QCOMPARE(side.state(), Table::State::Browse);
+    QCOMPARE(side.state(), RecordTable::State::Browse);
     // The taken rows are the taker's own: a post places them, a save writes them.
     taker.last();
     taker.edit();
@@ -1241,7 +1244,7 @@ void TestTable::takeRowsAsFromPacket()
     taker.post();
     QCOMPARE(taker.recNo(), 0);
 
-    Table agenda(QStringLiteral("DS2"));
+    RecordTable agenda(QStringLiteral("DS2"));
     defineAgenda(agenda);
     agenda.open();
     QCOMPARE(errorOf([&] { taker.takeRows(agenda); }),
@@ -1269,11 +1272,11 @@ void TestTable::foreignPacketIsRead()
         "    <ROW Name=\"M&#252;ller\" Rate=\"-0.25\"/>\r\n"
         "  </ROWDATA>\r\n"
         "</DATAPACKET>\r\n";
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.loadPacket(packet, QStringLiteral("other.kq"));
     QVERIFY(t.active());
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(viewRows(t),
              (QStringList{"Al//False", QString::fromUtf8("Müller/-0.25/"), "Zoe/150/True"}));
     QCOMPARE(t.recNo(), 0);
@@ -1302,7 +1305,7 @@ void TestTable::fieldNamesMatchInAnyCase()
         "</FIELDS><PARAMS/></METADATA><ROWDATA>"
         "<ROW NAME=\"Ann\" rate=\"12.5\" Checked=\"TRUE\"/>"
         "</ROWDATA></DATAPACKET>";
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.loadPacket(packet, QStringLiteral("other.kq"));
     QCOMPARE(viewRows(t), QStringList{"Ann/12.5/True"});
@@ -1375,7 +1378,7 @@ void TestTable::packetOfAnotherTableIsRefused()
     QFETCH(QByteArray, rows);
     QFETCH(QString, message);
 
-    Table t(attendees ? QStringLiteral("DS1") : QStringLiteral("DS2"));
+    RecordTable t(attendees ? QStringLiteral("DS1") : QStringLiteral("DS2"));
     (attendees ? defineAttendeeTable : defineAgendaTable)(t);
     t.open();
     if (attendees)
@@ -1407,7 +1410,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
         "<ROW Email=\"\" Name=\"Al\" Checked=\"TRUE\"/>"
         "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
         "</ROWDATA></DATAPACKET>");
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendeeTable(t);
     t.loadPacket(packet, QStringLiteral("Weekly.kq"));
     QCOMPARE(t.carriedFieldCount(), 2);
@@ -1446,10 +1449,10 @@ void TestTable::unknownFieldsAreCarriedThrough()
                    "</ROWDATA></DATAPACKET>"));
 
     // Read back, and taken over by another table as a load does, the same.
-    Table side(QStringLiteral("DS1"));
+    RecordTable side(QStringLiteral("DS1"));
     defineAttendeeTable(side);
     side.loadPacket(once, QStringLiteral("again.kq"));
-    Table taker(QStringLiteral("DS1"));
+    RecordTable taker(QStringLiteral("DS1"));
     defineAttendeeTable(taker);
     taker.open();
     taker.takeRows(side);
@@ -1509,7 +1512,7 @@ void TestTable::brokenPacketIsRefused()
     const QString path = dir.filePath(QStringLiteral("broken.kq"));
     writeFile(path, packet);
 
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
@@ -1519,12 +1522,12 @@ void TestTable::brokenPacketIsRefused()
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QCOMPARE(viewRows(t), rows);
     QCOMPARE(t.recNo(), 3);
-    QCOMPARE(t.state(), Table::State::Browse);
+    QCOMPARE(t.state(), RecordTable::State::Browse);
 }
 
 void TestTable::controlCharactersCannotBreakTheFile()
 {
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addAttendee(t,
@@ -1534,7 +1537,7 @@ void TestTable::controlCharactersCannotBreakTheFile()
                     QChar(0xD800) + QStringLiteral("d"),
                 1.0, true);
     QCOMPARE(t.valueAt(0, 0).toString(), QStringLiteral("Abcd"));
-    Table u(QStringLiteral("DS1"));
+    RecordTable u(QStringLiteral("DS1"));
     defineAttendees(u);
     u.loadPacket(t.toPacket(), QStringLiteral("memory"));
     QCOMPARE(viewRows(u), viewRows(t));
@@ -1544,7 +1547,7 @@ void TestTable::openBoundFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("m.kq"));
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.setFileName(path);
     t.open(); // no file yet: an empty table
@@ -1555,7 +1558,7 @@ void TestTable::openBoundFile()
     t.saveToFile(path);
     t.close();
     QVERIFY(!t.active());
-    QCOMPARE(t.state(), Table::State::Inactive);
+    QCOMPARE(t.state(), RecordTable::State::Inactive);
     QCOMPARE(t.recordCount(), 0);
     t.open();
     QCOMPARE(t.recordCount(), 5);
@@ -1569,7 +1572,7 @@ void TestTable::openBrokenFileStaysClosed()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("m.kq"));
     writeFile(path, "<DATAPACKET>");
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.setFileName(path);
     QVERIFY(errorOf([&] { t.open(); }).contains(QDir::toNativeSeparators(path)));
@@ -1584,7 +1587,7 @@ void TestTable::saveFailureNamesFile()
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("m.kq"));
     const QString bad = dir.filePath(QStringLiteral("missing/m.kq"));
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
@@ -1603,7 +1606,7 @@ void TestTable::saveThenLoadKeepsPendingEdit()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("m.kq"));
-    Table t(QStringLiteral("DS1"));
+    RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
     addFive(t);
@@ -1611,8 +1614,8 @@ void TestTable::saveThenLoadKeepsPendingEdit()
     t.edit();
     t.setValue(QStringLiteral("Rate"), 77.0);
     t.saveToFile(path); // posts the pending edit first
-    QCOMPARE(t.state(), Table::State::Browse);
-    Table u(QStringLiteral("DS1"));
+    QCOMPARE(t.state(), RecordTable::State::Browse);
+    RecordTable u(QStringLiteral("DS1"));
     defineAttendees(u);
     u.loadFromFile(path);
     QCOMPARE(u.displayTextAt(0, 1), QStringLiteral("77"));
@@ -1620,7 +1623,7 @@ void TestTable::saveThenLoadKeepsPendingEdit()
     // A pending edit that cannot be posted stops the save.
     t.append();
     QVERIFY_THROWS_EXCEPTION(CorvaloError, t.saveToFile(path));
-    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.state(), RecordTable::State::Insert);
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -178,36 +178,6 @@
     </message>
 </context>
 <context>
-    <name>DBGrid</name>
-    <message>
-        <source>Delete record?</source>
-        <translation>Datensatz löschen?</translation>
-    </message>
-</context>
-<context>
-    <name>DBNavigator</name>
-    <message>
-        <source>Add new record</source>
-        <translation>Neuen Datensatz hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete record</source>
-        <translation>Datensatz löschen</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Änderungen speichern</translation>
-    </message>
-    <message>
-        <source>Cancel changes</source>
-        <translation>Änderungen verwerfen</translation>
-    </message>
-    <message>
-        <source>Delete record?</source>
-        <translation>Datensatz löschen?</translation>
-    </message>
-</context>
-<context>
     <name>HelpViewer</name>
     <message>
         <source>Corvalo Help</source>
@@ -688,6 +658,159 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     </message>
 </context>
 <context>
+    <name>RecordGrid</name>
+    <message>
+        <source>Delete record?</source>
+        <translation>Datensatz löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>Add new record</source>
+        <translation>Neuen Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete record</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Cancel changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Datensatz löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2: %3</source>
+        <translation>„%1“ ist keine %2: %3</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file is not a valid data packet (line %1: %2).</source>
+        <translation>Die Datei ist kein gültiges Datenpaket (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet.</source>
+        <translation>Die Datei ist kein Datenpaket.</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet (its root element is &lt;%1&gt;).</source>
+        <translation>Die Datei ist kein Datenpaket (ihr Wurzelelement ist &lt;%1&gt;).</translation>
+    </message>
+    <message>
+        <source>the data packet has two field lists.</source>
+        <translation>Das Datenpaket hat zwei Feldlisten.</translation>
+    </message>
+    <message>
+        <source>the field list has a field without a name.</source>
+        <translation>Die Feldliste enthält ein Feld ohne Namen.</translation>
+    </message>
+    <message>
+        <source>the field list holds the field &apos;%1&apos; twice.</source>
+        <translation>Die Feldliste enthält das Feld „%1“ zweimal.</translation>
+    </message>
+    <message>
+        <source>the field &apos;%1&apos; holds nested data, which this program cannot keep.</source>
+        <translation>Das Feld „%1“ enthält verschachtelte Daten, die dieses Programm nicht aufbewahren kann.</translation>
+    </message>
+    <message>
+        <source>its field &apos;%1&apos; is of the type &apos;%2&apos;, not &apos;%3&apos;.</source>
+        <translation>Das Feld „%1“ hat den Typ „%2“ statt „%3“.</translation>
+    </message>
+    <message>
+        <source>it has no field &apos;%1&apos;.</source>
+        <translation>Das Feld „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>row %1: %2 for the field &apos;%3&apos;.</source>
+        <translation>Zeile %1: %2 im Feld „%3“.</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>row %1 holds nested data, which this program cannot keep.</source>
+        <translation>Zeile %1 enthält verschachtelte Daten, die dieses Programm nicht aufbewahren kann.</translation>
+    </message>
+    <message>
+        <source>the data packet has two row sections.</source>
+        <translation>Das Datenpaket hat zwei Zeilenabschnitte.</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list before its rows.</source>
+        <translation>Das Datenpaket hat keine Feldliste vor seinen Zeilen.</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list.</source>
+        <translation>Das Datenpaket hat keine Feldliste.</translation>
+    </message>
+    <message>
+        <source>the data packet has no row data.</source>
+        <translation>Das Datenpaket enthält keine Zeilendaten.</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Diese Operation ist bei einer geschlossenen Datenmenge nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; not found</source>
+        <translation>Feld „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Index &apos;%1&apos; not found</source>
+        <translation>Index „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot take the rows of %1: its fields differ from those of %2</source>
+        <translation>Die Zeilen von %1 können nicht übernommen werden: Seine Felder unterscheiden sich von denen von %2</translation>
+    </message>
+    <message>
+        <source>Field index out of range</source>
+        <translation>Feldindex außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; must have a value</source>
+        <translation>Das Feld „%1“ muss einen Wert haben.</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Diese Operation ist bei einer leeren Datenmenge nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Dataset not in edit or insert mode</source>
+        <translation>Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>„%1“ ist kein gültiger Wahrheitswert</translation>
+    </message>
+</context>
+<context>
     <name>SalaryDialog</name>
     <message>
         <source>Type the salary.</source>
@@ -818,129 +941,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>an attendee list</source>
         <translation>Teilnehmerliste</translation>
-    </message>
-</context>
-<context>
-    <name>Table</name>
-    <message>
-        <source>Cannot perform this operation on a closed dataset</source>
-        <translation>Diese Operation ist bei einer geschlossenen Datenmenge nicht möglich.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige Ganzzahl</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation>„%1“ ist kein gültiger Wahrheitswert</translation>
-    </message>
-    <message>
-        <source>Field &apos;%1&apos; not found</source>
-        <translation>Feld „%1“ nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Index &apos;%1&apos; not found</source>
-        <translation>Index „%1“ nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Cannot take the rows of %1: its fields differ from those of %2</source>
-        <translation>Die Zeilen von %1 können nicht übernommen werden: Seine Felder unterscheiden sich von denen von %2</translation>
-    </message>
-    <message>
-        <source>Cannot load &quot;%1&quot;: %2</source>
-        <translation>„%1“ kann nicht geladen werden: %2</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>Die Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>the file is not a valid data packet (line %1: %2).</source>
-        <translation>Die Datei ist kein gültiges Datenpaket (Zeile %1: %2).</translation>
-    </message>
-    <message>
-        <source>the file is not a data packet.</source>
-        <translation>Die Datei ist kein Datenpaket.</translation>
-    </message>
-    <message>
-        <source>the file is not a data packet (its root element is &lt;%1&gt;).</source>
-        <translation>Die Datei ist kein Datenpaket (ihr Wurzelelement ist &lt;%1&gt;).</translation>
-    </message>
-    <message>
-        <source>the data packet has two row sections.</source>
-        <translation>Das Datenpaket hat zwei Zeilenabschnitte.</translation>
-    </message>
-    <message>
-        <source>row %1: %2 for the field &apos;%3&apos;.</source>
-        <translation>Zeile %1: %2 im Feld „%3“.</translation>
-    </message>
-    <message>
-        <source>the text is longer than %1 characters</source>
-        <translation>der Text ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>the data packet has no field list.</source>
-        <translation>Das Datenpaket hat keine Feldliste.</translation>
-    </message>
-    <message>
-        <source>the data packet has no row data.</source>
-        <translation>Das Datenpaket enthält keine Zeilendaten.</translation>
-    </message>
-    <message>
-        <source>Field index out of range</source>
-        <translation>Feldindex außerhalb des gültigen Bereichs</translation>
-    </message>
-    <message>
-        <source>Field &apos;%1&apos; must have a value</source>
-        <translation>Das Feld „%1“ muss einen Wert haben.</translation>
-    </message>
-    <message>
-        <source>Cannot perform this operation on an empty dataset</source>
-        <translation>Diese Operation ist bei einer leeren Datenmenge nicht möglich.</translation>
-    </message>
-    <message>
-        <source>Dataset not in edit or insert mode</source>
-        <translation>Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not %2: %3</source>
-        <translation>„%1“ ist keine %2: %3</translation>
-    </message>
-    <message>
-        <source>the data packet has two field lists.</source>
-        <translation>Das Datenpaket hat zwei Feldlisten.</translation>
-    </message>
-    <message>
-        <source>the field list has a field without a name.</source>
-        <translation>Die Feldliste enthält ein Feld ohne Namen.</translation>
-    </message>
-    <message>
-        <source>the field list holds the field &apos;%1&apos; twice.</source>
-        <translation>Die Feldliste enthält das Feld „%1“ zweimal.</translation>
-    </message>
-    <message>
-        <source>the field &apos;%1&apos; holds nested data, which this program cannot keep.</source>
-        <translation>Das Feld „%1“ enthält verschachtelte Daten, die dieses Programm nicht aufbewahren kann.</translation>
-    </message>
-    <message>
-        <source>its field &apos;%1&apos; is of the type &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation>Das Feld „%1“ hat den Typ „%2“ statt „%3“.</translation>
-    </message>
-    <message>
-        <source>it has no field &apos;%1&apos;.</source>
-        <translation>Das Feld „%1“ fehlt.</translation>
-    </message>
-    <message>
-        <source>row %1 holds nested data, which this program cannot keep.</source>
-        <translation>Zeile %1 enthält verschachtelte Daten, die dieses Programm nicht aufbewahren kann.</translation>
-    </message>
-    <message>
-        <source>the data packet has no field list before its rows.</source>
-        <translation>Das Datenpaket hat keine Feldliste vor seinen Zeilen.</translation>
     </message>
 </context>
 <context>

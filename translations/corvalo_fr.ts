@@ -178,36 +178,6 @@
     </message>
 </context>
 <context>
-    <name>DBGrid</name>
-    <message>
-        <source>Delete record?</source>
-        <translation>Supprimer l&apos;enregistrement&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>DBNavigator</name>
-    <message>
-        <source>Add new record</source>
-        <translation>Ajouter un enregistrement</translation>
-    </message>
-    <message>
-        <source>Delete record</source>
-        <translation>Supprimer l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Enregistrer les modifications</translation>
-    </message>
-    <message>
-        <source>Cancel changes</source>
-        <translation>Annuler les modifications</translation>
-    </message>
-    <message>
-        <source>Delete record?</source>
-        <translation>Supprimer l&apos;enregistrement&#xa0;?</translation>
-    </message>
-</context>
-<context>
     <name>HelpViewer</name>
     <message>
         <source>Corvalo Help</source>
@@ -688,6 +658,159 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     </message>
 </context>
 <context>
+    <name>RecordGrid</name>
+    <message>
+        <source>Delete record?</source>
+        <translation>Supprimer l&apos;enregistrement&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>Add new record</source>
+        <translation>Ajouter un enregistrement</translation>
+    </message>
+    <message>
+        <source>Delete record</source>
+        <translation>Supprimer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Cancel changes</source>
+        <translation>Annuler les modifications</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>Supprimer l&apos;enregistrement&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2: %3</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the file is not a valid data packet (line %1: %2).</source>
+        <translation>le fichier n&apos;est pas un paquet de données valide (ligne %1&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet.</source>
+        <translation>le fichier n&apos;est pas un paquet de données.</translation>
+    </message>
+    <message>
+        <source>the file is not a data packet (its root element is &lt;%1&gt;).</source>
+        <translation>le fichier n&apos;est pas un paquet de données (son élément racine est &lt;%1&gt;).</translation>
+    </message>
+    <message>
+        <source>the data packet has two field lists.</source>
+        <translation>le paquet de données contient deux listes de champs.</translation>
+    </message>
+    <message>
+        <source>the field list has a field without a name.</source>
+        <translation>la liste de champs contient un champ sans nom.</translation>
+    </message>
+    <message>
+        <source>the field list holds the field &apos;%1&apos; twice.</source>
+        <translation>la liste de champs contient deux fois le champ «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the field &apos;%1&apos; holds nested data, which this program cannot keep.</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient des données imbriquées, que ce programme ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>its field &apos;%1&apos; is of the type &apos;%2&apos;, not &apos;%3&apos;.</source>
+        <translation>son champ «&#xa0;%1&#xa0;» est du type «&#xa0;%2&#xa0;», et non «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>it has no field &apos;%1&apos;.</source>
+        <translation>il lui manque le champ «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>row %1: %2 for the field &apos;%3&apos;.</source>
+        <translation>ligne %1&#xa0;: %2 pour le champ «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>le texte dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>row %1 holds nested data, which this program cannot keep.</source>
+        <translation>la ligne %1 contient des données imbriquées, que ce programme ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>the data packet has two row sections.</source>
+        <translation>le paquet de données contient deux sections de lignes.</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list before its rows.</source>
+        <translation>le paquet de données n&apos;a pas de liste de champs avant ses lignes.</translation>
+    </message>
+    <message>
+        <source>the data packet has no field list.</source>
+        <translation>le paquet de données n&apos;a pas de liste de champs.</translation>
+    </message>
+    <message>
+        <source>the data packet has no row data.</source>
+        <translation>le paquet de données ne contient pas de lignes.</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Impossible d&apos;effectuer cette opération sur un ensemble de données fermé.</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; not found</source>
+        <translation>Champ «&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Index &apos;%1&apos; not found</source>
+        <translation>Index «&#xa0;%1&#xa0;» introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot take the rows of %1: its fields differ from those of %2</source>
+        <translation>Impossible de reprendre les lignes de %1&#xa0;: ses champs diffèrent de ceux de %2</translation>
+    </message>
+    <message>
+        <source>Field index out of range</source>
+        <translation>Numéro de champ hors limites</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; must have a value</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» doit avoir une valeur.</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Impossible d&apos;effectuer cette opération sur un ensemble de données vide.</translation>
+    </message>
+    <message>
+        <source>Dataset not in edit or insert mode</source>
+        <translation>L&apos;ensemble de données n&apos;est pas en mode modification ou insertion.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur booléenne valide</translation>
+    </message>
+</context>
+<context>
     <name>SalaryDialog</name>
     <message>
         <source>Type the salary.</source>
@@ -818,129 +941,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>an attendee list</source>
         <translation>une liste de participants</translation>
-    </message>
-</context>
-<context>
-    <name>Table</name>
-    <message>
-        <source>Cannot perform this operation on a closed dataset</source>
-        <translation>Impossible d&apos;effectuer cette opération sur un ensemble de données fermé.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur booléenne valide</translation>
-    </message>
-    <message>
-        <source>Field &apos;%1&apos; not found</source>
-        <translation>Champ «&#xa0;%1&#xa0;» introuvable</translation>
-    </message>
-    <message>
-        <source>Index &apos;%1&apos; not found</source>
-        <translation>Index «&#xa0;%1&#xa0;» introuvable</translation>
-    </message>
-    <message>
-        <source>Cannot take the rows of %1: its fields differ from those of %2</source>
-        <translation>Impossible de reprendre les lignes de %1&#xa0;: ses champs diffèrent de ceux de %2</translation>
-    </message>
-    <message>
-        <source>Cannot load &quot;%1&quot;: %2</source>
-        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>le fichier est vide.</translation>
-    </message>
-    <message>
-        <source>the file is not a valid data packet (line %1: %2).</source>
-        <translation>le fichier n&apos;est pas un paquet de données valide (ligne %1&#xa0;: %2).</translation>
-    </message>
-    <message>
-        <source>the file is not a data packet.</source>
-        <translation>le fichier n&apos;est pas un paquet de données.</translation>
-    </message>
-    <message>
-        <source>the file is not a data packet (its root element is &lt;%1&gt;).</source>
-        <translation>le fichier n&apos;est pas un paquet de données (son élément racine est &lt;%1&gt;).</translation>
-    </message>
-    <message>
-        <source>the data packet has two row sections.</source>
-        <translation>le paquet de données contient deux sections de lignes.</translation>
-    </message>
-    <message>
-        <source>row %1: %2 for the field &apos;%3&apos;.</source>
-        <translation>ligne %1&#xa0;: %2 pour le champ «&#xa0;%3&#xa0;».</translation>
-    </message>
-    <message>
-        <source>the text is longer than %1 characters</source>
-        <translation>le texte dépasse %1 caractères</translation>
-    </message>
-    <message>
-        <source>the data packet has no field list.</source>
-        <translation>le paquet de données n&apos;a pas de liste de champs.</translation>
-    </message>
-    <message>
-        <source>the data packet has no row data.</source>
-        <translation>le paquet de données ne contient pas de lignes.</translation>
-    </message>
-    <message>
-        <source>Field index out of range</source>
-        <translation>Numéro de champ hors limites</translation>
-    </message>
-    <message>
-        <source>Field &apos;%1&apos; must have a value</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» doit avoir une valeur.</translation>
-    </message>
-    <message>
-        <source>Cannot perform this operation on an empty dataset</source>
-        <translation>Impossible d&apos;effectuer cette opération sur un ensemble de données vide.</translation>
-    </message>
-    <message>
-        <source>Dataset not in edit or insert mode</source>
-        <translation>L&apos;ensemble de données n&apos;est pas en mode modification ou insertion.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not %2: %3</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>the data packet has two field lists.</source>
-        <translation>le paquet de données contient deux listes de champs.</translation>
-    </message>
-    <message>
-        <source>the field list has a field without a name.</source>
-        <translation>la liste de champs contient un champ sans nom.</translation>
-    </message>
-    <message>
-        <source>the field list holds the field &apos;%1&apos; twice.</source>
-        <translation>la liste de champs contient deux fois le champ «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>the field &apos;%1&apos; holds nested data, which this program cannot keep.</source>
-        <translation>le champ «&#xa0;%1&#xa0;» contient des données imbriquées, que ce programme ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>its field &apos;%1&apos; is of the type &apos;%2&apos;, not &apos;%3&apos;.</source>
-        <translation>son champ «&#xa0;%1&#xa0;» est du type «&#xa0;%2&#xa0;», et non «&#xa0;%3&#xa0;».</translation>
-    </message>
-    <message>
-        <source>it has no field &apos;%1&apos;.</source>
-        <translation>il lui manque le champ «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>row %1 holds nested data, which this program cannot keep.</source>
-        <translation>la ligne %1 contient des données imbriquées, que ce programme ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>the data packet has no field list before its rows.</source>
-        <translation>le paquet de données n&apos;a pas de liste de champs avant ses lignes.</translation>
     </message>
 </context>
 <context>

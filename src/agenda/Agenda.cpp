@@ -2,7 +2,7 @@
 
 #include "agenda/AgendaTable.h"
 #include "meeting/RunResult.h"
-#include "platform/BatchWalk.h"
+#include "records/BatchWalk.h"
 
 namespace
 {
@@ -14,7 +14,7 @@ const QString kBaseCost = QStringLiteral("BaseCost");
 
 } // namespace
 
-Agenda::Agenda(QObject* parent) : Table(QStringLiteral("DS2"), parent)
+Agenda::Agenda(QObject* parent) : RecordTable(QStringLiteral("DS2"), parent)
 {
     defineAgendaTable(*this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QVector>
 
@@ -9,7 +9,7 @@ struct ItemActual;
 // The meeting's agenda: numbered items with a title and a budget in minutes,
 // and the actual time and cost each has run so far. A row with neither title
 // nor budget is no item.
-class Agenda : public Table
+class Agenda : public RecordTable
 {
     Q_OBJECT
 public:

@@ -3,9 +3,9 @@
 #include "meeting/Meeting.h"
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
-#include "platform/DBNavigator.h"
 #include "platform/Fonts.h"
-#include "platform/PageWidgets.h"
+#include "records/PageWidgets.h"
+#include "records/RecordNavigator.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +17,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     using namespace PageWidgets;
     setObjectName(QStringLiteral("Agenda"));
     Agenda& agenda = meeting.agenda();
-    grid = new DBGrid(*env.prompts, this);
+    grid = new RecordGrid(*env.prompts, this);
     grid->setGeometry(16, 24, 377, 321);
     grid->addColumns({column(QStringLiteral("No"), tr("No"), 46),
                       column(QStringLiteral("Item"), tr("Item"), 250),
@@ -42,7 +42,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
 
     connect(clearAgendaButton, &QPushButton::clicked, this,
             [this] { m_env.run([this] { clearAgenda(); }); });
-    for (auto event : {&Table::recordPosted, &Table::recordDeleted})
+    for (auto event : {&RecordTable::recordPosted, &RecordTable::recordDeleted})
         connect(&agenda, event, this, &AgendaPage::updateAgendaTotal);
 }
 

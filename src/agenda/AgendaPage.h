@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class DBGrid;
-class DBNavigator;
+class RecordGrid;
+class RecordNavigator;
 class Meeting;
 class QLabel;
 class QPushButton;
@@ -19,8 +19,8 @@ class AgendaPage : public QWidget
 public:
     AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent = nullptr);
 
-    DBGrid* grid = nullptr;
-    DBNavigator* navigator = nullptr;
+    RecordGrid* grid = nullptr;
+    RecordNavigator* navigator = nullptr;
     QLabel* totalBudget = nullptr;
     TotalsPanel* totals = nullptr;
     QPushButton* helpButton = nullptr;

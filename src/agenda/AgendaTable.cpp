@@ -3,23 +3,23 @@
 // files can use it.
 #include "agenda/AgendaTable.h"
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QCoreApplication>
 
-void defineAgendaTable(Table& table)
+void defineAgendaTable(RecordTable& table)
 {
     table.setDescription(QCoreApplication::translate("TForm1", "an agenda"));
-    table.addField(QStringLiteral("No"), Table::FieldType::Integer);
-    table.addField(QStringLiteral("Item"), Table::FieldType::String, 50);
-    table.addField(QStringLiteral("Time"), Table::FieldType::Integer);
-    table.addField(QStringLiteral("BaseTime"), Table::FieldType::Integer);
-    table.addField(QStringLiteral("BaseCost"), Table::FieldType::Float);
+    table.addField(QStringLiteral("No"), RecordTable::FieldType::Integer);
+    table.addField(QStringLiteral("Item"), RecordTable::FieldType::String, 50);
+    table.addField(QStringLiteral("Time"), RecordTable::FieldType::Integer);
+    table.addField(QStringLiteral("BaseTime"), RecordTable::FieldType::Integer);
+    table.addField(QStringLiteral("BaseCost"), RecordTable::FieldType::Float);
     table.addIndex(QStringLiteral("DS2No"), QStringLiteral("No"));
     table.setIndexName(QStringLiteral("DS2No"));
 }
 
-bool isItemRow(const Table& table)
+bool isItemRow(const RecordTable& table)
 {
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-class Table;
+class RecordTable;
 
 // The agenda table's fields and index.
-void defineAgendaTable(Table& table);
+void defineAgendaTable(RecordTable& table);
 // Whether the current row of an agenda table is an item (it has a title or a budget).
-bool isItemRow(const Table& table);
+bool isItemRow(const RecordTable& table);

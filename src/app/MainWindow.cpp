@@ -19,12 +19,12 @@
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
 #include "platform/Colours.h"
-#include "platform/DBNavigator.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
-#include "platform/PageWidgets.h"
 #include "platform/Shell.h"
+#include "records/PageWidgets.h"
+#include "records/RecordNavigator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -454,7 +454,7 @@ namespace
 // Finishes the row the user is typing in. Start goes on whatever happens: a
 // row that cannot be posted (a new attendee without a name) is given up, so
 // that the walks that follow do not stop on it again.
-void postPending(Table& table)
+void postPending(RecordTable& table)
 {
     if (!table.editing())
         return;

@@ -6,8 +6,8 @@
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
 #include "meeting/Meeting.h"
-#include "platform/DBGrid.h"
 #include "platform/Prompts.h"
+#include "records/RecordGrid.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,14 +44,14 @@ QString loadedTitle(bool showFileName, const QString& mainFile)
     return QStringLiteral("Corvalo  -  ") + QFileInfo(mainFile).fileName();
 }
 
-void dropPendingEdit(Table& table)
+void dropPendingEdit(RecordTable& table)
 {
     if (table.editing())
         table.cancel();
 }
 
 // A loaded table takes the rows read from its file.
-void takeLoadedRows(Table& table, Table& rows, const QString& fileName)
+void takeLoadedRows(RecordTable& table, RecordTable& rows, const QString& fileName)
 {
     dropPendingEdit(table);
     if (!table.active())
@@ -61,7 +61,7 @@ void takeLoadedRows(Table& table, Table& rows, const QString& fileName)
 }
 
 // A new meeting's table: empty, with the table's own fields only.
-void clearForNew(Table& table, DBGrid* grid)
+void clearForNew(RecordTable& table, RecordGrid* grid)
 {
     dropPendingEdit(table);
     table.setFileName(QString());
@@ -76,8 +76,8 @@ void clearForNew(Table& table, DBGrid* grid)
 // column and the current decimals, the agenda total and the columns' alignment.
 void MainWindow::showLoadedTables()
 {
-    DBGrid* attendees = attendeesPage->grid;
-    DBGrid* agenda = agendaPage->grid;
+    RecordGrid* attendees = attendeesPage->grid;
+    RecordGrid* agenda = agendaPage->grid;
     attendeesPage->fitPresentColumn();
     attendees->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     if (m_meeting.costFormat().shown())

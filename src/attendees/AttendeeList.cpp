@@ -1,7 +1,7 @@
 #include "attendees/AttendeeList.h"
 
 #include "attendees/AttendeeTable.h"
-#include "platform/BatchWalk.h"
+#include "records/BatchWalk.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ bool isTrue(const QVariant& v)
 
 } // namespace
 
-AttendeeList::AttendeeList(QObject* parent) : Table(QStringLiteral("DS1"), parent)
+AttendeeList::AttendeeList(QObject* parent) : RecordTable(QStringLiteral("DS1"), parent)
 {
     defineAttendeeTable(*this);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 // The meeting's attendees: a name, an hourly cost and a present mark per row.
 // New attendees start present.
-class AttendeeList : public Table
+class AttendeeList : public RecordTable
 {
     Q_OBJECT
 public:

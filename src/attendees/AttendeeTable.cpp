@@ -2,16 +2,16 @@
 // handlers so that tools which only read meeting files can use it.
 #include "attendees/AttendeeTable.h"
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QCoreApplication>
 
-void defineAttendeeTable(Table& table)
+void defineAttendeeTable(RecordTable& table)
 {
     table.setDescription(QCoreApplication::translate("TForm1", "an attendee list"));
-    table.addField(QStringLiteral("Name"), Table::FieldType::String, 30, true);
-    table.addField(QStringLiteral("Rate"), Table::FieldType::Float);
-    table.addField(QStringLiteral("Checked"), Table::FieldType::Boolean);
+    table.addField(QStringLiteral("Name"), RecordTable::FieldType::String, 30, true);
+    table.addField(QStringLiteral("Rate"), RecordTable::FieldType::Float);
+    table.addField(QStringLiteral("Checked"), RecordTable::FieldType::Boolean);
     table.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
     table.addIndex(QStringLiteral("DS1NameDesc"), QStringLiteral("Name"), true);
     table.addIndex(QStringLiteral("DS1Rate"), QStringLiteral("Rate;Name"));

@@ -1,6 +1,6 @@
 #pragma once
 
-class Table;
+class RecordTable;
 
 // The attendee table's fields and sort indexes.
-void defineAttendeeTable(Table& table);
+void defineAttendeeTable(RecordTable& table);

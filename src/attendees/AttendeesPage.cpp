@@ -3,9 +3,9 @@
 #include "meeting/Meeting.h"
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
-#include "platform/DBNavigator.h"
 #include "platform/Fonts.h"
-#include "platform/PageWidgets.h"
+#include "records/PageWidgets.h"
+#include "records/RecordNavigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
     using namespace PageWidgets;
     setObjectName(QStringLiteral("Attendees"));
     AttendeeList& attendees = meeting.attendees();
-    grid = new DBGrid(*env.prompts, this);
+    grid = new RecordGrid(*env.prompts, this);
     grid->setGeometry(16, 24, 377, 318);
     grid->addColumns(
         {column(QStringLiteral("Name"), tr(kSortRules[0].title), 215, true),
@@ -81,17 +81,18 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
             [this, env] { env.run([this] { m_meeting.attendees().setAllPresent(true); }); });
     connect(clearAllButton, &QPushButton::clicked, this,
             [this, env] { env.run([this] { m_meeting.attendees().setAllPresent(false); }); });
-    connect(grid, &DBGrid::cellClicked, this,
+    connect(grid, &RecordGrid::cellClicked, this,
             [this, env] { env.run([this] { togglePresent(); }); });
-    connect(grid, &DBGrid::columnTitleClicked, this,
+    connect(grid, &RecordGrid::columnTitleClicked, this,
             [this, env](int column) { env.run([this, column] { sortAttendeesBy(column); }); });
 
     // A new attendee is typed in the grid; a refused row keeps the user there.
-    connect(&attendees, &Table::recordStarted, grid, [this] { grid->setFocus(); });
-    connect(&attendees, &Table::postFailed, grid, [this] { grid->setFocus(); });
-    for (auto event : {&Table::recordPosted, &Table::recordInserted, &Table::recordDeleted})
+    connect(&attendees, &RecordTable::recordStarted, grid, [this] { grid->setFocus(); });
+    connect(&attendees, &RecordTable::postFailed, grid, [this] { grid->setFocus(); });
+    for (auto event :
+         {&RecordTable::recordPosted, &RecordTable::recordInserted, &RecordTable::recordDeleted})
         connect(&attendees, event, this, &AttendeesPage::fitPresentColumn);
-    connect(&meeting, &Meeting::displayChanged, grid, &DBGrid::refresh);
+    connect(&meeting, &Meeting::displayChanged, grid, &RecordGrid::refresh);
 }
 
 void AttendeesPage::fitPresentColumn()
@@ -101,10 +102,10 @@ void AttendeesPage::fitPresentColumn()
 
 void AttendeesPage::togglePresent()
 {
-    Table* table = grid->dataSource();
+    RecordTable* table = grid->dataSource();
     const int field = grid->selectedFieldIndex();
     if (!table || field < 0 || field >= table->fieldCount() ||
-        table->field(field).type != Table::FieldType::Boolean)
+        table->field(field).type != RecordTable::FieldType::Boolean)
         return;
     table->edit(); // a row being inserted or edited stays as it is
     // An empty mark counts as absent.

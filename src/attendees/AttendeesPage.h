@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class DBGrid;
-class DBNavigator;
+class RecordGrid;
+class RecordNavigator;
 class Meeting;
 class QCheckBox;
 class QComboBox;
@@ -23,8 +23,8 @@ class AttendeesPage : public QWidget
 public:
     AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* parent = nullptr);
 
-    DBGrid* grid = nullptr;
-    DBNavigator* navigator = nullptr;
+    RecordGrid* grid = nullptr;
+    RecordNavigator* navigator = nullptr;
     QPushButton* selectAllButton = nullptr;
     QPushButton* clearAllButton = nullptr;
     TotalsPanel* totals = nullptr;

@@ -3,7 +3,7 @@
 #include "meeting/Meeting.h"
 #include "platform/AppEnv.h"
 #include "platform/NumberFormat.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -219,7 +219,7 @@ void SalaryDialog::BtnApplyClick()
     if (!r.ok)
         return;
     const bool applied = m_env.run([this] {
-        Table& t = m_meeting.attendees();
+        RecordTable& t = m_meeting.attendees();
         // A new attendee stays new: the user may still be typing the name. A
         // shown attendee's change is saved at once.
         if (!t.editing()) {
@@ -229,7 +229,7 @@ void SalaryDialog::BtnApplyClick()
                 t.edit();
         }
         t.setValue(QStringLiteral("Rate"), m_shown);
-        if (t.state() == Table::State::Edit)
+        if (t.state() == RecordTable::State::Edit)
             t.post();
     });
     if (!applied)

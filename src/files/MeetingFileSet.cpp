@@ -2,8 +2,8 @@
 
 #include "platform/Error.h"
 #include "platform/InputFile.h"
-#include "platform/Table.h"
 #include "platform/WholeFile.h"
+#include "records/RecordTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,8 +102,8 @@ void requireUsableName(const QString& mainFile)
     }
 }
 
-void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotals* totals,
-          bool* haveTotals)
+void read(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
+          MeetingTotals* totals, bool* haveTotals)
 {
     requireUsableName(mainFile);
     requireReadableSet(mainFile);
@@ -121,7 +121,8 @@ void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotal
     }
 }
 
-void write(const QString& mainFile, Table& attendees, Table& agenda, const MeetingTotals& totals)
+void write(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
+           const MeetingTotals& totals)
 {
     requireUsableName(mainFile);
     requireWritableSet(mainFile);

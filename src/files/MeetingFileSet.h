@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class Table;
+class RecordTable;
 
 // The three files of a meeting: the main file the user names, and the agenda and
 // totals files whose names replace the main name's last character by "1" and "2".
@@ -35,14 +35,15 @@ void requireUsableName(const QString& mainFile);
 // totals; `haveTotals` tells whether a totals file was there. A main or agenda
 // file that does not exist reads as an empty table. Throws CorvaloError for a
 // set that cannot be read whole; the tables may then hold part of it.
-void read(const QString& mainFile, Table& attendees, Table& agenda, MeetingTotals* totals,
-          bool* haveTotals);
+void read(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
+          MeetingTotals* totals, bool* haveTotals);
 
 // Writes the set: all three files are written beside their names first, then
 // put in place one after the other, so that a failure or a crash never leaves
 // one of them new and the next one half written. Throws CorvaloError naming
 // the file and the system's message; nothing is put in place when any file
 // fails to write.
-void write(const QString& mainFile, Table& attendees, Table& agenda, const MeetingTotals& totals);
+void write(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
+           const MeetingTotals& totals);
 
 } // namespace MeetingFileSet

@@ -2,7 +2,7 @@
 
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ void AppFixture::exit()
         form->close();
 }
 
-void addRow(Table& table, const QVariantList& values)
+void addRow(RecordTable& table, const QVariantList& values)
 {
     table.append();
     for (int i = 0; i < values.size() && i < table.fieldCount(); ++i)

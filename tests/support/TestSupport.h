@@ -9,7 +9,7 @@
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 #include "meeting/TotalsPanel.h"
-#include "platform/DBGrid.h"
+#include "records/RecordGrid.h"
 
 #include <QImage>
 #include <QString>
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class Table;
+class RecordTable;
 class AgendaMeterWindow;
 
 struct AppFixture : ScriptedEnv {
@@ -38,7 +38,7 @@ struct AppFixture : ScriptedEnv {
 };
 
 // Adds rows to a table and posts each: values in field order, QVariant() = empty.
-void addRow(Table& table, const QVariantList& values);
+void addRow(RecordTable& table, const QVariantList& values);
 
 // Whether a picture has drawn something: some pixel at least this opaque.
 bool hasInk(const QImage& image, int minAlpha = 1);

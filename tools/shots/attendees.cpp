@@ -3,8 +3,8 @@
 #include "Shots.h"
 
 #include "app/MainWindow.h"
-#include "platform/DBGrid.h"
-#include "platform/Table.h"
+#include "records/RecordGrid.h"
+#include "records/RecordTable.h"
 
 #include <QApplication>
 #include <QTabWidget>

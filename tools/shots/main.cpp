@@ -6,7 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "meeting/Meeting.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 // A walk over a whole table: the table's notifications are suspended for its
 // duration, so that bound grids let go of it and are not redrawn row by row.
@@ -8,11 +8,11 @@
 class BatchWalk
 {
 public:
-    explicit BatchWalk(Table& table) : m_table(table) { m_table.disableControls(); }
+    explicit BatchWalk(RecordTable& table) : m_table(table) { m_table.disableControls(); }
     ~BatchWalk() { m_table.enableControls(); }
     BatchWalk(const BatchWalk&) = delete;
     BatchWalk& operator=(const BatchWalk&) = delete;
 
 private:
-    Table& m_table;
+    RecordTable& m_table;
 };

@@ -1,8 +1,8 @@
-#include "platform/DataPacket.h"
+#include "records/DataPacket.h"
 
 #include "platform/Error.h"
 #include "platform/NumberFormat.h"
-#include "platform/TableValues.h"
+#include "records/RecordValues.h"
 
 #include <QDir>
 #include <QHash>

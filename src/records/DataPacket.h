@@ -46,5 +46,5 @@ struct DataPacket {
                            const QList<Field>& fields, const QString& holding);
 
     // Its messages keep the context they have always been translated in.
-    Q_DECLARE_TR_FUNCTIONS(Table)
+    Q_DECLARE_TR_FUNCTIONS(RecordTable)
 };

@@ -1,9 +1,9 @@
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include "platform/InputFile.h"
 #include "platform/NumberFormat.h"
-#include "platform/TableValues.h"
 #include "platform/WholeFile.h"
+#include "records/RecordValues.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,35 +21,35 @@ namespace
 
 CorvaloError closedError()
 {
-    return CorvaloError(
-        QCoreApplication::translate("Table", "Cannot perform this operation on a closed dataset"));
+    return CorvaloError(QCoreApplication::translate(
+        "RecordTable", "Cannot perform this operation on a closed dataset"));
 }
 
 // Null sorts before every value, so an ascending index lists empty cells first.
-int compareValues(Table::FieldType type, const QVariant& a, const QVariant& b)
+int compareValues(RecordTable::FieldType type, const QVariant& a, const QVariant& b)
 {
     const bool aNull = !a.isValid();
     const bool bNull = !b.isValid();
     if (aNull || bNull)
         return aNull == bNull ? 0 : (aNull ? -1 : 1);
     switch (type) {
-    case Table::FieldType::String: {
+    case RecordTable::FieldType::String: {
         const QString* x = static_cast<const QString*>(a.constData());
         const QString* y = static_cast<const QString*>(b.constData());
         const int c = QString::compare(*x, *y, Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    case Table::FieldType::Float: {
+    case RecordTable::FieldType::Float: {
         const double x = a.value<double>();
         const double y = b.value<double>();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    case Table::FieldType::Boolean: {
+    case RecordTable::FieldType::Boolean: {
         const bool x = a.value<bool>();
         const bool y = b.value<bool>();
         return int(x) - int(y);
     }
-    case Table::FieldType::Integer: {
+    case RecordTable::FieldType::Integer: {
         const int x = a.value<int>();
         const int y = b.value<int>();
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -98,13 +98,13 @@ QString fieldText(const QString& text, int size)
 
 } // namespace
 
-Table::Table(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
+RecordTable::RecordTable(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
 
-Table::~Table() = default;
+RecordTable::~RecordTable() = default;
 
 // ---- Schema -------------------------------------------------------------------
 
-void Table::addField(const QString& name, FieldType type, int size, bool required)
+void RecordTable::addField(const QString& name, FieldType type, int size, bool required)
 {
     m_fields.append({{name, type, size, required}, QString()});
     for (Row& r : m_rows)
@@ -113,7 +113,7 @@ void Table::addField(const QString& name, FieldType type, int size, bool require
         m_buffer.values.resize(m_fields.size());
 }
 
-void Table::addIndex(const QString& name, const QString& fields, bool descending)
+void RecordTable::addIndex(const QString& name, const QString& fields, bool descending)
 {
     Index ix;
     ix.name = name;
@@ -126,12 +126,12 @@ void Table::addIndex(const QString& name, const QString& fields, bool descending
     m_indexes.append(ix);
 }
 
-int Table::fieldIndex(const QString& name) const
+int RecordTable::fieldIndex(const QString& name) const
 {
     return indexByName(m_fields, name);
 }
 
-int Table::fieldOrThrow(const QString& name) const
+int RecordTable::fieldOrThrow(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
@@ -139,7 +139,7 @@ int Table::fieldOrThrow(const QString& name) const
     return i;
 }
 
-void Table::setDisplayFormat(const QString& field, const QString& format)
+void RecordTable::setDisplayFormat(const QString& field, const QString& format)
 {
     m_fields[fieldOrThrow(field)].displayFormat = format;
     notifyData();
@@ -147,7 +147,7 @@ void Table::setDisplayFormat(const QString& field, const QString& format)
 
 // ---- Index and order ------------------------------------------------------------
 
-void Table::setIndexName(const QString& name)
+void RecordTable::setIndexName(const QString& name)
 {
     const int found = name.isEmpty() ? -1 : indexByName(m_indexes, name);
     if (!name.isEmpty() && found < 0)
@@ -172,7 +172,7 @@ void Table::setIndexName(const QString& name)
     notifyRows();
 }
 
-QString Table::indexName() const
+QString RecordTable::indexName() const
 {
     return m_activeIndex >= 0 ? m_indexes[m_activeIndex].name : QString();
 }
@@ -180,7 +180,7 @@ QString Table::indexName() const
 // Equal keys fall back to the order of storing (the bookmark), in both
 // directions, so rows that tie keep their order through every re-sort and
 // through a save and load.
-int Table::compareRows(const Row& a, const Row& b) const
+int RecordTable::compareRows(const Row& a, const Row& b) const
 {
     const bool desc = m_activeIndex >= 0 && m_indexes[m_activeIndex].descending;
     for (int k : m_sortKeys) {
@@ -191,7 +191,7 @@ int Table::compareRows(const Row& a, const Row& b) const
     return a.id < b.id ? -1 : (a.id > b.id ? 1 : 0);
 }
 
-void Table::sortAll()
+void RecordTable::sortAll()
 {
     m_orderStale = false;
     // Without an index the rows keep the order in which they were stored.
@@ -204,7 +204,7 @@ void Table::sortAll()
 // Where `row` belongs among the stored rows when the row at `excluding` (the
 // row being re-placed, or -1) is left out; a binary search, so one post costs
 // a logarithmic number of comparisons.
-int Table::placeFor(const Row& row, int excluding) const
+int RecordTable::placeFor(const Row& row, int excluding) const
 {
     int lo = 0;
     int hi = int(m_rows.size()) - (excluding >= 0 ? 1 : 0);
@@ -220,7 +220,7 @@ int Table::placeFor(const Row& row, int excluding) const
 }
 
 // Whether the row at `position` stands in order with its neighbours.
-bool Table::inOrderAt(int position) const
+bool RecordTable::inOrderAt(int position) const
 {
     if (position > 0 && compareRows(m_rows[position - 1], m_rows[position]) > 0)
         return false;
@@ -229,7 +229,7 @@ bool Table::inOrderAt(int position) const
     return true;
 }
 
-void Table::releaseOrder()
+void RecordTable::releaseOrder()
 {
     if (m_orderHolds == 0)
         return;
@@ -242,7 +242,7 @@ void Table::releaseOrder()
 // Sorts the rows that posts under a hold left out of order. The cursor follows
 // its row; a row being edited is followed by its stored place, and a row being
 // inserted keeps its place in the view until it is posted.
-void Table::restoreOrder()
+void RecordTable::restoreOrder()
 {
     Bookmark keep = 0;
     if (m_state == State::Edit)
@@ -262,7 +262,7 @@ void Table::restoreOrder()
 
 // ---- Open, close, files -----------------------------------------------------------
 
-void Table::open()
+void RecordTable::open()
 {
     if (active())
         return;
@@ -272,7 +272,7 @@ void Table::open()
     installPacket(std::move(packet));
 }
 
-void Table::close()
+void RecordTable::close()
 {
     if (!active())
         return;
@@ -285,32 +285,32 @@ void Table::close()
     notifyRows();
 }
 
-void Table::saveToFile(const QString& path)
+void RecordTable::saveToFile(const QString& path)
 {
     requireActive();
     checkBrowseMode();
     WholeFile::write(path, toPacket());
 }
 
-QByteArray Table::toPacket() const
+QByteArray RecordTable::toPacket() const
 {
     return DataPacket{packetFields(), m_carried, {m_rows.cbegin(), m_rows.cend()}}.write();
 }
 
-void Table::loadPacket(const QByteArray& packet, const QString& sourceName)
+void RecordTable::loadPacket(const QByteArray& packet, const QString& sourceName)
 {
     installPacket(parsePacket(packet, sourceName));
 }
 
 // The packet is checked against the table's fields as it is read, so that a
 // packet of another table is refused as such before anything else about it.
-DataPacket Table::parsePacket(const QByteArray& packet, const QString& sourceName) const
+DataPacket RecordTable::parsePacket(const QByteArray& packet, const QString& sourceName) const
 {
     return DataPacket::read(packet, sourceName, packetFields(),
                             m_description.isEmpty() ? m_name : m_description);
 }
 
-QString Table::carriedValueAt(int position, int carriedField) const
+QString RecordTable::carriedValueAt(int position, int carriedField) const
 {
     const Row* row = rowAtView(position);
     if (!row || carriedField < 0 || carriedField >= row->carried.size())
@@ -318,7 +318,7 @@ QString Table::carriedValueAt(int position, int carriedField) const
     return row->carried[carriedField];
 }
 
-void Table::dropCarriedFields()
+void RecordTable::dropCarriedFields()
 {
     m_carried.clear();
     for (Row& r : m_rows)
@@ -326,7 +326,7 @@ void Table::dropCarriedFields()
     m_buffer.carried.clear();
 }
 
-void Table::takeRows(Table& from)
+void RecordTable::takeRows(RecordTable& from)
 {
     bool same = from.m_fields.size() == m_fields.size();
     for (int i = 0; same && i < m_fields.size(); ++i)
@@ -347,12 +347,12 @@ void Table::takeRows(Table& from)
     installRows(std::move(rows));
 }
 
-DataPacket Table::readPacketFile(const QString& path) const
+DataPacket RecordTable::readPacketFile(const QString& path) const
 {
     return parsePacket(InputFile::read(path, MaxPacketBytes), path);
 }
 
-void Table::installPacket(DataPacket&& packet)
+void RecordTable::installPacket(DataPacket&& packet)
 {
     m_carried = std::move(packet.carried);
     QVector<Row> rows;
@@ -362,7 +362,7 @@ void Table::installPacket(DataPacket&& packet)
     installRows(std::move(rows));
 }
 
-void Table::installRows(QVector<Row>&& rows)
+void RecordTable::installRows(QVector<Row>&& rows)
 {
     discardPending();
     for (Row& r : rows)
@@ -378,7 +378,7 @@ void Table::installRows(QVector<Row>&& rows)
 
 // ---- Cursor ---------------------------------------------------------------------------
 
-void Table::first()
+void RecordTable::first()
 {
     requireActive();
     checkBrowseMode();
@@ -390,7 +390,7 @@ void Table::first()
         notifyCursor();
 }
 
-void Table::last()
+void RecordTable::last()
 {
     requireActive();
     checkBrowseMode();
@@ -402,7 +402,7 @@ void Table::last()
         notifyCursor();
 }
 
-void Table::next()
+void RecordTable::next()
 {
     requireActive();
     checkBrowseMode();
@@ -415,7 +415,7 @@ void Table::next()
     }
 }
 
-void Table::prior()
+void RecordTable::prior()
 {
     requireActive();
     checkBrowseMode();
@@ -428,7 +428,7 @@ void Table::prior()
     }
 }
 
-void Table::moveTo(int position)
+void RecordTable::moveTo(int position)
 {
     requireActive();
     if (editing()) {
@@ -451,7 +451,7 @@ void Table::moveTo(int position)
     }
 }
 
-Table::Bookmark Table::bookmark() const
+RecordTable::Bookmark RecordTable::bookmark() const
 {
     if (m_state == State::Insert || m_cur < 0 || m_cur >= m_rows.size())
         return 0;
@@ -461,7 +461,7 @@ Table::Bookmark Table::bookmark() const
 // Searches near the place the last post moved a row away from, then outward
 // from the cursor: a walk by bookmarks finds its next row close by, even after
 // a post has moved the row before it to the other end of the order.
-int Table::findBookmark(Bookmark b) const
+int RecordTable::findBookmark(Bookmark b) const
 {
     const int n = int(m_rows.size());
     for (int i = std::max(m_vacated - 2, 0); i < std::min(m_vacated + 3, n); ++i)
@@ -481,7 +481,7 @@ int Table::findBookmark(Bookmark b) const
     return -1;
 }
 
-bool Table::gotoBookmark(Bookmark b)
+bool RecordTable::gotoBookmark(Bookmark b)
 {
     requireActive();
     checkBrowseMode();
@@ -496,7 +496,7 @@ bool Table::gotoBookmark(Bookmark b)
     return true;
 }
 
-QList<Table::Bookmark> Table::bookmarks() const
+QList<RecordTable::Bookmark> RecordTable::bookmarks() const
 {
     QList<Bookmark> out;
     out.reserve(m_rows.size());
@@ -507,7 +507,7 @@ QList<Table::Bookmark> Table::bookmarks() const
 
 // ---- Values --------------------------------------------------------------------------
 
-const Table::Row* Table::currentRow() const
+const RecordTable::Row* RecordTable::currentRow() const
 {
     if (editing())
         return &m_buffer;
@@ -516,7 +516,7 @@ const Table::Row* Table::currentRow() const
     return nullptr;
 }
 
-const Table::Row* Table::rowAtView(int position) const
+const RecordTable::Row* RecordTable::rowAtView(int position) const
 {
     if (m_state == State::Insert) {
         if (position == m_insertPos)
@@ -531,7 +531,7 @@ const Table::Row* Table::rowAtView(int position) const
     return &m_rows[position];
 }
 
-QVariant Table::value(int field) const
+QVariant RecordTable::value(int field) const
 {
     const Row* r = currentRow();
     if (!r || field < 0 || field >= r->values.size())
@@ -539,7 +539,7 @@ QVariant Table::value(int field) const
     return r->values[field];
 }
 
-QVariant Table::valueAt(int position, int field) const
+QVariant RecordTable::valueAt(int position, int field) const
 {
     const Row* r = rowAtView(position);
     if (!r || field < 0 || field >= r->values.size())
@@ -547,12 +547,12 @@ QVariant Table::valueAt(int position, int field) const
     return r->values[field];
 }
 
-bool Table::isInsertRow(int position) const
+bool RecordTable::isInsertRow(int position) const
 {
     return m_state == State::Insert && position == m_insertPos;
 }
 
-void Table::setValue(int field, const QVariant& v)
+void RecordTable::setValue(int field, const QVariant& v)
 {
     requireEditing();
     if (field < 0 || field >= m_fields.size())
@@ -562,7 +562,7 @@ void Table::setValue(int field, const QVariant& v)
     notifyData();
 }
 
-QVariant Table::convertText(const Field& f, const QString& text) const
+QVariant RecordTable::convertText(const Field& f, const QString& text) const
 {
     if (text.isEmpty())
         return QVariant();
@@ -596,7 +596,7 @@ QVariant Table::convertText(const Field& f, const QString& text) const
 }
 
 // Program code hands over values of its own types; text goes the way typed text goes.
-QVariant Table::convertValue(const Field& f, const QVariant& v) const
+QVariant RecordTable::convertValue(const Field& f, const QVariant& v) const
 {
     if (!v.isValid())
         return QVariant();
@@ -643,7 +643,7 @@ QVariant Table::convertValue(const Field& f, const QVariant& v) const
     return QVariant();
 }
 
-QString Table::formatValue(int field, const QVariant& v, bool forEdit) const
+QString RecordTable::formatValue(int field, const QVariant& v, bool forEdit) const
 {
     if (!v.isValid() || field < 0 || field >= m_fields.size())
         return QString();
@@ -665,19 +665,19 @@ QString Table::formatValue(int field, const QVariant& v, bool forEdit) const
     return QString();
 }
 
-QString Table::displayTextAt(int position, int field) const
+QString RecordTable::displayTextAt(int position, int field) const
 {
     return formatValue(field, valueAt(position, field), false);
 }
 
-QString Table::editTextAt(int position, int field) const
+QString RecordTable::editTextAt(int position, int field) const
 {
     return formatValue(field, valueAt(position, field), true);
 }
 
 // ---- Row states ----------------------------------------------------------------------
 
-void Table::edit()
+void RecordTable::edit()
 {
     requireActive();
     if (editing())
@@ -694,7 +694,7 @@ void Table::edit()
     setStateTo(State::Edit);
 }
 
-void Table::startInsert(bool atEnd)
+void RecordTable::startInsert(bool atEnd)
 {
     requireActive();
     checkBrowseMode();
@@ -721,7 +721,7 @@ void Table::startInsert(bool atEnd)
     emit recordInserted();
 }
 
-void Table::post()
+void RecordTable::post()
 {
     requireActive();
     if (!editing())
@@ -776,7 +776,7 @@ void Table::post()
     emit recordPosted();
 }
 
-void Table::cancel()
+void RecordTable::cancel()
 {
     if (!editing())
         return;
@@ -788,7 +788,7 @@ void Table::cancel()
 
 // Drops a pending edit or new row without events; the cursor goes back to the
 // row that was under it.
-void Table::discardPending()
+void RecordTable::discardPending()
 {
     if (m_state == State::Insert) {
         m_cur = m_rows.isEmpty() ? -1 : std::min(m_insertPos, int(m_rows.size()) - 1);
@@ -800,7 +800,7 @@ void Table::discardPending()
     m_modified = false;
 }
 
-void Table::deleteRecord()
+void RecordTable::deleteRecord()
 {
     requireActive();
     if (m_state == State::Insert) {
@@ -829,7 +829,7 @@ void Table::deleteRecord()
     emit recordDeleted();
 }
 
-void Table::emptyTable()
+void RecordTable::emptyTable()
 {
     requireActive();
     discardPending();
@@ -840,7 +840,7 @@ void Table::emptyTable()
     notifyRows();
 }
 
-void Table::settle()
+void RecordTable::settle()
 {
     if (!editing())
         return;
@@ -854,26 +854,26 @@ void Table::settle()
         cancel();
 }
 
-void Table::checkBrowseMode()
+void RecordTable::checkBrowseMode()
 {
     if (editing())
         post();
 }
 
-void Table::requireActive() const
+void RecordTable::requireActive() const
 {
     if (m_state == State::Inactive)
         throw closedError();
 }
 
-void Table::requireEditing() const
+void RecordTable::requireEditing() const
 {
     requireActive();
     if (!editing())
         throw CorvaloError(tr("Dataset not in edit or insert mode"));
 }
 
-void Table::setStateTo(State s)
+void RecordTable::setStateTo(State s)
 {
     if (m_state == s)
         return;
@@ -883,13 +883,13 @@ void Table::setStateTo(State s)
 
 // ---- Notifications ---------------------------------------------------------------------
 
-void Table::disableControls()
+void RecordTable::disableControls()
 {
     if (++m_disabled == 1)
         emit batchStarting();
 }
 
-void Table::enableControls()
+void RecordTable::enableControls()
 {
     if (m_disabled == 0)
         return;
@@ -907,13 +907,13 @@ void Table::enableControls()
     emit cursorMoved();
 }
 
-void Table::notifyRows()
+void RecordTable::notifyRows()
 {
     notifyData();
     notifyCursor();
 }
 
-void Table::notifyData()
+void RecordTable::notifyData()
 {
     if (m_disabled > 0)
         m_pendingData = true;
@@ -922,13 +922,13 @@ void Table::notifyData()
 }
 
 // Resuming the notifications always tells the views where the cursor is.
-void Table::notifyCursor()
+void RecordTable::notifyCursor()
 {
     if (m_disabled == 0)
         emit cursorMoved();
 }
 
-void Table::notifyState()
+void RecordTable::notifyState()
 {
     if (m_disabled > 0)
         m_pendingState = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QFont>
 #include <QTableView>
@@ -9,9 +9,9 @@
 
 class Prompts;
 class QLineEdit;
-class TableModel;
+class RecordTableModel;
 
-// A data-aware grid on a Table: one column per bound field, editing in place
+// A data-aware grid on a RecordTable: one column per bound field, editing in place
 // the way users of data grids expect (typing edits the current row, leaving
 // the row posts, Escape cancels, Down on the last row starts a new row, Insert
 // inserts, Ctrl+Delete deletes after "Delete record?"; a click on the current
@@ -23,7 +23,7 @@ class TableModel;
 // The current cell follows the table's cursor and the selected column. Typed
 // text reaches the table through the item model (the delegate's setModelData);
 // a row is left through the model's submit() and cancelled through revert().
-class DBGrid : public QTableView
+class RecordGrid : public QTableView
 {
     Q_OBJECT
 public:
@@ -36,12 +36,12 @@ public:
         QFont titleFont;
     };
 
-    DBGrid(Prompts& prompts, QWidget* parent = nullptr);
-    ~DBGrid() override;
+    RecordGrid(Prompts& prompts, QWidget* parent = nullptr);
+    ~RecordGrid() override;
 
     // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
-    void setDataSource(Table* table);
-    Table* dataSource() const;
+    void setDataSource(RecordTable* table);
+    RecordTable* dataSource() const;
 
     // Adds columns after the present ones; the view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
@@ -83,11 +83,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void attach(Table* table); // nullptr: shows nothing and listens to nothing
-    Table* m_bound = nullptr;  // the table the program bound, also while a walk runs
+    void attach(RecordTable* table); // nullptr: shows nothing and listens to nothing
+    RecordTable* m_bound = nullptr;  // the table the program bound, also while a walk runs
     QList<QMetaObject::Connection> m_tableLinks;
     QList<QMetaObject::Connection> m_batchLinks;
-    friend class DBGridDelegate;
+    friend class RecordGridDelegate;
     void syncFromTable();
     void applyColumnWidths();
     void tableChanged();
@@ -129,7 +129,7 @@ private:
     bool isWithin(const QWidget* w) const;
 
     Prompts& m_prompts;
-    TableModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     int m_pressedColumn = -1;
     int m_lastColumn = -1;
 };

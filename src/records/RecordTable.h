@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DataPacket.h"
 #include "platform/Error.h"
+#include "records/DataPacket.h"
 
 #include <QList>
 #include <QObject>
@@ -17,7 +17,7 @@ class QIODevice;
 // An in-memory table with typed fields, named sort indexes, a cursor and row
 // states, bound to a file in the XML data-packet layout of the meeting files.
 // The attendee table and the agenda table are instances of it.
-class Table : public QObject
+class RecordTable : public QObject
 {
     Q_OBJECT
 public:
@@ -39,8 +39,8 @@ public:
     // stray huge file is refused before it is read.
     static constexpr qint64 MaxPacketBytes = 64 * 1024 * 1024;
 
-    explicit Table(const QString& name, QObject* parent = nullptr);
-    ~Table() override;
+    explicit RecordTable(const QString& name, QObject* parent = nullptr);
+    ~RecordTable() override;
     const QString& name() const { return m_name; }
 
     // Schema (defined before the table is opened).
@@ -96,7 +96,7 @@ public:
     // (one read on the side), as loading that table's packet would, without
     // writing and parsing the packet; the other table is left empty. Throws
     // when the fields differ.
-    void takeRows(Table& from);
+    void takeRows(RecordTable& from);
 
     // Cursor over the rows in the active order. While a row is being inserted
     // it has a place of its own in that order (where it was inserted).
@@ -174,13 +174,13 @@ public:
     class OrderHold
     {
     public:
-        explicit OrderHold(Table& table) : m_table(table) { m_table.holdOrder(); }
+        explicit OrderHold(RecordTable& table) : m_table(table) { m_table.holdOrder(); }
         ~OrderHold() { m_table.releaseOrder(); }
         OrderHold(const OrderHold&) = delete;
         OrderHold& operator=(const OrderHold&) = delete;
 
     private:
-        Table& m_table;
+        RecordTable& m_table;
     };
 
     // Views hand over pending input (text typed into a grid's cell) before a

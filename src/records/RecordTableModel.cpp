@@ -1,14 +1,14 @@
-#include "platform/TableModel.h"
+#include "records/RecordTableModel.h"
 
 #include "platform/ErrorGuard.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
-TableModel::TableModel(Prompts& prompts, QObject* parent)
+RecordTableModel::RecordTableModel(Prompts& prompts, QObject* parent)
     : QAbstractTableModel(parent), m_prompts(prompts)
 {
 }
 
-void TableModel::setTable(Table* table)
+void RecordTableModel::setTable(RecordTable* table)
 {
     if (m_table)
         disconnect(m_table, nullptr, this, nullptr);
@@ -16,13 +16,13 @@ void TableModel::setTable(Table* table)
     reset();
     if (!table)
         return;
-    connect(table, &Table::dataChanged, this, &TableModel::refresh);
-    connect(table, &Table::stateChanged, this, &TableModel::refresh);
-    connect(table, &Table::cursorMoved, this, &TableModel::refresh);
+    connect(table, &RecordTable::dataChanged, this, &RecordTableModel::refresh);
+    connect(table, &RecordTable::stateChanged, this, &RecordTableModel::refresh);
+    connect(table, &RecordTable::cursorMoved, this, &RecordTableModel::refresh);
     connect(table, &QObject::destroyed, this, [this] { setTable(nullptr); });
 }
 
-void TableModel::setColumns(const QList<DBGrid::Column>& columns)
+void RecordTableModel::setColumns(const QList<RecordGrid::Column>& columns)
 {
     const bool sameCount = columns.size() == m_columns.size();
     m_columns = columns;
@@ -38,24 +38,24 @@ void TableModel::setColumns(const QList<DBGrid::Column>& columns)
     cellsChanged();
 }
 
-int TableModel::fieldOf(int column) const
+int RecordTableModel::fieldOf(int column) const
 {
     return column >= 0 && column < m_fields.size() ? m_fields[column] : -1;
 }
 
-const Table::Field* TableModel::fieldAt(int column) const
+const RecordTable::Field* RecordTableModel::fieldAt(int column) const
 {
     const int field = fieldOf(column);
     return field >= 0 && m_table ? &m_table->field(field) : nullptr;
 }
 
-void TableModel::setColumnWidth(int column, int width)
+void RecordTableModel::setColumnWidth(int column, int width)
 {
     if (column >= 0 && column < m_columns.size())
         m_columns[column].width = width;
 }
 
-int TableModel::liveRowCount() const
+int RecordTableModel::liveRowCount() const
 {
     if (!m_table || !m_table->active())
         return 0;
@@ -64,29 +64,29 @@ int TableModel::liveRowCount() const
 
 // While the table's notifications are suspended the model may still hold an
 // older number of rows; cells beyond the table's rows read as empty.
-bool TableModel::rowReadable(int row) const
+bool RecordTableModel::rowReadable(int row) const
 {
     return row >= 0 && row < liveRowCount();
 }
 
-int TableModel::rowCount(const QModelIndex& parent) const
+int RecordTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows;
 }
 
-int TableModel::columnCount(const QModelIndex& parent) const
+int RecordTableModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-QVariant TableModel::data(const QModelIndex& index, int role) const
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= m_columns.size())
         return QVariant();
-    const Table::Field* f = fieldAt(index.column());
+    const RecordTable::Field* f = fieldAt(index.column());
     // A boolean field is a check box: a check state and no text (an empty
     // value shows, and reads, as unchecked).
-    const bool isCheck = f && f->type == Table::FieldType::Boolean;
+    const bool isCheck = f && f->type == RecordTable::FieldType::Boolean;
     const bool readable = f && rowReadable(index.row());
     switch (role) {
     case Qt::CheckStateRole: {
@@ -111,13 +111,13 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < 0 || section >= m_columns.size())
         return QVariant();
-    const DBGrid::Column& c = m_columns[section];
+    const RecordGrid::Column& c = m_columns[section];
     switch (role) {
     case Qt::DisplayRole:
         return c.title;
@@ -131,14 +131,14 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     }
 }
 
-Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const Table::Field* f = fieldAt(index.column());
+    const RecordTable::Field* f = fieldAt(index.column());
     // Boolean fields are check boxes, toggled by a click, never typed as text.
-    if (f && f->type == Table::FieldType::Boolean)
+    if (f && f->type == RecordTable::FieldType::Boolean)
         flags |= Qt::ItemIsUserCheckable;
     else if (f)
         flags |= Qt::ItemIsEditable;
@@ -147,7 +147,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
 
 // Only typed text: the check state changes through the grid's click (the
 // program decides what a click on a check box does), never by the view itself.
-bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const int field = fieldOf(index.column());
     if (role != Qt::EditRole || field < 0 || !m_table || !m_table->active() ||
@@ -159,18 +159,18 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     });
 }
 
-bool TableModel::submit()
+bool RecordTableModel::submit()
 {
     return !m_table || guarded(m_prompts, [&] { m_table->settle(); });
 }
 
-void TableModel::revert()
+void RecordTableModel::revert()
 {
     if (m_table)
         guarded(m_prompts, [&] { m_table->cancel(); });
 }
 
-void TableModel::refresh()
+void RecordTableModel::refresh()
 {
     if (liveRowCount() != m_rows)
         reset();
@@ -178,7 +178,7 @@ void TableModel::refresh()
         cellsChanged();
 }
 
-void TableModel::reset()
+void RecordTableModel::reset()
 {
     beginResetModel();
     findFields();
@@ -186,14 +186,14 @@ void TableModel::reset()
     endResetModel();
 }
 
-void TableModel::findFields()
+void RecordTableModel::findFields()
 {
     m_fields.clear();
-    for (const DBGrid::Column& c : std::as_const(m_columns))
+    for (const RecordGrid::Column& c : std::as_const(m_columns))
         m_fields << (m_table ? m_table->fieldIndex(c.fieldName) : -1);
 }
 
-void TableModel::cellsChanged()
+void RecordTableModel::cellsChanged()
 {
     if (m_rows > 0 && !m_columns.isEmpty())
         emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));

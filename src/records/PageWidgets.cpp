@@ -1,7 +1,7 @@
-#include "platform/PageWidgets.h"
+#include "records/PageWidgets.h"
 
-#include "platform/DBNavigator.h"
 #include "platform/Fonts.h"
+#include "records/RecordNavigator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,18 +25,18 @@ QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, i
     return b;
 }
 
-DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table)
+RecordNavigator* navigator(Prompts& prompts, QWidget* page, RecordTable* table)
 {
-    auto* nav = new DBNavigator(prompts, page);
+    auto* nav = new RecordNavigator(prompts, page);
     nav->setGeometry(16, 344, 168, 25);
     nav->setDataSource(table);
     return nav;
 }
 
-DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle,
-                      Qt::Alignment titleAlignment)
+RecordGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle,
+                          Qt::Alignment titleAlignment)
 {
-    DBGrid::Column c;
+    RecordGrid::Column c;
     c.fieldName = field;
     c.title = title;
     c.width = width;
@@ -49,9 +49,9 @@ void setTabChain(const QList<QWidget*>& widgets)
 {
     QList<QWidget*> chain;
     for (QWidget* w : widgets) {
-        if (auto* nav = qobject_cast<DBNavigator*>(w)) {
-            for (auto b :
-                 {DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel})
+        if (auto* nav = qobject_cast<RecordNavigator*>(w)) {
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
+                           RecordNavigator::Cancel})
                 chain << nav->button(b);
         } else {
             chain << w;

@@ -1,8 +1,8 @@
-#include "platform/DBNavigator.h"
+#include "records/RecordNavigator.h"
 
 #include "platform/ErrorGuard.h"
 #include "platform/Prompts.h"
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -20,7 +20,8 @@ const char* const GlyphNames[ButtonCount] = {"insert", "delete", "post", "cancel
 
 } // namespace
 
-DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m_prompts(prompts)
+RecordNavigator::RecordNavigator(Prompts& prompts, QWidget* parent)
+    : QWidget(parent), m_prompts(prompts)
 {
     setFocusPolicy(Qt::NoFocus);
     // The shown buttons share the navigator's width and height.
@@ -53,12 +54,12 @@ DBNavigator::DBNavigator(Prompts& prompts, QWidget* parent) : QWidget(parent), m
     updateButtons();
 }
 
-QStringList DBNavigator::defaultHints()
+QStringList RecordNavigator::defaultHints()
 {
     return {tr("Add new record"), tr("Delete record"), tr("Save changes"), tr("Cancel changes")};
 }
 
-void DBNavigator::setDataSource(Table* table)
+void RecordNavigator::setDataSource(RecordTable* table)
 {
     if (table == m_table)
         return;
@@ -66,20 +67,20 @@ void DBNavigator::setDataSource(Table* table)
         disconnect(m_table, nullptr, this, nullptr);
     m_table = table;
     if (table) {
-        connect(table, &Table::stateChanged, this, &DBNavigator::updateButtons);
-        connect(table, &Table::dataChanged, this, &DBNavigator::updateButtons);
-        connect(table, &Table::cursorMoved, this, &DBNavigator::updateButtons);
-        connect(table, &QObject::destroyed, this, &DBNavigator::updateButtons);
+        connect(table, &RecordTable::stateChanged, this, &RecordNavigator::updateButtons);
+        connect(table, &RecordTable::dataChanged, this, &RecordNavigator::updateButtons);
+        connect(table, &RecordTable::cursorMoved, this, &RecordNavigator::updateButtons);
+        connect(table, &QObject::destroyed, this, &RecordNavigator::updateButtons);
     }
     updateButtons();
 }
 
-QToolButton* DBNavigator::button(Button b) const
+QToolButton* RecordNavigator::button(Button b) const
 {
     return m_buttons.value(int(b));
 }
 
-bool DBNavigator::eventFilter(QObject* watched, QEvent* event)
+bool RecordNavigator::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter works a focused button as Space does.
     if (event->type() == QEvent::KeyPress) {
@@ -93,12 +94,12 @@ bool DBNavigator::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool DBNavigator::buttonEnabled(Button b) const
+bool RecordNavigator::buttonEnabled(Button b) const
 {
-    const Table* t = m_table;
+    const RecordTable* t = m_table;
     if (!t || !t->active() || !isEnabled())
         return false;
-    const bool browse = t->state() == Table::State::Browse;
+    const bool browse = t->state() == RecordTable::State::Browse;
     switch (b) {
     case Insert:
         return browse;
@@ -111,17 +112,17 @@ bool DBNavigator::buttonEnabled(Button b) const
     return false;
 }
 
-void DBNavigator::updateButtons()
+void RecordNavigator::updateButtons()
 {
     for (int i = 0; i < ButtonCount; ++i)
         m_buttons[i]->defaultAction()->setEnabled(buttonEnabled(Button(i)));
 }
 
-void DBNavigator::click(Button b)
+void RecordNavigator::click(Button b)
 {
     if (!buttonEnabled(b))
         return;
-    Table* t = m_table;
+    RecordTable* t = m_table;
     if (b == Delete && !m_prompts.confirm(tr("Delete record?")))
         return;
     // Insert and Post may post the row: the text typed into a grid goes into

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Table.h"
+#include "records/RecordTable.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -13,14 +13,14 @@ class QToolButton;
 // current row of a table, each enabled by the table's state, each with its
 // hint. Each button shows an action, which holds the hint, the enabled state
 // and the command.
-class DBNavigator : public QWidget
+class RecordNavigator : public QWidget
 {
     Q_OBJECT
 public:
     enum Button { Insert, Delete, Post, Cancel };
 
-    DBNavigator(Prompts& prompts, QWidget* parent = nullptr);
-    void setDataSource(Table* table);
+    RecordNavigator(Prompts& prompts, QWidget* parent = nullptr);
+    void setDataSource(RecordTable* table);
     QToolButton* button(Button b) const;
     void click(Button b); // what a click on the button does
 
@@ -36,6 +36,6 @@ private:
     void updateButtons();
 
     Prompts& m_prompts;
-    QPointer<Table> m_table;
+    QPointer<RecordTable> m_table;
     QList<QToolButton*> m_buttons;
 };

@@ -24,16 +24,18 @@ template <typename Named> int indexByName(const QList<Named>& list, const QStrin
 
 inline QString floatError(const QString& text)
 {
-    return QCoreApplication::translate("Table", "'%1' is not a valid floating point value")
+    return QCoreApplication::translate("RecordTable", "'%1' is not a valid floating point value")
         .arg(text);
 }
 inline QString intError(const QString& text)
 {
-    return QCoreApplication::translate("Table", "'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("RecordTable", "'%1' is not a valid integer value")
+        .arg(text);
 }
 inline QString boolError(const QString& text)
 {
-    return QCoreApplication::translate("Table", "'%1' is not a valid boolean value").arg(text);
+    return QCoreApplication::translate("RecordTable", "'%1' is not a valid boolean value")
+        .arg(text);
 }
 
 } // namespace TableValues

@@ -1,10 +1,10 @@
-#include "platform/DBGrid.h"
+#include "records/RecordGrid.h"
 
 #include "platform/ErrorGuard.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
-#include "platform/Table.h"
-#include "platform/TableModel.h"
+#include "records/RecordTable.h"
+#include "records/RecordTableModel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -21,12 +21,12 @@
 namespace
 {
 
-bool editing(const Table* t)
+bool editing(const RecordTable* t)
 {
     return t && t->editing();
 }
 
-bool usable(const Table* t)
+bool usable(const RecordTable* t)
 {
     return t && t->active();
 }
@@ -37,7 +37,9 @@ bool usable(const Table* t)
 class NumberValidator : public QValidator
 {
 public:
-    NumberValidator(Table::FieldType type, QObject* parent) : QValidator(parent), m_type(type) {}
+    NumberValidator(RecordTable::FieldType type, QObject* parent) : QValidator(parent), m_type(type)
+    {
+    }
 
     State validate(QString& text, int&) const override
     {
@@ -45,14 +47,14 @@ public:
             return Acceptable;
         double real = 0;
         int whole = 0;
-        const bool reads = m_type == Table::FieldType::Integer
+        const bool reads = m_type == RecordTable::FieldType::Integer
                                ? NumberFormat::textToInt(text, &whole, locale())
                                : NumberFormat::textToFloat(text, &real, locale());
         return reads ? Acceptable : Intermediate;
     }
 
 private:
-    Table::FieldType m_type;
+    RecordTable::FieldType m_type;
 };
 
 } // namespace
@@ -62,10 +64,10 @@ private:
 // the grid calls (QAbstractItemView::commitData) when the cell or row is left;
 // the editor's own modified flag tells text the user typed and the table has
 // not taken yet, so that a refused conversion keeps the editor with that text.
-class DBGridDelegate : public QStyledItemDelegate
+class RecordGridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit DBGridDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit RecordGridDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
@@ -74,13 +76,14 @@ public:
         editor->setFrame(false);
         const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         editor->setAlignment((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-        if (const Table::Field* f = m_grid->m_model->fieldAt(index.column())) {
-            if (f->type == Table::FieldType::String && f->size > 0)
+        if (const RecordTable::Field* f = m_grid->m_model->fieldAt(index.column())) {
+            if (f->type == RecordTable::FieldType::String && f->size > 0)
                 editor->setMaxLength(f->size);
-            if (f->type == Table::FieldType::Float || f->type == Table::FieldType::Integer)
+            if (f->type == RecordTable::FieldType::Float ||
+                f->type == RecordTable::FieldType::Integer)
                 editor->setValidator(new NumberValidator(f->type, editor));
         }
-        connect(editor, &QLineEdit::textEdited, m_grid, &DBGrid::editorTextEdited);
+        connect(editor, &QLineEdit::textEdited, m_grid, &RecordGrid::editorTextEdited);
         return editor;
     }
 
@@ -217,21 +220,21 @@ private:
     // The cell without its lines.
     static QRect cellArea(const QRect& r) { return r.adjusted(0, 0, -1, -1); }
 
-    DBGrid* m_grid;
+    RecordGrid* m_grid;
 };
 
 // ---- Construction and binding ------------------------------------------------------------
 
-DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompts(prompts)
+RecordGrid::RecordGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompts(prompts)
 {
-    m_model = new TableModel(prompts, this);
+    m_model = new RecordTableModel(prompts, this);
     setModel(m_model);
     // The current row follows the table's cursor, which moves only once the
     // row has been left; the selection model's own submit on every change of
     // the current row would end the row the table has just moved to.
     disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), m_model,
                SLOT(submit()));
-    setItemDelegate(new DBGridDelegate(this));
+    setItemDelegate(new RecordGridDelegate(this));
     // The view opens an editor only for these; the grid itself decides when
     // (a typed character, F2, a double click, a click with the editor always shown).
     setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
@@ -251,7 +254,7 @@ DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompt
     verticalHeader()->setMinimumSectionSize(1);
     updateRowHeight();
 
-    connect(top, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
+    connect(top, &QHeaderView::sectionClicked, this, &RecordGrid::titleClicked);
     // A reset removes the editor's row; closing it first lets the focus go
     // back to the grid instead of wandering off with the hidden editor.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { closeCellEditor(); });
@@ -260,12 +263,12 @@ DBGrid::DBGrid(Prompts& prompts, QWidget* parent) : QTableView(parent), m_prompt
 
 // The editor goes first: one that outlived the grid's own part would still
 // report its focus to it.
-DBGrid::~DBGrid()
+RecordGrid::~RecordGrid()
 {
     closeCellEditor();
 }
 
-void DBGrid::setDataSource(Table* table)
+void RecordGrid::setDataSource(RecordTable* table)
 {
     if (table == m_bound)
         return;
@@ -276,14 +279,15 @@ void DBGrid::setDataSource(Table* table)
     if (table) {
         // A walk over the whole table runs without the grid, which would
         // otherwise follow the cursor row by row.
-        m_batchLinks << connect(table, &Table::batchStarting, this, [this] { attach(nullptr); })
-                     << connect(table, &Table::batchEnding, this, [this] { attach(m_bound); })
+        m_batchLinks << connect(table, &RecordTable::batchStarting, this,
+                                [this] { attach(nullptr); })
+                     << connect(table, &RecordTable::batchEnding, this, [this] { attach(m_bound); })
                      << connect(table, &QObject::destroyed, this, [this] { m_bound = nullptr; });
     }
     attach(table);
 }
 
-void DBGrid::attach(Table* table)
+void RecordGrid::attach(RecordTable* table)
 {
     if (table == dataSource())
         return;
@@ -295,13 +299,13 @@ void DBGrid::attach(Table* table)
     // before the grid places its current cell.
     m_model->setTable(table);
     if (table) {
-        m_tableLinks << connect(table, &Table::dataChanged, this, &DBGrid::tableChanged)
-                     << connect(table, &Table::stateChanged, this, &DBGrid::tableChanged)
-                     << connect(table, &Table::cursorMoved, this, &DBGrid::tableChanged)
+        m_tableLinks << connect(table, &RecordTable::dataChanged, this, &RecordGrid::tableChanged)
+                     << connect(table, &RecordTable::stateChanged, this, &RecordGrid::tableChanged)
+                     << connect(table, &RecordTable::cursorMoved, this, &RecordGrid::tableChanged)
                      // Text typed into a cell goes into the row before the table
                      // posts it or a command acts on it, whoever asked.
-                     << connect(table, &Table::aboutToPost, this, [this] { commitEditor(); })
-                     << connect(table, &Table::inputWanted, this, [this](bool* taken) {
+                     << connect(table, &RecordTable::aboutToPost, this, [this] { commitEditor(); })
+                     << connect(table, &RecordTable::inputWanted, this, [this](bool* taken) {
                             if (!commitEditor())
                                 *taken = false;
                         });
@@ -311,19 +315,19 @@ void DBGrid::attach(Table* table)
 }
 
 // The table is the model's (which lets it go when it is destroyed).
-Table* DBGrid::dataSource() const
+RecordTable* RecordGrid::dataSource() const
 {
     return m_model->table();
 }
 
-void DBGrid::refresh()
+void RecordGrid::refresh()
 {
     m_model->reset();
     syncFromTable();
     viewport()->update();
 }
 
-void DBGrid::tableChanged()
+void RecordGrid::tableChanged()
 {
     // Typed text of a row that was then cancelled or deleted (by Escape, the
     // navigator or the program) is out of date.
@@ -336,7 +340,7 @@ void DBGrid::tableChanged()
 // Places the grid's current cell on the table's current row and the selected
 // column. The view never moves the current cell by itself: the grid handles
 // the keys and clicks that would.
-void DBGrid::syncFromTable()
+void RecordGrid::syncFromTable()
 {
     QModelIndex target;
     if (usable(dataSource()) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
@@ -356,14 +360,14 @@ void DBGrid::syncFromTable()
 // ---- Columns -----------------------------------------------------------------------------
 
 // The columns are the model's; the view's widths follow them after every reset.
-void DBGrid::applyColumnWidths()
+void RecordGrid::applyColumnWidths()
 {
     const QList<Column>& columns = m_model->columns();
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, columns[i].width);
 }
 
-void DBGrid::addColumns(const QList<Column>& columns)
+void RecordGrid::addColumns(const QList<Column>& columns)
 {
     closeCellEditor();
     m_model->setColumns(m_model->columns() + columns);
@@ -372,18 +376,18 @@ void DBGrid::addColumns(const QList<Column>& columns)
     syncFromTable();
 }
 
-int DBGrid::columnCountDb() const
+int RecordGrid::columnCountDb() const
 {
     return m_model->columnCount();
 }
 
-const DBGrid::Column& DBGrid::dbColumn(int i) const
+const RecordGrid::Column& RecordGrid::dbColumn(int i) const
 {
     return m_model->columns()[i];
 }
 
 // A column's title, font or alignment changes in place: an open editor stays.
-void DBGrid::changeColumn(int i, const std::function<void(Column&)>& change)
+void RecordGrid::changeColumn(int i, const std::function<void(Column&)>& change)
 {
     if (i < 0 || i >= columnCountDb())
         return;
@@ -393,7 +397,7 @@ void DBGrid::changeColumn(int i, const std::function<void(Column&)>& change)
     horizontalHeader()->viewport()->update();
 }
 
-void DBGrid::setDbColumnWidth(int i, int width)
+void RecordGrid::setDbColumnWidth(int i, int width)
 {
     if (i < 0 || i >= columnCountDb())
         return;
@@ -401,18 +405,18 @@ void DBGrid::setDbColumnWidth(int i, int width)
     setColumnWidth(i, width);
 }
 
-void DBGrid::setColumnAlignment(int i, Qt::Alignment alignment)
+void RecordGrid::setColumnAlignment(int i, Qt::Alignment alignment)
 {
     changeColumn(i, [&](Column& c) { c.alignment = alignment; });
 }
 
-void DBGrid::setTitleFont(int i, const QFont& font)
+void RecordGrid::setTitleFont(int i, const QFont& font)
 {
     changeColumn(i, [&](Column& c) { c.titleFont = font; });
     updateGeometries();
 }
 
-int DBGrid::findColumnByTitle(const QString& title) const
+int RecordGrid::findColumnByTitle(const QString& title) const
 {
     const QList<Column>& columns = m_model->columns();
     for (int i = 0; i < columns.size(); ++i)
@@ -421,22 +425,22 @@ int DBGrid::findColumnByTitle(const QString& title) const
     return -1;
 }
 
-int DBGrid::selectedIndex() const
+int RecordGrid::selectedIndex() const
 {
     return columnCountDb() == 0 ? -1 : m_lastColumn;
 }
 
-int DBGrid::selectedFieldIndex() const
+int RecordGrid::selectedFieldIndex() const
 {
     return m_model->fieldOf(m_lastColumn);
 }
 
-void DBGrid::updateRowHeight()
+void RecordGrid::updateRowHeight()
 {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
-void DBGrid::changeEvent(QEvent* event)
+void RecordGrid::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -445,26 +449,26 @@ void DBGrid::changeEvent(QEvent* event)
 
 // ---- Cell editor -------------------------------------------------------------------------
 
-bool DBGrid::openCellEditor(EditTrigger trigger, QEvent* event)
+bool RecordGrid::openCellEditor(EditTrigger trigger, QEvent* event)
 {
     return cellEditor() || edit(currentIndex(), trigger, event);
 }
 
-QLineEdit* DBGrid::cellEditor() const
+QLineEdit* RecordGrid::cellEditor() const
 {
     if (state() != EditingState)
         return nullptr;
     return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
 }
 
-void DBGrid::closeCellEditor()
+void RecordGrid::closeCellEditor()
 {
     if (QLineEdit* e = cellEditor())
         closeEditor(e, QAbstractItemDelegate::NoHint);
 }
 
 // The first change typed into a cell puts the row in edit.
-void DBGrid::editorTextEdited()
+void RecordGrid::editorTextEdited()
 {
     if (!usable(dataSource()) || editing(dataSource()))
         return;
@@ -474,7 +478,7 @@ void DBGrid::editorTextEdited()
     }
 }
 
-bool DBGrid::commitEditor()
+bool RecordGrid::commitEditor()
 {
     QLineEdit* e = cellEditor();
     if (!e || !e->isModified())
@@ -483,19 +487,19 @@ bool DBGrid::commitEditor()
     return !e->isModified();
 }
 
-bool DBGrid::hasFocusWithin() const
+bool RecordGrid::hasFocusWithin() const
 {
     return isWithin(QApplication::focusWidget());
 }
 
-bool DBGrid::isWithin(const QWidget* w) const
+bool RecordGrid::isWithin(const QWidget* w) const
 {
     return w && (w == this || isAncestorOf(w));
 }
 
 // ---- Focus -------------------------------------------------------------------------------
 
-void DBGrid::focusOutEvent(QFocusEvent* event)
+void RecordGrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
     focusLeaving();
@@ -505,7 +509,7 @@ void DBGrid::focusOutEvent(QFocusEvent* event)
 // window leaves the grid: the editor's menu, a message box or another program
 // do not. Leaving hands the typed text to the row, or drops a new row nobody
 // touched; text the table refuses keeps the focus in its editor.
-void DBGrid::focusLeaving()
+void RecordGrid::focusLeaving()
 {
     QWidget* now = QApplication::focusWidget();
     if (!now || isWithin(now) || now->window() != window() || QApplication::activePopupWidget())
@@ -524,37 +528,37 @@ void DBGrid::focusLeaving()
 
 // ---- Moves -------------------------------------------------------------------------------
 
-bool DBGrid::untouchedNewRow() const
+bool RecordGrid::untouchedNewRow() const
 {
     const QLineEdit* e = cellEditor();
-    return dataSource() && dataSource()->state() == Table::State::Insert &&
+    return dataSource() && dataSource()->state() == RecordTable::State::Insert &&
            !dataSource()->modified() && !(e && e->isModified());
 }
 
 // The stored row at a view position; 0 for the row being inserted, which is
 // the current row (the cursor leaves it only by posting or dropping it).
-quint64 DBGrid::bookmarkAt(int position) const
+quint64 RecordGrid::bookmarkAt(int position) const
 {
     int stored = position;
-    if (dataSource()->state() == Table::State::Insert) {
+    if (dataSource()->state() == RecordTable::State::Insert) {
         if (position == dataSource()->recNo())
             return 0;
         if (position > dataSource()->recNo())
             --stored;
     }
-    const QList<Table::Bookmark> marks = dataSource()->bookmarks();
+    const QList<RecordTable::Bookmark> marks = dataSource()->bookmarks();
     return stored >= 0 && stored < marks.size() ? marks[stored] : 0;
 }
 
 // Leaving a row posts what was typed into it; a new row nobody touched is
 // simply dropped, as is an edit that changed nothing.
-bool DBGrid::leaveRow()
+bool RecordGrid::leaveRow()
 {
     return commitEditor() && m_model->submit();
 }
 
 // Drops the untouched new row and makes the stored row `target` current.
-bool DBGrid::dropNewRowAndGoTo(quint64 target)
+bool RecordGrid::dropNewRowAndGoTo(quint64 target)
 {
     closeCellEditor();
     return guarded(m_prompts, [&] {
@@ -564,7 +568,7 @@ bool DBGrid::dropNewRowAndGoTo(quint64 target)
     });
 }
 
-bool DBGrid::nextRow()
+bool RecordGrid::nextRow()
 {
     if (!usable(dataSource()))
         return false;
@@ -591,7 +595,7 @@ bool DBGrid::nextRow()
     });
 }
 
-bool DBGrid::priorRow()
+bool RecordGrid::priorRow()
 {
     if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return false;
@@ -605,7 +609,7 @@ bool DBGrid::priorRow()
     return guarded(m_prompts, [&] { dataSource()->prior(); });
 }
 
-bool DBGrid::gotoRow(int position)
+bool RecordGrid::gotoRow(int position)
 {
     if (!usable(dataSource()))
         return false;
@@ -626,7 +630,7 @@ bool DBGrid::gotoRow(int position)
     });
 }
 
-bool DBGrid::setSelectedIndex(int column)
+bool RecordGrid::setSelectedIndex(int column)
 {
     if (column < 0 || column >= columnCountDb())
         return false;
@@ -640,7 +644,7 @@ bool DBGrid::setSelectedIndex(int column)
     return true;
 }
 
-bool DBGrid::goTo(int row, int column)
+bool RecordGrid::goTo(int row, int column)
 {
     if (!commitEditor())
         return false;
@@ -651,7 +655,7 @@ bool DBGrid::goTo(int row, int column)
 
 // ---- Keyboard ----------------------------------------------------------------------------
 
-bool DBGrid::editorAtEdge(bool left) const
+bool RecordGrid::editorAtEdge(bool left) const
 {
     const QLineEdit* e = cellEditor();
     if (!e)
@@ -661,7 +665,7 @@ bool DBGrid::editorAtEdge(bool left) const
     return left ? e->cursorPosition() == 0 : e->cursorPosition() == e->text().size();
 }
 
-bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
+bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool ctrl = mods & Qt::ControlModifier;
@@ -756,7 +760,7 @@ bool DBGrid::gridKey(QKeyEvent* event, bool fromEditor)
     }
 }
 
-void DBGrid::keyPressEvent(QKeyEvent* event)
+void RecordGrid::keyPressEvent(QKeyEvent* event)
 {
     if (gridKey(event, false)) {
         event->accept();
@@ -782,7 +786,7 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
 // A character typed on a cell starts editing it: the table's row goes into
 // edit (an empty table starts its first row) and the character is the
 // editor's first input.
-void DBGrid::startTyping(QKeyEvent* event)
+void RecordGrid::startTyping(QKeyEvent* event)
 {
     if (!usable(dataSource()) || !columnEditable(m_lastColumn))
         return;
@@ -792,7 +796,7 @@ void DBGrid::startTyping(QKeyEvent* event)
     openCellEditor(AnyKeyPressed, event);
 }
 
-void DBGrid::enterKey()
+void RecordGrid::enterKey()
 {
     if (!usable(dataSource()) || !commitEditor())
         return;
@@ -801,13 +805,13 @@ void DBGrid::enterKey()
     closeCellEditor();
 }
 
-void DBGrid::escapeKey()
+void RecordGrid::escapeKey()
 {
     closeCellEditor();
     m_model->revert();
 }
 
-void DBGrid::insertKey()
+void RecordGrid::insertKey()
 {
     if (!usable(dataSource()) || !leaveRow())
         return;
@@ -815,7 +819,7 @@ void DBGrid::insertKey()
     guarded(m_prompts, [&] { dataSource()->insert(); });
 }
 
-void DBGrid::deleteKey()
+void RecordGrid::deleteKey()
 {
     if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return;
@@ -823,14 +827,14 @@ void DBGrid::deleteKey()
         return;
     closeCellEditor();
     guarded(m_prompts, [&] {
-        if (dataSource()->state() == Table::State::Insert)
+        if (dataSource()->state() == RecordTable::State::Insert)
             dataSource()->cancel();
         else
             dataSource()->deleteRecord();
     });
 }
 
-void DBGrid::tabKey(bool forward)
+void RecordGrid::tabKey(bool forward)
 {
     const int count = columnCountDb();
     if (count == 0)
@@ -848,22 +852,22 @@ void DBGrid::tabKey(bool forward)
     }
 }
 
-bool DBGrid::columnEditable(int column) const
+bool RecordGrid::columnEditable(int column) const
 {
-    const Table::Field* f = m_model->fieldAt(column);
-    return f && f->type != Table::FieldType::Boolean;
+    const RecordTable::Field* f = m_model->fieldAt(column);
+    return f && f->type != RecordTable::FieldType::Boolean;
 }
 
-bool DBGrid::columnIsCheckBox(int column) const
+bool RecordGrid::columnIsCheckBox(int column) const
 {
-    const Table::Field* f = m_model->fieldAt(column);
-    return usable(dataSource()) && f && f->type == Table::FieldType::Boolean;
+    const RecordTable::Field* f = m_model->fieldAt(column);
+    return usable(dataSource()) && f && f->type == RecordTable::FieldType::Boolean;
 }
 
 // Out of the grid to the window's next or previous control, from the grid
 // itself (not from its cell editor, which sits elsewhere in the focus chain);
 // leaving posts or drops the row as any other way out does.
-void DBGrid::leaveGrid(bool forward)
+void RecordGrid::leaveGrid(bool forward)
 {
     // Typed text goes into the row first; text the table refuses keeps the
     // focus in its editor, with the error shown.
@@ -877,7 +881,7 @@ void DBGrid::leaveGrid(bool forward)
 
 // ---- Mouse -------------------------------------------------------------------------------
 
-void DBGrid::mousePressEvent(QMouseEvent* event)
+void RecordGrid::mousePressEvent(QMouseEvent* event)
 {
     m_pressedColumn = -1;
     if (event->button() != Qt::LeftButton) {
@@ -893,7 +897,7 @@ void DBGrid::mousePressEvent(QMouseEvent* event)
         m_pressedColumn = m_lastColumn;
 }
 
-void DBGrid::mouseReleaseEvent(QMouseEvent* event)
+void RecordGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -912,7 +916,7 @@ void DBGrid::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void DBGrid::mouseMoveEvent(QMouseEvent* event)
+void RecordGrid::mouseMoveEvent(QMouseEvent* event)
 {
     // Dragging does not select a range of cells.
     if (event->buttons() & Qt::LeftButton) {
@@ -922,7 +926,7 @@ void DBGrid::mouseMoveEvent(QMouseEvent* event)
     QTableView::mouseMoveEvent(event);
 }
 
-void DBGrid::mouseDoubleClickEvent(QMouseEvent* event)
+void RecordGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -936,7 +940,7 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* event)
     openCellEditor(DoubleClicked, event);
 }
 
-void DBGrid::titleClicked(int section)
+void RecordGrid::titleClicked(int section)
 {
     if (commitEditor())
         emit columnTitleClicked(section);

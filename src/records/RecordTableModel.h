@@ -1,38 +1,38 @@
 #pragma once
 
-#include "platform/DBGrid.h"
+#include "records/RecordGrid.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 
 class Prompts;
-class Table;
+class RecordTable;
 
-// The rows of a Table as an item model: one model row per row of the table's
+// The rows of a RecordTable as an item model: one model row per row of the table's
 // view (the row being inserted included), one model column per bound column.
 // The model follows the table's notifications by itself: a change in the
 // number of rows resets it, any other change only marks the cells changed, so
 // an open cell editor survives it. Typed text goes into the table's current
 // row through setData; submit() ends the row as leaving it does and revert()
 // cancels it. Their errors are shown through the prompts.
-class TableModel : public QAbstractTableModel
+class RecordTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    TableModel(Prompts& prompts, QObject* parent = nullptr);
+    RecordTableModel(Prompts& prompts, QObject* parent = nullptr);
 
-    void setTable(Table* table);
-    Table* table() const { return m_table; }
+    void setTable(RecordTable* table);
+    RecordTable* table() const { return m_table; }
     // The grid's columns: what they show, their titles and their widths.
-    void setColumns(const QList<DBGrid::Column>& columns);
-    const QList<DBGrid::Column>& columns() const { return m_columns; }
+    void setColumns(const QList<RecordGrid::Column>& columns);
+    const QList<RecordGrid::Column>& columns() const { return m_columns; }
     // A width is the view's alone: nothing in the model changes with it.
     void setColumnWidth(int column, int width);
     // The table field shown in a column, -1 when the column names no field.
     int fieldOf(int column) const;
     // The definition of that field, nullptr when there is none.
-    const Table::Field* fieldAt(int column) const;
+    const RecordTable::Field* fieldAt(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -62,8 +62,8 @@ private:
     void cellsChanged();
 
     Prompts& m_prompts;
-    QPointer<Table> m_table;
-    QList<DBGrid::Column> m_columns;
+    QPointer<RecordTable> m_table;
+    QList<RecordGrid::Column> m_columns;
     QList<int> m_fields;
     int m_rows = 0;
 };

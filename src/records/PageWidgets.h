@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/DBGrid.h"
+#include "records/RecordGrid.h"
 
 #include <QList>
 #include <QString>
 
-class DBNavigator;
+class RecordNavigator;
 class Prompts;
 class QLabel;
 class QPushButton;
 class QWidget;
-class Table;
+class RecordTable;
 
 // The parts the main window's pages are built from, placed at their design
 // positions.
@@ -21,10 +21,11 @@ namespace PageWidgets
 QLabel* label(QWidget* parent, const QString& text, int x, int y);
 QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h);
 // A page's navigator: insert, delete, post and cancel, under its grid.
-DBNavigator* navigator(Prompts& prompts, QWidget* page, Table* table);
+RecordNavigator* navigator(Prompts& prompts, QWidget* page, RecordTable* table);
 // A grid column with its title in the page's type.
-DBGrid::Column column(const QString& field, const QString& title, int width, bool boldTitle = false,
-                      Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter);
+RecordGrid::Column column(const QString& field, const QString& title, int width,
+                          bool boldTitle = false,
+                          Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Tab goes through the widgets in this order; a navigator's place is taken by
 // its buttons.
 void setTabChain(const QList<QWidget*>& widgets);
