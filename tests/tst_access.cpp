@@ -477,6 +477,10 @@ private slots:
             QCOMPARE(header.size(), 1);
             QCOMPARE(header[0]->text(QAccessible::Name), headings[c]);
             QCOMPARE(header[0]->role(), QAccessible::ColumnHeader);
+            // Qt's table hands out heading cells that the asker owns, as a
+            // screen reader's bridge does.
+            for (QAccessibleInterface* h : header)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(h));
         }
         QVERIFY(
             table->cellAt(0, 1)->text(QAccessible::Description).contains(QLatin1String("time")));
