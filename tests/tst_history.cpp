@@ -348,47 +348,47 @@ private slots:
         QVERIFY(h && h->isVisible());
         QCOMPARE(h->shownRuns().size(), 5);
         // Newest first.
-        QCOMPARE(column(h->GridRuns, 2),
+        QCOMPARE(column(h->runsView, 2),
                  QStringList({"Weekly.kq", "Weekly.kq", "Weekly.kq", "Board.kq", "Weekly.kq"}));
-        QCOMPARE(column(h->GridRuns, 4),
+        QCOMPARE(column(h->runsView, 4),
                  QStringList({"3.00 €", "40.00 $", "25.50 $", "50.00 $", "100.00 $"}));
-        QCOMPARE(column(h->GridRuns, 3),
+        QCOMPARE(column(h->runsView, 3),
                  QStringList({"00:01:00", "00:20:00", "00:10:00", "00:30:00", "01:00:00"}));
-        QCOMPARE(h->DateFrom->date(), QDate(2026, 11, 30));
+        QCOMPARE(h->fromDate->date(), QDate(2026, 11, 30));
 
         // Per week, per currency, newest first.
-        QCOMPARE(h->GridWeeks->rowCount(), 3);
-        QCOMPARE(rowTexts(h->GridWeeks, 0),
+        QCOMPARE(h->weekSums->rowCount(), 3);
+        QCOMPARE(rowTexts(h->weekSums, 0),
                  QStringList({"Week 50, 2026", "1", "00:20:00", "40.00 $"}));
-        QCOMPARE(rowTexts(h->GridWeeks, 1),
+        QCOMPARE(rowTexts(h->weekSums, 1),
                  QStringList({"Week 50, 2026", "1", "00:01:00", "3.00 €"}));
-        QCOMPARE(rowTexts(h->GridWeeks, 2),
+        QCOMPARE(rowTexts(h->weekSums, 2),
                  QStringList({"Week 49, 2026", "3", "01:40:00", "175.50 $"}));
-        QCOMPARE(h->GridMonths->rowCount(), 3);
-        QCOMPARE(rowTexts(h->GridMonths, 0),
+        QCOMPARE(h->monthSums->rowCount(), 3);
+        QCOMPARE(rowTexts(h->monthSums, 0),
                  QStringList({"December 2026", "3", "01:00:00", "115.50 $"}));
-        QCOMPARE(rowTexts(h->GridMonths, 1),
+        QCOMPARE(rowTexts(h->monthSums, 1),
                  QStringList({"December 2026", "1", "00:01:00", "3.00 €"}));
-        QCOMPARE(rowTexts(h->GridMonths, 2),
+        QCOMPARE(rowTexts(h->monthSums, 2),
                  QStringList({"November 2026", "1", "01:00:00", "100.00 $"}));
 
         // One meeting file.
-        h->CBFile->setCurrentIndex(h->CBFile->findData(board));
+        h->meetingBox->setCurrentIndex(h->meetingBox->findData(board));
         QCOMPARE(h->shownRuns().size(), 1);
         QCOMPARE(h->shownRuns()[0].cost, 50.0);
-        QCOMPARE(h->GridMonths->rowCount(), 1);
-        h->CBFile->setCurrentIndex(0);
+        QCOMPARE(h->monthSums->rowCount(), 1);
+        h->meetingBox->setCurrentIndex(0);
         QCOMPARE(h->shownRuns().size(), 5);
 
         // A date range, both ends included.
         h->setDateRange(QDate(2026, 12, 2), QDate(2026, 12, 4));
         QCOMPARE(h->shownRuns().size(), 2);
-        QCOMPARE(h->LabelCount->text(), QStringLiteral("2 runs"));
-        h->DateTo->setDate(QDate(2026, 12, 7));
+        QCOMPARE(h->countLabel->text(), QStringLiteral("2 runs"));
+        h->toDate->setDate(QDate(2026, 12, 7));
         QCOMPARE(h->shownRuns().size(), 4);
 
         // The cost chart has one point per shown run, oldest first.
-        auto* line = qobject_cast<QLineSeries*>(h->ChartCost->chart()->series().value(0));
+        auto* line = qobject_cast<QLineSeries*>(h->costChart->chart()->series().value(0));
         QVERIFY(line);
         QCOMPARE(line->count(), 4);
         QCOMPARE(line->at(0).y(), 50.0);
@@ -411,13 +411,13 @@ private slots:
         HistoryWindow* h = w.historyWindow();
         QCOMPARE(h->shownRuns().size(), 2);
         QCOMPARE(h->selectedRow(), 0); // the simple run: no items
-        QVERIFY(h->ChartItems->chart()->series().isEmpty());
+        QVERIFY(h->itemChart->chart()->series().isEmpty());
         // An open window shows a run as soon as it ends.
         simpleRun(f, w, 10);
         QCOMPARE(h->shownRuns().size(), 3);
         QCOMPARE(h->shownRuns()[0].elapsedSeconds, 10);
         h->selectRow(2); // the agenda run
-        auto* bars = qobject_cast<QBarSeries*>(h->ChartItems->chart()->series().value(0));
+        auto* bars = qobject_cast<QBarSeries*>(h->itemChart->chart()->series().value(0));
         QVERIFY(bars);
         QCOMPARE(bars->count(), 2);
         QCOMPARE(bars->barSets()[0]->label(), QStringLiteral("Budget"));
@@ -442,7 +442,7 @@ private slots:
 
         const QString csv = f.path(QStringLiteral("runs.csv"));
         f.prompts.fileNames = {csv};
-        QTest::mouseClick(h->BtnExport, Qt::LeftButton);
+        QTest::mouseClick(h->exportButton, Qt::LeftButton);
         QCOMPARE(QString::fromUtf8(f.readFile(QStringLiteral("runs.csv"))),
                  QStringLiteral("Start,End,Meeting,Time,Cost,Currency,Cost per Hour,Attendees,"
                                 "Agenda Items\r\n"
@@ -453,7 +453,7 @@ private slots:
         // Any other name gets tabs.
         f.prompts.fileNames = {f.path(QStringLiteral("runs.txt"))};
         h->setMeetingFile(QString());
-        QTest::mouseClick(h->BtnExport, Qt::LeftButton);
+        QTest::mouseClick(h->exportButton, Qt::LeftButton);
         const QStringList lines = QString::fromUtf8(f.readFile(QStringLiteral("runs.txt")))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
@@ -475,13 +475,13 @@ private slots:
         h->selectRow(1);
 
         f.prompts.answers = {Prompts::Cancel};
-        QTest::mouseClick(h->BtnDelete, Qt::LeftButton);
+        QTest::mouseClick(h->deleteButton, Qt::LeftButton);
         QCOMPARE(h->shownRuns().size(), 2);
         QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
         QVERIFY(f.prompts.asked.last().text.startsWith(QStringLiteral("Delete the run of ")));
 
         f.prompts.answers = {Prompts::Ok};
-        QTest::mouseClick(h->BtnDelete, Qt::LeftButton);
+        QTest::mouseClick(h->deleteButton, Qt::LeftButton);
         QCOMPARE(h->shownRuns().size(), 1);
         QCOMPARE(h->shownRuns()[0].cost, 2.0);
         QVERIFY(store.items(first).isEmpty()); // its items went with it

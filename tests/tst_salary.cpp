@@ -196,24 +196,24 @@ private slots:
         w.setDecimals(3);
         w.attendeesPage->currencyBox->setEditText(QStringLiteral("€"));
         SalaryDialog& d = openDialog(w);
-        QVERIFY(!d.BtnApply->isEnabled());
-        QVERIFY(d.LabelError->text().isEmpty()); // nothing typed yet: no reproach
-        QCOMPARE(d.EditHours->text(), QStringLiteral("40"));
-        QCOMPARE(d.EditWeeks->text(), QStringLiteral("46"));
-        QCOMPARE(d.EditOnCosts->text(), QStringLiteral("0"));
-        type(d.EditSalary, QStringLiteral("100000"));
-        QCOMPARE(d.LabelResult->text(), QStringLiteral("54,348 €")); // 100000 / 1840
-        QVERIFY(d.BtnApply->isEnabled());
-        d.CBPeriod->setCurrentIndex(1);
-        QCOMPARE(d.LabelResult->text(), QStringLiteral("652,174 €"));
-        type(d.EditHours, QStringLiteral("0"));
-        QVERIFY(!d.BtnApply->isEnabled());
-        QCOMPARE(d.LabelError->text(),
+        QVERIFY(!d.applyButton->isEnabled());
+        QVERIFY(d.errorLabel->text().isEmpty()); // nothing typed yet: no reproach
+        QCOMPARE(d.hoursEdit->text(), QStringLiteral("40"));
+        QCOMPARE(d.weeksEdit->text(), QStringLiteral("46"));
+        QCOMPARE(d.onCostsEdit->text(), QStringLiteral("0"));
+        type(d.salaryEdit, QStringLiteral("100000"));
+        QCOMPARE(d.hourlyCostLabel->text(), QStringLiteral("54,348 €")); // 100000 / 1840
+        QVERIFY(d.applyButton->isEnabled());
+        d.periodBox->setCurrentIndex(1);
+        QCOMPARE(d.hourlyCostLabel->text(), QStringLiteral("652,174 €"));
+        type(d.hoursEdit, QStringLiteral("0"));
+        QVERIFY(!d.applyButton->isEnabled());
+        QCOMPARE(d.errorLabel->text(),
                  QStringLiteral("The working hours per week must be more than zero."));
-        QCOMPARE(d.LabelResult->text(), QStringLiteral("-"));
-        type(d.EditHours, QStringLiteral("37,5"));
-        QVERIFY(d.BtnApply->isEnabled());
-        QVERIFY(d.LabelError->text().isEmpty());
+        QCOMPARE(d.hourlyCostLabel->text(), QStringLiteral("-"));
+        type(d.hoursEdit, QStringLiteral("37,5"));
+        QVERIFY(d.applyButton->isEnabled());
+        QVERIFY(d.errorLabel->text().isEmpty());
         d.reject();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -249,9 +249,9 @@ private slots:
             t.first();
         }
         SalaryDialog& d = openDialog(w);
-        type(d.EditSalary, QStringLiteral("73600"));
-        type(d.EditOnCosts, QStringLiteral("10"));
-        QTest::mouseClick(d.BtnApply, Qt::LeftButton);
+        type(d.salaryEdit, QStringLiteral("73600"));
+        type(d.onCostsEdit, QStringLiteral("10"));
+        QTest::mouseClick(d.applyButton, Qt::LeftButton);
         QApplication::processEvents();
         QVERIFY(w.findChild<SalaryDialog*>() == nullptr ||
                 !w.findChild<SalaryDialog*>()->isVisible());
@@ -284,9 +284,9 @@ private slots:
         w.meeting().attendees().first();
         w.setDecimals(0);
         SalaryDialog& d = openDialog(w);
-        type(d.EditSalary, QStringLiteral("100000"));
-        QCOMPARE(d.LabelResult->text(), QStringLiteral("54 $"));
-        QTest::mouseClick(d.BtnApply, Qt::LeftButton);
+        type(d.salaryEdit, QStringLiteral("100000"));
+        QCOMPARE(d.hourlyCostLabel->text(), QStringLiteral("54 $"));
+        QTest::mouseClick(d.applyButton, Qt::LeftButton);
         QCOMPARE(rateOf(w.meeting().attendees(), 0).toDouble(), 54.0);
     }
 
@@ -299,12 +299,12 @@ private slots:
             MainWindow& w = f.start();
             addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
             SalaryDialog& d = openDialog(w);
-            type(d.EditSalary, QStringLiteral("5000"));
-            d.CBPeriod->setCurrentIndex(1);
-            type(d.EditHours, QStringLiteral("37.5"));
-            type(d.EditWeeks, QStringLiteral("45"));
-            type(d.EditOnCosts, QStringLiteral("20"));
-            QTest::mouseClick(d.BtnApply, Qt::LeftButton);
+            type(d.salaryEdit, QStringLiteral("5000"));
+            d.periodBox->setCurrentIndex(1);
+            type(d.hoursEdit, QStringLiteral("37.5"));
+            type(d.weeksEdit, QStringLiteral("45"));
+            type(d.onCostsEdit, QStringLiteral("20"));
+            QTest::mouseClick(d.applyButton, Qt::LeftButton);
             f.exit();
         }
         const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
@@ -315,11 +315,11 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         MainWindow& w = f.start();
         SalaryDialog& d = openDialog(w);
-        QCOMPARE(d.CBPeriod->currentIndex(), 1);
-        QCOMPARE(d.EditHours->text(), QStringLiteral("37,5"));
-        QCOMPARE(d.EditWeeks->text(), QStringLiteral("45"));
-        QCOMPARE(d.EditOnCosts->text(), QStringLiteral("20"));
-        QVERIFY(d.EditSalary->text().isEmpty());
+        QCOMPARE(d.periodBox->currentIndex(), 1);
+        QCOMPARE(d.hoursEdit->text(), QStringLiteral("37,5"));
+        QCOMPARE(d.weeksEdit->text(), QStringLiteral("45"));
+        QCOMPARE(d.onCostsEdit->text(), QStringLiteral("20"));
+        QVERIFY(d.salaryEdit->text().isEmpty());
         d.reject();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -331,9 +331,9 @@ private slots:
         MainWindow& w = f.start();
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         SalaryDialog& d = openDialog(w);
-        type(d.EditSalary, QStringLiteral("73600"));
-        type(d.EditHours, QStringLiteral("20"));
-        QTest::mouseClick(d.BtnCancel, Qt::LeftButton);
+        type(d.salaryEdit, QStringLiteral("73600"));
+        type(d.hoursEdit, QStringLiteral("20"));
+        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         QCOMPARE(rateOf(w.meeting().attendees(), 0).toDouble(), 10.0);
         QCOMPARE(f.app->settings().salary.hoursPerWeek, 40.0);
     }

@@ -115,28 +115,28 @@ SalaryDialog::SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& c
     const QLocale locale;
     auto number = [&locale](double v) { return NumberFormat::formatGeneral(v, locale); };
 
-    EditSalary = new QLineEdit(this);
-    CBPeriod = new QComboBox(this);
-    CBPeriod->addItem(tr("per year"));
-    CBPeriod->addItem(tr("per month"));
-    CBPeriod->setCurrentIndex(m_choices.perMonth ? 1 : 0);
-    EditHours = new QLineEdit(number(m_choices.hoursPerWeek), this);
-    EditWeeks = new QLineEdit(number(m_choices.weeksPerYear), this);
-    EditOnCosts = new QLineEdit(number(m_choices.onCosts), this);
-    LabelResult = new QLabel(this);
-    LabelResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont bold = LabelResult->font();
+    salaryEdit = new QLineEdit(this);
+    periodBox = new QComboBox(this);
+    periodBox->addItem(tr("per year"));
+    periodBox->addItem(tr("per month"));
+    periodBox->setCurrentIndex(m_choices.perMonth ? 1 : 0);
+    hoursEdit = new QLineEdit(number(m_choices.hoursPerWeek), this);
+    weeksEdit = new QLineEdit(number(m_choices.weeksPerYear), this);
+    onCostsEdit = new QLineEdit(number(m_choices.onCosts), this);
+    hourlyCostLabel = new QLabel(this);
+    hourlyCostLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = hourlyCostLabel->font();
     bold.setBold(true);
-    LabelResult->setFont(bold);
-    LabelError = new QLabel(this);
-    LabelError->setWordWrap(true);
-    BtnApply = new QPushButton(tr("Apply"), this);
-    BtnApply->setDefault(true);
-    BtnCancel = new QPushButton(tr("Cancel"), this);
+    hourlyCostLabel->setFont(bold);
+    errorLabel = new QLabel(this);
+    errorLabel->setWordWrap(true);
+    applyButton = new QPushButton(tr("Apply"), this);
+    applyButton->setDefault(true);
+    cancelButton = new QPushButton(tr("Cancel"), this);
 
     auto* salaryRow = new QHBoxLayout;
-    salaryRow->addWidget(EditSalary, 1);
-    salaryRow->addWidget(CBPeriod);
+    salaryRow->addWidget(salaryEdit, 1);
+    salaryRow->addWidget(periodBox);
     auto* form = new QFormLayout;
     auto addRow = [form, this](const QString& text, QWidget* field, QLayout* row = nullptr) {
         auto* label = new QLabel(text, this);
@@ -147,40 +147,40 @@ SalaryDialog::SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& c
         else
             form->addRow(label, field);
     };
-    addRow(tr("&Salary:"), EditSalary, salaryRow);
-    CBPeriod->setAccessibleName(tr("Salary period"));
-    addRow(tr("Working &hours per week:"), EditHours);
-    addRow(tr("Working &weeks per year:"), EditWeeks);
-    addRow(tr("&On-costs (%):"), EditOnCosts);
+    addRow(tr("&Salary:"), salaryEdit, salaryRow);
+    periodBox->setAccessibleName(tr("Salary period"));
+    addRow(tr("Working &hours per week:"), hoursEdit);
+    addRow(tr("Working &weeks per year:"), weeksEdit);
+    addRow(tr("&On-costs (%):"), onCostsEdit);
     auto* resultCaption = new QLabel(tr("Hourly cost:"), this);
-    form->addRow(resultCaption, LabelResult);
-    LabelResult->setAccessibleName(tr("Hourly cost"));
+    form->addRow(resultCaption, hourlyCostLabel);
+    hourlyCostLabel->setAccessibleName(tr("Hourly cost"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BtnApply);
-    buttons->addWidget(BtnCancel);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(LabelError);
+    layout->addWidget(errorLabel);
     layout->addLayout(buttons);
 
-    for (QLineEdit* e : {EditSalary, EditHours, EditWeeks, EditOnCosts})
+    for (QLineEdit* e : {salaryEdit, hoursEdit, weeksEdit, onCostsEdit})
         connect(e, &QLineEdit::textChanged, this, &SalaryDialog::updateResult);
-    connect(CBPeriod, &QComboBox::currentIndexChanged, this, &SalaryDialog::updateResult);
-    connect(BtnApply, &QPushButton::clicked, this, &SalaryDialog::BtnApplyClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(periodBox, &QComboBox::currentIndexChanged, this, &SalaryDialog::updateResult);
+    connect(applyButton, &QPushButton::clicked, this, &SalaryDialog::apply);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     updateResult();
 }
 
 SalaryDialog::Inputs SalaryDialog::inputs() const
 {
     Inputs in;
-    in.salary = EditSalary->text();
-    in.perMonth = CBPeriod->currentIndex() == 1;
-    in.hoursPerWeek = EditHours->text();
-    in.weeksPerYear = EditWeeks->text();
-    in.onCosts = EditOnCosts->text();
+    in.salary = salaryEdit->text();
+    in.perMonth = periodBox->currentIndex() == 1;
+    in.hoursPerWeek = hoursEdit->text();
+    in.weeksPerYear = weeksEdit->text();
+    in.onCosts = onCostsEdit->text();
     return in;
 }
 
@@ -192,19 +192,19 @@ int SalaryDialog::decimals() const
 void SalaryDialog::updateResult()
 {
     const Result r = compute(inputs());
-    BtnApply->setEnabled(r.ok);
+    applyButton->setEnabled(r.ok);
     if (!r.ok) {
-        LabelResult->setText(QStringLiteral("-"));
+        hourlyCostLabel->setText(QStringLiteral("-"));
         // An empty salary is where every use begins: no reproach for it.
-        LabelError->setText(EditSalary->text().trimmed().isEmpty() ? QString() : r.error);
+        errorLabel->setText(salaryEdit->text().trimmed().isEmpty() ? QString() : r.error);
         m_shown = 0;
         return;
     }
-    LabelError->clear();
+    errorLabel->clear();
     // What the attendee gets is what the dialog shows.
     const QString pattern = CostFormat::pattern(decimals());
     const QString shown = NumberFormat::formatFloat(pattern, r.hourlyCost);
-    LabelResult->setText(shown + QLatin1Char(' ') + m_meeting.currency());
+    hourlyCostLabel->setText(shown + QLatin1Char(' ') + m_meeting.currency());
     const QLocale locale;
     QString plain = shown;
     plain.remove(locale.groupSeparator());
@@ -213,7 +213,7 @@ void SalaryDialog::updateResult()
     m_shown = value;
 }
 
-void SalaryDialog::BtnApplyClick()
+void SalaryDialog::apply()
 {
     const Result r = compute(inputs());
     if (!r.ok)

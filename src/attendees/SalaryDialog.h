@@ -45,18 +45,18 @@ public:
     // Apply works on the meeting's current attendee and keeps the choices.
     SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& choices, QWidget* parent);
 
-    QLineEdit* EditSalary = nullptr;
-    QComboBox* CBPeriod = nullptr; // per year, per month
-    QLineEdit* EditHours = nullptr;
-    QLineEdit* EditWeeks = nullptr;
-    QLineEdit* EditOnCosts = nullptr;
-    QLabel* LabelResult = nullptr;
-    QLabel* LabelError = nullptr;
-    QPushButton* BtnApply = nullptr;
-    QPushButton* BtnCancel = nullptr;
+    QLineEdit* salaryEdit = nullptr;
+    QComboBox* periodBox = nullptr; // per year, per month
+    QLineEdit* hoursEdit = nullptr;
+    QLineEdit* weeksEdit = nullptr;
+    QLineEdit* onCostsEdit = nullptr;
+    QLabel* hourlyCostLabel = nullptr;
+    QLabel* errorLabel = nullptr;
+    QPushButton* applyButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     Inputs inputs() const;
-    void BtnApplyClick();
+    void apply();
 
 private:
     void updateResult();

@@ -186,16 +186,16 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     setWindowTitle(tr("Meeting History"));
     setAccessibleName(windowTitle());
 
-    CBFile = new QComboBox(this);
-    CBFile->setAccessibleName(tr("Meeting file"));
-    CBFile->setMinimumContentsLength(24);
-    DateFrom = new QDateEdit(this);
-    DateFrom->setCalendarPopup(true);
-    DateFrom->setAccessibleName(tr("From date"));
-    DateTo = new QDateEdit(this);
-    DateTo->setCalendarPopup(true);
-    DateTo->setAccessibleName(tr("To date"));
-    LabelCount = new QLabel(this);
+    meetingBox = new QComboBox(this);
+    meetingBox->setAccessibleName(tr("Meeting file"));
+    meetingBox->setMinimumContentsLength(24);
+    fromDate = new QDateEdit(this);
+    fromDate->setCalendarPopup(true);
+    fromDate->setAccessibleName(tr("From date"));
+    toDate = new QDateEdit(this);
+    toDate->setCalendarPopup(true);
+    toDate->setAccessibleName(tr("To date"));
+    countLabel = new QLabel(this);
 
     auto* filters = new QHBoxLayout;
     auto caption = [this](const QString& text, QWidget* buddy) {
@@ -203,15 +203,15 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
         l->setBuddy(buddy);
         return l;
     };
-    filters->addWidget(caption(tr("&Meeting:"), CBFile));
-    filters->addWidget(CBFile);
+    filters->addWidget(caption(tr("&Meeting:"), meetingBox));
+    filters->addWidget(meetingBox);
     filters->addSpacing(12);
-    filters->addWidget(caption(tr("&From:"), DateFrom));
-    filters->addWidget(DateFrom);
-    filters->addWidget(caption(tr("&To:"), DateTo));
-    filters->addWidget(DateTo);
+    filters->addWidget(caption(tr("&From:"), fromDate));
+    filters->addWidget(fromDate);
+    filters->addWidget(caption(tr("&To:"), toDate));
+    filters->addWidget(toDate);
     filters->addStretch(1);
-    filters->addWidget(LabelCount);
+    filters->addWidget(countLabel);
 
     // A run that ends while the window is open shows at once.
     connect(&history, &MeetingHistory::runRecorded, this, [this] {
@@ -219,20 +219,20 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
             m_env.run([this] { reload(); });
     });
     m_model = new HistoryRunsModel(meeting, m_runs, this);
-    GridRuns = new QTableView(this);
-    GridRuns->setModel(m_model);
-    GridRuns->setAccessibleName(tr("Runs"));
-    GridRuns->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridRuns->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridRuns->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridRuns->verticalHeader()->hide();
-    GridRuns->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    GridRuns->verticalHeader()->setDefaultSectionSize(GridRuns->fontMetrics().height() + 6);
-    GridRuns->horizontalHeader()->setStretchLastSection(true);
-    GridRuns->setWordWrap(false);
+    runsView = new QTableView(this);
+    runsView->setModel(m_model);
+    runsView->setAccessibleName(tr("Runs"));
+    runsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    runsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    runsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    runsView->verticalHeader()->hide();
+    runsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    runsView->verticalHeader()->setDefaultSectionSize(runsView->fontMetrics().height() + 6);
+    runsView->horizontalHeader()->setStretchLastSection(true);
+    runsView->setWordWrap(false);
     // Columns as wide as their usual contents, measured once: sizing them to
     // the contents would read every run.
-    const QFontMetrics fm = GridRuns->fontMetrics();
+    const QFontMetrics fm = runsView->fontMetrics();
     const int stamp = fm.horizontalAdvance(QLocale().toString(
                           QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat)) +
                       16;
@@ -246,7 +246,7 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
                           fm.horizontalAdvance(tr("Attendees")) + 12,
                           fm.horizontalAdvance(tr("Agenda Items")) + 12};
     for (int c = 0; c < HistoryRunsModel::Count; ++c)
-        GridRuns->setColumnWidth(c, widths[c]);
+        runsView->setColumnWidth(c, widths[c]);
 
     auto sumGrid = [this](const QString& name) {
         auto* g = new QTableWidget(0, 4, this);
@@ -259,11 +259,11 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
         g->setColumnWidth(0, 150);
         return g;
     };
-    GridWeeks = sumGrid(tr("Sums per week"));
-    GridMonths = sumGrid(tr("Sums per month"));
-    PageSums = new QTabWidget(this);
-    PageSums->addTab(GridWeeks, tr("Per &Week"));
-    PageSums->addTab(GridMonths, tr("Per Mo&nth"));
+    weekSums = sumGrid(tr("Sums per week"));
+    monthSums = sumGrid(tr("Sums per month"));
+    sumsTabs = new QTabWidget(this);
+    sumsTabs->addTab(weekSums, tr("Per &Week"));
+    sumsTabs->addTab(monthSums, tr("Per Mo&nth"));
 
     auto chartView = [this](const QString& name) {
         auto* chart = new QChart;
@@ -275,21 +275,21 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
         v->setMinimumSize(360, 220);
         return v;
     };
-    ChartCost = chartView(tr("Cost per run over time"));
-    ChartItems = chartView(tr("Budget against actual per item"));
+    costChart = chartView(tr("Cost per run over time"));
+    itemChart = chartView(tr("Budget against actual per item"));
 
-    BtnExport = new QPushButton(tr("&Export..."), this);
-    BtnDelete = new QPushButton(tr("&Delete Run..."), this);
-    BtnClose = new QPushButton(tr("Close"), this);
+    exportButton = new QPushButton(tr("&Export..."), this);
+    deleteButton = new QPushButton(tr("&Delete Run..."), this);
+    closeButton = new QPushButton(tr("Close"), this);
 
     auto* left = new QSplitter(Qt::Vertical, this);
-    left->addWidget(GridRuns);
-    left->addWidget(PageSums);
+    left->addWidget(runsView);
+    left->addWidget(sumsTabs);
     left->setStretchFactor(0, 3);
     left->setStretchFactor(1, 2);
     auto* right = new QSplitter(Qt::Vertical, this);
-    right->addWidget(ChartCost);
-    right->addWidget(ChartItems);
+    right->addWidget(costChart);
+    right->addWidget(itemChart);
     auto* middle = new QSplitter(Qt::Horizontal, this);
     middle->addWidget(left);
     middle->addWidget(right);
@@ -298,10 +298,10 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     middle->setSizes({760, 460});
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BtnExport);
-    buttons->addWidget(BtnDelete);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(deleteButton);
     buttons->addStretch(1);
-    buttons->addWidget(BtnClose);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
@@ -309,7 +309,7 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     layout->addLayout(buttons);
     resize(1240, 740);
 
-    connect(CBFile, &QComboBox::currentIndexChanged, this, [this] {
+    connect(meetingBox, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
             m_env.run([this] { reload(); });
     });
@@ -319,15 +319,15 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
         m_userDates = true;
         m_env.run([this] { reload(); });
     };
-    connect(DateFrom, &QDateEdit::dateChanged, this, dateChanged);
-    connect(DateTo, &QDateEdit::dateChanged, this, dateChanged);
-    connect(GridRuns->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(fromDate, &QDateEdit::dateChanged, this, dateChanged);
+    connect(toDate, &QDateEdit::dateChanged, this, dateChanged);
+    connect(runsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { m_env.run([this] { selectionChanged(); }); });
-    connect(BtnExport, &QPushButton::clicked, this,
-            [this] { m_env.run([this] { BtnExportClick(); }); });
-    connect(BtnDelete, &QPushButton::clicked, this,
-            [this] { m_env.run([this] { BtnDeleteClick(); }); });
-    connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(exportButton, &QPushButton::clicked, this,
+            [this] { m_env.run([this] { exportRuns(); }); });
+    connect(deleteButton, &QPushButton::clicked, this,
+            [this] { m_env.run([this] { deleteRun(); }); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -362,30 +362,30 @@ void HistoryWindow::showHistory()
 void HistoryWindow::fillFiles()
 {
     m_filling = true;
-    const QString current = CBFile->currentData().toString();
-    const bool all = CBFile->currentIndex() <= 0;
-    CBFile->clear();
-    CBFile->addItem(tr("All meetings"));
+    const QString current = meetingBox->currentData().toString();
+    const bool all = meetingBox->currentIndex() <= 0;
+    meetingBox->clear();
+    meetingBox->addItem(tr("All meetings"));
     const QStringList files = hasHistory() ? m_history.store().meetingFiles() : QStringList();
     for (const QString& file : files)
-        CBFile->addItem(meetingName(file), file);
-    const int index = all ? 0 : CBFile->findData(current);
-    CBFile->setCurrentIndex(std::max(0, index));
+        meetingBox->addItem(meetingName(file), file);
+    const int index = all ? 0 : meetingBox->findData(current);
+    meetingBox->setCurrentIndex(std::max(0, index));
     m_filling = false;
 }
 
 void HistoryWindow::setMeetingFile(const QString& file)
 {
     fillFiles();
-    const int index = file.isEmpty() ? 0 : CBFile->findData(file);
-    CBFile->setCurrentIndex(std::max(0, index));
+    const int index = file.isEmpty() ? 0 : meetingBox->findData(file);
+    meetingBox->setCurrentIndex(std::max(0, index));
 }
 
 void HistoryWindow::setDateRange(const QDate& from, const QDate& to)
 {
     m_filling = true;
-    DateFrom->setDate(from);
-    DateTo->setDate(to);
+    fromDate->setDate(from);
+    toDate->setDate(to);
     m_filling = false;
     m_userDates = true;
     reload();
@@ -394,13 +394,13 @@ void HistoryWindow::setDateRange(const QDate& from, const QDate& to)
 HistoryFilter HistoryWindow::filter() const
 {
     HistoryFilter f;
-    if (CBFile->currentIndex() > 0) {
+    if (meetingBox->currentIndex() > 0) {
         f.byFile = true;
-        f.meetingFile = CBFile->currentData().toString();
+        f.meetingFile = meetingBox->currentData().toString();
     }
     if (m_userDates) {
-        f.fromMs = QDateTime(DateFrom->date(), QTime(0, 0)).toMSecsSinceEpoch();
-        f.toMs = QDateTime(DateTo->date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+        f.fromMs = QDateTime(fromDate->date(), QTime(0, 0)).toMSecsSinceEpoch();
+        f.toMs = QDateTime(toDate->date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
     } else {
         f.fromMs = LLONG_MIN;
     }
@@ -416,19 +416,19 @@ void HistoryWindow::reload()
         // The range the runs cover, until the user narrows it.
         m_filling = true;
         const QDate today = QDate::currentDate();
-        DateTo->setDate(m_runs.isEmpty() ? today
+        toDate->setDate(m_runs.isEmpty() ? today
                                          : std::max(today, local(m_runs.first().startMs).date()));
-        DateFrom->setDate(m_runs.isEmpty() ? today : local(m_runs.last().startMs).date());
+        fromDate->setDate(m_runs.isEmpty() ? today : local(m_runs.last().startMs).date());
         m_filling = false;
     }
-    LabelCount->setText(m_runs.size() == 1 ? tr("1 run") : tr("%1 runs").arg(m_runs.size()));
+    countLabel->setText(m_runs.size() == 1 ? tr("1 run") : tr("%1 runs").arg(m_runs.size()));
     // Each run's local date, worked out once for both sums.
     QVector<QDate> dates;
     dates.reserve(m_runs.size());
     for (const HistoryRun& r : std::as_const(m_runs))
         dates.append(localDate(r.startMs));
-    fillSums(GridWeeks, sums(m_runs, dates, Period::Week));
-    fillSums(GridMonths, sums(m_runs, dates, Period::Month));
+    fillSums(weekSums, sums(m_runs, dates, Period::Week));
+    fillSums(monthSums, sums(m_runs, dates, Period::Month));
     fillCostChart();
     int row = 0;
     for (int i = 0; i < m_runs.size(); ++i)
@@ -436,7 +436,7 @@ void HistoryWindow::reload()
             row = i;
     selectRow(m_runs.isEmpty() ? -1 : row);
     selectionChanged();
-    BtnExport->setEnabled(!m_runs.isEmpty());
+    exportButton->setEnabled(!m_runs.isEmpty());
 }
 
 QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
@@ -485,7 +485,7 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
 
 void HistoryWindow::fillCostChart()
 {
-    QChart* chart = ChartCost->chart();
+    QChart* chart = costChart->chart();
     clearChart(chart);
     chart->setTitle(tr("Cost per run over time"));
     auto* series = new QLineSeries;
@@ -518,7 +518,7 @@ void HistoryWindow::fillCostChart()
 
 void HistoryWindow::fillItemChart()
 {
-    QChart* chart = ChartItems->chart();
+    QChart* chart = itemChart->chart();
     clearChart(chart);
     const int row = selectedRow();
     if (row < 0 || !m_runs[row].agenda || m_items.isEmpty()) {
@@ -558,17 +558,17 @@ void HistoryWindow::fillItemChart()
 
 int HistoryWindow::selectedRow() const
 {
-    const QModelIndex current = GridRuns->selectionModel()->currentIndex();
+    const QModelIndex current = runsView->selectionModel()->currentIndex();
     return current.isValid() && current.row() < m_runs.size() ? current.row() : -1;
 }
 
 void HistoryWindow::selectRow(int row)
 {
     if (row < 0 || row >= m_runs.size()) {
-        GridRuns->selectionModel()->clear();
+        runsView->selectionModel()->clear();
         return;
     }
-    GridRuns->selectionModel()->setCurrentIndex(
+    runsView->selectionModel()->setCurrentIndex(
         m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -577,11 +577,11 @@ void HistoryWindow::selectionChanged()
     const int row = selectedRow();
     m_items = row >= 0 && m_runs[row].agenda ? m_history.store().items(m_runs[row].id)
                                              : QVector<HistoryItem>();
-    BtnDelete->setEnabled(row >= 0);
+    deleteButton->setEnabled(row >= 0);
     fillItemChart();
 }
 
-void HistoryWindow::BtnExportClick()
+void HistoryWindow::exportRuns()
 {
     Prompts::FileDialog dialog;
     dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
@@ -610,7 +610,7 @@ void HistoryWindow::BtnExportClick()
     m_env.prompts->information(tr("The meeting history has been exported"));
 }
 
-void HistoryWindow::BtnDeleteClick()
+void HistoryWindow::deleteRun()
 {
     const int row = selectedRow();
     if (row < 0)

@@ -43,19 +43,19 @@ public:
     static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, const QVector<QDate>& dates,
                                    Period period);
 
-    QComboBox* CBFile = nullptr;
-    QDateEdit* DateFrom = nullptr;
-    QDateEdit* DateTo = nullptr;
-    QTableView* GridRuns = nullptr;
-    QTabWidget* PageSums = nullptr;
-    QTableWidget* GridWeeks = nullptr;
-    QTableWidget* GridMonths = nullptr;
-    QChartView* ChartCost = nullptr;
-    QChartView* ChartItems = nullptr;
-    QLabel* LabelCount = nullptr;
-    QPushButton* BtnExport = nullptr;
-    QPushButton* BtnDelete = nullptr;
-    QPushButton* BtnClose = nullptr;
+    QComboBox* meetingBox = nullptr;
+    QDateEdit* fromDate = nullptr;
+    QDateEdit* toDate = nullptr;
+    QTableView* runsView = nullptr;
+    QTabWidget* sumsTabs = nullptr;
+    QTableWidget* weekSums = nullptr;
+    QTableWidget* monthSums = nullptr;
+    QChartView* costChart = nullptr;
+    QChartView* itemChart = nullptr;
+    QLabel* countLabel = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
     // Reads the history again and shows the window.
     void showHistory();
@@ -66,8 +66,8 @@ public:
     void setDateRange(const QDate& from, const QDate& to);
     void setMeetingFile(const QString& file); // empty: all meetings
 
-    void BtnExportClick();
-    void BtnDeleteClick();
+    void exportRuns();
+    void deleteRun();
 
 private:
     void fillFiles();

@@ -54,11 +54,11 @@ static ShotRegistration salary("salary dialog", [](ShotContext& c) {
     ShotContext::sampleMeeting(*form, 0);
     form->salaryAction->trigger();
     auto* dialog = form->findChild<SalaryDialog*>();
-    dialog->EditSalary->setText(QStringLiteral("86500"));
-    dialog->EditOnCosts->setText(QStringLiteral("22"));
+    dialog->salaryEdit->setText(QStringLiteral("86500"));
+    dialog->onCostsEdit->setText(QStringLiteral("22"));
     QApplication::processEvents();
     c.save(dialog, QStringLiteral("salary-dialog"));
-    dialog->EditHours->setText(QStringLiteral("0"));
+    dialog->hoursEdit->setText(QStringLiteral("0"));
     QApplication::processEvents();
     c.save(dialog, QStringLiteral("salary-dialog-error"));
     dialog->reject();
