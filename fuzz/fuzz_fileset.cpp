@@ -6,9 +6,9 @@
 // What must hold: a set that loads saves and loads back the same; a set that
 // does not load is left as it was; the file outside the meeting is never
 // written, whatever the set holds.
-#include "agenda/AgendaTable.h"
+#include "agenda/Agenda.h"
 #include "app/MainWindow.h"
-#include "attendees/AttendeeTable.h"
+#include "attendees/AttendeeList.h"
 #include "files/MeetingFileSet.h"
 #include "records/RecordTable.h"
 
@@ -66,9 +66,9 @@ struct Loaded {
 bool load(const QString& mainFile, Loaded* out)
 {
     out->attendees = std::make_unique<RecordTable>(QStringLiteral("DS1"));
-    defineAttendeeTable(*out->attendees);
+    AttendeeList::define(*out->attendees);
     out->agenda = std::make_unique<RecordTable>(QStringLiteral("DS2"));
-    defineAgendaTable(*out->agenda);
+    Agenda::define(*out->agenda);
     try {
         MeetingFileSet::read(mainFile, *out->attendees, *out->agenda, &out->totals,
                              &out->haveTotals);

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the XML data-packet reader: alone, asked for no
 // field, and through both tables.
-#include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
+#include "agenda/Agenda.h"
+#include "attendees/AttendeeList.h"
 #include "records/DataPacket.h"
 #include "records/RecordTable.h"
 
@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     feedAlone(bytes);
     RecordTable a(QStringLiteral("DS1"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     feed(a, bytes);
     RecordTable b(QStringLiteral("DS2"));
-    defineAgendaTable(b);
+    Agenda::define(b);
     feed(b, bytes);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The meeting file set: the three names, the totals file, New/Open/Save/Save As,
 // the titles, the save at exit, and what happens when files fail to read or write.
-#include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
+#include "agenda/Agenda.h"
+#include "attendees/AttendeeList.h"
 #include "kit/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
@@ -83,13 +83,13 @@ void writeSet(const QString& mainFile, const QStringList& attendees, const QStri
               const QByteArray& totals = QByteArray())
 {
     RecordTable a(QStringLiteral("DS1"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     for (const QString& n : attendees)
         addRow(a, {n, 10.0, true});
     a.saveToFile(mainFile);
     RecordTable g(QStringLiteral("DS2"));
-    defineAgendaTable(g);
+    Agenda::define(g);
     g.open();
     int no = 1;
     for (const QString& i : agendaItems)
@@ -393,12 +393,12 @@ void TestFiles::saveWritesTheThreeFiles()
     QVERIFY(d[0].dialog.overwritePrompt);
 
     RecordTable a(QStringLiteral("a"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     a.loadFromFile(f.path(QStringLiteral("Weekly.kq")));
     QCOMPARE(names(a), QStringList{QStringLiteral("Ann")});
     RecordTable g(QStringLiteral("g"));
-    defineAgendaTable(g);
+    Agenda::define(g);
     g.open();
     g.loadFromFile(f.path(QStringLiteral("Weekly.k1")));
     QCOMPARE(items(g), QStringList{QStringLiteral("Opening")});
@@ -711,7 +711,7 @@ void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     RecordTable a(QStringLiteral("a"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     a.loadFromFile(f.path(QStringLiteral("default.kq")));
     QCOMPARE(names(a), QStringList{QStringLiteral("Ann")});
@@ -886,7 +886,7 @@ void TestFiles::badFileLosesNothing_data()
     QByteArray good;
     {
         RecordTable a(QStringLiteral("a"));
-        defineAttendeeTable(a);
+        AttendeeList::define(a);
         a.open();
         addRow(a, {QStringLiteral("Bea"), 20.0, true});
         addRow(a, {QStringLiteral("Cy"), 30.0, false});
@@ -1029,7 +1029,7 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     AppFixture f;
     if (contents.isEmpty()) {
         RecordTable g(QStringLiteral("g"));
-        defineAgendaTable(g);
+        Agenda::define(g);
         g.open();
         addRow(g, {1, QStringLiteral("Opening"), 30, 0, 0.0});
         g.saveToFile(f.path(name));

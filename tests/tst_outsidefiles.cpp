@@ -3,8 +3,8 @@
 // huge figures, names the settings cannot hold, a disk that fills up. Every
 // case checks that no file outside the meeting changed, and that the
 // meeting's own files are either as they were or the new save.
-#include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
+#include "agenda/Agenda.h"
+#include "attendees/AttendeeList.h"
 #include "kit/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
@@ -83,7 +83,7 @@ QMap<QString, QByteArray> snapshotBesidesSettings(const QString& dir)
 QByteArray attendeePacket(const QStringList& names)
 {
     RecordTable a(QStringLiteral("DS1"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     for (const QString& n : names)
         addRow(a, {n, 100.0, true});
@@ -93,7 +93,7 @@ QByteArray attendeePacket(const QStringList& names)
 QByteArray agendaPacket(const QList<QVariantList>& rows)
 {
     RecordTable g(QStringLiteral("DS2"));
-    defineAgendaTable(g);
+    Agenda::define(g);
     g.open();
     for (const QVariantList& r : rows)
         addRow(g, r);
@@ -442,7 +442,7 @@ void OutsideFilesTest::largeFigures()
 {
     World w;
     RecordTable a(QStringLiteral("DS1"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     addRow(a, {QStringLiteral("Ann"), 1e19, true});
     writeBytes(w.weekly, a.toPacket());
@@ -482,7 +482,7 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
 {
     World w;
     RecordTable a(QStringLiteral("DS1"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     addRow(a, {QStringLiteral("Ann"), 1.5e308, true});
     addRow(a, {QStringLiteral("Bea"), 1.5e308, true});

@@ -2,8 +2,8 @@
 // saved and opened again in English, German, French, Swiss German and Swedish
 // number formats keeps every cent, on screen and on disk. Driven through the
 // real windows with scripted boxes and a hand-moved clock.
-#include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
+#include "agenda/Agenda.h"
+#include "attendees/AttendeeList.h"
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
@@ -68,13 +68,13 @@ void writeMeeting(AppFixture& f, const QList<QVariantList>& attendees,
                   const QList<QVariantList>& agenda, const QByteArray& totals)
 {
     RecordTable a(QStringLiteral("a"));
-    defineAttendeeTable(a);
+    AttendeeList::define(a);
     a.open();
     for (const QVariantList& r : attendees)
         addRow(a, r);
     a.saveToFile(f.path(QStringLiteral("Weekly.kq")));
     RecordTable g(QStringLiteral("g"));
-    defineAgendaTable(g);
+    Agenda::define(g);
     g.open();
     for (const QVariantList& r : agenda)
         addRow(g, r);

@@ -1,5 +1,5 @@
-#include "agenda/AgendaTable.h"
-#include "attendees/AttendeeTable.h"
+#include "agenda/Agenda.h"
+#include "attendees/AttendeeList.h"
 #include "platform/Error.h"
 #include "records/DataPacket.h"
 #include "records/RecordTable.h"
@@ -1379,7 +1379,7 @@ void TestTable::packetOfAnotherTableIsRefused()
     QFETCH(QString, message);
 
     RecordTable t(attendees ? QStringLiteral("DS1") : QStringLiteral("DS2"));
-    (attendees ? defineAttendeeTable : defineAgendaTable)(t);
+    (attendees ? AttendeeList::define : Agenda::define)(t);
     t.open();
     if (attendees)
         addAttendee(t, QStringLiteral("Kept"), 1.0, true);
@@ -1411,7 +1411,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
         "<ROW Name=\"Bo\" Email=\"b &amp; &quot;o&quot; &lt;x&gt;\"/>"
         "</ROWDATA></DATAPACKET>");
     RecordTable t(QStringLiteral("DS1"));
-    defineAttendeeTable(t);
+    AttendeeList::define(t);
     t.loadPacket(packet, QStringLiteral("Weekly.kq"));
     QCOMPARE(t.carriedFieldCount(), 2);
     QCOMPARE(t.carriedFieldName(0), QStringLiteral("Email"));
@@ -1450,10 +1450,10 @@ void TestTable::unknownFieldsAreCarriedThrough()
 
     // Read back, and taken over by another table as a load does, the same.
     RecordTable side(QStringLiteral("DS1"));
-    defineAttendeeTable(side);
+    AttendeeList::define(side);
     side.loadPacket(once, QStringLiteral("again.kq"));
     RecordTable taker(QStringLiteral("DS1"));
-    defineAttendeeTable(taker);
+    AttendeeList::define(taker);
     taker.open();
     taker.takeRows(side);
     QCOMPARE(taker.toPacket(), once);

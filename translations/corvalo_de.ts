@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>Agenda</name>
+    <message>
+        <source>an agenda</source>
+        <translation>Agenda</translation>
+    </message>
+</context>
+<context>
     <name>AgendaMeterWindow</name>
     <message>
         <source>Stop</source>
@@ -128,6 +135,13 @@
     <message>
         <source>Delete all agenda items?</source>
         <translation>Alle Agendapunkte löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>AttendeeList</name>
+    <message>
+        <source>an attendee list</source>
+        <translation>Teilnehmerliste</translation>
     </message>
 </context>
 <context>
@@ -930,17 +944,6 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>an agenda</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>an attendee list</source>
-        <translation>Teilnehmerliste</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>Agenda</name>
+    <message>
+        <source>an agenda</source>
+        <translation>un ordre du jour</translation>
+    </message>
+</context>
+<context>
     <name>AgendaMeterWindow</name>
     <message>
         <source>Stop</source>
@@ -128,6 +135,13 @@
     <message>
         <source>Delete all agenda items?</source>
         <translation>Supprimer tous les points de l&apos;ordre du jour&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>AttendeeList</name>
+    <message>
+        <source>an attendee list</source>
+        <translation>une liste de participants</translation>
     </message>
 </context>
 <context>
@@ -930,17 +944,6 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>Stop</source>
         <translation>Arrêt</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>an agenda</source>
-        <translation>un ordre du jour</translation>
-    </message>
-    <message>
-        <source>an attendee list</source>
-        <translation>une liste de participants</translation>
     </message>
 </context>
 <context>

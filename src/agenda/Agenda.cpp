@@ -1,6 +1,5 @@
 #include "agenda/Agenda.h"
 
-#include "agenda/AgendaTable.h"
 #include "meeting/RunResult.h"
 #include "records/BatchWalk.h"
 
@@ -16,7 +15,24 @@ const QString kBaseCost = QStringLiteral("BaseCost");
 
 Agenda::Agenda(QObject* parent) : RecordTable(QStringLiteral("DS2"), parent)
 {
-    defineAgendaTable(*this);
+    define(*this);
+}
+
+void Agenda::define(RecordTable& table)
+{
+    table.setDescription(tr("an agenda"));
+    table.addField(QStringLiteral("No"), RecordTable::FieldType::Integer);
+    table.addField(QStringLiteral("Item"), RecordTable::FieldType::String, 50);
+    table.addField(QStringLiteral("Time"), RecordTable::FieldType::Integer);
+    table.addField(QStringLiteral("BaseTime"), RecordTable::FieldType::Integer);
+    table.addField(QStringLiteral("BaseCost"), RecordTable::FieldType::Float);
+    table.addIndex(QStringLiteral("DS2No"), QStringLiteral("No"));
+    table.setIndexName(QStringLiteral("DS2No"));
+}
+
+bool Agenda::isItemRow(const RecordTable& table)
+{
+    return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }
 
 void Agenda::prepareToPost()

@@ -21,6 +21,11 @@ public:
     };
 
     explicit Agenda(QObject* parent = nullptr);
+    // The agenda table's fields and index on any table (a file's reader fills
+    // a plain one before the meeting takes its rows).
+    static void define(RecordTable& table);
+    // Whether the current row of an agenda table is an item.
+    static bool isItemRow(const RecordTable& table);
 
     // The item rows in the agenda's order, read in one walk.
     QVector<Item> items();

@@ -1,6 +1,5 @@
 #include "attendees/AttendeeList.h"
 
-#include "attendees/AttendeeTable.h"
 #include "records/BatchWalk.h"
 
 namespace
@@ -19,7 +18,22 @@ bool isTrue(const QVariant& v)
 
 AttendeeList::AttendeeList(QObject* parent) : RecordTable(QStringLiteral("DS1"), parent)
 {
-    defineAttendeeTable(*this);
+    define(*this);
+}
+
+void AttendeeList::define(RecordTable& table)
+{
+    table.setDescription(tr("an attendee list"));
+    table.addField(QStringLiteral("Name"), RecordTable::FieldType::String, 30, true);
+    table.addField(QStringLiteral("Rate"), RecordTable::FieldType::Float);
+    table.addField(QStringLiteral("Checked"), RecordTable::FieldType::Boolean);
+    table.addIndex(QStringLiteral("DS1Name"), QStringLiteral("Name"));
+    table.addIndex(QStringLiteral("DS1NameDesc"), QStringLiteral("Name"), true);
+    table.addIndex(QStringLiteral("DS1Rate"), QStringLiteral("Rate;Name"));
+    table.addIndex(QStringLiteral("DS1RateDesc"), QStringLiteral("Rate;Name"), true);
+    table.addIndex(QStringLiteral("DS1Checked"), QStringLiteral("Checked;Name"));
+    table.addIndex(QStringLiteral("DS1CheckedDesc"), QStringLiteral("Checked;Name"), true);
+    table.setIndexName(QStringLiteral("DS1Name"));
 }
 
 void AttendeeList::initNewRecord()

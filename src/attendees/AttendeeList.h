@@ -9,6 +9,9 @@ class AttendeeList : public RecordTable
     Q_OBJECT
 public:
     explicit AttendeeList(QObject* parent = nullptr);
+    // The attendee table's fields and sort indexes on any table (a file's
+    // reader fills a plain one before the meeting takes its rows).
+    static void define(RecordTable& table);
 
     // What the present attendees cost per hour together; the row being typed
     // in is settled first. Also counts them (presentCount()).
