@@ -16,16 +16,15 @@
 
 bool AgendaMeterWindow::startRun(long double perHour)
 {
-    AgendaMeterWindow& meter = *this;
     Prompts& prompts = *m_env.prompts;
     const CostFormat format = m_meeting.costFormat();
     const QString& currency = format.currency();
-    meter.budgetCurrency->setText(currency);
-    meter.budgetCurrency->adjustSize();
-    meter.actualCurrency->setText(currency);
-    meter.actualCurrency->adjustSize();
+    budgetCurrency->setText(currency);
+    budgetCurrency->adjustSize();
+    actualCurrency->setText(currency);
+    actualCurrency->adjustSize();
 
-    meter.costPerHour = perHour;
+    costPerHour = perHour;
 
     // The item rows in the order of the agenda; the grid is filled, and the
     // question about the simple timer asked, once the agenda grid shows the
@@ -55,36 +54,35 @@ bool AgendaMeterWindow::startRun(long double perHour)
                 budget += a.minutes.toInt();
             carried += std::fabs(a.actualCost);
         }
-        Meeting::requireCountable(meter.costPerHour, carried,
+        Meeting::requireCountable(costPerHour, carried,
                                   std::max(count * (INT_MAX / 3600.0L), std::fabs(budget / 60.0L)));
     }
-    meter.itemCount = count;
+    itemCount = count;
 
     // The table is padded to seven rows; with more items it needs its scroll
     // bar, which takes its width from the item column.
-    meter.agendaView->setColumnWidth(0, meter.scaled(count < 8 ? 397 : 380));
+    agendaView->setColumnWidth(0, scaled(count < 8 ? 397 : 380));
     QVector<AgendaRunModel::Item> rows(count);
 
-    meter.budgetMinutes = 0;
+    budgetMinutes = 0;
     for (int i = 0; i < count; ++i) {
         const Agenda::Item& a = items[i];
         rows[i].title = a.title.isValid() ? a.title.toString() : QString();
         if (a.minutes.isValid()) {
             rows[i].budgetMinutes = a.minutes.toInt();
-            meter.budgetMinutes = meter.budgetMinutes + a.minutes.toInt();
+            budgetMinutes = budgetMinutes + a.minutes.toInt();
         }
-        meter.actualCost[i] = a.actualCost;
-        meter.actualSeconds[i] = a.actualSeconds;
+        actualCost[i] = a.actualCost;
+        actualSeconds[i] = a.actualSeconds;
         if (i == 0 && m_meeting.simpleTimerUsed() && m_meeting.elapsedSeconds() > 0) {
             const QString question =
                 tr("You already have %1 on the simple timer.\r\rWould you like to add "
                    "this to the first agenda item?")
                     .arg(CostFormat::durationText(m_meeting.elapsedSeconds()));
             if (prompts.confirmYesNo(question)) {
-                meter.actualCost[0] =
-                    static_cast<long double>(a.actualCost) + m_meeting.elapsedCost();
+                actualCost[0] = static_cast<long double>(a.actualCost) + m_meeting.elapsedCost();
                 // Figures from files may together exceed what a count holds.
-                meter.actualSeconds[0] = int(std::clamp<qint64>(
+                actualSeconds[0] = int(std::clamp<qint64>(
                     qint64(a.actualSeconds) + m_meeting.elapsedSeconds(), INT_MIN, INT_MAX));
             }
         }
@@ -92,21 +90,21 @@ bool AgendaMeterWindow::startRun(long double perHour)
         rows[i].actualSeconds = a.actualSeconds;
     }
 
-    meter.budgetTimeTotal->setText(CostFormat::budgetText(meter.budgetMinutes));
+    budgetTimeTotal->setText(CostFormat::budgetText(budgetMinutes));
 
     for (int r = 0; r < count; ++r) {
-        if (meter.budgetMinutes > 0)
-            rows[r].budgetCost = rows[r].budgetMinutes * meter.costPerHour / 60;
-        rows[r].actualCost = double(meter.actualCost[r]);
+        if (budgetMinutes > 0)
+            rows[r].budgetCost = rows[r].budgetMinutes * costPerHour / 60;
+        rows[r].actualCost = double(actualCost[r]);
     }
-    meter.agendaRun->setItems(rows, m_meeting.decimals());
-    meter.budgetCostTotal->setText(
-        currency + NumberFormat::formatWhole(meter.budgetMinutes * meter.costPerHour / 60));
+    agendaRun->setItems(rows, m_meeting.decimals());
+    budgetCostTotal->setText(currency +
+                             NumberFormat::formatWhole(budgetMinutes * costPerHour / 60));
 
-    meter.currentItem = 0;
+    currentItem = 0;
     m_meeting.setDisplayMode(0);
-    meter.displayMode = 0;
-    meter.showForRun();
+    displayMode = 0;
+    showForRun();
     m_meeting.setSimpleTimerUsed(false);
     return true;
 }

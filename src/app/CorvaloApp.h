@@ -24,7 +24,6 @@ public:
     Meeting& meeting() { return *m_meeting; }
     MeetingHistory& history() { return *m_history; }
     Settings& settings() { return m_settings; }
-    MeetingStarter& starter() { return *m_starter; }
     MainWindow& mainWindow() { return *m_mainWindow; }
 
 private:

@@ -78,15 +78,6 @@ public:
     }
 };
 
-// A fixed text colour, kept readable on the window behind the label when that
-// is dark (a dark desktop); on a light one the colour is the design's own.
-void colour(QLabel* l, const QColor& c)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Colours::readableOn(c, p.color(QPalette::Window)));
-    l->setPalette(p);
-}
-
 QIcon menuIcon(int number)
 {
     return QIcon(QStringLiteral(":/menu/%1.svg").arg(number));
@@ -177,11 +168,11 @@ void MainWindow::buildHeader(QWidget* client)
     title = PageWidgets::label(header, tr("Professor Quellmar's Corvalo"), 59, 18);
     title->setFont(Fonts::sans(19));
     title->adjustSize();
-    colour(title, Colours::navy);
+    PageWidgets::setTextColour(title, Colours::navy);
     trademark = PageWidgets::label(header, QStringLiteral("TM"), 368, 18);
     trademark->setFont(Fonts::sans(11));
     trademark->adjustSize();
-    colour(trademark, Colours::navy);
+    PageWidgets::setTextColour(trademark, Colours::navy);
     // Set just after the end of the title, whatever the title measures here.
     trademark->move(title->x() + title->width(), 18);
 }
@@ -471,9 +462,9 @@ void MainWindow::start()
 {
     postPending(m_meeting.attendees());
     postPending(m_meeting.agenda());
-    if (autoResetAction->isChecked())
+    if (m_settings.autoReset)
         resetTotals();
-    if (attendeesPage->useAgendaBox->isChecked()) {
+    if (m_settings.useAgenda) {
         if (!startAgendaMeter())
             return;
     } else {
@@ -492,7 +483,7 @@ void MainWindow::startAgenda()
 
 bool MainWindow::startAgendaMeter()
 {
-    if (m_starter.startAgendaMeter(budgetWarningsAction->isChecked()))
+    if (m_starter.startAgendaMeter(m_settings.budgetWarnings))
         return true;
     pages->setCurrentWidget(agendaPage);
     return false;

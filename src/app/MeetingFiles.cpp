@@ -2,6 +2,7 @@
 // file, and the save when the main window closes.
 #include "agenda/AgendaPage.h"
 #include "app/MainWindow.h"
+#include "app/Settings.h"
 #include "attendees/AttendeesPage.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
@@ -151,7 +152,7 @@ void MainWindow::loadMeeting(const QString& fileName)
         throw;
     }
     showLoadedTables();
-    setWindowTitle(loadedTitle(showFileNameAction->isChecked(), fileName));
+    setWindowTitle(loadedTitle(m_settings.showFileName, fileName));
 }
 
 void MainWindow::newMeeting()
@@ -170,8 +171,8 @@ void MainWindow::newMeeting()
 
     m_meeting.resetElapsed();
 
-    setWindowTitle(showFileNameAction->isChecked() ? tr("Corvalo - *New file*")
-                                                   : QStringLiteral("Corvalo"));
+    setWindowTitle(m_settings.showFileName ? tr("Corvalo - *New file*")
+                                           : QStringLiteral("Corvalo"));
 }
 
 void MainWindow::openMeeting()
@@ -203,13 +204,13 @@ bool MainWindow::saveMeetingAs()
         m_meetingLock = MeetingLock::take(fileName);
     m_meeting.setFileName(fileName);
     saveMeeting();
-    setWindowTitle(loadedTitle(showFileNameAction->isChecked(), m_meeting.fileName()));
+    setWindowTitle(loadedTitle(m_settings.showFileName, m_meeting.fileName()));
     return true;
 }
 
 void MainWindow::showFileName()
 {
-    setWindowTitle(showFileNameAction->isChecked()
+    setWindowTitle(m_settings.showFileName
                        ? QStringLiteral("Corvalo - ") + QFileInfo(m_meeting.fileName()).fileName()
                        : QStringLiteral("Corvalo"));
 }

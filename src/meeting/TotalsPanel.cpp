@@ -3,20 +3,13 @@
 #include "meeting/Meeting.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
+#include "records/PageWidgets.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace
 {
-
-QLabel* label(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
 
 // A caption longer in translation than in English moves left, so that it
 // stays clear of the figure that starts at x.
@@ -29,11 +22,9 @@ void keepLeftOf(QLabel* l, int x)
 
 QLabel* figure(QWidget* parent, const QString& text, int y, const QColor& colour)
 {
-    QLabel* l = label(parent, text, 472, y);
+    QLabel* l = PageWidgets::label(parent, text, 472, y);
     l->setFont(Fonts::sans(13));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Colours::readableOn(colour, p.color(QPalette::Window)));
-    l->setPalette(p);
+    PageWidgets::setTextColour(l, colour);
     return l;
 }
 
@@ -41,16 +32,15 @@ QLabel* figure(QWidget* parent, const QString& text, int y, const QColor& colour
 
 TotalsPanel::TotalsPanel(Meeting& meeting, QWidget* page) : QObject(page), m_meeting(meeting)
 {
-    timeCaption = label(page, tr("Time:"), 424, 24);
+    timeCaption = PageWidgets::label(page, tr("Time:"), 424, 24);
     keepLeftOf(timeCaption, 472);
     timeValue = figure(page, QStringLiteral("LabelTime"), 24, Colours::navy);
-    costCaption = label(page, tr("Cost:"), 428, 48);
+    costCaption = PageWidgets::label(page, tr("Cost:"), 428, 48);
     keepLeftOf(costCaption, 472);
     costValue = figure(page, QStringLiteral("LabelCost"), 48, Qt::red);
     timeCaption->setBuddy(timeValue);
     costCaption->setBuddy(costValue);
-    resetButton = new QPushButton(tr("&Reset"), page);
-    resetButton->setGeometry(424, 72, 73, 25);
+    resetButton = PageWidgets::button(page, tr("&Reset"), 424, 72, 73, 25);
     resetButton->setToolTip(tr("Reset Time and Cost to zero"));
 
     connect(&meeting, &Meeting::totalsChanged, this, &TotalsPanel::showTotals);

@@ -23,7 +23,6 @@ public:
     MeterWindow(Meeting& meeting, const AppEnv& env);
 
     enum class RunState { Paused, Running };
-    RunState runState() const { return m_runState; }
     bool running() const { return m_runState == RunState::Running; }
 
     // One tick a second while running: a precise single-shot timer, re-armed

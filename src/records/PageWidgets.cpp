@@ -1,5 +1,6 @@
 #include "records/PageWidgets.h"
 
+#include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "records/RecordNavigator.h"
 
@@ -16,6 +17,13 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y)
     l->move(x, y);
     l->adjustSize();
     return l;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Colours::readableOn(colour, p.color(QPalette::Window)));
+    label->setPalette(p);
 }
 
 QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h)

@@ -2,6 +2,7 @@
 
 #include "records/RecordGrid.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,9 @@ namespace PageWidgets
 
 // A label sized to its text, its top left corner at x, y.
 QLabel* label(QWidget* parent, const QString& text, int x, int y);
+// A fixed text colour, kept readable on the window behind the label when that
+// is dark (a dark desktop); on a light one the colour is the design's own.
+void setTextColour(QLabel* label, const QColor& colour);
 QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h);
 // A page's navigator: insert, delete, post and cancel, under its grid.
 RecordNavigator* navigator(Prompts& prompts, QWidget* page, RecordTable* table);
