@@ -1081,7 +1081,7 @@ private slots:
         m.setItems({item(QStringLiteral("WWW"), 10, 90, 1.5, 20),
                     item(QStringLiteral("Second"), 10, 0, 0, 20)},
                    2);
-        m.setWarning(0, BudgetWarning::Level::Over);
+        m.showWarning(0, 10 * 60 + 1, true); // over its 10 minutes
         view.selectionModel()->select(m.index(1, 0), QItemSelectionModel::ClearAndSelect |
                                                          QItemSelectionModel::Rows);
         QImage img = view.viewport()->grab().toImage();
@@ -1101,11 +1101,11 @@ private slots:
                  view.palette().color(QPalette::Active, QPalette::Highlight));
         // The warning's own colours, kept in the selected row.
         QCOMPARE(img.pixelColor(205, 5), BudgetWarning::overBackground());
-        m.setWarning(1, BudgetWarning::Level::Near);
+        m.showWarning(1, 8 * 60, true); // 80 % of its 10 minutes
         img = view.viewport()->grab().toImage();
         QCOMPARE(img.pixelColor(205, 45), BudgetWarning::nearBackground());
         // Red text somewhere in the centred cell of the actual time.
-        m.setWarning(0, BudgetWarning::Level::None);
+        m.showWarning(0, 10 * 60 + 1, false); // warnings off
         img = view.viewport()->grab().toImage();
         bool red = false;
         for (int x = 201; x < 299 && !red; ++x)

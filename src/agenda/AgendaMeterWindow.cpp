@@ -332,7 +332,7 @@ void AgendaMeterWindow::showItem(int seconds, double cost)
     if (currentItem < 0 || currentItem >= agendaRun->rowCount())
         return;
     agendaRun->setActualTime(currentItem, seconds);
-    warning.showItem(*agendaRun, currentItem, seconds, warningsOn());
+    agendaRun->showWarning(currentItem, seconds, warningsOn());
     if (m_meeting.costFormat().shown())
         agendaRun->setActualCost(currentItem, cost);
 }
@@ -353,7 +353,8 @@ void AgendaMeterWindow::showTotals()
     }
     const qint64 current = agendaRun->shownSeconds(currentItem);
     warning.showTotal(actualTimeTotal, actualCostTotal, compactTimeValue, totalSeconds,
-                      BudgetWarning::level(current, warning.budgetOf(currentItem)), warningsOn());
+                      BudgetWarning::level(current, agendaRun->item(currentItem).budgetMinutes),
+                      warningsOn());
     fitLabels();
 }
 
@@ -448,7 +449,7 @@ HistoryRun AgendaMeterWindow::historyRun()
     for (int i = 0; i < itemCount && i < SlotCount; ++i) {
         HistoryItem item;
         item.title = agendaRun->item(i).title;
-        item.budgetMinutes = warning.budgetOf(i);
+        item.budgetMinutes = agendaRun->item(i).budgetMinutes;
         item.budgetCost = double(item.budgetMinutes * costPerHour / 60);
         item.actualSeconds = actualSeconds[size_t(i)];
         item.actualCost = double(actualCost[size_t(i)]);

@@ -80,8 +80,11 @@ void AgendaRunModel::setActualCost(int row, double cost)
     changed(row, ActualCostColumn, ActualCostColumn);
 }
 
-void AgendaRunModel::setWarning(int row, BudgetWarning::Level level)
+void AgendaRunModel::showWarning(int row, qint64 actualSeconds, bool enabled)
 {
+    const BudgetWarning::Level level =
+        enabled ? BudgetWarning::level(actualSeconds, item(row).budgetMinutes)
+                : BudgetWarning::Level::None;
     if (row < 0 || row >= rowCount() || m_warnings[row] == level)
         return;
     m_warnings[row] = level;

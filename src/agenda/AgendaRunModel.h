@@ -44,7 +44,8 @@ public:
     Item item(int row) const { return m_items.value(row); }
     void setActualTime(int row, int seconds);
     void setActualCost(int row, double cost);
-    void setWarning(int row, BudgetWarning::Level level);
+    // The warning of a row's actual time against its budget; none when off.
+    void showWarning(int row, qint64 actualSeconds, bool enabled);
 
     // The totals of what the cells show: the times, and the costs as rounded
     // to the places shown.

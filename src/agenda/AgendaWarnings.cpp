@@ -6,9 +6,9 @@
 // be near or over their budgets.
 void AgendaMeterWindow::showBudgetWarnings()
 {
-    warning.takeBudgets(*agendaRun, itemCount, budgetMinutes);
+    warning.setTotalBudget(int(budgetMinutes));
     for (int r = 0; r < agendaRun->rowCount(); ++r) {
         const qint64 seconds = r < itemCount && r < SlotCount ? actualSeconds[size_t(r)] : 0;
-        warning.showItem(*agendaRun, r, seconds, warningsOn() && r < itemCount);
+        agendaRun->showWarning(r, seconds, warningsOn() && r < itemCount);
     }
 }

@@ -1,7 +1,5 @@
 #include "agenda/BudgetWarning.h"
 
-#include "agenda/AgendaRunModel.h"
-
 #include <QLabel>
 
 BudgetWarning::Level BudgetWarning::level(qint64 actualSeconds, qint64 budgetMinutes)
@@ -15,19 +13,6 @@ BudgetWarning::Level BudgetWarning::level(qint64 actualSeconds, qint64 budgetMin
     if (actualSeconds * 5 >= budgetSeconds * 4)
         return Level::Near;
     return Level::None;
-}
-
-void BudgetWarning::takeBudgets(const AgendaRunModel& run, int itemCount, int totalMinutes)
-{
-    m_budget.fill(0);
-    for (int r = 0; r < itemCount && r < Slots; ++r)
-        m_budget[size_t(r)] = run.item(r).budgetMinutes;
-    m_total = totalMinutes;
-}
-
-void BudgetWarning::showItem(AgendaRunModel& run, int row, qint64 actualSeconds, bool enabled) const
-{
-    run.setWarning(row, enabled ? level(actualSeconds, budgetOf(row)) : Level::None);
 }
 
 void BudgetWarning::paintLabel(QLabel* label, Level l, const QPalette& plain) const

@@ -1,6 +1,7 @@
 #include "history/HistoryWindow.h"
 
 #include "files/AgendaText.h"
+#include "history/HistoryRunsModel.h"
 #include "history/HistoryStore.h"
 #include "history/MeetingHistory.h"
 #include "meeting/Meeting.h"
@@ -9,7 +10,6 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 
-#include <QAbstractTableModel>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -43,10 +43,8 @@
 namespace
 {
 
-QDateTime local(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms);
-}
+// How the runs grid writes a run's figures; the sums, charts and exports write them alike.
+using Runs = HistoryRunsModel;
 
 // The local calendar date of a moment: the C library's conversion, since
 // QDateTime's takes several microseconds a call and the sums need one per run.
@@ -55,24 +53,8 @@ QDate localDate(qint64 ms)
     const time_t seconds = time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
     tm parts{};
     if (!localtime_r(&seconds, &parts))
-        return local(ms).date();
+        return Runs::localTime(ms).date();
     return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
-}
-
-QString meetingName(const QString& file)
-{
-    return file.isEmpty() ? HistoryWindow::tr("(unsaved meeting)") : QFileInfo(file).fileName();
-}
-
-// An amount as the program shows costs, in the currency the run was kept in.
-QString costText(const Meeting& meeting, double amount, const QString& currency)
-{
-    return CostFormat(meeting.decimals(), currency).costText(amount);
-}
-
-QString timeText(qint64 seconds)
-{
-    return CostFormat::durationText(int(std::clamp<qint64>(seconds, INT_MIN + 1, INT_MAX)));
 }
 
 // Empties a chart of its series and axes before it is filled again.
@@ -96,88 +78,7 @@ void attachAxes(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, double
     series->attachAxis(y);
 }
 
-// The column titles of the runs grid.
-const char* const kRunColumns[] = {
-    QT_TRANSLATE_NOOP("HistoryWindow", "Start"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "End"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "Meeting"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "Time"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "Cost"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "Cost per Hour"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "Attendees"),
-    QT_TRANSLATE_NOOP("HistoryWindow", "Agenda Items"),
-};
-
 } // namespace
-
-// The runs as the grid shows them; texts are made only for the rows on screen.
-class HistoryRunsModel : public QAbstractTableModel
-{
-public:
-    HistoryRunsModel(const ::Meeting& meeting, const QVector<HistoryRun>& runs, QObject* parent)
-        : QAbstractTableModel(parent), m_meeting(meeting), m_runs(runs)
-    {
-    }
-    enum Column { Start, End, Meeting, Time, Cost, PerHour, Attendees, Items, Count };
-
-    void reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_runs.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : Count;
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-            section >= Count)
-            return {};
-        return HistoryWindow::tr(kRunColumns[section]);
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_runs.size())
-            return {};
-        const HistoryRun& r = m_runs[index.row()];
-        if (role == Qt::TextAlignmentRole)
-            return index.column() >= Time ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                          : int(Qt::AlignLeft | Qt::AlignVCenter);
-        if (role == Qt::ToolTipRole && index.column() == Meeting)
-            return QDir::toNativeSeparators(r.meetingFile);
-        if (role != Qt::DisplayRole)
-            return {};
-        const QLocale locale;
-        switch (index.column()) {
-        case Start:
-            return locale.toString(local(r.startMs), QLocale::ShortFormat);
-        case End:
-            return locale.toString(local(r.endMs), QLocale::ShortFormat);
-        case Meeting:
-            return meetingName(r.meetingFile);
-        case Time:
-            return timeText(r.elapsedSeconds);
-        case Cost:
-            return costText(m_meeting, r.cost, r.currency);
-        case PerHour:
-            return costText(m_meeting, r.costPerHour, r.currency);
-        case Attendees:
-            return r.attendees;
-        case Items:
-            return r.agenda ? QVariant(r.itemCount) : QVariant(QString());
-        }
-        return {};
-    }
-
-private:
-    const ::Meeting& m_meeting;
-    const QVector<HistoryRun>& m_runs;
-};
 
 HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const AppEnv& env,
                              QWidget* owner)
@@ -368,7 +269,7 @@ void HistoryWindow::fillFiles()
     meetingBox->addItem(tr("All meetings"));
     const QStringList files = hasHistory() ? m_history.store().meetingFiles() : QStringList();
     for (const QString& file : files)
-        meetingBox->addItem(meetingName(file), file);
+        meetingBox->addItem(Runs::meetingName(file), file);
     const int index = all ? 0 : meetingBox->findData(current);
     meetingBox->setCurrentIndex(std::max(0, index));
     m_filling = false;
@@ -416,9 +317,10 @@ void HistoryWindow::reload()
         // The range the runs cover, until the user narrows it.
         m_filling = true;
         const QDate today = QDate::currentDate();
-        toDate->setDate(m_runs.isEmpty() ? today
-                                         : std::max(today, local(m_runs.first().startMs).date()));
-        fromDate->setDate(m_runs.isEmpty() ? today : local(m_runs.last().startMs).date());
+        toDate->setDate(m_runs.isEmpty()
+                            ? today
+                            : std::max(today, Runs::localTime(m_runs.first().startMs).date()));
+        fromDate->setDate(m_runs.isEmpty() ? today : Runs::localTime(m_runs.last().startMs).date());
         m_filling = false;
     }
     countLabel->setText(m_runs.size() == 1 ? tr("1 run") : tr("%1 runs").arg(m_runs.size()));
@@ -472,8 +374,8 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
     grid->setRowCount(int(sums.size()));
     for (int r = 0; r < sums.size(); ++r) {
         const PeriodSum& s = sums[r];
-        const QString texts[] = {s.period, QString::number(s.runs), timeText(s.seconds),
-                                 costText(m_meeting, s.cost, s.currency)};
+        const QString texts[] = {s.period, QString::number(s.runs), Runs::timeText(s.seconds),
+                                 Runs::costText(m_meeting, s.cost, s.currency)};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             if (c > 0)
@@ -512,7 +414,7 @@ void HistoryWindow::fillCostChart()
         first -= 43'200'000;
         last += 43'200'000;
     }
-    x->setRange(local(first), local(last));
+    x->setRange(Runs::localTime(first), Runs::localTime(last));
     attachAxes(chart, series, x, top);
 }
 
@@ -601,9 +503,9 @@ void HistoryWindow::exportRuns()
     const QString stamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     for (const HistoryRun& r : std::as_const(m_runs))
         text += AgendaText::line(
-            {local(r.startMs).toString(stamp), local(r.endMs).toString(stamp), r.meetingFile,
-             timeText(r.elapsedSeconds), m_meeting.costFormat().number(r.cost), r.currency,
-             m_meeting.costFormat().number(r.costPerHour), QString::number(r.attendees),
+            {Runs::localTime(r.startMs).toString(stamp), Runs::localTime(r.endMs).toString(stamp),
+             r.meetingFile, Runs::timeText(r.elapsedSeconds), m_meeting.costFormat().number(r.cost),
+             r.currency, m_meeting.costFormat().number(r.costPerHour), QString::number(r.attendees),
              r.agenda ? QString::number(r.itemCount) : QString()},
             separator);
     WholeFile::write(fileName, text.toUtf8());
@@ -618,8 +520,8 @@ void HistoryWindow::deleteRun()
     const HistoryRun& r = m_runs[row];
     const QString question =
         tr("Delete the run of %1 (%2, %3) from the meeting history?")
-            .arg(QLocale().toString(local(r.startMs), QLocale::ShortFormat),
-                 meetingName(r.meetingFile), costText(m_meeting, r.cost, r.currency));
+            .arg(QLocale().toString(Runs::localTime(r.startMs), QLocale::ShortFormat),
+                 Runs::meetingName(r.meetingFile), Runs::costText(m_meeting, r.cost, r.currency));
     if (!m_env.prompts->confirm(question))
         return;
     m_history.store().remove(r.id);
