@@ -97,6 +97,18 @@
         <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
         <translation>Der einfache Zähler zeigt bereits %1.<byte value="xd"/><byte value="xd"/>Möchten Sie diese Zeit dem ersten Agendapunkt hinzufügen?</translation>
     </message>
+    <message>
+        <source>%1 is near its budget</source>
+        <translation>%1 nähert sich seiner Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1 is over its budget</source>
+        <translation>%1 überschreitet seine Vorgabe</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2: %3</source>
+        <translation>Punkt %1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AgendaPage</name>
@@ -643,6 +655,14 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>Run</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>

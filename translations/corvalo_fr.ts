@@ -97,6 +97,18 @@
         <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
         <translation>Le compteur simple indique déjà %1.<byte value="xd"/><byte value="xd"/>Voulez-vous ajouter ce temps au premier point de l&apos;ordre du jour&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 is near its budget</source>
+        <translation>%1 approche de son budget</translation>
+    </message>
+    <message>
+        <source>%1 is over its budget</source>
+        <translation>%1 dépasse son budget</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2: %3</source>
+        <translation>Point %1 sur %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>AgendaPage</name>
@@ -643,6 +655,14 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>Run</source>
         <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
