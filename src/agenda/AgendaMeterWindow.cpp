@@ -313,7 +313,8 @@ void AgendaMeterWindow::arrangeFull()
     const int buttonTop = CH - scaled(50);
     stopButton->move(left + gridW - stopButton->width(), buttonTop);
     pauseButton->move(stopButton->x() - pauseButton->width() - scaled(30), buttonTop);
-    placePausedMarker(QPoint(left, buttonTop + pauseButton->height()), pauseButton->height());
+    placePausedMarker(QPoint(pauseButton->x() - scaled(30), buttonTop), pauseButton->height(),
+                      true);
 
     agendaHeading->move(left, top - scaled(36));
     const int headingTop =
@@ -355,9 +356,8 @@ void AgendaMeterWindow::arrangeCompact()
     compactCostCaption->move(20 + caption - compactCostCaption->width(), costTop);
     compactTimeValue->move(20 + caption + 5, compactTimeCaption->y());
     compactCostValue->move(compactTimeValue->x(), costTop);
-    placePausedMarker(QPoint(compactTimeValue->x() + compactTimeValue->width() + 10,
-                             compactTimeValue->y() + compactTimeValue->height()),
-                      compactTimeValue->height() * 2 / 3);
+    placePausedMarker(compactTimeValue->geometry().topRight() + QPoint(10, 0),
+                      compactTimeValue->height());
     fitLabels();
     raise();
 }

@@ -154,16 +154,14 @@ void MeterWindow::addPausedMarker()
     pausedMarker->setVisible(!running());
 }
 
-void MeterWindow::placePausedMarker(const QPoint& bottomLeft, int pixelSize)
+void MeterWindow::placePausedMarker(const QPoint& corner, int height, bool rightAligned)
 {
     QFont f = pausedMarker->font();
-    f.setPixelSize(std::max(pixelSize, 1));
+    f.setPixelSize(std::max(height * 2 / 3, 1));
     f.setBold(true);
     pausedMarker->setFont(f);
-    const QFontMetrics fm(f);
-    pausedMarker->resize(fm.horizontalAdvance(pausedMarker->text()) + fm.height(),
-                         fm.height() * 5 / 4);
-    pausedMarker->move(bottomLeft - QPoint(0, pausedMarker->height()));
+    pausedMarker->resize(QFontMetrics(f).horizontalAdvance(pausedMarker->text()) + height, height);
+    pausedMarker->move(rightAligned ? corner - QPoint(pausedMarker->width(), 0) : corner);
     pausedMarker->raise();
 }
 
@@ -172,6 +170,7 @@ void MeterWindow::announce(const QString& text)
     setAccessibleDescription(text);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    emit announced(text);
 }
 
 QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)

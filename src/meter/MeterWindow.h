@@ -78,6 +78,9 @@ public:
 signals:
     // The run ended and the meter handed it back (Stop, a key, the close box).
     void finished(const RunResult& result);
+    // The meter told a screen reader this (paused, running, the item being
+    // timed, a budget warning).
+    void announced(const QString& text);
 
 protected:
     // The state, the Pause/Run button's caption and the paused marker together.
@@ -89,9 +92,9 @@ protected:
     // The "Paused" marker, made after the window's own controls (a screen
     // reader reads it after them) and hidden while the run is running.
     void addPausedMarker();
-    // The marker's place: its type at the given pixel size, its bottom left
-    // corner at the point.
-    void placePausedMarker(const QPoint& bottomLeft, int pixelSize);
+    // The marker at a height, its type in proportion, its top left corner at
+    // the point; rightAligned puts its top right corner there.
+    void placePausedMarker(const QPoint& corner, int height, bool rightAligned = false);
     // Pause/Run and Stop: never focused, since a key pressed in the meter closes it.
     QToolButton* speedButton(const QString& text, const QRect& geometry);
     void disarmActivation() { m_activationPending = false; }

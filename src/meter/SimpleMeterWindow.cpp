@@ -230,7 +230,7 @@ void SimpleMeterWindow::placeButtons(double zoom)
     const int W = frameGeometry().width();
     stopButton->move(W - stopButton->width() - int(50 * zoom), buttonTop);
     pauseButton->move(stopButton->x() - pauseButton->width() - int(30 * zoom), buttonTop);
-    placePausedMarker(QPoint(int(50 * zoom), buttonTop + size.height()), size.height());
+    placePausedMarker(QPoint(pauseButton->x() - int(30 * zoom), buttonTop), size.height(), true);
 }
 
 void SimpleMeterWindow::arrangeForRoom()
@@ -319,9 +319,7 @@ void SimpleMeterWindow::arrangeDisplay()
 
         pauseButton->hide();
         stopButton->hide();
-        placePausedMarker(
-            QPoint(timeValue->x() + timeValue->width() + 10, timeValue->y() + timeValue->height()),
-            timeValue->height() * 2 / 3);
+        placePausedMarker(timeValue->geometry().topRight() + QPoint(10, 0), timeValue->height());
         fitLabels();
         raise();
     }
