@@ -51,6 +51,31 @@ static ShotRegistration agendaFull9("agenda meter, full display, 9 items", [](Sh
     meter.close();
 });
 
+static ShotRegistration agendaFull12("agenda meter, full display, 12 items", [](ShotContext& c) {
+    auto form = c.startProgram();
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 12);
+    c.save(&meter, QStringLiteral("agenda-full-12"));
+    meter.close();
+});
+
+static ShotRegistration agendaFull41("agenda meter, full display, 41 items", [](ShotContext& c) {
+    auto form = c.startProgram();
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 41);
+    c.save(&meter, QStringLiteral("agenda-full-41"));
+    meter.close();
+});
+
+static ShotRegistration agendaPaused("agenda meter, compact display, paused", [](ShotContext& c) {
+    auto form = c.startProgram();
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 3);
+    meter.toggleDisplay();
+    QApplication::processEvents();
+    meter.togglePause();
+    QApplication::processEvents();
+    c.save(&meter, QStringLiteral("agenda-compact-paused"));
+    meter.close();
+});
+
 static ShotRegistration agendaCompact("agenda meter, compact display", [](ShotContext& c) {
     auto form = c.startProgram();
     AgendaMeterWindow& meter = runningAgenda(c, *form, 3);

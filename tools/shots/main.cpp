@@ -128,7 +128,11 @@ int main(int argc, char** argv)
     languages << Translations::available();
     for (const QString& language : languages) {
         Translations::install({language.isEmpty() ? QStringLiteral("en") : language});
+        // CORVALO_SHOTS_ONLY=meter: only the areas whose name holds the word.
+        const QString only = qEnvironmentVariable("CORVALO_SHOTS_ONLY");
         for (const auto& shot : registry()) {
+            if (!only.isEmpty() && !QString::fromLatin1(shot.first).contains(only))
+                continue;
             ShotContext context;
             context.outDir = out;
             if (!language.isEmpty())

@@ -41,3 +41,12 @@ static ShotRegistration meterCompact("simple meter, compact display", [](ShotCon
     c.save(&meter, QStringLiteral("meter-compact"));
     meter.close();
 });
+
+static ShotRegistration meterPaused("simple meter, full display, paused", [](ShotContext& c) {
+    auto form = c.startProgram();
+    SimpleMeterWindow& meter = runningMeter(c, *form);
+    meter.togglePause();
+    QApplication::processEvents();
+    c.save(&meter, QStringLiteral("meter-paused"));
+    meter.close();
+});
