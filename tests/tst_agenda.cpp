@@ -928,6 +928,7 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
         const QPointer<QWindow> handle = b.windowHandle();
         const WId id = b.winId();
+        const VisibilityCount visibility(&b);
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
             QApplication::processEvents();
@@ -950,6 +951,9 @@ private slots:
             QCOMPARE(b.windowHandle(), handle.data());
             QCOMPARE(b.winId(), id);
         }
+        // Never hidden and shown again: the window system keeps its state.
+        QCOMPARE(visibility.hides, 0);
+        QCOMPARE(visibility.shows, 0);
         QVERIFY(b.running());
     }
 

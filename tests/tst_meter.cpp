@@ -486,6 +486,7 @@ private slots:
         SimpleMeterWindow& m = meter(w);
         const QPointer<QWindow> handle = m.windowHandle();
         const WId id = m.winId();
+        const VisibilityCount visibility(&m);
         for (int i = 0; i < 10; ++i) {
             m.toggleDisplay();
             QApplication::processEvents();
@@ -504,6 +505,9 @@ private slots:
             QCOMPARE(m.windowHandle(), handle.data());
             QCOMPARE(m.winId(), id);
         }
+        // Never hidden and shown again: the window system keeps its state.
+        QCOMPARE(visibility.hides, 0);
+        QCOMPARE(visibility.shows, 0);
     }
 
     // A window manager that answers the switch late, with the size of the

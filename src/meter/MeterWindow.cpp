@@ -100,10 +100,12 @@ void MeterWindow::stop()
 
 void MeterWindow::toggleDisplay()
 {
-    if (displayMode == 0)
-        showNormal();
-    else
+    if (displayMode != 0)
         showMaximized();
+    else if (windowState() & Qt::WindowMaximized)
+        showNormal();
+    else // a full display the window system never maximized: no state to restore
+        sizeNotification(Qt::WindowNoState);
 }
 
 double MeterWindow::roomScale(const QSize& client)

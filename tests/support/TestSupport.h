@@ -11,10 +11,12 @@
 #include "meeting/TotalsPanel.h"
 #include "records/RecordGrid.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 
 class RecordTable;
@@ -48,3 +50,23 @@ bool hasInk(const QImage& image, int minAlpha = 1);
 QString agendaCell(const AgendaMeterWindow& meter, int column, int row);
 QList<int> agendaSelectedRows(const AgendaMeterWindow& meter);
 void clickAgendaRow(AgendaMeterWindow& meter, int row);
+
+// Counts the times a widget is hidden and shown (a native window made anew
+// or unmapped is hidden first).
+class VisibilityCount : public QObject
+{
+public:
+    explicit VisibilityCount(QWidget* widget) { widget->installEventFilter(this); }
+    int hides = 0;
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        else if (event->type() == QEvent::Show)
+            ++shows;
+        return QObject::eventFilter(watched, event);
+    }
+};
