@@ -927,8 +927,8 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
         <translation>Stundensatz:</translation>
     </message>
     <message>
-        <source>Hourly cost</source>
-        <translation>Stundensatz</translation>
+        <source>no figure</source>
+        <translation>kein Wert</translation>
     </message>
 </context>
 <context>

@@ -927,8 +927,8 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
         <translation>Coût horaire&#xa0;:</translation>
     </message>
     <message>
-        <source>Hourly cost</source>
-        <translation>Coût horaire</translation>
+        <source>no figure</source>
+        <translation>aucune valeur</translation>
     </message>
 </context>
 <context>
