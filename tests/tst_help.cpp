@@ -12,10 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -95,6 +98,7 @@ private slots:
 
     void webLinksOpenFullAddress_data();
     void webLinksOpenFullAddress();
+    void addressBoxOffersTheAddressToCopy();
     void headerLogoIsAHandCursorLink();
 
     void aboutBoxControls_data();
@@ -259,30 +263,90 @@ void HelpTest::webLinksOpenFullAddress_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
-    QTest::newRow("Help > Go to Website...") << "GotoWebsite1" << kStartPage;
-    QTest::newRow("header logo") << "Image1" << kStartPage;
-    QTest::newRow("Tell A Friend") << "ellaFriend1" << kTellAFriendPage;
-    QTest::newRow("About box address") << "Label2" << kStartPage;
+    QTest::addColumn<bool>("browser");
+    const QList<QPair<const char*, QPair<QString, QString>>> links = {
+        {"Help > Go to Website...", {"GotoWebsite1", kStartPage}},
+        {"header logo", {"Image1", kStartPage}},
+        {"Tell A Friend", {"ellaFriend1", kTellAFriendPage}},
+        {"About box address", {"Label2", kStartPage}},
+        {"web link on a help page", {"HelpLink", kStartPage}}};
+    for (const auto& [name, link] : links) {
+        QTest::addRow("%s", name) << link.first << link.second << true;
+        QTest::addRow("%s, no browser", name) << link.first << link.second << false;
+    }
 }
 
+// Every web link hands its full address to the browser; where no browser
+// opens, a box shows the address for the user to copy.
 void HelpTest::webLinksOpenFullAddress()
 {
     QFETCH(QString, control);
     QFETCH(QString, address);
+    QFETCH(bool, browser);
     AppFixture f;
+    f.shell.opens = browser;
     MainWindow& w = f.start();
 
-    if (control == QLatin1String("GotoWebsite1"))
+    if (control == QLatin1String("GotoWebsite1")) {
         w.websiteAction->trigger();
-    else if (control == QLatin1String("Image1"))
+    } else if (control == QLatin1String("Image1")) {
         QTest::mouseClick(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
-    else if (control == QLatin1String("ellaFriend1"))
+    } else if (control == QLatin1String("ellaFriend1")) {
         w.tellAFriendAction->trigger();
-    else if (control == QLatin1String("Label2"))
+    } else if (control == QLatin1String("Label2")) {
         QTest::mouseClick(w.aboutDialog()->websiteLink, Qt::LeftButton);
+    } else if (control == QLatin1String("HelpLink")) {
+        w.helpAction->trigger();
+        emit w.helpViewer()->browser()->anchorClicked(QUrl(address));
+    }
 
     QCOMPARE(f.shell.urls, QStringList{address});
-    QVERIFY(f.prompts.asked.isEmpty());
+    if (browser) {
+        QVERIFY(f.prompts.asked.isEmpty());
+        return;
+    }
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Information);
+    QCOMPARE(f.prompts.asked[0].address, address);
+    QVERIFY(f.prompts.asked[0].text.contains(QLatin1String("could not open a web browser")));
+}
+
+// The real box: the address whole in a read-only field, selected and ready
+// for Ctrl+C; Copy Address puts it on the clipboard; Enter closes the box.
+void HelpTest::addressBoxOffersTheAddressToCopy()
+{
+    QtPrompts prompts;
+    QString field, selected, copied;
+    bool readOnly = false, focused = false, stuck = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        auto* edit = box->findChild<QLineEdit*>();
+        if (edit) {
+            field = edit->text();
+            selected = edit->selectedText();
+            readOnly = edit->isReadOnly();
+            focused = box->focusWidget() == edit;
+        }
+        QApplication::clipboard()->clear();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Copy Address"))
+                b->click();
+        copied = QApplication::clipboard()->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        if (box->isVisible()) { // never leave the test waiting on a box
+            stuck = true;
+            static_cast<QDialog*>(box)->reject();
+        }
+    });
+    prompts.showAddress(QStringLiteral("Web Page"), QStringLiteral("Copy it:"), kTellAFriendPage);
+    QCOMPARE(field, kTellAFriendPage);
+    QCOMPARE(selected, kTellAFriendPage);
+    QVERIFY(readOnly);
+    QVERIFY(focused);
+    QCOMPARE(copied, kTellAFriendPage);
+    QVERIFY(!stuck);
 }
 
 void HelpTest::headerLogoIsAHandCursorLink()

@@ -670,6 +670,14 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
         <source>Do&amp;n&apos;t Save</source>
         <translation>&amp;Nicht speichern</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>Adresse &amp;kopieren</translation>
+    </message>
 </context>
 <context>
     <name>RecordGrid</name>
@@ -929,6 +937,17 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>no figure</source>
         <translation>kein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Web Page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Corvalo could not open a web browser. To visit the page, copy its address into your browser:</source>
+        <translation>Corvalo konnte keinen Webbrowser öffnen. Um die Seite zu besuchen, kopieren Sie ihre Adresse in Ihren Browser:</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,9 @@ public:
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString saveFileName(QWidget* owner, const FileDialog& dialog) = 0;
     virtual QString openFileName(QWidget* owner, const FileDialog& dialog) = 0;
+    // A message with an address the user is to take elsewhere (a web page no
+    // browser opened): the address shows where it can be selected and copied.
+    virtual void showAddress(const QString& title, const QString& text, const QString& address) = 0;
 
     // The message boxes of the program's conventions.
     bool confirm(const QString& text);      // "Confirm", question icon, OK and Cancel
@@ -74,6 +77,7 @@ public:
     int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
+    void showAddress(const QString& title, const QString& text, const QString& address) override;
 
 private:
     QWidget* m_parent = nullptr;
