@@ -68,9 +68,11 @@ public:
     static QString withDefaultExt(const QString& name, const QString& defaultExt);
 };
 
-// The real boxes and dialogs.
+// The real boxes and dialogs. Their own words are translated as theirs.
 class QtPrompts : public Prompts
 {
+    Q_DECLARE_TR_FUNCTIONS(QtPrompts)
+
 public:
     void setParent(QWidget* parent) { m_parent = parent; }
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
