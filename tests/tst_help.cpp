@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
+#include "app/Translations.h"
 #include "help/AboutDialog.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
@@ -20,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -95,6 +98,8 @@ private slots:
     void viewerFollowsHelpLinksAndHandsWebLinksToShell();
     void everyHelpPageIsListedAndReachable();
     void everyLinkAndPictureOfTheHelpExists();
+    void historyWarningsAndOptionsHaveTopics_data();
+    void historyWarningsAndOptionsHaveTopics();
 
     void webLinksOpenFullAddress_data();
     void webLinksOpenFullAddress();
@@ -255,6 +260,54 @@ void HelpTest::everyLinkAndPictureOfTheHelpExists()
             const QString where = page.fileName() + " -> " + target.toString();
             QCOMPARE(target.scheme(), QStringLiteral("qrc"));
             QVERIFY2(QFile::exists(QLatin1Char(':') + target.path()), qPrintable(where));
+        }
+    }
+}
+
+void HelpTest::historyWarningsAndOptionsHaveTopics_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// The meeting history, the budget warnings and the options have topics of
+// their own in every language, reached from the contents, and each names
+// its controls as the program shows them in that language.
+void HelpTest::historyWarningsAndOptionsHaveTopics()
+{
+    QFETCH(QString, language);
+    Translations::install({language});
+    const auto english = qScopeGuard([] { Translations::install({QStringLiteral("en")}); });
+    AppFixture f;
+    MainWindow& w = f.start();
+    auto history = [](const char* text) {
+        return QCoreApplication::translate("HistoryWindow", text);
+    };
+    const QList<QPair<QString, QList<QString>>> topics = {
+        {QStringLiteral("history.html"),
+         {w.historyAction->text(), w.keepHistoryAction->text(), history("All meetings"),
+          history("Per &Week"), history("Per Mo&nth"), history("&Export..."),
+          history("&Delete Run...")}},
+        {QStringLiteral("warnings.html"), {w.budgetWarningsAction->text()}},
+        {QStringLiteral("options.html"),
+         {w.showFileNameAction->text(), w.autoResetAction->text(), w.decimalsMenu->title(),
+          w.budgetWarningsAction->text(), w.keepHistoryAction->text(), w.salaryAction->text()}}};
+    const QString folder = language == QLatin1String("en")
+                               ? QStringLiteral("qrc:/help/")
+                               : QStringLiteral("qrc:/help/%1/").arg(language);
+    const QList<QUrl> fromContents = references(HelpViewer::contentsPage());
+    for (const auto& [file, words] : topics) {
+        const QUrl page(folder + file);
+        QVERIFY2(HelpViewer::pages().contains(page), qPrintable(page.toString()));
+        QVERIFY2(fromContents.contains(page), qPrintable(page.toString()));
+        QTextDocument doc;
+        doc.setHtml(resourceText(QLatin1Char(':') + page.path()));
+        const QString text = doc.toPlainText();
+        for (QString word : words) {
+            word.remove(QLatin1Char('&'));
+            QVERIFY2(text.contains(word), qPrintable(file + QStringLiteral(": ") + word));
         }
     }
 }
