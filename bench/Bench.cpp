@@ -292,6 +292,38 @@ private slots:
         }
     }
 
+    // A run's end while another program holds the history for writing: the
+    // run is kept and tried again later, never waited for.
+    void recordWhileHistoryHeld()
+    {
+        target("a run handed to a history another program holds; target < 50 ms");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        HistoryStore(path).open();
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            ScriptedPrompts prompts;
+            MeetingHistory history(prompts);
+            history.setPath(path);
+            HistoryRun run;
+            run.startMs = QDateTime::currentMSecsSinceEpoch();
+            run.endMs = run.startMs + 60'000;
+            run.elapsedSeconds = 60;
+            QBENCHMARK
+            {
+                history.record(run);
+            }
+            QVERIFY(prompts.asked.isEmpty());
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+
     // A fresh main window each time, over a history of 10,000 runs: from the
     // Meeting History command to the window's first paint.
     void openHistoryWindow()

@@ -16,12 +16,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace
 {
@@ -73,6 +76,25 @@ QColor textColour(const AgendaMeterWindow& b, int col)
 }
 
 // Start on the agenda, as far as the meter running on its first item.
+// What the meter tells a screen reader, in order; each text is also the
+// window's accessible description when it is said.
+struct Announcements {
+    explicit Announcements(MeterWindow& meter) : spy(&meter, &MeterWindow::announced)
+    {
+        QObject::connect(&meter, &MeterWindow::announced, &meter, [&meter](const QString& text) {
+            QCOMPARE(meter.accessibleDescription(), text);
+        });
+    }
+    QStringList texts() const
+    {
+        QStringList said;
+        for (const QList<QVariant>& call : spy)
+            said << call.at(0).toString();
+        return said;
+    }
+    QSignalSpy spy;
+};
+
 AgendaMeterWindow& startMeter(MainWindow& w)
 {
     w.attendeesPage->useAgendaBox->setChecked(true);
@@ -826,6 +848,110 @@ private slots:
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:01:10"));
         QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("70.00"));
         QCOMPARE(b.actualSeconds[1], 50); // booked only at the next pause, click or close
+    }
+
+    // Up and Down (Page Up and Page Down) move the clock as a click on the
+    // row above or below does; at either end the clock stays. A screen
+    // reader hears the item it moved to.
+    void arrowKeysMoveTheClock()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        addItems(w, {{1, QStringLiteral("A"), 10},
+                     {2, QStringLiteral("B"), 10},
+                     {3, QStringLiteral("C"), 10}});
+        AgendaMeterWindow& b = startMeter(w);
+        Announcements events(b);
+
+        f.clock.advanceSeconds(30);
+        QTest::keyClick(&b, Qt::Key_Down);
+        QCOMPARE(b.currentItem, 1);
+        QCOMPARE(b.actualSeconds[0], 30);
+        QCOMPARE(agendaSelectedRows(b), QList<int>{1});
+        QVERIFY(b.isVisible());
+        QCOMPARE(events.texts(), QStringList{QStringLiteral("Item 2 of 3: B")});
+
+        f.clock.advanceSeconds(20);
+        QTest::keyClick(b.agendaView, Qt::Key_PageDown);
+        QCOMPARE(b.currentItem, 2);
+        QCOMPARE(b.actualSeconds[1], 20);
+        QTest::keyClick(&b, Qt::Key_Down); // the last item: the clock stays
+        QCOMPARE(b.currentItem, 2);
+        QTest::keyClick(&b, Qt::Key_PageUp);
+        QTest::keyClick(&b, Qt::Key_Up);
+        QCOMPARE(b.currentItem, 0);
+        QTest::keyClick(&b, Qt::Key_Up); // the first item: the clock stays
+        QCOMPARE(b.currentItem, 0);
+        QVERIFY(b.running());
+        QCOMPARE(events.texts().size(), 4);
+        QCOMPARE(events.texts().last(), QStringLiteral("Item 1 of 3: A"));
+
+        // Space pauses and runs again; the marker shows the pause.
+        QTest::keyClick(&b, Qt::Key_Space);
+        QVERIFY(!b.running());
+        QVERIFY(b.pausedMarker->isVisible());
+        QCOMPARE(events.texts().last(), QStringLiteral("Paused"));
+        QTest::keyClick(&b, Qt::Key_Space);
+        QVERIFY(b.running());
+        QVERIFY(b.pausedMarker->isHidden());
+    }
+
+    // A screen reader hears when the item being timed nears and passes its budget.
+    void screenReaderHearsTheBudgetWarnings()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 60.0, true);
+        addItems(w, {{1, QStringLiteral("Roadmap"), 10}});
+        AgendaMeterWindow& b = startMeter(w);
+        Announcements events(b);
+
+        f.clock.advanceSeconds(7 * 60);
+        b.tick();
+        QVERIFY(events.texts().isEmpty());
+        f.clock.advanceSeconds(60);
+        b.tick();
+        b.tick(); // said once
+        QCOMPARE(events.texts(), QStringList{QStringLiteral("Roadmap is near its budget")});
+        f.clock.advanceSeconds(2 * 60 + 1);
+        b.tick();
+        QCOMPARE(events.texts().last(), QStringLiteral("Roadmap is over its budget"));
+    }
+
+    // Switching the display changes the window's size and stays-on-top state
+    // only: the native window stays the same one, ten times in a row.
+    void displayRoundTripKeepsTheNativeWindow()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        AgendaMeterWindow& b = startMeter(w);
+        const QPointer<QWindow> handle = b.windowHandle();
+        const WId id = b.winId();
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
+            QApplication::processEvents();
+            QCOMPARE(b.displayMode, quint8(1));
+            QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(handle->frameGeometry().topLeft(),
+                     b.screen()->geometry().topLeft() + QPoint(50, 50));
+            QVERIFY(b.compactCostValue->isVisible());
+            QVERIFY(b.agendaView->isHidden());
+            QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
+            QApplication::processEvents();
+            QCOMPARE(b.displayMode, quint8(0));
+            QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(b.agendaView->isVisible());
+            // The full layout on the maximized window, not one crammed into
+            // the compact window's size.
+            QVERIFY(b.windowState() & Qt::WindowMaximized);
+            QVERIFY(b.height() > 600);
+            QCOMPARE(b.stopButton->y() + b.stopButton->height(), b.height() - 50 + 22);
+            QCOMPARE(b.windowHandle(), handle.data());
+            QCOMPARE(b.winId(), id);
+        }
+        QVERIFY(b.running());
     }
 
     void clickOnAnEmptyRowKeepsTheItem()

@@ -3,6 +3,8 @@
 // start where the meeting lives.
 #include "support/TestSupport.h"
 
+#include "app/AppSetup.h"
+
 #include "records/RecordTable.h"
 
 #include <QAction>
@@ -30,6 +32,8 @@ private slots:
     void shortcuts();
     void ctrlQQuitsLikeExit();
     void ctrlShiftSSavesAs();
+    void waylandSessionRunsThroughXWayland_data();
+    void waylandSessionRunsThroughXWayland();
     void dialogsStartWhereTheMeetingIs_data();
     void dialogsStartWhereTheMeetingIs();
 };
@@ -82,6 +86,38 @@ void TestDesktop::ctrlShiftSSavesAs()
     QVERIFY(f.prompts.dialogs.first().save);
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly.kq"))));
+}
+
+// On a Wayland session with XWayland the program asks for X11, where the
+// compact meter keeps its corner and stays on top; a platform the user chose
+// stands, and other sessions keep Qt's own choice.
+void TestDesktop::waylandSessionRunsThroughXWayland_data()
+{
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("wayland with XWayland")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("Wayland, as some set it")
+        << QByteArray("Wayland") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("wayland without XWayland")
+        << QByteArray("wayland") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("the user chose wayland")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
+    QTest::newRow("x11 session") << QByteArray("x11") << QByteArray(":0") << QByteArray()
+                                 << QByteArray();
+    QTest::newRow("no session type")
+        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
+}
+
+void TestDesktop::waylandSessionRunsThroughXWayland()
+{
+    QFETCH(QByteArray, session);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, platform);
+    QCOMPARE(preferredPlatform(session, display, chosen), platform);
 }
 
 void TestDesktop::dialogsStartWhereTheMeetingIs_data()

@@ -2,6 +2,7 @@
 // history window (sums, filters, charts, export, delete) and the faults a
 // history file can have, each with the meeting going on untouched.
 #include "kit/FileSizeLimit.h"
+#include "kit/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -119,6 +121,31 @@ QStringList filesIn(const QString& dir)
 {
     return QDir(dir).entryList(QDir::Files, QDir::Name);
 }
+
+// Another program holding the history for writing, until the scope ends.
+class HeldHistory
+{
+public:
+    explicit HeldHistory(const QString& path)
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        other.setDatabaseName(path);
+        held = other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~HeldHistory()
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::database(kName);
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool held = false;
+
+private:
+    inline static const QString kName = QStringLiteral("other program");
+};
 
 } // namespace
 
@@ -327,6 +354,56 @@ private slots:
         QCOMPARE(store.items(id).first().title, QStringLiteral("'); DELETE FROM items; --"));
     }
 
+    // An empty text is a value like any other: a run keeps its record whatever
+    // it holds empty.
+    void emptyTextsAreStored_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("item without a title") << QString() << "a.kq"
+                                              << "$";
+        QTest::newRow("unnamed meeting") << "Item" << QString() << "$";
+        QTest::newRow("no currency") << "Item"
+                                     << "a.kq" << QString();
+    }
+    void emptyTextsAreStored()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QFETCH(QString, currency);
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(kHistory));
+        HistoryRun run = makeRun(1000, 60, 1, file, currency);
+        run.agenda = true;
+        run.items.append(HistoryItem{title, 1, 1, 60, 1});
+        qint64 id = 0;
+        QVERIFY_THROWS_NO_EXCEPTION(id = store.append(run));
+        const QVector<HistoryRun> runs = store.runs(HistoryFilter{false, {}, LLONG_MIN, 0});
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].meetingFile, file);
+        QCOMPARE(runs[0].currency, currency);
+        QCOMPARE(store.items(id).value(0).title, title);
+    }
+
+    void agendaItemWithoutTitleIsRecorded()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
+        addRow(w.meeting().agenda(), {2, QVariant(), 10}); // an item all the same
+        agendaRun(f, w, {60, 120});
+        QVERIFY(f.prompts.asked.isEmpty());
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].itemCount, 2);
+        const QVector<HistoryItem> items = HistoryStore(f.path(kHistory)).items(runs[0].id);
+        QCOMPARE(items[1].title, QString());
+        QCOMPARE(items[1].budgetMinutes, 10);
+        QCOMPARE(items[1].actualSeconds, 120);
+    }
+
     // ---- The window ---------------------------------------------------------------
 
     void windowListsFiltersAndSums()
@@ -460,6 +537,48 @@ private slots:
         QCOMPARE(lines[1].section(QLatin1Char('\t'), 2, 2), QStringLiteral("/m/B.kq"));
     }
 
+    // The texts a run carries reach a spreadsheet as text, never as a formula;
+    // the figures stay numbers.
+    void exportWritesFormulasAsText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("formula") << "=HYPERLINK(1).kq"
+                                 << "=1+1"
+                                 << "'=HYPERLINK(1).kq,00:01:00,-1.00,'=1+1";
+        QTest::newRow("plus, minus") << "+a.kq"
+                                     << "-"
+                                     << "'+a.kq,00:01:00,-1.00,'-";
+        QTest::newRow("at") << "@a.kq"
+                            << "@SUM(A1)"
+                            << "'@a.kq,00:01:00,-1.00,'@SUM(A1)";
+        QTest::newRow("tab, return") << "\ta.kq"
+                                     << "\r$"
+                                     << "'\ta.kq,00:01:00,-1.00,\"'\r$\"";
+        QTest::newRow("plain") << "/m/a=b.kq"
+                               << "$"
+                               << "/m/a=b.kq,00:01:00,-1.00,$";
+    }
+    void exportWritesFormulasAsText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, currency);
+        QFETCH(QString, cells);
+        AppFixture f;
+        MainWindow& w = f.start();
+        w.history().store().append(makeRun(localMs(2026, 12, 1), 60, -1, file, currency));
+        w.historyAction->trigger();
+        f.prompts.fileNames = {f.path(QStringLiteral("runs.csv"))};
+        QTest::mouseClick(w.historyWindow()->exportButton, Qt::LeftButton);
+        const QStringList lines = QString::fromUtf8(f.readFile(QStringLiteral("runs.csv")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        // The cells from the meeting to the currency.
+        QVERIFY2(lines[1].contains(QLatin1Char(',') + cells + QLatin1Char(',')),
+                 qPrintable(lines[1]));
+    }
+
     void deleteAsksFirst()
     {
         AppFixture f;
@@ -538,6 +657,9 @@ private slots:
             w.history().store().setBusyTimeout(0);
             simpleRun(f, w, 60);
             QCOMPARE(w.meeting().elapsedSeconds(), 61);
+            // Tried again for a while, then the user is told.
+            while (w.history().retryScheduled())
+                w.history().retry();
             QCOMPARE(f.prompts.asked.size(), 1);
             QVERIFY(f.prompts.asked[0].text.contains(QStringLiteral("locked")));
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
@@ -550,6 +672,155 @@ private slots:
         QCOMPARE(runs.size(), 3);
         QCOMPARE(runs[0].elapsedSeconds, 5);
         QCOMPARE(runs[1].elapsedSeconds, 60);
+    }
+
+    // The run's end never waits for a history another program holds: the run
+    // is kept and written from the retry timer once the history is free.
+    void runEndDoesNotWaitForAHeldHistory()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        simpleRun(f, w, 1); // creates the history
+        QSignalSpy recorded(&w.history(), &MeetingHistory::runRecorded);
+        {
+            HeldHistory other(f.path(kHistory));
+            QVERIFY(other.held);
+            simpleRun(f, w, 60);
+            QCOMPARE(w.meeting().elapsedSeconds(), 61);
+            QVERIFY(f.prompts.asked.isEmpty());
+            QCOMPARE(w.history().pendingCount(), 1);
+            QVERIFY(w.history().retryScheduled());
+            w.history().retry(); // still held: tried again later, nobody told
+            QVERIFY(w.history().retryScheduled());
+            QVERIFY(f.prompts.asked.isEmpty());
+        }
+        w.history().retry();
+        QVERIFY(!w.history().retryScheduled());
+        QCOMPARE(w.history().pendingCount(), 0);
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);
+        QCOMPARE(recorded.count(), 2); // handed in, then stored: an open window shows it
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    // A history in a folder nobody may write to is still shown; what cannot be
+    // written says why.
+    void readOnlyFolderIsViewed()
+    {
+        AppFixture f;
+        HistoryRun agenda = makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq"));
+        agenda.agenda = true;
+        agenda.items = {HistoryItem{QStringLiteral("One"), 1, 1, 60, 1}};
+        HistoryStore(f.path(kHistory)).append(agenda);
+        QCOMPARE(filesIn(f.dir.path()), QStringList{kHistory}); // no side files left
+        MainWindow& w = f.start();
+        {
+            ReadOnlyFolder readOnly(f.dir.path());
+            w.historyAction->trigger();
+            HistoryWindow* h = w.historyWindow();
+            QVERIFY(h && h->isVisible());
+            QCOMPARE(h->shownRuns().size(), 1);
+            QVERIFY(f.prompts.asked.isEmpty());
+
+            f.prompts.answers = {Prompts::Ok};
+            QTest::mouseClick(h->deleteButton, Qt::LeftButton);
+            QCOMPARE(f.prompts.errors().size(), 1);
+            QVERIFY2(f.prompts.errors()[0].contains(QStringLiteral("readonly")),
+                     qPrintable(f.prompts.errors()[0]));
+            QCOMPARE(h->shownRuns().size(), 1);
+        }
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
+    }
+
+    // Runs the history could not take all session long are kept across the
+    // exit beside the settings and reach the history at the next start.
+    void keptRunsOutliveTheExit()
+    {
+        AppFixture f;
+        QDir(f.dir.path()).mkdir(kHistory); // a folder where the file should be
+        const QString kept = f.path(MeetingHistory::keptFileName());
+        {
+            MainWindow& w = f.start();
+            addPeople(w);
+            addRow(w.meeting().agenda(), {1, QStringLiteral("Budget, \"2027\""), 5});
+            agendaRun(f, w, {90});
+            f.clock.advanceSeconds(60);
+            simpleRun(f, w, 30);
+            QCOMPARE(w.history().pendingCount(), 2);
+            QCOMPARE(f.prompts.asked.size(), 1);
+            f.exit();
+            QCOMPARE(f.prompts.asked.size(), 1); // nothing is lost: nothing to say
+            QVERIFY(QFile::exists(kept));
+            QVERIFY(filesIn(f.dir.path()).filter(QStringLiteral(".json.")).isEmpty());
+        }
+        QDir(f.dir.path()).rmdir(kHistory);
+        f.prompts.clear();
+        MainWindow& w = f.start();
+        QVERIFY(f.prompts.asked.isEmpty());
+        QVERIFY(!QFile::exists(kept));
+        QCOMPARE(w.history().pendingCount(), 0);
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].elapsedSeconds, 30);
+        QCOMPARE(runs[1].elapsedSeconds, 90);
+        QCOMPARE(runs[1].cost, 2.25);
+        QCOMPARE(runs[1].meetingFile, f.path(QStringLiteral("default.kq")));
+        const QVector<HistoryItem> items = HistoryStore(f.path(kHistory)).items(runs[1].id);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].title, QStringLiteral("Budget, \"2027\""));
+        QCOMPARE(items[0].actualSeconds, 90);
+        f.exit();
+        QVERIFY(!QFile::exists(kept));
+    }
+
+    // A kept file that is not one of ours is set aside, never written over.
+    void unreadableKeptFileIsSetAside()
+    {
+        AppFixture f;
+        const QByteArray garbage("{\"runs\": [1, 2");
+        f.writeFile(MeetingHistory::keptFileName(), garbage);
+        f.start();
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QVERIFY(f.prompts.asked[0].text.startsWith(
+            QStringLiteral("The meeting runs kept from an earlier session in ")));
+        QVERIFY(!QFile::exists(f.path(MeetingHistory::keptFileName())));
+        const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("-damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(f.readFile(aside[0]), garbage);
+        QVERIFY(!QFile::exists(f.path(kHistory)));
+    }
+
+    // When the runs can be neither stored nor kept, the exit says how many are
+    // lost and offers to export them.
+    void lostRunsAreOfferedForExport()
+    {
+        AppFixture f;
+        QDir(f.dir.path()).mkdir(kHistory);
+        QDir(f.dir.path()).mkdir(MeetingHistory::keptFileName()); // nor can this be written
+        MainWindow& w = f.start();
+        addPeople(w);
+        simpleRun(f, w, 60);
+        simpleRun(f, w, 120);
+        f.prompts.clear();
+        f.prompts.fileNames = {QString(), f.path(QStringLiteral("lost.csv"))};
+        f.prompts.choices = {QStringLiteral("Export..."), QStringLiteral("Export...")};
+        f.exit();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.prompts.asked.size(), 2); // asked again after the dialog was cancelled
+        const ScriptedPrompts::Asked& asked = f.prompts.asked[0];
+        QCOMPARE(asked.kind, Prompts::Kind::Warning);
+        QVERIFY2(asked.text.startsWith(QStringLiteral(
+                     "2 meeting runs could not be added to the meeting history, nor kept for "
+                     "the next start:")),
+                 qPrintable(asked.text));
+        QVERIFY(asked.text.endsWith(
+            QStringLiteral("They will be lost unless you export them to a file.")));
+        QCOMPARE(asked.choices, QStringList({"Export...", "Lose Them"}));
+        const QStringList lines = QString::fromUtf8(f.readFile(QStringLiteral("lost.csv")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].contains(QStringLiteral(",00:01:00,1.50,$,90.00,2,")));
+        QVERIFY(lines[2].contains(QStringLiteral(",00:02:00,3.00,$,90.00,2,")));
     }
 
     void damagedHistoryIsMovedAside()

@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -178,6 +179,8 @@ private slots:
     void windowsSpeakTheLanguage();
     void meterCaptionsStayInTheWindow_data();
     void meterCaptionsStayInTheWindow();
+    void agendaCompactCaptionsFit_data();
+    void agendaCompactCaptionsFit();
     void messageBoxesSpeakTheLanguage_data();
     void messageBoxesSpeakTheLanguage();
     void ourBoxesSpeakTheLanguage_data();
@@ -333,6 +336,39 @@ void TestI18n::meterCaptionsStayInTheWindow()
              m.costCaption->x() + m.costCaption->width());
     QVERIFY(m.costValue->x() + m.costValue->width() <= m.width());
     m.stopButton->click();
+}
+
+// The agenda meter's compact display: "Kosten:" is longer than "Zeit:", and
+// both captions end where the figures begin, whole, inside the window.
+void TestI18n::agendaCompactCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestI18n::agendaCompactCaptionsFit()
+{
+    QFETCH(QString, language);
+    Translations::install({language});
+    AppFixture f;
+    MainWindow& w = f.start();
+    addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 250000.0, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Roadmap"), 10, 0, 0.0});
+    w.attendeesPage->useAgendaBox->setChecked(true);
+    w.startAgendaMeter();
+    AgendaMeterWindow& b = *w.agendaMeter();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    b.toggleDisplay();
+    QApplication::processEvents();
+    QCOMPARE(b.displayMode, quint8(1));
+    for (QLabel* caption : {b.compactTimeCaption, b.compactCostCaption}) {
+        QVERIFY2(caption->x() >= 0, qPrintable(caption->text()));
+        QCOMPARE(caption->width(), caption->sizeHint().width());
+        QCOMPARE(caption->x() + caption->width() + 5, b.compactTimeValue->x());
+    }
+    QVERIFY(b.compactCostValue->x() + b.compactCostValue->width() <= b.width());
+    b.stopButton->click();
 }
 
 void TestI18n::messageBoxesSpeakTheLanguage_data()

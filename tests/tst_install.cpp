@@ -298,6 +298,8 @@ void InstallTest::manualPageNamesTheProgramsFiles_data()
     QTest::newRow("first meeting") << QStringLiteral("~/.config/Corvalo/default.kq");
     QTest::newRow("meeting history")
         << QStringLiteral("~/.local/share/Corvalo/") + MeetingHistory::fileName();
+    QTest::newRow("runs the history could not take")
+        << QStringLiteral("~/.config/Corvalo/") + MeetingHistory::keptFileName();
 }
 
 // The FILES section of the installed manual page names every file the
@@ -311,7 +313,8 @@ void InstallTest::manualPageNamesTheProgramsFiles()
             {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/corvalo.1.gz"))});
     QCOMPARE(page.exitCode, 0);
     const QString files = page.output.section(QStringLiteral("\n.SH FILES\n"), 1)
-                              .section(QStringLiteral("\n.SH "), 0, 0);
+                              .section(QStringLiteral("\n.SH "), 0, 0)
+                              .replace(QStringLiteral("\\-"), QStringLiteral("-"));
     QVERIFY(!files.isEmpty());
     QVERIFY2(files.contains(QStringLiteral("\n.I ") + path + QLatin1Char('\n')), qPrintable(files));
 }

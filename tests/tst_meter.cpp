@@ -13,11 +13,13 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace
 {
@@ -382,7 +384,7 @@ private slots:
         QTest::newRow("Control alone") << int(Qt::Key_Control) << false;
         QTest::newRow("a letter") << int(Qt::Key_A) << false;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
-        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
         QTest::newRow("a key reaching a button") << int(Qt::Key_Return) << true;
     }
 
@@ -410,6 +412,117 @@ private slots:
     // With a screen reader running, its modifier keys pressed alone are its
     // own commands; every other key still ends the run, and without assistive
     // technology every key does.
+    // Space pauses and runs again and Ctrl+M switches the display, on the
+    // window and on a button alike; while paused the meter says so.
+    void keysDriveTheMeter_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::newRow("on the window") << false;
+        QTest::newRow("on a button") << true;
+    }
+
+    void keysDriveTheMeter()
+    {
+        QFETCH(bool, onButton);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
+        QVERIFY(startMeter(w));
+        SimpleMeterWindow& m = meter(w);
+        QWidget* target = onButton ? static_cast<QWidget*>(m.stopButton) : &m;
+        QVERIFY(m.pausedMarker->isHidden());
+
+        advanceAndTick(f, w, 10);
+        QTest::keyClick(target, Qt::Key_Space);
+        QVERIFY(!m.running());
+        QVERIFY(!m.tickTimer->isActive());
+        QVERIFY(m.pausedMarker->isVisible());
+        QCOMPARE(m.pausedMarker->text(), QStringLiteral("Paused"));
+        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+        f.clock.advanceSeconds(100); // the pause is not counted
+        QTest::keyClick(target, Qt::Key_Space);
+        QVERIFY(m.running());
+        QVERIFY(m.pausedMarker->isHidden());
+
+        QTest::keyClick(target, Qt::Key_M, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(m.displayMode, quint8(1));
+        QVERIFY(m.isVisible());
+        QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(m.displayMode, quint8(0));
+        QVERIFY(m.windowState() & Qt::WindowMaximized);
+
+        advanceAndTick(f, w, 5);
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QVERIFY(!m.isVisible());
+        QCOMPARE(w.meeting().elapsedSeconds(), 15);
+        QCOMPARE(w.meeting().elapsedCost(), 15.0);
+    }
+
+    // The paused compact display shows the marker beside the time, widening
+    // the window where it needs to.
+    void pausedCompactDisplayShowsTheMarker()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        QVERIFY(startMeter(w));
+        SimpleMeterWindow& m = meter(w);
+        m.showNormal();
+        QApplication::processEvents();
+        m.togglePause();
+        QVERIFY(m.pausedMarker->isVisible());
+        QVERIFY(m.pausedMarker->x() >= m.timeValue->x() + m.timeValue->width());
+        QVERIFY(m.rect().contains(m.pausedMarker->geometry()));
+    }
+
+    // Switching the display changes the window's size and stays-on-top state
+    // only: the native window stays the same one, ten times in a row.
+    void displayRoundTripKeepsTheNativeWindow()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        QVERIFY(startMeter(w));
+        SimpleMeterWindow& m = meter(w);
+        const QPointer<QWindow> handle = m.windowHandle();
+        const WId id = m.winId();
+        for (int i = 0; i < 10; ++i) {
+            m.toggleDisplay();
+            QApplication::processEvents();
+            QCOMPARE(m.displayMode, quint8(1));
+            QVERIFY(staysOnTop(&m));
+            QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+            const QRect frame = handle->frameGeometry();
+            QCOMPARE(frame.topLeft(), m.screen()->geometry().topLeft() + QPoint(50, 50));
+            QCOMPARE(frame.width(), compactBaseWidth(m));
+            m.toggleDisplay();
+            QApplication::processEvents();
+            QCOMPARE(m.displayMode, quint8(0));
+            QVERIFY(!staysOnTop(&m));
+            QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(labelPoints(m.timeCaption), 72);
+            QCOMPARE(m.windowHandle(), handle.data());
+            QCOMPARE(m.winId(), id);
+        }
+    }
+
+    // A window manager that answers the switch late, with the size of the
+    // window it restores, still leaves the compact display at its corner with
+    // its own size.
+    void lateWindowSystemAnswerIsCorrected()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        QVERIFY(startMeter(w));
+        SimpleMeterWindow& m = meter(w);
+        m.showNormal();
+        QApplication::processEvents();
+        const QRect compact = m.windowHandle()->frameGeometry();
+        m.setGeometry(QRect(QPoint(3, 30), QSize(760, 540)));
+        QApplication::processEvents();
+        QCOMPARE(m.windowHandle()->frameGeometry(), compact);
+    }
+
     void screenReaderKeysLeaveTheMeterOpen_data()
     {
         QTest::addColumn<bool>("assistive");

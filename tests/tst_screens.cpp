@@ -66,7 +66,13 @@ void frameOnScreen(const QWidget& window, const QString& name)
                                        .arg(name, rectText(frame), rectText(screen)));
 }
 
-int check(const QSize& logical)
+// The ink of a label's text: the height a reader at the back of the room sees.
+int inkHeight(const QLabel* l)
+{
+    return QFontMetrics(l->font()).tightBoundingRect(l->text()).height();
+}
+
+int check(const QSize& logical, int items)
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     if (qAbs(screen.width() - logical.width()) > 1 ||
@@ -79,9 +85,11 @@ int check(const QSize& logical)
     MainWindow& w = f.start();
     for (int i = 1; i <= 4; ++i)
         addRow(w.meeting().attendees(), {QStringLiteral("Person %1").arg(i), 50.0 * i, true});
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= items; ++i)
         addRow(w.meeting().agenda(),
                {i, QStringLiteral("Agenda item number %1").arg(i), 10 * i, 0, 0.0});
+    // On a full-HD screen (or larger) the meters are read from across a room.
+    const bool room = logical.width() >= 1920 && logical.height() >= 1080;
     QApplication::processEvents();
     frameOnScreen(w, QStringLiteral("main window"));
 
@@ -103,6 +111,18 @@ int check(const QSize& logical)
     expect(m.costValue->geometry().bottom() < m.pauseButton->y(),
            QStringLiteral("meter: the cost line runs into the buttons"));
     frameOnScreen(m, QStringLiteral("meter"));
+    if (room)
+        for (QLabel* figure : {m.timeValue, m.costValue})
+            expect(inkHeight(figure) >= logical.height() * 15 / 100,
+                   QStringLiteral("meter: %1 is %2 px high on a %3 px screen")
+                       .arg(figure->text())
+                       .arg(inkHeight(figure))
+                       .arg(logical.height()));
+    m.togglePause();
+    insideWindow(m, {m.pausedMarker}, QStringLiteral("paused meter"));
+    expect(!m.pausedMarker->geometry().intersects(m.pauseButton->geometry()),
+           QStringLiteral("meter: the paused marker covers Pause"));
+    m.togglePause();
 
     // Compact: the frame at 50,50 with the size the meter computes.
     m.showNormal();
@@ -140,6 +160,24 @@ int check(const QSize& logical)
            QStringLiteral("agenda meter: item names clipped"));
     expect(b.agendaView->font().pixelSize() >= 12 || b.agendaView->font().pointSize() >= 9,
            QStringLiteral("agenda meter: type below legible size"));
+    const int rowHeight = b.agendaView->rowHeight(0);
+    const int shownRows = b.agendaView->viewport()->height() / rowHeight;
+    if (room && items <= 20) {
+        expect(rowHeight * 100 >= logical.height() * 3,
+               QStringLiteral("agenda meter: rows %1 px high").arg(rowHeight));
+        expect(shownRows >= std::max(items, 7),
+               QStringLiteral("agenda meter: %1 of %2 rows shown").arg(shownRows).arg(items));
+    } else if (room) {
+        expect(shownRows >= std::min(items, 25),
+               QStringLiteral("agenda meter: %1 of %2 rows shown").arg(shownRows).arg(items));
+    }
+    // The marker of a paused run stands clear of the grid and the buttons.
+    b.togglePause();
+    insideWindow(b, {b.pausedMarker}, QStringLiteral("paused agenda meter"));
+    for (QWidget* c : {static_cast<QWidget*>(b.agendaView), static_cast<QWidget*>(b.pauseButton),
+                       static_cast<QWidget*>(b.totalCaption)})
+        expect(!b.pausedMarker->geometry().intersects(c->geometry()),
+               QStringLiteral("agenda meter: the paused marker covers a control"));
     b.close();
 
     f.prompts.defaultAnswer = Prompts::DontSave;
@@ -160,15 +198,24 @@ private slots:
     {
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<double>("scale");
-        QTest::newRow("1366x768 at 150 %") << QSize(1366, 768) << 1.5;
-        QTest::newRow("1600x1000 at 200 %") << QSize(1600, 1000) << 2.0;
-        QTest::newRow("1920x1080 at 100 %") << QSize(1920, 1080) << 1.0;
+        QTest::addColumn<int>("items");
+        QTest::newRow("1366x768 at 150 %") << QSize(1366, 768) << 1.5 << 5;
+        QTest::newRow("1366x768 at 100 %") << QSize(1366, 768) << 1.0 << 12;
+        QTest::newRow("1600x1000 at 200 %") << QSize(1600, 1000) << 2.0 << 5;
+        QTest::newRow("1920x1080 at 100 %, 3 items") << QSize(1920, 1080) << 1.0 << 3;
+        QTest::newRow("1920x1080 at 100 %, 20 items") << QSize(1920, 1080) << 1.0 << 20;
+        QTest::newRow("1920x1080 at 100 %, 41 items") << QSize(1920, 1080) << 1.0 << 41;
+        QTest::newRow("1920x1080 at 150 %") << QSize(1920, 1080) << 1.5 << 12;
+        QTest::newRow("2560x1440 at 100 %") << QSize(2560, 1440) << 1.0 << 12;
+        QTest::newRow("3840x2160 at 100 %") << QSize(3840, 2160) << 1.0 << 3;
+        QTest::newRow("3840x2160 at 200 %, 20 items") << QSize(3840, 2160) << 2.0 << 20;
     }
 
     void everyWindowFitsTheScreen()
     {
         QFETCH(QSize, pixels);
         QFETCH(double, scale);
+        QFETCH(int, items);
         QTemporaryDir dir;
         const QString config = dir.filePath(QStringLiteral("screen.json"));
         QFile file(config);
@@ -193,7 +240,7 @@ private slots:
         const QSize logical(qRound(pixels.width() / scale), qRound(pixels.height() / scale));
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--check"), QString::number(logical.width()),
-                     QString::number(logical.height())});
+                     QString::number(logical.height()), QString::number(items)});
         QVERIFY(child.waitForFinished(120000));
         const QString output = QString::fromUtf8(child.readAllStandardError());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(output));
@@ -203,10 +250,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--check") == 0) {
+    if (argc == 5 && qstrcmp(argv[1], "--check") == 0) {
         QApplication app(argc, argv);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        return check(QSize(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt()));
+        return check(QSize(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt()),
+                     QByteArray(argv[4]).toInt());
     }
     QApplication app(argc, argv);
     ScreensTest test;

@@ -97,6 +97,18 @@
         <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
         <translation>Der einfache Zähler zeigt bereits %1.<byte value="xd"/><byte value="xd"/>Möchten Sie diese Zeit dem ersten Agendapunkt hinzufügen?</translation>
     </message>
+    <message>
+        <source>%1 is near its budget</source>
+        <translation>%1 nähert sich seiner Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1 is over its budget</source>
+        <translation>%1 überschreitet seine Vorgabe</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2: %3</source>
+        <translation>Punkt %1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>AgendaPage</name>
@@ -189,6 +201,45 @@
     <message>
         <source>&amp;Clear All</source>
         <translation>&amp;Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaloApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>1 meeting run could not be added to the meeting history, nor kept for the next start:
+
+%1
+
+It will be lost unless you export it to a file.</source>
+        <translation>1 Messung konnte weder in den Besprechungsverlauf aufgenommen noch für den nächsten Start aufbewahrt werden:
+
+%1
+
+Sie geht verloren, wenn Sie sie nicht in eine Datei exportieren.</translation>
+    </message>
+    <message>
+        <source>%1 meeting runs could not be added to the meeting history, nor kept for the next start:
+
+%2
+
+They will be lost unless you export them to a file.</source>
+        <translation>%1 Messungen konnten weder in den Besprechungsverlauf aufgenommen noch für den nächsten Start aufbewahrt werden:
+
+%2
+
+Sie gehen verloren, wenn Sie sie nicht in eine Datei exportieren.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Lose Them</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -384,20 +435,20 @@
         <translation>Ist</translation>
     </message>
     <message>
-        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
-        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Währung</translation>
-    </message>
-    <message>
         <source>The meeting history has been exported</source>
         <translation>Der Besprechungsverlauf wurde exportiert</translation>
     </message>
     <message>
         <source>Delete the run of %1 (%2, %3) from the meeting history?</source>
         <translation>Die Messung vom %1 (%2, %3) aus dem Besprechungsverlauf löschen?</translation>
+    </message>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
     </message>
 </context>
 <context>
@@ -626,6 +677,38 @@ The meeting itself is not affected. Corvalo keeps the record and tries again whe
 
 Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag und versucht es erneut, wenn die nächste Besprechung endet.</translation>
     </message>
+    <message>
+        <source>A meeting run kept from an earlier session could not be added to the meeting history.
+
+%1
+
+Corvalo keeps it and tries again when the next meeting ends.</source>
+        <translation>Eine aus einer früheren Sitzung aufbewahrte Messung konnte nicht in den Besprechungsverlauf aufgenommen werden.
+
+%1
+
+Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.</translation>
+    </message>
+    <message>
+        <source>%1 meeting runs kept from an earlier session could not be added to the meeting history.
+
+%2
+
+Corvalo keeps them and tries again when the next meeting ends.</source>
+        <translation>%1 aus einer früheren Sitzung aufbewahrte Messungen konnten nicht in den Besprechungsverlauf aufgenommen werden.
+
+%2
+
+Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.</translation>
+    </message>
+    <message>
+        <source>The meeting runs kept from an earlier session in %1 could not be read, and are not added to the meeting history.</source>
+        <translation>Die aus einer früheren Sitzung aufbewahrten Messungen in %1 konnten nicht gelesen werden und werden nicht in den Besprechungsverlauf aufgenommen.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the meeting runs in.</source>
+        <translation>Es gibt keinen Ordner, in dem die Messungen aufbewahrt werden können.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingLock</name>
@@ -643,6 +726,14 @@ Die Besprechung selbst ist davon nicht betroffen. Corvalo behält den Eintrag un
     <message>
         <source>Run</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,18 @@
         <source>You already have %1 on the simple timer.<byte value="xd"/><byte value="xd"/>Would you like to add this to the first agenda item?</source>
         <translation>Le compteur simple indique déjà %1.<byte value="xd"/><byte value="xd"/>Voulez-vous ajouter ce temps au premier point de l&apos;ordre du jour&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 is near its budget</source>
+        <translation>%1 approche de son budget</translation>
+    </message>
+    <message>
+        <source>%1 is over its budget</source>
+        <translation>%1 dépasse son budget</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2: %3</source>
+        <translation>Point %1 sur %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>AgendaPage</name>
@@ -189,6 +201,45 @@
     <message>
         <source>&amp;Clear All</source>
         <translation>Aucu&amp;n</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaloApp</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>1 meeting run could not be added to the meeting history, nor kept for the next start:
+
+%1
+
+It will be lost unless you export it to a file.</source>
+        <translation>1 séance n&apos;a pu être ni ajoutée à l&apos;historique des réunions ni conservée pour le prochain démarrage&#xa0;:
+
+%1
+
+Elle sera perdue si vous ne l&apos;exportez pas dans un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 meeting runs could not be added to the meeting history, nor kept for the next start:
+
+%2
+
+They will be lost unless you export them to a file.</source>
+        <translation>%1 séances n&apos;ont pu être ni ajoutées à l&apos;historique des réunions ni conservées pour le prochain démarrage&#xa0;:
+
+%2
+
+Elles seront perdues si vous ne les exportez pas dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Lose Them</source>
+        <translation>Les abandonner</translation>
     </message>
 </context>
 <context>
@@ -384,20 +435,20 @@
         <translation>Réel</translation>
     </message>
     <message>
-        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
-        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Devise</translation>
-    </message>
-    <message>
         <source>The meeting history has been exported</source>
         <translation>L&apos;historique des réunions a été exporté</translation>
     </message>
     <message>
         <source>Delete the run of %1 (%2, %3) from the meeting history?</source>
         <translation>Supprimer la séance du %1 (%2, %3) de l&apos;historique des réunions&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
     </message>
 </context>
 <context>
@@ -626,6 +677,38 @@ The meeting itself is not affected. Corvalo keeps the record and tries again whe
 
 La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregistrement et réessaie à la fin de la prochaine réunion.</translation>
     </message>
+    <message>
+        <source>A meeting run kept from an earlier session could not be added to the meeting history.
+
+%1
+
+Corvalo keeps it and tries again when the next meeting ends.</source>
+        <translation>Une séance conservée d&apos;une session précédente n&apos;a pas pu être ajoutée à l&apos;historique des réunions.
+
+%1
+
+Corvalo la conserve et réessaie à la fin de la prochaine réunion.</translation>
+    </message>
+    <message>
+        <source>%1 meeting runs kept from an earlier session could not be added to the meeting history.
+
+%2
+
+Corvalo keeps them and tries again when the next meeting ends.</source>
+        <translation>%1 séances conservées d&apos;une session précédente n&apos;ont pas pu être ajoutées à l&apos;historique des réunions.
+
+%2
+
+Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translation>
+    </message>
+    <message>
+        <source>The meeting runs kept from an earlier session in %1 could not be read, and are not added to the meeting history.</source>
+        <translation>Les séances conservées d&apos;une session précédente dans %1 n&apos;ont pas pu être lues et ne sont pas ajoutées à l&apos;historique des réunions.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the meeting runs in.</source>
+        <translation>Il n&apos;y a aucun dossier où conserver les séances.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingLock</name>
@@ -643,6 +726,14 @@ La réunion elle-même n&apos;est pas touchée. Corvalo conserve l&apos;enregist
     <message>
         <source>Run</source>
         <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>

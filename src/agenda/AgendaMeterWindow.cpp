@@ -66,6 +66,7 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
         setColour(l, colour);
         l->move(scaled(x), scaled(y));
         l->adjustSize();
+        m_zoomedLabels.append({l, px, bold, false});
         return l;
     };
     auto fixedLabel = [this](const QString& text, const QColor& colour, int x, int y) {
@@ -74,6 +75,7 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
         setColour(l, colour);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(scaled(x), scaled(y), scaled(116), scaled(29));
+        m_zoomedLabels.append({l, 24, true, true});
         return l;
     };
     auto picture = [this](const QString& path, const QSize& size, int x, int y) {
@@ -84,8 +86,9 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
         return l;
     };
 
+    m_bannerPixmapSize = QSize(scaled(586), scaled(123));
     banner = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
-                     QSize(scaled(586), scaled(123)), 53, 40);
+                     m_bannerPixmapSize, 53, 40);
     pauseButton = speedButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22)));
     setRunState(RunState::Running);
     stopButton = speedButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22)));
@@ -108,8 +111,12 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     compactTimeValue = label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16);
     compactCostCaption = label(tr("Cost:"), Colours::navy, 24, false, 664, 56);
     compactCostValue = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
-    for (QLabel* l : {compactTimeCaption, compactTimeValue, compactCostCaption, compactCostValue})
+    const QList<QLabel*> compact{compactTimeCaption, compactTimeValue, compactCostCaption,
+                                 compactCostValue};
+    for (QLabel* l : compact)
         l->hide();
+    // The compact display keeps the design's measures on every screen.
+    m_zoomedLabels.removeIf([&](const ZoomedLabel& z) { return compact.contains(z.label); });
     compactTimeCaption->setBuddy(compactTimeValue);
     compactCostCaption->setBuddy(compactCostValue);
 
@@ -123,6 +130,8 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     for (int c = 0; c < 5; ++c)
         agendaView->setColumnWidth(c, scaled(widths[c]));
     agendaView->setAccessibleName(tr("Agenda"));
+    m_buttonFont = pauseButton->font();
+    addPausedMarker();
 
     connect(pauseButton, &QToolButton::clicked, this,
             [this] { m_env.run([this] { togglePause(); }); });
@@ -140,7 +149,7 @@ AgendaMeterWindow::~AgendaMeterWindow() = default;
 
 int AgendaMeterWindow::scaled(int n) const
 {
-    return int(NumberFormat::roundHalfEven(static_cast<long double>(n) * scaleFactor));
+    return int(NumberFormat::roundHalfEven(static_cast<long double>(n) * scaleFactor * m_zoom));
 }
 
 // ---- Window-system events ---------------------------------------------------
@@ -150,8 +159,7 @@ void AgendaMeterWindow::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // The maximized size arrives from the window system after the state: the
     // full display follows it.
-    if (displayMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging &&
-        !changingFlags())
+    if (displayMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging)
         arrangeDisplay();
 }
 
@@ -181,82 +189,197 @@ void AgendaMeterWindow::arrangeDisplay()
     if (m_arranging)
         return;
     m_arranging = true;
-    if (displayMode == 0) {
-        setStaysOnTop(false);
-        if (!(windowState() & Qt::WindowMaximized))
-            move(screenOrigin());
-        showFullControls(true);
-
-        const int CW = width();
-        const int CH = height();
-        const int gridW = agendaView->width();
-        const int gridH = agendaView->height();
-        const int imageBottom = banner->y() + banner->height();
-        const int left = (CW - gridW) / 2;
-        const int T = (CH - scaled(50) - banner->y() - banner->height() - scaled(10) - gridH) / 2;
-        const int top = imageBottom + scaled(10) + T + scaled(20);
-        agendaView->move(left, top);
-        banner->move(left - scaled(4), banner->y());
-
-        const int buttonTop = CH - scaled(50);
-        stopButton->move(left + gridW - stopButton->width(), buttonTop);
-        pauseButton->move(stopButton->x() - pauseButton->width() - scaled(30), buttonTop);
-
-        agendaHeading->move(left, top - scaled(36));
-        const int headingTop =
-            agendaHeading->y() + agendaHeading->height() - actualCostHeading->height();
-        // Column 0 is 17 design pixels wider when the grid needs no scroll bar
-        // (fewer than 8 items), so the headings move right with columns 1 to 4.
-        const int O = itemCount < 8 ? scaled(17) : 0;
-        budgetTimeHeading->move(left + scaled(396) + O, headingTop);
-        actualTimeHeading->move(left + scaled(522) + O, headingTop);
-        budgetCostHeading->move(left + scaled(638) + O, headingTop);
-        actualCostHeading->move(left + scaled(762) + O, headingTop);
-
-        const int iconTop = top - scaled(72);
-        budgetClock->move(left + scaled(424) + O, iconTop);
-        actualClock->move(left + scaled(544) + O, iconTop);
-        budgetCurrency->move(left + scaled(672) + O, iconTop);
-        actualCurrency->move(left + scaled(794) + O, iconTop);
-
-        totalCaption->move(left, top + gridH + scaled(7));
-        const int totalsTop =
-            totalCaption->y() + totalCaption->height() - budgetTimeTotal->height();
-        budgetTimeTotal->move(left + scaled(382) + O, totalsTop);
-        actualTimeTotal->move(left + scaled(502) + O, totalsTop);
-        budgetCostTotal->move(left + scaled(624) + O, totalsTop);
-        actualCostTotal->move(left + scaled(742) + O, totalsTop);
-        update();
-    } else if (displayMode == 1) {
-        setStaysOnTop(true);
-        const QSize outer(compactTimeCaption->width() + compactTimeValue->width() + 52,
-                          (compactTimeCaption->height() + compactCostCaption->height()) * 24 / 10);
-        placeFrame(screenOrigin() + QPoint(50, 50), outer);
-        showFullControls(false);
-
-        compactTimeCaption->move(20, 16);
-        const int costTop = compactTimeCaption->y() + compactTimeCaption->height() * 3 / 2;
-        compactCostCaption->move(compactTimeCaption->x() + compactTimeCaption->width() -
-                                     compactCostCaption->width(),
-                                 costTop);
-        compactTimeValue->move(compactTimeCaption->x() + compactTimeCaption->width() + 5,
-                               compactTimeCaption->y());
-        compactCostValue->move(compactTimeValue->x(), costTop);
-        fitLabels();
-        raise();
-    }
+    if (displayMode == 0)
+        arrangeFull();
+    else if (displayMode == 1)
+        arrangeCompact();
     m_arranging = false;
+}
+
+AgendaMeterWindow::FullLayout AgendaMeterWindow::layoutFor(const QSize& client) const
+{
+    FullLayout l;
+    const double s = scaleFactor;
+    l.rowHeight = int(NumberFormat::roundHalfEven(40.0L * s));
+    if (roomScale(client) <= 1)
+        return l; // the design's display: seven rows, the rest scrolls
+    // Design pixels of the display besides the banner and the rows: the
+    // rule's gap, the headings and the totals round the grid, the buttons.
+    constexpr int kAround = 180;
+    constexpr int kBanner = 40 + 123; // its top margin and its height
+    const int rows = std::max(itemCount, int(AgendaRunModel::PaddedRows));
+    const int height = client.height() - 1;
+    // Everything grows alike while every row fits and the grid fits the width.
+    const double zoom = std::min(double(client.width()) / (s * (878 + 80)),
+                                 double(height) / (s * (kBanner + kAround + 40 * rows)));
+    l.visibleRows = rows;
+    if (zoom >= 1) {
+        l.zoom = zoom;
+        l.bannerTop = int(40 * s * zoom);
+        l.bannerHeight = int(123 * s * zoom);
+        l.rowHeight = int(40 * s * zoom);
+        return l;
+    }
+    // More rows than that: the banner shrinks first, then goes.
+    const int bannerRoom = height - int(s * (kAround + 40 * rows));
+    if (bannerRoom >= int(s * (40 + 30) * kBanner / 123)) {
+        l.bannerHeight = bannerRoom * 123 / kBanner;
+        l.bannerTop = bannerRoom - l.bannerHeight;
+        return l;
+    }
+    // Then the rows get lower, down to the floor; what does not fit scrolls.
+    l.bannerTop = int(10 * s);
+    const int rowRoom = height - int(s * kAround) - l.bannerTop;
+    const int floor = int(MinRowHeight * s);
+    l.rowHeight = std::max(floor, rowRoom / rows);
+    l.visibleRows = std::min(rows, std::max(1, rowRoom / l.rowHeight));
+    return l;
+}
+
+void AgendaMeterWindow::applyZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    for (const ZoomedLabel& z : std::as_const(m_zoomedLabels)) {
+        z.label->setFont(Fonts::sans(scaled(z.pixels), z.bold));
+        if (z.fixedSize)
+            z.label->resize(scaled(116), scaled(29));
+        else
+            z.label->adjustSize();
+    }
+    const QSize iconSize(scaled(32), scaled(32));
+    budgetClock->setPixmap(QIcon(QStringLiteral(":/art/clock-navy.svg")).pixmap(iconSize));
+    budgetClock->resize(iconSize);
+    actualClock->setPixmap(QIcon(QStringLiteral(":/art/clock-red.svg")).pixmap(iconSize));
+    actualClock->resize(iconSize);
+    QFont buttonFont = m_buttonFont;
+    if (zoom > 1)
+        buttonFont.setPixelSize(int(QFontInfo(m_buttonFont).pixelSize() * zoom));
+    for (QToolButton* b : {pauseButton, stopButton}) {
+        b->setFont(buttonFont);
+        b->resize(scaled(75), scaled(22));
+    }
+    agendaView->setFont(Fonts::sans(scaled(19)));
+}
+
+void AgendaMeterWindow::arrangeFull()
+{
+    setStaysOnTop(false);
+    if (!(windowState() & Qt::WindowMaximized))
+        move(screenOrigin());
+    showFullControls(true);
+
+    const FullLayout layout = layoutFor(size());
+    const bool room = roomScale() > 1;
+    applyZoom(layout.zoom);
+    const QSize bannerSize(scaled(586), scaled(123));
+    QSize shown = bannerSize;
+    if (!room) {
+        // The design's display, as it always was.
+        banner->setGeometry(QRect(QPoint(banner->x(), scaled(40)), bannerSize));
+        agendaView->resize(scaled(878), scaled(281));
+    } else {
+        shown = bannerSize * (double(layout.bannerHeight) / bannerSize.height());
+        banner->setVisible(layout.bannerHeight > 0);
+        banner->setGeometry(QRect(QPoint(banner->x(), layout.bannerTop), shown));
+        agendaView->resize(scaled(878), layout.visibleRows * layout.rowHeight + 1);
+    }
+    // The picture drawn for the size it is shown at.
+    if (shown != m_bannerPixmapSize && !shown.isEmpty()) {
+        m_bannerPixmapSize = shown;
+        banner->setPixmap(QIcon(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")))
+                              .pixmap(shown));
+    }
+    agendaView->verticalHeader()->setDefaultSectionSize(layout.rowHeight);
+    // Column 0 is 17 design pixels wider when the grid needs no scroll bar, so
+    // the headings move right with columns 1 to 4.
+    const bool scrolls = itemCount > layout.visibleRows;
+    agendaView->setColumnWidth(0, scaled(scrolls ? 380 : 397));
+    for (int c = 1; c < 5; ++c)
+        agendaView->setColumnWidth(c, scaled(120));
+
+    const int CW = width();
+    const int CH = height();
+    const int gridW = agendaView->width();
+    const int gridH = agendaView->height();
+    const int bannerBottom = banner->isVisible() ? banner->y() + banner->height() : banner->y();
+    const int left = (CW - gridW) / 2;
+    const int T = (CH - scaled(50) - bannerBottom - scaled(10) - gridH) / 2;
+    const int top = bannerBottom + scaled(10) + T + scaled(20);
+    agendaView->move(left, top);
+    banner->move(left - scaled(4), banner->y());
+
+    const int buttonTop = CH - scaled(50);
+    stopButton->move(left + gridW - stopButton->width(), buttonTop);
+    pauseButton->move(stopButton->x() - pauseButton->width() - scaled(30), buttonTop);
+    placePausedMarker(QPoint(pauseButton->x() - scaled(30), buttonTop), pauseButton->height(),
+                      true);
+
+    agendaHeading->move(left, top - scaled(36));
+    const int headingTop =
+        agendaHeading->y() + agendaHeading->height() - actualCostHeading->height();
+    const int O = scrolls ? 0 : scaled(17);
+    budgetTimeHeading->move(left + scaled(396) + O, headingTop);
+    actualTimeHeading->move(left + scaled(522) + O, headingTop);
+    budgetCostHeading->move(left + scaled(638) + O, headingTop);
+    actualCostHeading->move(left + scaled(762) + O, headingTop);
+
+    const int iconTop = top - scaled(72);
+    budgetClock->move(left + scaled(424) + O, iconTop);
+    actualClock->move(left + scaled(544) + O, iconTop);
+    budgetCurrency->move(left + scaled(672) + O, iconTop);
+    actualCurrency->move(left + scaled(794) + O, iconTop);
+
+    totalCaption->move(left, top + gridH + scaled(7));
+    const int totalsTop = totalCaption->y() + totalCaption->height() - budgetTimeTotal->height();
+    budgetTimeTotal->move(left + scaled(382) + O, totalsTop);
+    actualTimeTotal->move(left + scaled(502) + O, totalsTop);
+    budgetCostTotal->move(left + scaled(624) + O, totalsTop);
+    actualCostTotal->move(left + scaled(742) + O, totalsTop);
+    update();
+}
+
+void AgendaMeterWindow::arrangeCompact()
+{
+    setStaysOnTop(true);
+    // A translation can make "Cost:" the longer caption: both captions end
+    // where the figures begin.
+    const int caption = std::max(compactTimeCaption->width(), compactCostCaption->width());
+    const QSize outer(caption + compactTimeValue->width() + 52,
+                      (compactTimeCaption->height() + compactCostCaption->height()) * 24 / 10);
+    placeFrame(screenOrigin() + QPoint(50, 50), outer);
+    showFullControls(false);
+
+    compactTimeCaption->move(20 + caption - compactTimeCaption->width(), 16);
+    const int costTop = compactTimeCaption->y() + compactTimeCaption->height() * 3 / 2;
+    compactCostCaption->move(20 + caption - compactCostCaption->width(), costTop);
+    compactTimeValue->move(20 + caption + 5, compactTimeCaption->y());
+    compactCostValue->move(compactTimeValue->x(), costTop);
+    placePausedMarker(compactTimeValue->geometry().topRight() + QPoint(10, 0),
+                      compactTimeValue->height());
+    fitLabels();
+    raise();
 }
 
 void AgendaMeterWindow::fitLabels()
 {
-    if (displayMode == 1)
-        growCompactTo(compactCostValue->x() + compactCostValue->width());
+    if (displayMode != 1)
+        return;
+    int right = compactCostValue->x() + compactCostValue->width();
+    if (!running()) {
+        pausedMarker->move(compactTimeValue->x() + compactTimeValue->width() + 10,
+                           pausedMarker->y());
+        right = std::max(right, pausedMarker->x() + pausedMarker->width());
+    }
+    growCompactTo(right);
 }
 
 void AgendaMeterWindow::paintRule()
 {
     QPainter p(this);
+    if (!banner->isVisible())
+        return;
     p.setPen(QPen(Colours::navy, 1, Qt::DotLine));
     const int y = banner->y() + banner->height() + 10;
     p.drawLine(banner->x() + 4, y, banner->x() + 4 + agendaView->width(), y);
@@ -352,9 +475,19 @@ void AgendaMeterWindow::showTotals()
         compactCostValue->adjustSize();
     }
     const qint64 current = agendaRun->shownSeconds(currentItem);
-    warning.showTotal(actualTimeTotal, actualCostTotal, compactTimeValue, totalSeconds,
-                      BudgetWarning::level(current, agendaRun->item(currentItem).budgetMinutes),
+    const BudgetWarning::Level level =
+        BudgetWarning::level(current, agendaRun->item(currentItem).budgetMinutes);
+    warning.showTotal(actualTimeTotal, actualCostTotal, compactTimeValue, totalSeconds, level,
                       warningsOn());
+    // A screen reader hears when the item being timed nears or passes its budget.
+    if (warningsOn() && level != m_announcedLevel && isVisible()) {
+        m_announcedLevel = level;
+        const QString title = agendaRun->item(currentItem).title;
+        if (level == BudgetWarning::Level::Near)
+            announce(tr("%1 is near its budget").arg(title));
+        else if (level == BudgetWarning::Level::Over)
+            announce(tr("%1 is over its budget").arg(title));
+    }
     fitLabels();
 }
 
@@ -372,6 +505,40 @@ void AgendaMeterWindow::togglePause()
         setTimerOn(true);
         setRunState(RunState::Running);
     }
+    fitLabels(); // the compact display widens for the marker
+}
+
+bool AgendaMeterWindow::meterKey(const QKeyEvent* key)
+{
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return MeterWindow::meterKey(key);
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        step = 1;
+        break;
+    default:
+        return MeterWindow::meterKey(key);
+    }
+    // As a click on the row above or below; at the first or last item the
+    // clock stays where it is.
+    const int row = currentItem + step;
+    if (row >= 0 && row < itemCount)
+        m_env.run([this, row] { rowClicked(row); });
+    return true;
+}
+
+void AgendaMeterWindow::announceItem()
+{
+    if (currentItem < 0 || currentItem >= itemCount)
+        return;
+    const AgendaRunModel::Item item = agendaRun->item(currentItem);
+    announce(tr("Item %1 of %2: %3").arg(currentItem + 1).arg(itemCount).arg(item.title));
 }
 
 void AgendaMeterWindow::rowClicked(int row)
@@ -382,7 +549,12 @@ void AgendaMeterWindow::rowClicked(int row)
     selectRow(row);
     if (running())
         bookRun();
+    const bool moved = currentItem != row;
     currentItem = row;
+    if (moved) {
+        m_announcedLevel = BudgetWarning::Level::None;
+        announceItem();
+    }
     intervalStart = m_env.clock->nowMs();
     setTimerOn(true);
     setRunState(RunState::Running);

@@ -20,6 +20,12 @@ class QTableView;
 // time and cost only), switched by the caption bar's maximize and restore
 // buttons. Closing it writes every item's actual time and cost back into the
 // agenda table and the meeting totals into the main window.
+//
+// On a screen larger than the design's the full display grows to fill it: the
+// type and the grid grow with the screen while every row fits; with more
+// items the banner shrinks, then goes, then the rows get lower, down to a
+// floor where the type still fits, before the grid scrolls. Up and Down (Page
+// Up and Page Down) move the clock to the item above or below.
 class AgendaMeterWindow : public MeterWindow
 {
     Q_OBJECT
@@ -67,8 +73,11 @@ public:
     // ---- Window ------------------------------------------------------------
     void arrangeDisplay() override;
     void fitLabels();
-    // A design length on this screen: n x scaleFactor, halves to even.
+    // A design length on this screen: n x scaleFactor (x the full display's
+    // growth on a large screen), halves to even.
     int scaled(int n) const;
+    // The lowest row of a full display that scrolls, in design pixels.
+    static constexpr int MinRowHeight = 32;
     void paintRule() override;
 
     // ---- Timekeeping ---------------------------------------------------------
@@ -76,7 +85,7 @@ public:
     void bookRun();
     void beginRun() override;
     void tick() override;
-    void togglePause();
+    void togglePause() override;
     void rowClicked(int row);
     void finishRun();
 
@@ -88,12 +97,26 @@ public:
     void setBudgetWarnings(bool on) { m_budgetWarnings = on; }
 
 protected:
+    bool meterKey(const QKeyEvent* key) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void selectRow(int row);
     void showFullControls(bool full);
+    void arrangeFull();
+    void arrangeCompact();
+    // The design's measures grown by zoom: the type, the fixed labels, the
+    // clocks, the banner and the buttons (the compact display's labels keep theirs).
+    void applyZoom(double zoom);
+    // What the full display shows on this window's client area.
+    struct FullLayout {
+        double zoom = 1;
+        int bannerTop = 0, bannerHeight = 0; // a height of 0: no banner
+        int rowHeight = 0, visibleRows = 7;
+    };
+    FullLayout layoutFor(const QSize& client) const;
+    void announceItem();
     // The current item's cells, then the totals under the grid, as a tick shows them.
     void showItem(int seconds, double cost);
     void showTotals();
@@ -103,6 +126,17 @@ private:
     void markRunBegan();
     HistoryRun historyRun();
     bool m_budgetWarnings = true;
+    double m_zoom = 1;
+    struct ZoomedLabel {
+        QLabel* label;
+        int pixels;
+        bool bold;
+        bool fixedSize; // the totals' fixed 116 x 29
+    };
+    QList<ZoomedLabel> m_zoomedLabels;
+    QFont m_buttonFont;
+    QSize m_bannerPixmapSize; // the size the banner's picture was drawn for
+    BudgetWarning::Level m_announcedLevel = BudgetWarning::Level::None;
     bool m_arranging = false;
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

@@ -35,3 +35,11 @@ void setUpApplication()
     // as in the main window.
     QApplication::setFont(Fonts::sans(13));
 }
+
+QByteArray preferredPlatform(const QByteArray& sessionType, const QByteArray& display,
+                             const QByteArray& chosenPlatform)
+{
+    if (!chosenPlatform.isEmpty() || display.isEmpty())
+        return {};
+    return sessionType.trimmed().toLower() == "wayland" ? QByteArray("xcb") : QByteArray();
+}

@@ -63,6 +63,10 @@ int main(int argc, char** argv)
     // The directory the user started the program from, taken before anything
     // can change the working directory.
     const QString startDir = QDir::currentPath();
+    const QByteArray platform = preferredPlatform(qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY"),
+                                                  qgetenv("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     setUpApplication();
     Translations::install(QLocale::system().uiLanguages());

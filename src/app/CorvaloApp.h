@@ -30,6 +30,10 @@ private:
     // A meter's run ended: the meeting takes it, the main window shows again
     // and the history keeps the run when the user keeps one.
     void takeRun(const RunResult& result);
+    // At exit: the runs the history could not take are kept for the next
+    // start; when even that fails, the user is told how many are lost and
+    // may export them.
+    void keepUnstoredRuns();
 
     AppEnv m_env;
     Settings m_settings;

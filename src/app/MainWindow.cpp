@@ -395,6 +395,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_env.run([this] { saveSettings(); });
     m_meetingLock.release();
     m_starter.hideMeters();
+    emit closed();
     event->accept();
 }
 

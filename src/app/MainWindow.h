@@ -116,6 +116,10 @@ public:
     void showSalaryDialog();
     void showHistory();
 
+signals:
+    // The window closed at the user's request, the meeting and the settings saved.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

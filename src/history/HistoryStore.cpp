@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace
@@ -27,11 +28,28 @@ bool isDamage(const QSqlError& error)
     return code == QLatin1String("11") || code == QLatin1String("26");
 }
 
+// SQLite's codes for a database another connection holds (SQLITE_BUSY,
+// SQLITE_LOCKED), also as their extended codes.
+bool isBusy(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 || code == 6);
+}
+
 class DamagedError : public CorvaloError
 {
 public:
     using CorvaloError::CorvaloError;
 };
+
+// A text as SQL gets it: never NULL, since every text column is NOT NULL and
+// an empty text (an agenda item without a title, an unnamed meeting) is a
+// value like any other.
+QString text(const QString& value)
+{
+    return value.isNull() ? QLatin1String("") : value;
+}
 
 quint64 nextConnection = 0;
 
@@ -89,6 +107,16 @@ void HistoryStore::close()
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_open = false;
+    m_readOnly = false;
+}
+
+void HistoryStore::setBusyTimeout(int ms)
+{
+    m_busyTimeoutMs = ms;
+    if (!m_open)
+        return;
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
 }
 
 [[noreturn]] void HistoryStore::fail(Step step, const QSqlError& error) const
@@ -102,8 +130,12 @@ void HistoryStore::close()
     };
     const QString message =
         tr(texts[int(step)]).arg(QDir::toNativeSeparators(m_path), error.text());
-    if (isDamage(error))
+    // A history only read is never moved aside: what looks damaged may be a
+    // file another program is writing.
+    if (isDamage(error) && !m_readOnly)
         throw DamagedError(message);
+    if (isBusy(error))
+        throw HistoryBusyError(message);
     throw CorvaloError(message);
 }
 
@@ -113,14 +145,27 @@ void HistoryStore::exec(QSqlQuery& query, Step what) const
         fail(what, query.lastError());
 }
 
-void HistoryStore::openConnection()
+void HistoryStore::openConnection(Access access)
 {
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!d.isValid())
         throw CorvaloError(
             tr("The meeting history cannot be kept: Qt's SQLite driver is missing."));
-    d.setDatabaseName(m_path);
-    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
+    if (access == Access::Write) {
+        d.setDatabaseName(m_path);
+    } else {
+        // An address whose path is encoded whole: "?" or "#" in a folder's
+        // name stay part of the path. An immutable database needs none of the
+        // write-ahead log's side files, which a read-only folder cannot take.
+        const QString query =
+            access == Access::Read ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1");
+        d.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            query);
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    }
+    d.setConnectOptions(options);
     if (!d.open()) {
         const QSqlError error = d.lastError();
         close();
@@ -134,8 +179,8 @@ void HistoryStore::open()
         return;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     for (int attempt = 0;; ++attempt) {
-        openConnection();
         try {
+            openConnection(Access::Write);
             migrate();
             m_open = true;
             return;
@@ -144,11 +189,40 @@ void HistoryStore::open()
             if (attempt > 0)
                 throw;
             moveAside();
+        } catch (const HistoryBusyError&) {
+            close();
+            throw;
+        } catch (const CorvaloError&) {
+            close();
+            if (!QFileInfo(m_path).isFile())
+                throw;
+            // What cannot be written may still be read; if not, the first
+            // reason is the one to tell.
+            if (openForReading())
+                return;
+            throw;
         } catch (...) {
             close();
             throw;
         }
     }
+}
+
+bool HistoryStore::openForReading()
+{
+    for (const Access access : {Access::Read, Access::Immutable}) {
+        m_readOnly = true;
+        try {
+            openConnection(access);
+            if (schemaVersion() == SchemaVersion) {
+                m_open = true;
+                return true;
+            }
+        } catch (const CorvaloError&) {
+        }
+        close();
+    }
+    return false;
 }
 
 int HistoryStore::schemaVersion()
@@ -244,8 +318,8 @@ qint64 HistoryStore::append(const HistoryRun& run)
                 q.addBindValue(run.cost);
                 q.addBindValue(run.costPerHour);
                 q.addBindValue(run.attendees);
-                q.addBindValue(run.meetingFile);
-                q.addBindValue(run.currency);
+                q.addBindValue(text(run.meetingFile));
+                q.addBindValue(text(run.currency));
                 q.addBindValue(run.agenda ? 1 : 0);
                 exec(q, Step::Write);
                 const qint64 id = q.lastInsertId().toLongLong();
@@ -257,7 +331,7 @@ qint64 HistoryStore::append(const HistoryRun& run)
                     const HistoryItem& it = run.items[i];
                     item.addBindValue(id);
                     item.addBindValue(i);
-                    item.addBindValue(it.title);
+                    item.addBindValue(text(it.title));
                     item.addBindValue(it.budgetMinutes);
                     item.addBindValue(it.budgetCost);
                     item.addBindValue(it.actualSeconds);

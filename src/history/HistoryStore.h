@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRun.h"
+#include "platform/Error.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ class QSqlQuery;
 // every value reaches SQL as a bound parameter. Failures throw CorvaloError
 // with a message for the user. A file that is not a sound database is moved
 // aside, with the date and time in its name, and a fresh history is started.
+// A history that cannot be opened for writing (in a read-only folder, where
+// the write-ahead log cannot have its side files) is opened for reading only.
 class HistoryStore
 {
 public:
@@ -27,11 +30,16 @@ public:
     HistoryStore& operator=(const HistoryStore&) = delete;
 
     const QString& path() const { return m_path; }
-    // How long a write waits for another program that holds the database.
-    void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+    // How long a write waits for another program that holds the database;
+    // also for a database that is open already.
+    void setBusyTimeout(int ms);
+    int busyTimeout() const { return m_busyTimeoutMs; }
 
     // Opens (and creates or upgrades) the database; nothing when it is open.
+    // When it cannot be opened for writing, it is opened for reading only,
+    // and a write fails with a message that says so.
     void open();
+    bool readOnly() const { return m_readOnly; }
     void close();
     // Where a damaged file was moved aside since the last call, or empty.
     QString takeMovedAside() { return std::exchange(m_movedAside, QString()); }
@@ -49,7 +57,9 @@ public:
 
 private:
     QSqlDatabase db() const;
-    void openConnection();
+    enum class Access { Write, Read, Immutable };
+    void openConnection(Access access);
+    bool openForReading();
     void migrate();
     bool damaged();
     void moveAside();
@@ -62,4 +72,13 @@ private:
     QString m_movedAside;
     int m_busyTimeoutMs = 2000;
     bool m_open = false;
+    bool m_readOnly = false;
+};
+
+// The history is held by another program (SQLite's "database is locked"):
+// the same write may well succeed a moment later.
+class HistoryBusyError : public CorvaloError
+{
+public:
+    using CorvaloError::CorvaloError;
 };

@@ -1,6 +1,6 @@
 #include "history/HistoryWindow.h"
 
-#include "files/AgendaText.h"
+#include "history/HistoryExport.h"
 #include "history/HistoryRunsModel.h"
 #include "history/HistoryStore.h"
 #include "history/MeetingHistory.h"
@@ -485,29 +485,11 @@ void HistoryWindow::selectionChanged()
 
 void HistoryWindow::exportRuns()
 {
-    Prompts::FileDialog dialog;
-    dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
-    dialog.defaultExt = QStringLiteral("csv");
-    dialog.overwritePrompt = true;
-    const QString fileName = m_env.prompts->saveFileName(this, dialog);
+    const QString fileName = m_env.prompts->saveFileName(this, HistoryExport::dialog());
     if (fileName.isEmpty())
         return;
-    // The agenda export's rule: only a name ending in ".csv" gets commas.
-    const QString name = QFileInfo(fileName).fileName();
-    const QChar separator =
-        name.endsWith(QLatin1String(".csv")) ? QLatin1Char(',') : QLatin1Char('\t');
-    QString text =
-        AgendaText::line({tr("Start"), tr("End"), tr("Meeting"), tr("Time"), tr("Cost"),
-                          tr("Currency"), tr("Cost per Hour"), tr("Attendees"), tr("Agenda Items")},
-                         separator);
-    const QString stamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    for (const HistoryRun& r : std::as_const(m_runs))
-        text += AgendaText::line(
-            {Runs::localTime(r.startMs).toString(stamp), Runs::localTime(r.endMs).toString(stamp),
-             r.meetingFile, Runs::timeText(r.elapsedSeconds), m_meeting.costFormat().number(r.cost),
-             r.currency, m_meeting.costFormat().number(r.costPerHour), QString::number(r.attendees),
-             r.agenda ? QString::number(r.itemCount) : QString()},
-            separator);
+    const QString text =
+        HistoryExport::text(m_runs, m_meeting.costFormat(), HistoryExport::separator(fileName));
     WholeFile::write(fileName, text.toUtf8());
     m_env.prompts->information(tr("The meeting history has been exported"));
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -13,7 +14,11 @@ class Prompts;
 // The meeting history as the program uses it: opened when first needed, so
 // start-up never waits for it, and written once per ended run. A history that
 // cannot be written never stops a meeting: the run stays in memory and is
-// written after the next one, and the user is told once per session.
+// written after the next one, and the user is told once per session. A run's
+// end never waits for another program that holds the history: the write is
+// tried again from a timer for a while before the user is told. Runs still
+// unwritten at exit are kept in a small file beside the settings and written
+// into the history at the next start.
 class MeetingHistory : public QObject
 {
     Q_OBJECT
@@ -22,28 +27,59 @@ public:
     ~MeetingHistory() override;
 
     static QString fileName() { return QStringLiteral("history.sqlite"); }
+    // The runs kept across an exit, in the settings' folder.
+    static QString keptFileName() { return QStringLiteral("history-pending.json"); }
     // Beside the program in a portable copy (where the settings are kept
     // too), otherwise in the user's data folder.
     static QString defaultPath(const QString& dataDir, const QString& programDir);
     void setPath(const QString& path);
     QString path() const { return m_path; }
+    void setKeptPath(const QString& path) { m_keptPath = path; }
+    QString keptPath() const { return m_keptPath; }
 
     // The database; opening it is the caller's (it throws CorvaloError).
     HistoryStore& store();
-    // Stores a run and any that could not be stored before; never throws.
+    // Stores a run and any that could not be stored before; never throws
+    // and never waits.
     void record(const HistoryRun& run);
+    // The retry timer's work, a plain method for the tests: tries the kept
+    // runs again.
+    void retry();
+    bool retryScheduled() const { return m_retryTimer.isActive(); }
     // Tells the user once that a damaged history was moved aside.
     void reportMovedAside();
     int pendingCount() const { return int(m_pending.size()); }
+    const QVector<HistoryRun>& pendingRuns() const { return m_pending; }
+
+    // At start: takes the runs an earlier session kept and stores them.
+    void takeKeptRuns();
+    // At exit: tries the runs not yet stored once more and keeps the rest in
+    // the kept file; throws CorvaloError when that file cannot be written.
+    void keepUnstoredRuns();
 
 signals:
-    // A run was handed in (stored, or kept to be stored later).
+    // A run was handed in (stored, or kept to be stored later), or kept runs
+    // were stored.
     void runRecorded();
 
 private:
+    enum class Outcome { Stored, Busy, Failed };
+    Outcome storePending(QString* message);
+    // Stores what it can, schedules the next try or tells the user; true
+    // when runs were stored.
+    bool tryToStore();
+    // What the user is told when runs cannot be stored.
+    QString failureText(const QString& reason) const;
+    void writeKeptFile();
+
     Prompts& m_prompts;
     QString m_path;
+    QString m_keptPath;
     std::unique_ptr<HistoryStore> m_store;
     QVector<HistoryRun> m_pending;
+    QTimer m_retryTimer;
+    int m_retries = 0;
     bool m_failureShown = false;
+    bool m_runThisSession = false;
+    bool m_keptFileHolds = false; // the kept file holds runs still pending
 };

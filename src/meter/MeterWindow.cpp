@@ -4,7 +4,9 @@
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +21,14 @@ namespace
 // Translated where used: the translator is installed after these are made.
 const char* const kPause = QT_TRANSLATE_NOOP("MeterWindow", "Pause");
 const char* const kRun = QT_TRANSLATE_NOOP("MeterWindow", "Run");
+
+// The design's screen: a client area of 1024 x 738 (a 1024 x 768 screen less
+// the caption bar). Up to it the meters keep the design's measures.
+constexpr QSize kDesignClient(1024, 738);
+
+// How long after the switch to the compact display a late answer of the
+// window system (the size of the window it restores) is still corrected.
+constexpr int kSettleMs = 1500;
 
 // How long Start waits for the window system to activate the shown meter
 // before it starts the run anyway (a window manager may refuse the focus).
@@ -54,6 +64,11 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     setPalette(p);
     setFocusPolicy(Qt::StrongFocus);
 
+    m_settleTimer = new QTimer(this);
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setInterval(kSettleMs);
+    connect(m_settleTimer, &QTimer::timeout, this, [this] { m_settling = false; });
+
     tickTimer = new QTimer(this);
     tickTimer->setTimerType(Qt::PreciseTimer);
     tickTimer->setSingleShot(true);
@@ -83,6 +98,20 @@ void MeterWindow::stop()
     close();
 }
 
+void MeterWindow::toggleDisplay()
+{
+    if (displayMode == 0)
+        showNormal();
+    else
+        showMaximized();
+}
+
+double MeterWindow::roomScale(const QSize& client)
+{
+    return std::min(double(client.width()) / kDesignClient.width(),
+                    double(client.height()) / kDesignClient.height());
+}
+
 int MeterWindow::nextTickDelay() const
 {
     return nextTickDelayMs(intervalStart, m_env.clock->nowMs());
@@ -102,8 +131,46 @@ void MeterWindow::showMaximizedForRun()
 
 void MeterWindow::setRunState(RunState state)
 {
+    const bool changed = m_runState != state;
     m_runState = state;
     pauseButton->setText(tr(state == RunState::Running ? kPause : kRun));
+    if (pausedMarker) {
+        pausedMarker->setVisible(state == RunState::Paused);
+        if (changed && isVisible())
+            announce(state == RunState::Paused ? pausedMarker->text() : tr("Running"));
+    }
+}
+
+void MeterWindow::addPausedMarker()
+{
+    pausedMarker = new QLabel(tr("Paused"), this);
+    pausedMarker->setAutoFillBackground(true);
+    pausedMarker->setAlignment(Qt::AlignCenter);
+    // White on navy holds its contrast on the meter's white whatever the desktop.
+    QPalette p = pausedMarker->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, Qt::white);
+    pausedMarker->setPalette(p);
+    pausedMarker->setVisible(!running());
+}
+
+void MeterWindow::placePausedMarker(const QPoint& corner, int height, bool rightAligned)
+{
+    QFont f = pausedMarker->font();
+    f.setPixelSize(std::max(height * 2 / 3, 1));
+    f.setBold(true);
+    pausedMarker->setFont(f);
+    pausedMarker->resize(QFontMetrics(f).horizontalAdvance(pausedMarker->text()) + height, height);
+    pausedMarker->move(rightAligned ? corner - QPoint(pausedMarker->width(), 0) : corner);
+    pausedMarker->raise();
+}
+
+void MeterWindow::announce(const QString& text)
+{
+    setAccessibleDescription(text);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    emit announced(text);
 }
 
 QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)
@@ -134,20 +201,19 @@ void MeterWindow::setStaysOnTop(bool on)
 {
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
         return;
-    // Changing the flags of a shown window hides it; the state changes that
-    // come with hiding and showing it again are not the user's.
-    const bool wasVisible = isVisible();
-    m_changingFlags = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible)
-        show();
-    m_changingFlags = false;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // QWidget::setWindowFlags would make the native window anew (hidden, then
+    // shown again with a state of its own choosing); the native window's own
+    // flags change its state in place.
+    overrideWindowFlags(flags);
+    if (QWindow* h = windowHandle())
+        h->setFlags(flags);
 }
 
 QSize MeterWindow::frameExtra() const
 {
-    // The margins of the native window as it is now: the switch to or from
-    // always-on-top makes the native window anew, and the widget's own record
+    // The margins of the native window as it is now: the widget's own record
     // of its frame may still be that of the maximized window.
     if (const QWindow* h = windowHandle()) {
         const QMargins m = h->frameMargins();
@@ -167,6 +233,21 @@ void MeterWindow::placeFrame(const QPoint& topLeft, const QSize& outer)
     else
         move(topLeft);
     m_placing = false;
+    m_settling = true;
+    m_settleTimer->start();
+}
+
+void MeterWindow::keepCompactFrame()
+{
+    const QRect frame = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+    const bool lateAnswer = m_settling && frame != m_compactFrame;
+    // The window system may also tell the frame of the window only after it
+    // was placed: the compact display is placed again with those margins.
+    if (lateAnswer || frameExtra() != m_usedExtra) {
+        const bool settling = m_settling;
+        placeFrame(m_compactFrame.topLeft(), m_compactFrame.size());
+        m_settling = settling;
+    }
 }
 
 void MeterWindow::growCompactTo(int right)
@@ -176,6 +257,7 @@ void MeterWindow::growCompactTo(int right)
     if (width() + frameExtra().width() - 27 < right) {
         widening = true;
         resize(right + 27 - frameExtra().width(), height());
+        m_compactFrame.setWidth(right + 27);
         widening = false;
     }
 }
@@ -199,15 +281,10 @@ bool MeterWindow::event(QEvent* e)
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
         m_env.run([this] { beginRun(); });
-    // The window system may tell the frame of a window made anew only after
-    // it was placed: the compact display is placed again with those margins.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && displayMode == 1 &&
         !m_placing && !widening && m_compactFrame.isValid() &&
-        !(windowState() & Qt::WindowMaximized) && frameExtra() != m_usedExtra) {
-        // The width the window has now (the width fit may have widened it).
-        const int width = std::max(m_compactFrame.width(), this->width() + m_usedExtra.width());
-        placeFrame(m_compactFrame.topLeft(), QSize(width, m_compactFrame.height()));
-    }
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        keepCompactFrame();
     // Shortcuts of other windows never see a key meant to close the meter.
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();
@@ -218,15 +295,56 @@ bool MeterWindow::event(QEvent* e)
 
 void MeterWindow::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowStateChange && !m_changingFlags)
+    if (e->type() == QEvent::WindowStateChange)
         sizeNotification(windowState());
     QWidget::changeEvent(e);
 }
 
+bool MeterWindow::meterKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
+        if (!key->isAutoRepeat())
+            m_env.run([this] { togglePause(); });
+        return true;
+    }
+    if (key->key() == Qt::Key_M && mods == Qt::ControlModifier) {
+        if (!key->isAutoRepeat())
+            m_env.run([this] { toggleDisplay(); });
+        return true;
+    }
+    return false;
+}
+
+bool MeterWindow::handleKey(QKeyEvent* key)
+{
+    if (key->type() == QEvent::KeyRelease) {
+        // Control pressed and let go alone ends the run as any key does; held
+        // down, it may begin Ctrl+M.
+        if (key->key() == Qt::Key_Control && m_controlAlone && !key->isAutoRepeat()) {
+            m_controlAlone = false;
+            close();
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Control && !(key->modifiers() & ~Qt::ControlModifier)) {
+        m_controlAlone = true;
+        return true;
+    }
+    m_controlAlone = false;
+    if (!meterKey(key) && keyEndsRun(key))
+        close();
+    return true;
+}
+
 void MeterWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (keyEndsRun(e))
-        close();
+    handleKey(e);
+}
+
+void MeterWindow::keyReleaseEvent(QKeyEvent* e)
+{
+    handleKey(e);
 }
 
 void MeterWindow::paintEvent(QPaintEvent* e)
@@ -241,10 +359,7 @@ bool MeterWindow::eventFilter(QObject* watched, QEvent* e)
         e->accept();
         return true;
     }
-    if (e->type() == QEvent::KeyPress) {
-        if (keyEndsRun(static_cast<QKeyEvent*>(e)))
-            close();
-        return true;
-    }
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        return handleKey(static_cast<QKeyEvent*>(e));
     return QWidget::eventFilter(watched, e);
 }

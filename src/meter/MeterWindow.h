@@ -6,6 +6,7 @@
 
 class Meeting;
 class QKeyEvent;
+class QLabel;
 class QTimer;
 class QToolButton;
 struct RunResult;
@@ -13,9 +14,13 @@ struct RunResult;
 // What the simple meter and the agenda meter have in common as windows: a
 // top-level window of their own (with its own taskbar entry while the main
 // window is hidden), the two displays switched by the caption bar's maximize
-// and restore buttons, any key closing the window, a run that begins when the
-// window becomes active after Start has shown it, and a one-second tick that
-// fires just after each whole second of the run.
+// and restore buttons or Ctrl+M, Space pausing and running again, Escape and
+// Enter stopping and any other key closing the window, a run that begins when
+// the window becomes active after Start has shown it, and a one-second tick
+// that fires just after each whole second of the run.
+//
+// Switching the display only resizes the window and changes its stays-on-top
+// state on the native window that exists: the window is never made anew.
 class MeterWindow : public QWidget
 {
     Q_OBJECT
@@ -33,6 +38,7 @@ public:
     bool widening = false;              // true only while fitLabels widens the window
     QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
     QToolButton* stopButton = nullptr;  // Stop
+    QLabel* pausedMarker = nullptr;     // "Paused", shown while the run is paused
     long double costPerHour = 0;        // cost of the meeting per hour
     // When this meeting's run began, and the seconds and cost carried into it
     // then, for the history.
@@ -46,6 +52,9 @@ public:
     void sizeNotification(Qt::WindowStates newState);
     // Stop: closing the window ends the run.
     void stop();
+    virtual void togglePause() = 0;
+    // Ctrl+M: the full display becomes the compact one and back.
+    void toggleDisplay();
     bool activationPending() const { return m_activationPending; }
     bool timerOn() const { return m_timerOn; }
     // Milliseconds from now to just after the next whole second of the run.
@@ -60,13 +69,32 @@ public:
     // after a short grace, should the window system never activate it).
     void showMaximizedForRun();
 
+    // How much larger than the design's screen (a client area of 1024 x 738)
+    // the window is, in its narrower direction; at most 1 up to that size,
+    // where both displays keep the design's measures.
+    static double roomScale(const QSize& client);
+    double roomScale() const { return roomScale(size()); }
+
 signals:
     // The run ended and the meter handed it back (Stop, a key, the close box).
     void finished(const RunResult& result);
+    // The meter told a screen reader this (paused, running, the item being
+    // timed, a budget warning).
+    void announced(const QString& text);
 
 protected:
-    // The state and the Pause/Run button's caption together.
+    // The state, the Pause/Run button's caption and the paused marker together.
     void setRunState(RunState state);
+    // Keys the meter answers itself, before a key ends the run; true when used.
+    virtual bool meterKey(const QKeyEvent* key);
+    // Tells a screen reader what changed (the window's description, with its event).
+    void announce(const QString& text);
+    // The "Paused" marker, made after the window's own controls (a screen
+    // reader reads it after them) and hidden while the run is running.
+    void addPausedMarker();
+    // The marker at a height, its type in proportion, its top left corner at
+    // the point; rightAligned puts its top right corner there.
+    void placePausedMarker(const QPoint& corner, int height, bool rightAligned = false);
     // Pause/Run and Stop: never focused, since a key pressed in the meter closes it.
     QToolButton* speedButton(const QString& text, const QRect& geometry);
     void disarmActivation() { m_activationPending = false; }
@@ -80,13 +108,13 @@ protected:
     // Widens the compact window until its right-most figure ends at \a right.
     void growCompactTo(int right);
     QPoint screenOrigin() const;
-    bool changingFlags() const { return m_changingFlags; }
     // A key reaching any control closes the meter as one reaching the window does.
     void closeOnKeysEverywhere();
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,10 +125,17 @@ private:
     RunState m_runState = RunState::Paused;
     bool m_timerOn = false;
     bool m_activationPending = false;
-    bool m_changingFlags = false;
     // The compact display's place, kept so that margins the window system
     // reports late (a window made anew) still give that place exactly.
     QRect m_compactFrame;
     QSize m_usedExtra;
     bool m_placing = false;
+    // The window system may answer the switch to the compact display late,
+    // with the size of the window it restores: until it has shown the compact
+    // frame once (or a short while has passed), such an answer is corrected.
+    bool m_settling = false;
+    QTimer* m_settleTimer = nullptr;
+    void keepCompactFrame();
+    bool handleKey(QKeyEvent* key);
+    bool m_controlAlone = false; // Control is down and no other key came yet
 };

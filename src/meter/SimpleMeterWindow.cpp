@@ -62,6 +62,8 @@ SimpleMeterWindow::SimpleMeterWindow(Meeting& meeting, const AppEnv& env)
     pauseButton = speedButton(QString(), QRect(224, 192, 75, 22));
     setRunState(RunState::Running);
     stopButton = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
+    m_buttonFont = pauseButton->font();
+    addPausedMarker();
 
     closeOnKeysEverywhere();
 
@@ -162,6 +164,7 @@ void SimpleMeterWindow::togglePause()
         setTimerOn(true);
         setRunState(RunState::Running);
     }
+    fitLabels(); // the compact display widens for the marker
 }
 
 void SimpleMeterWindow::finishRun()
@@ -212,9 +215,59 @@ void SimpleMeterWindow::setLabelPoints(int points)
     }
 }
 
+void SimpleMeterWindow::placeButtons(double zoom)
+{
+    const int buttonTop = height() - int(50 * zoom);
+    const QSize size(int(75 * zoom), int(22 * zoom));
+    QFont font = m_buttonFont;
+    if (zoom > 1)
+        font.setPixelSize(int(QFontInfo(m_buttonFont).pixelSize() * zoom));
+    for (QToolButton* b : {pauseButton, stopButton}) {
+        b->setFont(font);
+        b->resize(size);
+        b->show();
+    }
+    const int W = frameGeometry().width();
+    stopButton->move(W - stopButton->width() - int(50 * zoom), buttonTop);
+    pauseButton->move(stopButton->x() - pauseButton->width() - int(30 * zoom), buttonTop);
+    placePausedMarker(QPoint(pauseButton->x() - int(30 * zoom), buttonTop), size.height(), true);
+}
+
+void SimpleMeterWindow::arrangeForRoom()
+{
+    const double zoom = roomScale();
+    const int W = width();
+    const int CH = height();
+    banner->resize(kBannerSize);
+    banner->move((W - banner->width()) / 2, CH * 16 / 768);
+    const int imageBottom = banner->y() + banner->height();
+    placeButtons(zoom);
+
+    // The largest type whose two lines and the space between them fit
+    // between the banner's rule and the buttons; the width fit below makes
+    // it smaller where a long cost needs it.
+    const int top = imageBottom + int(10 * zoom);
+    const int room = pauseButton->y() - int(10 * zoom) - top;
+    setLabelPoints(kFullPoints);
+    int points = std::max(kFullPoints, kFullPoints * room / (3 * timeCaption->height()));
+    setLabelPoints(points);
+    while (points > kFullPoints && 3 * timeCaption->height() > room)
+        setLabelPoints(--points);
+    const int lineHeight = timeCaption->height();
+    timeCaption->move(timeCaption->x(), top + (room - 3 * lineHeight) / 2 + lineHeight / 4);
+    timeValue->move(timeValue->x(), timeCaption->y());
+    costCaption->move(costCaption->x(), timeCaption->y() + int(1.5 * lineHeight));
+    costValue->move(costValue->x(), costCaption->y());
+    fitLabels();
+}
+
 void SimpleMeterWindow::arrangeDisplay()
 {
-    if (displayMode == 0) {
+    if (displayMode == 0 && roomScale() > 1) {
+        setStaysOnTop(false);
+        banner->show();
+        arrangeForRoom();
+    } else if (displayMode == 0) {
         setStaysOnTop(false);
         if (!(windowState() & Qt::WindowMaximized))
             move(screenOrigin());
@@ -244,11 +297,7 @@ void SimpleMeterWindow::arrangeDisplay()
         costCaption->move(costCaption->x(), timeCaption->y() + int(1.5 * timeCaption->height()));
         costValue->move(costValue->x(), costCaption->y());
 
-        pauseButton->show();
-        stopButton->show();
-        const int buttonTop = CH - 50;
-        stopButton->move(W - stopButton->width() - 50, buttonTop);
-        pauseButton->move(stopButton->x() - pauseButton->width() - 30, buttonTop);
+        placeButtons(1);
         fitLabels();
     } else if (displayMode == 1) {
         banner->hide();
@@ -270,6 +319,7 @@ void SimpleMeterWindow::arrangeDisplay()
 
         pauseButton->hide();
         stopButton->hide();
+        placePausedMarker(timeValue->geometry().topRight() + QPoint(10, 0), timeValue->height());
         fitLabels();
         raise();
     }
@@ -278,7 +328,12 @@ void SimpleMeterWindow::arrangeDisplay()
 void SimpleMeterWindow::fitLabels()
 {
     if (displayMode == 1) {
-        growCompactTo(costValue->x() + costValue->width());
+        int right = costValue->x() + costValue->width();
+        if (!running()) {
+            pausedMarker->move(timeValue->x() + timeValue->width() + 10, pausedMarker->y());
+            right = std::max(right, pausedMarker->x() + pausedMarker->width());
+        }
+        growCompactTo(right);
         return;
     }
     const int W = frameGeometry().width();

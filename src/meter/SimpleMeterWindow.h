@@ -32,7 +32,7 @@ public:
     // ---- Handlers and operations ------------------------------------------
     void beginRun() override;
     void tick() override;
-    void togglePause();
+    void togglePause() override;
     void finishRun();
     void paintRule() override;
     RunSpan runSpan() const;
@@ -49,6 +49,11 @@ protected:
 
 private:
     void setLabelPoints(int points);
+    // The full display on a screen larger than the design's: the figures as
+    // large as the space under the banner allows, the buttons grown with the screen.
+    void arrangeForRoom();
+    void placeButtons(double zoom);
+    QFont m_buttonFont; // the buttons' own type, at the design's size
     void markRunBegan();
 
     bool m_closing = false;
