@@ -5,6 +5,7 @@
 
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
+#include "attendees/SalaryDialog.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Colours.h"
 #include "records/RecordGrid.h"
@@ -324,6 +325,37 @@ private slots:
                     .contains(w.agendaPage->totals->timeCaption));
         QVERIFY(labelledBy(w.agendaPage->totals->costValue)
                     .contains(w.agendaPage->totals->costCaption));
+    }
+
+    // The salary dialog's figure reads as itself, named by its caption, at
+    // every change. Like the main window's totals it has no name of its own
+    // over a figure, so Qt tells a screen reader of each new figure.
+    void salaryFigureIsRead()
+    {
+        AppFixture f;
+        MainWindow& w = started(f);
+        w.salaryAction->trigger();
+        auto* d = w.findChild<SalaryDialog*>();
+        QVERIFY(d);
+        QLabel* figure = d->hourlyCostLabel;
+        QVERIFY(labelledBy(figure).contains(d->hourlyCostCaption));
+        QCOMPARE(d->hourlyCostCaption->text(), QStringLiteral("Hourly cost:"));
+        QVERIFY(w.attendeesPage->totals->costValue->accessibleName().isEmpty());
+        auto reads = [figure](const QString& words) {
+            // Words of its own only where the text is no figure.
+            return acc(figure)->text(QAccessible::Name) == words &&
+                   figure->accessibleName().isEmpty() == (figure->text() != QLatin1String("-"));
+        };
+        QVERIFY(reads(QStringLiteral("no figure")));
+        d->salaryEdit->setText(QStringLiteral("73600"));
+        QVERIFY(reads(QStringLiteral("40.00 $")));
+        d->periodBox->setCurrentIndex(1);
+        QVERIFY(reads(QStringLiteral("480.00 $")));
+        d->hoursEdit->setText(QStringLiteral("0"));
+        QVERIFY(reads(QStringLiteral("no figure")));
+        d->hoursEdit->setText(QStringLiteral("40"));
+        QVERIFY(reads(QStringLiteral("480.00 $")));
+        d->reject();
     }
 
     void presentCellsAreCheckBoxes()

@@ -6,6 +6,7 @@
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
+#include "meter/SimpleMeterWindow.h"
 #include "records/RecordGrid.h"
 #include "records/RecordNavigator.h"
 #include "records/RecordTable.h"
@@ -1057,8 +1058,8 @@ private slots:
         QCOMPARE(w.agendaPage->totals->timeValue->text(),
                  w.attendeesPage->totals->timeValue->text());
         QCOMPARE(w.attendeesPage->totals->costValue->text(),
-                 QStringLiteral("\u20AC") +
-                     w.meeting().costFormat().number(w.meeting().elapsedCost()));
+                 w.meeting().costFormat().costText(w.meeting().elapsedCost()));
+        QVERIFY(w.attendeesPage->totals->costValue->text().endsWith(QStringLiteral(" \u20AC")));
         QCOMPARE(w.agendaPage->totals->costValue->text(),
                  w.attendeesPage->totals->costValue->text());
         QVERIFY(!w.meeting().agenda().controlsDisabled());
@@ -1131,6 +1132,38 @@ private slots:
         QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("101:00:07"));
     }
 
+    // Both meters hand their totals back to a main window that writes money
+    // one way; the agenda meter keeps its own form, the currency in front.
+    void mainWindowWritesMoneyOneWay()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addAttendee(w, QStringLiteral("Ann"), 36.0, true); // 0.01 a second
+        addItems(w, {{1, QStringLiteral("A"), 10}});
+        w.attendeesPage->useAgendaBox->setChecked(false);
+        w.start();
+        SimpleMeterWindow& m = *w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        f.clock.advanceSeconds(147);
+        m.tick();
+        m.stop();
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("1.47 $"));
+
+        f.prompts.answers = {Prompts::No}; // the simple meter's time stays off the first item
+        AgendaMeterWindow& b = startMeter(w);
+        f.clock.advanceSeconds(67);
+        b.tick();
+        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.67"));
+        click(b.stopButton);
+        for (TotalsPanel* totals : {w.attendeesPage->totals, w.agendaPage->totals}) {
+            QCOMPARE(totals->costValue->text(), QStringLiteral("0.67 $"));
+            QCOMPARE(totals->timeValue->text(), QStringLiteral("00:01:07"));
+        }
+        // A later change rewrites nothing but the change.
+        w.meeting().setDecimals(2);
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("0.67 $"));
+    }
+
     // ---- End to end -----------------------------------------------------------------
 
     void agendaMeetingEndToEnd()
@@ -1192,8 +1225,8 @@ private slots:
         QCOMPARE(w.meeting().elapsedCost(), 9.0);
         QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:03:00"));
         QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$9.00"));
-        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("$9.00"));
+        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("9.00 $"));
+        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("9.00 $"));
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 60  (1:00)"));
     }
 };

@@ -249,8 +249,8 @@ void FaultsTest::agendaMeterClockJumps()
     QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
     QCOMPARE(w.attendeesPage->totals->timeValue->text(), finalTime);
     QCOMPARE(w.agendaPage->totals->timeValue->text(), finalTime);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$") + finalCost);
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("$") + finalCost);
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
 }
 
 // The clock goes back an hour and the user moves to the next item before the
@@ -290,7 +290,7 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     QCOMPARE(w.meeting().elapsedSeconds(), 7195);
     QCOMPARE(w.meeting().elapsedCost(), 7195.0);
     QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("01:59:55"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$7,195.00"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("7,195.00 $"));
 }
 
 // Carried figures from files that together hold more seconds than a count can:
@@ -446,8 +446,8 @@ void FaultsTest::agendaMeterThirtyHours()
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
     QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
     QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("$2,265.15"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("$2,265.15"));
+    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
 }
 
 // ---- The program's folder gone ------------------------------------------------------------

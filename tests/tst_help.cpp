@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
+#include "app/Translations.h"
 #include "help/AboutDialog.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"
@@ -12,12 +13,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -92,9 +98,12 @@ private slots:
     void viewerFollowsHelpLinksAndHandsWebLinksToShell();
     void everyHelpPageIsListedAndReachable();
     void everyLinkAndPictureOfTheHelpExists();
+    void historyWarningsAndOptionsHaveTopics_data();
+    void historyWarningsAndOptionsHaveTopics();
 
     void webLinksOpenFullAddress_data();
     void webLinksOpenFullAddress();
+    void addressBoxOffersTheAddressToCopy();
     void headerLogoIsAHandCursorLink();
 
     void aboutBoxControls_data();
@@ -255,34 +264,142 @@ void HelpTest::everyLinkAndPictureOfTheHelpExists()
     }
 }
 
+void HelpTest::historyWarningsAndOptionsHaveTopics_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// The meeting history, the budget warnings and the options have topics of
+// their own in every language, reached from the contents, and each names
+// its controls as the program shows them in that language.
+void HelpTest::historyWarningsAndOptionsHaveTopics()
+{
+    QFETCH(QString, language);
+    Translations::install({language});
+    const auto english = qScopeGuard([] { Translations::install({QStringLiteral("en")}); });
+    AppFixture f;
+    MainWindow& w = f.start();
+    auto history = [](const char* text) {
+        return QCoreApplication::translate("HistoryWindow", text);
+    };
+    const QList<QPair<QString, QList<QString>>> topics = {
+        {QStringLiteral("history.html"),
+         {w.historyAction->text(), w.keepHistoryAction->text(), history("All meetings"),
+          history("Per &Week"), history("Per Mo&nth"), history("&Export..."),
+          history("&Delete Run...")}},
+        {QStringLiteral("warnings.html"), {w.budgetWarningsAction->text()}},
+        {QStringLiteral("options.html"),
+         {w.showFileNameAction->text(), w.autoResetAction->text(), w.decimalsMenu->title(),
+          w.budgetWarningsAction->text(), w.keepHistoryAction->text(), w.salaryAction->text()}}};
+    const QString folder = language == QLatin1String("en")
+                               ? QStringLiteral("qrc:/help/")
+                               : QStringLiteral("qrc:/help/%1/").arg(language);
+    const QList<QUrl> fromContents = references(HelpViewer::contentsPage());
+    for (const auto& [file, words] : topics) {
+        const QUrl page(folder + file);
+        QVERIFY2(HelpViewer::pages().contains(page), qPrintable(page.toString()));
+        QVERIFY2(fromContents.contains(page), qPrintable(page.toString()));
+        QTextDocument doc;
+        doc.setHtml(resourceText(QLatin1Char(':') + page.path()));
+        const QString text = doc.toPlainText();
+        for (QString word : words) {
+            word.remove(QLatin1Char('&'));
+            QVERIFY2(text.contains(word), qPrintable(file + QStringLiteral(": ") + word));
+        }
+    }
+}
+
 void HelpTest::webLinksOpenFullAddress_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
-    QTest::newRow("Help > Go to Website...") << "GotoWebsite1" << kStartPage;
-    QTest::newRow("header logo") << "Image1" << kStartPage;
-    QTest::newRow("Tell A Friend") << "ellaFriend1" << kTellAFriendPage;
-    QTest::newRow("About box address") << "Label2" << kStartPage;
+    QTest::addColumn<bool>("browser");
+    const QList<QPair<const char*, QPair<QString, QString>>> links = {
+        {"Help > Go to Website...", {"GotoWebsite1", kStartPage}},
+        {"header logo", {"Image1", kStartPage}},
+        {"Tell A Friend", {"ellaFriend1", kTellAFriendPage}},
+        {"About box address", {"Label2", kStartPage}},
+        {"web link on a help page", {"HelpLink", kStartPage}}};
+    for (const auto& [name, link] : links) {
+        QTest::addRow("%s", name) << link.first << link.second << true;
+        QTest::addRow("%s, no browser", name) << link.first << link.second << false;
+    }
 }
 
+// Every web link hands its full address to the browser; where no browser
+// opens, a box shows the address for the user to copy.
 void HelpTest::webLinksOpenFullAddress()
 {
     QFETCH(QString, control);
     QFETCH(QString, address);
+    QFETCH(bool, browser);
     AppFixture f;
+    f.shell.opens = browser;
     MainWindow& w = f.start();
 
-    if (control == QLatin1String("GotoWebsite1"))
+    if (control == QLatin1String("GotoWebsite1")) {
         w.websiteAction->trigger();
-    else if (control == QLatin1String("Image1"))
+    } else if (control == QLatin1String("Image1")) {
         QTest::mouseClick(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
-    else if (control == QLatin1String("ellaFriend1"))
+    } else if (control == QLatin1String("ellaFriend1")) {
         w.tellAFriendAction->trigger();
-    else if (control == QLatin1String("Label2"))
+    } else if (control == QLatin1String("Label2")) {
         QTest::mouseClick(w.aboutDialog()->websiteLink, Qt::LeftButton);
+    } else if (control == QLatin1String("HelpLink")) {
+        w.helpAction->trigger();
+        emit w.helpViewer()->browser()->anchorClicked(QUrl(address));
+    }
 
     QCOMPARE(f.shell.urls, QStringList{address});
-    QVERIFY(f.prompts.asked.isEmpty());
+    if (browser) {
+        QVERIFY(f.prompts.asked.isEmpty());
+        return;
+    }
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Information);
+    QCOMPARE(f.prompts.asked[0].address, address);
+    QVERIFY(f.prompts.asked[0].text.contains(QLatin1String("could not open a web browser")));
+}
+
+// The real box: the address whole in a read-only field, selected and ready
+// for Ctrl+C; Copy Address puts it on the clipboard; Enter closes the box.
+void HelpTest::addressBoxOffersTheAddressToCopy()
+{
+    QtPrompts prompts;
+    QString field, selected, copied;
+    bool readOnly = false, focused = false, stuck = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        auto* edit = box->findChild<QLineEdit*>();
+        if (edit) {
+            field = edit->text();
+            selected = edit->selectedText();
+            readOnly = edit->isReadOnly();
+            focused = box->focusWidget() == edit;
+        }
+        QApplication::clipboard()->clear();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Copy Address"))
+                b->click();
+        copied = QApplication::clipboard()->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        if (box->isVisible()) { // never leave the test waiting on a box
+            stuck = true;
+            static_cast<QDialog*>(box)->reject();
+        }
+    });
+    prompts.showAddress(QStringLiteral("Web Page"), QStringLiteral("Copy it:"), kTellAFriendPage);
+    QCOMPARE(field, kTellAFriendPage);
+    QCOMPARE(selected, kTellAFriendPage);
+    QVERIFY(readOnly);
+    QVERIFY(focused);
+    QCOMPARE(copied, kTellAFriendPage);
+    QVERIFY(!stuck);
 }
 
 void HelpTest::headerLogoIsAHandCursorLink()

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -181,6 +183,8 @@ private slots:
     void agendaCompactCaptionsFit();
     void messageBoxesSpeakTheLanguage_data();
     void messageBoxesSpeakTheLanguage();
+    void ourBoxesSpeakTheLanguage_data();
+    void ourBoxesSpeakTheLanguage();
     void qtDialogsSpeakTheLanguage_data();
     void qtDialogsSpeakTheLanguage();
     void helpPagesInTheLanguage_data();
@@ -396,6 +400,49 @@ void TestI18n::messageBoxesSpeakTheLanguage()
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked.first().title, title);
     QCOMPARE(f.prompts.asked.first().text, text);
+}
+
+void TestI18n::ourBoxesSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dontSave");
+    QTest::addColumn<QString>("copyAddress");
+    QTest::newRow("en") << "en"
+                        << "Do&n't Save"
+                        << "&Copy Address";
+    QTest::newRow("de") << "de"
+                        << "&Nicht speichern"
+                        << "Adresse &kopieren";
+    QTest::newRow("fr") << "fr"
+                        << "&Ne pas enregistrer"
+                        << "&Copier l'adresse";
+}
+
+// The buttons the real boxes name themselves.
+void TestI18n::ourBoxesSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, dontSave);
+    QFETCH(QString, copyAddress);
+    Translations::install({language});
+    QtPrompts prompts;
+    QStringList shown;
+    auto takeButtons = [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            shown << b->text();
+        static_cast<QDialog*>(box)->reject();
+    };
+    QTimer::singleShot(0, takeButtons);
+    prompts.confirmSave(QStringLiteral("?"));
+    QVERIFY2(shown.contains(dontSave), qPrintable(shown.join(QLatin1Char('|'))));
+    shown.clear();
+    QTimer::singleShot(0, takeButtons);
+    prompts.showAddress(QStringLiteral("-"), QStringLiteral("-"),
+                        QStringLiteral("https://a.example/"));
+    QVERIFY2(shown.contains(copyAddress), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 void TestI18n::qtDialogsSpeakTheLanguage_data()

@@ -1,6 +1,8 @@
 // The installed program: `cmake --install` into a temporary prefix puts the
 // program and its desktop files in their standard places, and the desktop's
 // own validators accept them.
+#include "history/MeetingHistory.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -117,6 +119,8 @@ private slots:
     void metainfoDescribesThisProgram();
     void mimeDatabaseKnowsMeetingFiles();
     void installedProgramAnswersOnTheCommandLine();
+    void manualPageNamesTheProgramsFiles_data();
+    void manualPageNamesTheProgramsFiles();
     void debianPackageInstallsAndRemoves();
 
 private:
@@ -285,6 +289,34 @@ void InstallTest::installedProgramAnswersOnTheCommandLine()
     const Run help = run(program, {QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     QVERIFY2(help.output.startsWith(QLatin1String("Usage: corvalo")), qPrintable(help.output));
+}
+
+void InstallTest::manualPageNamesTheProgramsFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("settings") << QStringLiteral("~/.config/Corvalo/Corvalo.ini");
+    QTest::newRow("first meeting") << QStringLiteral("~/.config/Corvalo/default.kq");
+    QTest::newRow("meeting history")
+        << QStringLiteral("~/.local/share/Corvalo/") + MeetingHistory::fileName();
+    QTest::newRow("runs the history could not take")
+        << QStringLiteral("~/.config/Corvalo/") + MeetingHistory::keptFileName();
+}
+
+// The FILES section of the installed manual page names every file the
+// program keeps of its own, where an installed program keeps it.
+void InstallTest::manualPageNamesTheProgramsFiles()
+{
+    QFETCH(QString, path);
+    requireTool(QStringLiteral("gzip"));
+    const Run page =
+        run(QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/corvalo.1.gz"))});
+    QCOMPARE(page.exitCode, 0);
+    const QString files = page.output.section(QStringLiteral("\n.SH FILES\n"), 1)
+                              .section(QStringLiteral("\n.SH "), 0, 0)
+                              .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    QVERIFY(!files.isEmpty());
+    QVERIFY2(files.contains(QStringLiteral("\n.I ") + path + QLatin1Char('\n')), qPrintable(files));
 }
 
 // `cpack -G DEB` on this build: the package names the Qt libraries it needs,

@@ -761,6 +761,14 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
         <source>Do&amp;n&apos;t Save</source>
         <translation>&amp;Nicht speichern</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>Adresse &amp;kopieren</translation>
+    </message>
 </context>
 <context>
     <name>RecordGrid</name>
@@ -1018,8 +1026,19 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
         <translation>Stundensatz:</translation>
     </message>
     <message>
-        <source>Hourly cost</source>
-        <translation>Stundensatz</translation>
+        <source>no figure</source>
+        <translation>kein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Web Page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Corvalo could not open a web browser. To visit the page, copy its address into your browser:</source>
+        <translation>Corvalo konnte keinen Webbrowser öffnen. Um die Seite zu besuchen, kopieren Sie ihre Adresse in Ihren Browser:</translation>
     </message>
 </context>
 <context>

@@ -761,6 +761,14 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
         <source>Do&amp;n&apos;t Save</source>
         <translation>&amp;Ne pas enregistrer</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Address</source>
+        <translation>&amp;Copier l&apos;adresse</translation>
+    </message>
 </context>
 <context>
     <name>RecordGrid</name>
@@ -1018,8 +1026,19 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
         <translation>Coût horaire&#xa0;:</translation>
     </message>
     <message>
-        <source>Hourly cost</source>
-        <translation>Coût horaire</translation>
+        <source>no figure</source>
+        <translation>aucune valeur</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Web Page</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>Corvalo could not open a web browser. To visit the page, copy its address into your browser:</source>
+        <translation>Corvalo n&apos;a pas pu ouvrir de navigateur web. Pour consulter la page, copiez son adresse dans votre navigateur&#xa0;:</translation>
     </message>
 </context>
 <context>

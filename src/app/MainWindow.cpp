@@ -520,12 +520,12 @@ void MainWindow::showAgendaHelp()
 
 void MainWindow::openWebsite()
 {
-    m_env.shell->openUrl(WebLinks::startPage());
+    openWebAddress(m_env, WebLinks::startPage());
 }
 
 void MainWindow::openTellAFriendPage()
 {
-    m_env.shell->openUrl(WebLinks::tellAFriendPage());
+    openWebAddress(m_env, WebLinks::tellAFriendPage());
 }
 
 void MainWindow::showAbout()

@@ -152,9 +152,11 @@ SalaryDialog::SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& c
     addRow(tr("Working &hours per week:"), hoursEdit);
     addRow(tr("Working &weeks per year:"), weeksEdit);
     addRow(tr("&On-costs (%):"), onCostsEdit);
-    auto* resultCaption = new QLabel(tr("Hourly cost:"), this);
-    form->addRow(resultCaption, hourlyCostLabel);
-    hourlyCostLabel->setAccessibleName(tr("Hourly cost"));
+    // The figure reads as itself, named by its caption, and a screen reader
+    // hears each new figure as the main window's totals are heard.
+    hourlyCostCaption = new QLabel(tr("Hourly cost:"), this);
+    hourlyCostCaption->setBuddy(hourlyCostLabel);
+    form->addRow(hourlyCostCaption, hourlyCostLabel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -194,7 +196,7 @@ void SalaryDialog::updateResult()
     const Result r = compute(inputs());
     applyButton->setEnabled(r.ok);
     if (!r.ok) {
-        hourlyCostLabel->setText(QStringLiteral("-"));
+        showFigure(QStringLiteral("-"), tr("no figure"));
         // An empty salary is where every use begins: no reproach for it.
         errorLabel->setText(salaryEdit->text().trimmed().isEmpty() ? QString() : r.error);
         m_shown = 0;
@@ -204,13 +206,27 @@ void SalaryDialog::updateResult()
     // What the attendee gets is what the dialog shows.
     const QString pattern = CostFormat::pattern(decimals());
     const QString shown = NumberFormat::formatFloat(pattern, r.hourlyCost);
-    hourlyCostLabel->setText(shown + QLatin1Char(' ') + m_meeting.currency());
+    showFigure(shown + QLatin1Char(' ') + m_meeting.currency());
     const QLocale locale;
     QString plain = shown;
     plain.remove(locale.groupSeparator());
     double value = r.hourlyCost;
     NumberFormat::textToFloat(plain, &value, locale);
     m_shown = value;
+}
+
+void SalaryDialog::showFigure(const QString& text, const QString& spoken)
+{
+    // The label tells a screen reader of a new text while no name of its own
+    // covers it, and of a new name of its own. The order says only the words
+    // meant: the spoken words before the text, the text before they go.
+    if (spoken.isEmpty()) {
+        hourlyCostLabel->setText(text);
+        hourlyCostLabel->setAccessibleName(QString());
+    } else {
+        hourlyCostLabel->setAccessibleName(spoken);
+        hourlyCostLabel->setText(text);
+    }
 }
 
 void SalaryDialog::apply()

@@ -50,6 +50,7 @@ public:
     QLineEdit* hoursEdit = nullptr;
     QLineEdit* weeksEdit = nullptr;
     QLineEdit* onCostsEdit = nullptr;
+    QLabel* hourlyCostCaption = nullptr;
     QLabel* hourlyCostLabel = nullptr;
     QLabel* errorLabel = nullptr;
     QPushButton* applyButton = nullptr;
@@ -60,6 +61,9 @@ public:
 
 private:
     void updateResult();
+    // The figure, and the words a screen reader says for it where the text
+    // itself would not read ("-" when there is no figure).
+    void showFigure(const QString& text, const QString& spoken = QString());
     int decimals() const;
 
     Meeting& m_meeting;

@@ -88,7 +88,7 @@ AboutDialog::AboutDialog(const AppEnv& env, QWidget* parent)
 
 void AboutDialog::openWebsite()
 {
-    m_env.shell->openUrl(WebLinks::startPage());
+    openWebAddress(m_env, WebLinks::startPage());
 }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event)

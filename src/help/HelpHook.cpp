@@ -33,7 +33,7 @@ HelpViewer* HelpHook::viewer()
         m_viewer = new HelpViewer(&m_owner);
         // A web address on a help page opens like every other link of the program.
         connect(m_viewer, &HelpViewer::externalLinkClicked, this,
-                [this](const QUrl& url) { m_env.shell->openUrl(url.toString()); });
+                [this](const QUrl& url) { openWebAddress(m_env, url.toString()); });
     }
     return m_viewer;
 }

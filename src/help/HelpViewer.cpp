@@ -158,8 +158,9 @@ QUrl HelpViewer::contextPage(int number)
 
 QList<QUrl> HelpViewer::pages()
 {
-    return {contentsPage(),        helpUrl("attendees.html"),    helpUrl("agenda.html"),
-            helpUrl("meter.html"), helpUrl("agenda-meter.html"), helpUrl("files.html"),
+    return {contentsPage(),          helpUrl("attendees.html"),    helpUrl("agenda.html"),
+            helpUrl("meter.html"),   helpUrl("agenda-meter.html"), helpUrl("warnings.html"),
+            helpUrl("history.html"), helpUrl("options.html"),      helpUrl("files.html"),
             helpUrl("export.html")};
 }
 

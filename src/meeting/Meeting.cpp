@@ -94,15 +94,12 @@ void Meeting::applyRun(const RunResult& result)
             refused = e.message();
         }
     }
+    // Whichever meter ran, the main window writes the totals in its own form;
+    // the agenda meter's currency in front stays the meter's.
     m_totals.elapsedSeconds = result.elapsedSeconds;
     m_totals.elapsedCost = result.elapsedCost;
-    if (result.agenda) {
-        m_timeText = result.timeText;
-        m_costText = result.costText;
-    } else {
-        updateTimeText();
-        updateCostText();
-    }
+    updateTimeText();
+    updateCostText();
     m_displayMode = result.displayMode;
     emit totalsChanged();
     if (!refused.isNull())

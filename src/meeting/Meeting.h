@@ -43,8 +43,7 @@ public:
     void setElapsedCost(double cost);
     // Time and cost back to zero; the carried item figures stay.
     void resetElapsed();
-    // The texts the totals show: from the figures, or after an agenda run as
-    // the meter's rows added them up.
+    // The texts the totals show, in the main window's form.
     const QString& timeText() const { return m_timeText; }
     const QString& costText() const { return m_costText; }
 

@@ -1,10 +1,19 @@
 #include "platform/Prompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 bool Prompts::confirm(const QString& text)
 {
@@ -176,4 +185,42 @@ QString QtPrompts::saveFileName(QWidget* owner, const FileDialog& dialog)
 QString QtPrompts::openFileName(QWidget* owner, const FileDialog& dialog)
 {
     return runFileDialog(owner ? owner : m_parent, dialog, false);
+}
+
+void QtPrompts::showAddress(const QString& title, const QString& text, const QString& address)
+{
+    // Over the window the link was in: the help viewer has its own.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner && m_parent)
+        owner = m_parent->window();
+    QDialog box(owner);
+    box.setWindowTitle(title);
+    auto* message = new QLabel(text, &box);
+    message->setWordWrap(true);
+    // A read-only field: the address can be selected, copied and read out,
+    // whole however long it is.
+    auto* field = new QLineEdit(address, &box);
+    field->setReadOnly(true);
+    field->setAccessibleName(tr("Address"));
+    field->setMinimumWidth(std::min(field->fontMetrics().horizontalAdvance(address) + 16,
+                                    field->fontMetrics().averageCharWidth() * 80));
+    field->setCursorPosition(0);
+    message->setBuddy(field);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QPushButton* copy = buttons->addButton(tr("&Copy Address"), QDialogButtonBox::ActionRole);
+    copy->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(copy, &QPushButton::clicked, field, [field] {
+        QApplication::clipboard()->setText(field->text());
+        field->selectAll();
+        field->setFocus();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(message);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    field->selectAll();
+    field->setFocus();
+    box.exec();
 }

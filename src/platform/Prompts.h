@@ -49,6 +49,9 @@ public:
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString saveFileName(QWidget* owner, const FileDialog& dialog) = 0;
     virtual QString openFileName(QWidget* owner, const FileDialog& dialog) = 0;
+    // A message with an address the user is to take elsewhere (a web page no
+    // browser opened): the address shows where it can be selected and copied.
+    virtual void showAddress(const QString& title, const QString& text, const QString& address) = 0;
 
     // The message boxes of the program's conventions.
     bool confirm(const QString& text);      // "Confirm", question icon, OK and Cancel
@@ -65,15 +68,18 @@ public:
     static QString withDefaultExt(const QString& name, const QString& defaultExt);
 };
 
-// The real boxes and dialogs.
+// The real boxes and dialogs. Their own words are translated as theirs.
 class QtPrompts : public Prompts
 {
+    Q_DECLARE_TR_FUNCTIONS(QtPrompts)
+
 public:
     void setParent(QWidget* parent) { m_parent = parent; }
     Button message(Kind kind, const QString& title, const QString& text, int buttons) override;
     int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
+    void showAddress(const QString& title, const QString& text, const QString& address) override;
 
 private:
     QWidget* m_parent = nullptr;

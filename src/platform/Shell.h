@@ -3,16 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+struct AppEnv;
+
 // Hands a web address to the user's browser.
 class Shell
 {
 public:
     virtual ~Shell() = default;
-    virtual void openUrl(const QString& url) = 0;
+    // False when no browser could be asked to open the address.
+    virtual bool openUrl(const QString& url) = 0;
 };
 
 class DesktopShell : public Shell
 {
 public:
-    void openUrl(const QString& url) override;
+    bool openUrl(const QString& url) override;
 };
+
+// Opens a web address in the user's browser. Where no browser opens, a box
+// shows the address, where the user can select and copy it.
+void openWebAddress(const AppEnv& env, const QString& url);

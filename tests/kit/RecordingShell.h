@@ -4,10 +4,16 @@
 
 #include <QStringList>
 
-// Records the addresses it was asked to open.
+// Records the addresses it was asked to open; with opens false, no browser
+// opens them.
 class RecordingShell : public Shell
 {
 public:
-    void openUrl(const QString& url) override { urls << url; }
+    bool openUrl(const QString& url) override
+    {
+        urls << url;
+        return opens;
+    }
     QStringList urls;
+    bool opens = true;
 };

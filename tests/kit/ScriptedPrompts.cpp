@@ -3,7 +3,7 @@
 Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const QString& text,
                                          int buttons)
 {
-    asked.append({kind, title, text, buttons, {}});
+    asked.append({kind, title, text, buttons, {}, {}});
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (defaultAnswer)
@@ -13,7 +13,7 @@ Prompts::Button ScriptedPrompts::message(Kind kind, const QString& title, const 
 
 int ScriptedPrompts::ask(const Question& question)
 {
-    asked.append({question.kind, question.title, question.text, 0, question.buttons});
+    asked.append({question.kind, question.title, question.text, 0, question.buttons, {}});
     if (!choices.isEmpty()) {
         const int i = int(question.buttons.indexOf(choices.takeFirst()));
         if (i >= 0)
@@ -33,6 +33,11 @@ QString ScriptedPrompts::openFileName(QWidget*, const FileDialog& dialog)
 {
     dialogs.append({false, dialog});
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+
+void ScriptedPrompts::showAddress(const QString& title, const QString& text, const QString& address)
+{
+    asked.append({Kind::Information, title, text, Ok, {}, address});
 }
 
 QStringList ScriptedPrompts::texts() const

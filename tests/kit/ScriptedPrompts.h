@@ -20,6 +20,7 @@ public:
         QString text;
         int buttons;         // the standard buttons; 0 for a question
         QStringList choices; // a question's own buttons
+        QString address;     // an address shown to be copied
     };
     struct AskedDialog {
         bool save;
@@ -30,6 +31,8 @@ public:
     int ask(const Question& question) override;
     QString saveFileName(QWidget* owner, const FileDialog& dialog) override;
     QString openFileName(QWidget* owner, const FileDialog& dialog) override;
+    // Recorded as an information box with its address.
+    void showAddress(const QString& title, const QString& text, const QString& address) override;
 
     QList<Button> answers;      // answers for the next message boxes
     QStringList choices;        // button texts for the next questions
