@@ -25,13 +25,14 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
 
 constexpr int kAttendees = 10'000;
 constexpr int kItems = 41;
-constexpr int kHistoryRuns = 10'000;
+constexpr int kHistoryRuns = 100'000;
 const bool kQuick = qEnvironmentVariableIntValue("CORVALO_BENCH_QUICK") == 1;
 
 double median(QList<double> v)
@@ -43,6 +44,16 @@ double median(QList<double> v)
 double worst(const QList<double>& v)
 {
     return v.isEmpty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// The resident memory of this process now, in MB.
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576 : 0;
 }
 
 // Prints what a figure is measured on and its target, once: QtTest calls a
@@ -156,8 +167,8 @@ template <typename Meter> void benchTicks(Program& p, Meter& meter)
     meter.stop();
 }
 
-// 10,000 runs over four years, every other one an agenda run of 8 items, in a
-// history the program's own store created.
+// 100,000 runs over four years, every other one an agenda run of 8
+// items, in a history the program's own store created.
 void fillHistory(const QString& path)
 {
     HistoryStore(path).open();
@@ -174,7 +185,7 @@ void fillHistory(const QString& path)
                 " attendees, meeting_file, currency, agenda)"
                 " SELECT s, s + 2700000, 2700, 100.0 + i % 300, 300.0, 3 + i % 9,"
                 " '/home/user/Meetings/Team ' || (i % 12) || '.kq', '$', i % 2 = 0"
-                " FROM (SELECT i, %2 + i * 10800000 + i % 7 * 60000 AS s FROM n)")
+                " FROM (SELECT i, %2 + i * 1260000 + i % 7 * 60000 AS s FROM n)")
                 .arg(kHistoryRuns)
                 .arg(first));
         QSqlQuery(db).exec(QStringLiteral(
@@ -324,13 +335,14 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
 
-    // A fresh main window each time, over a history of 10,000 runs: from the
-    // Meeting History command to the window's first paint.
+    // A fresh main window each time, over a history of 100,000 runs: from the
+    // Meeting History command to the window's first paint, and the resident
+    // memory the window added (the first time, before freed memory is reused).
     void openHistoryWindow()
     {
         QTemporaryDir dir;
         fillHistory(dir.filePath(QStringLiteral("history.sqlite")));
-        QList<double> opens;
+        QList<double> opens, added;
         for (int i = 0; i < (kQuick ? 3 : 10); ++i) {
             ScriptedEnv env;
             env.bind(dir.path());
@@ -339,6 +351,7 @@ private slots:
             form->show();
             QCoreApplication::processEvents();
             bool painted = false;
+            const double before = residentMb();
             QElapsedTimer clock;
             clock.start();
             form->historyAction->trigger();
@@ -348,11 +361,15 @@ private slots:
                 QCoreApplication::processEvents();
             QVERIFY2(painted, "the history window did not paint");
             opens.append(clock.nsecsElapsed() / 1e6);
-            QCOMPARE(int(form->historyWindow()->shownRuns().size()), kHistoryRuns);
+            added.append(residentMb() - before);
+            QCOMPARE(int(form->historyWindow()->runCount()), kHistoryRuns);
         }
         qInfo("History window over %d runs, open to first paint: median %.1f ms, worst %.1f ms "
               "(target < 200 ms)",
               kHistoryRuns, median(opens), worst(opens));
+        qInfo("Memory the history window adds over %d runs: %.1f MB at the first opening "
+              "(target < 20 MB)",
+              kHistoryRuns, added.value(0));
     }
 
     // The agenda meter's ticks leave the history alone: no connection is

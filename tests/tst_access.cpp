@@ -6,6 +6,7 @@
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "attendees/SalaryDialog.h"
+#include "history/HistoryWindow.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Colours.h"
 #include "records/RecordGrid.h"
@@ -13,6 +14,7 @@
 #include "records/RecordTable.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,6 +426,17 @@ private slots:
         QCOMPARE(agenda->text(QAccessible::Name), QStringLiteral("Corvalo"));
         QVERIFY(labelledBy(w.agendaMeter()->compactTimeValue)
                     .contains(w.agendaMeter()->compactTimeCaption));
+    }
+
+    // The history window is a window with its title, not a bare filler.
+    void historyIsAWindowWithItsTitle()
+    {
+        AppFixture f;
+        MainWindow& w = started(f);
+        w.historyAction->trigger();
+        QAccessibleInterface* history = acc(w.historyWindow());
+        QCOMPARE(history->role(), QAccessible::Window);
+        QCOMPARE(history->text(QAccessible::Name), QStringLiteral("Meeting History"));
     }
 
     // Under a dark palette every text with a fixed colour keeps 4.5:1 against

@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
+#include "app/Translations.h"
+#include "history/HistoryRunsModel.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
@@ -13,8 +15,10 @@
 #include "records/RecordTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -22,18 +26,28 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
+#include <QValueAxis>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace
@@ -115,6 +129,71 @@ QStringList rowTexts(const QTableWidget* grid, int row)
     for (int c = 0; c < grid->columnCount(); ++c)
         out << grid->item(row, c)->text();
     return out;
+}
+
+// Each currency's bars in a cost chart: "its name: the amounts per period".
+QStringList bars(const QChartView* view)
+{
+    QStringList out;
+    for (QAbstractSeries* series : view->chart()->series()) {
+        for (QBarSet* set : qobject_cast<QBarSeries*>(series)->barSets()) {
+            if (set->label().isEmpty())
+                continue; // another currency's place
+            QStringList values;
+            for (int i = 0; i < set->count(); ++i)
+                values << QString::number(set->at(i));
+            out << set->label() + QStringLiteral(": ") + values.join(QLatin1Char(' '));
+        }
+    }
+    return out;
+}
+
+// The labels a chart's axis really shows, as QtCharts has laid them out.
+QStringList shownTexts(const QChartView* view)
+{
+    QStringList out;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().trimmed().isEmpty())
+            out << text->toPlainText();
+    }
+    return out;
+}
+
+// What an amount axis writes at its ticks.
+QStringList tickLabels(const QValueAxis* axis)
+{
+    QStringList out;
+    const int decimals = axis->labelFormat().mid(2).chopped(1).toInt();
+    for (int i = 0; i < axis->tickCount(); ++i)
+        out << QLocale().toString(
+            axis->min() + i * (axis->max() - axis->min()) / (axis->tickCount() - 1), 'f', decimals);
+    return out;
+}
+
+// `count` runs from `first` on, `stepMs` apart, written straight into the
+// history in one transaction; every third in euros.
+void fillRuns(const QString& path, int count, qint64 first, qint64 stepMs)
+{
+    HistoryStore(path).open();
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?)"
+            " INSERT INTO runs (start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
+            " attendees, meeting_file, currency, agenda)"
+            " SELECT ? + i * ?, ? + i * ? + 1800000, 1800, 10 + i % 90, 20, 4,"
+            " '/m/Team ' || (i % 3) || '.kq', CASE WHEN i % 3 = 0 THEN '€' ELSE '$' END, 0"
+            " FROM n")));
+        for (const qint64 v : {qint64(count), first, stepMs, first, stepMs})
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
 QStringList filesIn(const QString& dir)
@@ -273,7 +352,7 @@ private slots:
             // Looking at the (empty) history writes nothing either.
             w.historyAction->trigger();
             QVERIFY(w.historyWindow()->isVisible());
-            QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
+            QCOMPARE(w.historyWindow()->runCount(), 0);
             QVERIFY(!QFile::exists(f.path(kHistory)));
             f.exit();
         }
@@ -423,7 +502,7 @@ private slots:
         w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
         QVERIFY(h && h->isVisible());
-        QCOMPARE(h->shownRuns().size(), 5);
+        QCOMPARE(h->runCount(), 5);
         // Newest first.
         QCOMPARE(column(h->runsView, 2),
                  QStringList({"Weekly.kq", "Weekly.kq", "Weekly.kq", "Board.kq", "Weekly.kq"}));
@@ -451,25 +530,30 @@ private slots:
 
         // One meeting file.
         h->meetingBox->setCurrentIndex(h->meetingBox->findData(board));
-        QCOMPARE(h->shownRuns().size(), 1);
-        QCOMPARE(h->shownRuns()[0].cost, 50.0);
+        QCOMPARE(h->runCount(), 1);
+        QCOMPARE(h->shownRun(0).cost, 50.0);
         QCOMPARE(h->monthSums->rowCount(), 1);
         h->meetingBox->setCurrentIndex(0);
-        QCOMPARE(h->shownRuns().size(), 5);
+        QCOMPARE(h->runCount(), 5);
 
         // A date range, both ends included.
         h->setDateRange(QDate(2026, 12, 2), QDate(2026, 12, 4));
-        QCOMPARE(h->shownRuns().size(), 2);
+        QCOMPARE(h->runCount(), 2);
         QCOMPARE(h->countLabel->text(), QStringLiteral("2 runs"));
         h->toDate->setDate(QDate(2026, 12, 7));
-        QCOMPARE(h->shownRuns().size(), 4);
+        QCOMPARE(h->runCount(), 4);
 
-        // The cost chart has one point per shown run, oldest first.
-        auto* line = qobject_cast<QLineSeries*>(h->costChart->chart()->series().value(0));
-        QVERIFY(line);
-        QCOMPARE(line->count(), 4);
-        QCOMPARE(line->at(0).y(), 50.0);
-        QCOMPARE(line->at(3).y(), 3.0);
+        // The cost per month and per week as bars, each currency on its own.
+        QCOMPARE(h->monthSums->rowCount(), 2);
+        QCOMPARE(bars(h->costChart), QStringList({"Cost ($): 115.5", "Cost (€): 3"}));
+        h->sumsTabs->setCurrentWidget(h->weekSums);
+        QCOMPARE(bars(h->costChart), QStringList({"Cost ($): 75.5 40", "Cost (€): 0 3"}));
+        for (QAbstractSeries* series : h->costChart->chart()->series())
+            QVERIFY(!qobject_cast<QXYSeries*>(series));
+        QCOMPARE(h->costChart->chart()->axes(Qt::Vertical).size(), 2);
+        QVERIFY(h->costChart->chart()->legend()->isVisible());
+        QCOMPARE(h->costChart->chart()->axes(Qt::Vertical)[1]->titleText(),
+                 QStringLiteral("Cost (€)"));
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
@@ -486,13 +570,13 @@ private slots:
 
         w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
-        QCOMPARE(h->shownRuns().size(), 2);
+        QCOMPARE(h->runCount(), 2);
         QCOMPARE(h->selectedRow(), 0); // the simple run: no items
         QVERIFY(h->itemChart->chart()->series().isEmpty());
         // An open window shows a run as soon as it ends.
         simpleRun(f, w, 10);
-        QCOMPARE(h->shownRuns().size(), 3);
-        QCOMPARE(h->shownRuns()[0].elapsedSeconds, 10);
+        QCOMPARE(h->runCount(), 3);
+        QCOMPARE(h->shownRun(0).elapsedSeconds, 10);
         h->selectRow(2); // the agenda run
         auto* bars = qobject_cast<QBarSeries*>(h->itemChart->chart()->series().value(0));
         QVERIFY(bars);
@@ -595,16 +679,282 @@ private slots:
 
         f.prompts.answers = {Prompts::Cancel};
         QTest::mouseClick(h->deleteButton, Qt::LeftButton);
-        QCOMPARE(h->shownRuns().size(), 2);
+        QCOMPARE(h->runCount(), 2);
         QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
         QVERIFY(f.prompts.asked.last().text.startsWith(QStringLiteral("Delete the run of ")));
 
         f.prompts.answers = {Prompts::Ok};
         QTest::mouseClick(h->deleteButton, Qt::LeftButton);
-        QCOMPARE(h->shownRuns().size(), 1);
-        QCOMPARE(h->shownRuns()[0].cost, 2.0);
+        QCOMPARE(h->runCount(), 1);
+        QCOMPARE(h->shownRun(0).cost, 2.0);
         QVERIFY(store.items(first).isEmpty()); // its items went with it
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
+    }
+
+    // The total of what is shown, at the top: which meeting, which period.
+    void totalNamesTheMeetingAndThePeriod_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("total");
+        const QDate none;
+        QTest::newRow("all, as far as the runs go")
+            << QString() << none << none
+            << "11/30/26 to 1/4/27: 5 meetings, 01:52:00, 193.00 $ and 3.00 €";
+        QTest::newRow("a month") << QString() << QDate(2026, 12, 1) << QDate(2026, 12, 31)
+                                 << "December 2026: 3 meetings, 00:51:00, 90.00 $ and 3.00 €";
+        QTest::newRow("a year, one meeting")
+            << "Weekly.kq" << QDate(2026, 1, 1) << QDate(2026, 12, 31)
+            << "Weekly.kq, 2026: 3 meetings, 01:21:00, 140.00 $ and 3.00 €";
+        QTest::newRow("a day") << "Weekly.kq" << QDate(2026, 11, 30) << QDate(2026, 11, 30)
+                               << "Weekly.kq, Monday, November 30, 2026: 1 meeting, 01:00:00, "
+                                  "100.00 $";
+        QTest::newRow("a range") << QString() << QDate(2026, 12, 2) << QDate(2027, 1, 4)
+                                 << "12/2/26 to 1/4/27: 4 meetings, 00:52:00, 93.00 $ and 3.00 €";
+        QTest::newRow("nothing") << "Board.kq" << QDate(2026, 12, 3) << QDate(2026, 12, 3)
+                                 << "Board.kq, Thursday, December 3, 2026: no meetings";
+    }
+
+    void totalNamesTheMeetingAndThePeriod()
+    {
+        QFETCH(QString, file);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, total);
+        AppFixture f;
+        MainWindow& w = f.start();
+        HistoryStore& store = w.history().store();
+        const QString weekly = f.path(QStringLiteral("Weekly.kq"));
+        store.append(makeRun(localMs(2026, 11, 30), 3600, 100, weekly));
+        store.append(makeRun(localMs(2026, 12, 2), 1800, 50, f.path(QStringLiteral("Board.kq"))));
+        store.append(makeRun(localMs(2026, 12, 7), 1200, 40, weekly));
+        store.append(makeRun(localMs(2026, 12, 7, 11), 60, 3, weekly, QStringLiteral("€")));
+        store.append(makeRun(localMs(2027, 1, 4), 60, 3, weekly));
+        w.historyAction->trigger();
+        HistoryWindow* h = w.historyWindow();
+        if (!file.isEmpty())
+            h->setMeetingFile(f.path(file));
+        if (from.isValid())
+            h->setDateRange(from, to);
+        QCOMPARE(h->totalLabel->text(), total);
+    }
+
+    // Amount axes step in round amounts, never writing two ticks alike.
+    void amountAxesHaveRoundSteps_data()
+    {
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("ticks");
+        QTest::newRow("a little over one") << 1.1 << 2 << "0.00 0.25 0.50 0.75 1.00 1.25";
+        QTest::newRow("910") << 910.0 << 2 << "0 200 400 600 800 1,000";
+        QTest::newRow("303") << 303.0 << 2 << "0 100 200 300 400";
+        QTest::newRow("no decimals") << 7.5 << 0 << "0 2 4 6 8";
+        QTest::newRow("a cent") << 0.004 << 2 << "0.00 0.01";
+        QTest::newRow("nothing") << 0.0 << 2 << "0 1";
+        QTest::newRow("large") << 123456.0 << 2 << "0 25,000 50,000 75,000 100,000 125,000";
+    }
+
+    void amountAxesHaveRoundSteps()
+    {
+        QFETCH(double, highest);
+        QFETCH(int, decimals);
+        QFETCH(QString, ticks);
+        const HistoryWindow::Scale s = HistoryWindow::scale(highest, decimals);
+        QStringList labels;
+        for (int i = 0; i < s.ticks; ++i)
+            labels << QLocale().toString(i * s.top / (s.ticks - 1), 'f', s.decimals);
+        QCOMPARE(labels.join(QLatin1Char(' ')), ticks);
+    }
+
+    // The charts read sensibly whatever the runs: bars per period, no label
+    // repeated or cut, the amount axis titled with its currency.
+    void chartsReadAtAnyNumberOfRuns_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<qint64>("stepMs");
+        QTest::addColumn<int>("currencies");
+        QTest::addColumn<int>("months");
+        QTest::newRow("one run") << 1 << qint64(0) << 1 << 1;
+        QTest::newRow("one day") << 2 << qint64(3'600'000) << 2 << 1;
+        QTest::newRow("200 runs over six months") << 200 << qint64(79'000'000) << 2 << 6;
+        QTest::newRow("a thousand over four years") << 1000 << qint64(126'000'000) << 2 << 48;
+    }
+
+    void chartsReadAtAnyNumberOfRuns()
+    {
+        QFETCH(int, runs);
+        QFETCH(qint64, stepMs);
+        QFETCH(int, currencies);
+        QFETCH(int, months);
+        AppFixture f;
+        MainWindow& w = f.start();
+        fillRuns(f.path(kHistory), runs, localMs(2026, 6, 1, 9), stepMs);
+        w.historyAction->trigger();
+        HistoryWindow* h = w.historyWindow();
+        h->resize(1240, 740); // as it opens on a common screen
+        QCOMPARE(h->runCount(), runs);
+        for (QTableWidget* tab : {h->monthSums, h->weekSums}) {
+            h->sumsTabs->setCurrentWidget(tab);
+            QApplication::processEvents();
+            QChart* chart = h->costChart->chart();
+            QCOMPARE(chart->series().size(), currencies);
+            auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+            QVERIFY(x);
+            const int bars = qobject_cast<QBarSeries*>(chart->series()[0])->barSets()[0]->count();
+            if (tab == h->monthSums)
+                QCOMPARE(bars, months);
+            // Every period a bar, the periods named without repeating.
+            QCOMPARE(x->max() - x->min(), double(bars));
+            QStringList named;
+            for (QString label : x->categoriesLabels())
+                if (!label.remove(QChar(0x200B)).isEmpty())
+                    named << QTextDocumentFragment::fromHtml(label).toPlainText().simplified();
+            QVERIFY(!named.isEmpty());
+            QCOMPARE(QSet<QString>(named.cbegin(), named.cend()).size(), named.size());
+            // Nothing QtCharts had to cut short.
+            QStringList shown = shownTexts(h->costChart);
+            for (QString& text : shown)
+                text = text.simplified();
+            for (const QString& label : named)
+                QVERIFY2(shown.contains(label), qPrintable(label + " | " + shown.join(" | ")));
+            for (const QString& text : shown)
+                QVERIFY2(!text.contains(QLatin1String("...")), qPrintable(shown.join(" | ")));
+            for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+                auto* y = qobject_cast<QValueAxis*>(axis);
+                // Named by its title, or by its colour and the legend.
+                QVERIFY(y->titleText().startsWith(QStringLiteral("Cost (")));
+                QCOMPARE(y->isTitleVisible(), currencies == 1);
+                const QStringList ticks = tickLabels(y);
+                QCOMPARE(QSet<QString>(ticks.cbegin(), ticks.cend()).size(), ticks.size());
+                QVERIFY(y->max() >= 10);
+            }
+        }
+    }
+
+    void itemBarsCarryTheirFullTitles()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        HistoryRun run = makeRun(localMs(2026, 12, 1), 600, 30, QStringLiteral("a.kq"));
+        run.agenda = true;
+        const QStringList titles = {
+            QStringLiteral("Welcome <and> minutes of the last meeting"),
+            QStringLiteral("Quarterly figures"), QStringLiteral("Product roadmap for next year"),
+            QStringLiteral("Hiring plan"), QStringLiteral("Any other business")};
+        for (const QString& title : titles)
+            run.items.append(HistoryItem{title, 5, 10, 120, 6});
+        w.history().store().append(run);
+        w.historyAction->trigger();
+        HistoryWindow* h = w.historyWindow();
+        h->resize(1240, 740); // room for the titles
+        QApplication::processEvents();
+        // Each bar tells its full title and figures; the axis wraps what it can.
+        auto* series = qobject_cast<QBarSeries*>(h->itemChart->chart()->series().value(0));
+        QVERIFY(series);
+        for (int i = 0; i < titles.size(); ++i) {
+            emit series->hovered(true, i, series->barSets()[1]);
+            QCOMPARE(QToolTip::text(), titles[i] + "\nBudget: 10.00 $\nActual: 6.00 $");
+        }
+    }
+
+    // Every column is as wide as its title, in each language.
+    void columnsFitTheirTitles()
+    {
+        for (const QString& language : Translations::available()) {
+            Translations::install({language});
+            AppFixture f;
+            MainWindow& w = f.start();
+            w.history().store().append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a")));
+            w.historyAction->trigger();
+            HistoryWindow* h = w.historyWindow();
+            for (QTableView* grid : {h->runsView, static_cast<QTableView*>(h->weekSums),
+                                     static_cast<QTableView*>(h->monthSums)}) {
+                QHeaderView* header = grid->horizontalHeader();
+                for (int c = 0; c < header->count() - 1; ++c) {
+                    const QString title =
+                        grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                    QVERIFY2(header->fontMetrics().horizontalAdvance(title) + 8 <=
+                                 header->sectionSize(c),
+                             qPrintable(language + QLatin1Char(' ') + title));
+                }
+            }
+        }
+        Translations::install({QStringLiteral("en")});
+    }
+
+    // A long history is read a page at a time as the grid shows it; its sums
+    // are the database's.
+    void longHistoryIsReadInPages()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        const int runs = 3000;
+        const qint64 first = localMs(2020, 1, 1, 9);
+        fillRuns(f.path(kHistory), runs, first, 86'400'000 / 2);
+        w.historyAction->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QApplication::processEvents();
+        auto* model = qobject_cast<HistoryRunsModel*>(h->runsView->model());
+        QCOMPARE(h->runCount(), runs);
+        QCOMPARE(h->countLabel->text(), QStringLiteral("3000 runs"));
+        QVERIFY2(model->heldRuns() <= 2 * HistoryRunsModel::PageSize,
+                 qPrintable(QString::number(model->heldRuns())));
+        QCOMPARE(h->shownRun(0).startMs, first + (runs - 1) * 43'200'000LL);
+        int summed = 0;
+        for (int r = 0; r < h->monthSums->rowCount(); ++r)
+            summed += h->monthSums->item(r, 1)->text().toInt();
+        QCOMPARE(summed, runs);
+
+        // To the end and back: the oldest run, and only a few pages kept.
+        QTest::keyClick(h->runsView, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(h->selectedRow(), runs - 1);
+        QCOMPARE(h->shownRun(runs - 1).startMs, first);
+        QCOMPARE(h->runsView->model()->index(runs - 1, 0).data().toString(),
+                 QLocale().toString(QDateTime::fromMSecsSinceEpoch(first), QLocale::ShortFormat));
+        QTest::keyClick(h->runsView, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY(model->heldRuns() <= 6 * HistoryRunsModel::PageSize);
+
+        // The selected run stays selected when a new run arrives above it.
+        h->selectRow(1234);
+        const qint64 id = h->shownRun(1234).id;
+        w.history().record(makeRun(localMs(2030, 1, 1), 60, 1, QStringLiteral("new.kq")));
+        QCOMPARE(h->runCount(), runs + 1);
+        QCOMPARE(h->selectedRow(), 1235);
+        QCOMPARE(h->shownRun(1235).id, id);
+    }
+
+    // Runs are summed on the day they began where the user is, also around
+    // the changes to and from summer time.
+    void daySumsFollowTheLocalCalendar()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(kHistory));
+        const QList<QDateTime> starts = {QDateTime(QDate(2026, 3, 28), QTime(23, 30)),
+                                         QDateTime(QDate(2026, 3, 29), QTime(0, 30)),
+                                         QDateTime(QDate(2026, 3, 29), QTime(23, 30)),
+                                         QDateTime(QDate(2026, 7, 1), QTime(0, 30)),
+                                         QDateTime(QDate(2026, 10, 25), QTime(0, 30)),
+                                         QDateTime(QDate(2026, 10, 25), QTime(23, 30)),
+                                         QDateTime(QDate(2026, 12, 31), QTime(23, 59))};
+        for (const QDateTime& start : starts)
+            store.append(makeRun(start.toMSecsSinceEpoch(), 60, 1, QStringLiteral("a.kq")));
+        const QVector<HistoryDaySum> days = store.daySums(HistoryFilter{false, {}, LLONG_MIN, 0});
+        QStringList dates;
+        for (const HistoryDaySum& d : days)
+            dates << QStringLiteral("%1 %2").arg(d.date.toString(Qt::ISODate)).arg(d.runs);
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+        QCOMPARE(dates, QStringList({"2026-03-28 1", "2026-03-29 2", "2026-07-01 1", "2026-10-25 2",
+                                     "2026-12-31 1"}));
     }
 
     // ---- Faults: the meeting goes on, its files intact, one message ------------
@@ -843,7 +1193,7 @@ private slots:
 
         // The window opens on the fresh history.
         w.historyAction->trigger();
-        QCOMPARE(w.historyWindow()->shownRuns().size(), 1);
+        QCOMPARE(w.historyWindow()->runCount(), 1);
         QCOMPARE(f.prompts.asked.size(), 1);
     }
 
@@ -854,7 +1204,7 @@ private slots:
         MainWindow& w = f.start();
         w.historyAction->trigger();
         QVERIFY(w.historyWindow()->isVisible());
-        QCOMPARE(w.historyWindow()->shownRuns().size(), 0);
+        QCOMPARE(w.historyWindow()->runCount(), 0);
         QCOMPARE(f.prompts.asked.size(), 1);
         QVERIFY(
             f.prompts.asked[0].text.startsWith(QStringLiteral("The meeting history was damaged.")));

@@ -6,15 +6,25 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
+#include "help/HelpViewer.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryWindow.h"
+#include "history/MeetingHistory.h"
 #include "meter/SimpleMeterWindow.h"
 #include "records/RecordTable.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +189,34 @@ int check(const QSize& logical, int items)
         expect(!b.pausedMarker->geometry().intersects(c->geometry()),
                QStringLiteral("agenda meter: the paused marker covers a control"));
     b.close();
+
+    // The history window, its controls and charts, and the help viewer.
+    for (int i = 0; i < 40; ++i) {
+        HistoryRun r;
+        r.startMs = QDateTime(QDate(2026, 6, 1 + i % 28), QTime(9, 0)).toMSecsSinceEpoch();
+        r.endMs = r.startMs + 1'800'000;
+        r.elapsedSeconds = 1800;
+        r.cost = 120 + i;
+        r.costPerHour = 2 * r.cost;
+        r.meetingFile = QStringLiteral("/home/ada/Meetings/Weekly.kq");
+        r.currency = i % 2 ? QStringLiteral("$") : QStringLiteral("€");
+        w.history().store().append(r);
+    }
+    w.historyAction->trigger();
+    HistoryWindow& h = *w.historyWindow();
+    (void)QTest::qWaitForWindowExposed(&h);
+    QApplication::processEvents();
+    insideWindow(h,
+                 {h.meetingBox, h.toDate, h.countLabel, h.totalLabel, h.runsView, h.sumsTabs,
+                  h.costChart, h.itemChart, h.exportButton, h.deleteButton, h.closeButton},
+                 QStringLiteral("history window"));
+    frameOnScreen(h, QStringLiteral("history window"));
+    h.close();
+    w.showHelp();
+    (void)QTest::qWaitForWindowExposed(w.helpViewer());
+    QApplication::processEvents();
+    frameOnScreen(*w.helpViewer(), QStringLiteral("help viewer"));
+    w.helpViewer()->close();
 
     f.prompts.defaultAnswer = Prompts::DontSave;
     f.exit();

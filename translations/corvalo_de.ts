@@ -383,10 +383,6 @@ Sie gehen verloren, wenn Sie sie nicht in eine Datei exportieren.</translation>
         <translation>Pro Mo&amp;nat</translation>
     </message>
     <message>
-        <source>Cost per run over time</source>
-        <translation>Kosten jeder Messung im Zeitverlauf</translation>
-    </message>
-    <message>
         <source>Budget against actual per item</source>
         <translation>Soll und Ist je Punkt</translation>
     </message>
@@ -449,6 +445,60 @@ Sie gehen verloren, wenn Sie sie nicht in eine Datei exportieren.</translation>
     <message>
         <source>Currency</source>
         <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Cost (%1)</source>
+        <translation>Kosten (%1)</translation>
+    </message>
+    <message>
+        <source>Cost per week or month</source>
+        <translation>Kosten pro Woche oder Monat</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of dates: from %1 to %2.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The meeting&apos;s name, then the period of its total.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: no meetings</source>
+        <translation>%1: keine Besprechungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 meeting, %3, %4</source>
+        <translation>%1: %2 Besprechung, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 meetings, %3, %4</source>
+        <translation>%1: %2 Besprechungen, %3, %4</translation>
+    </message>
+    <message>
+        <source>No runs to show</source>
+        <translation>Keine Messungen vorhanden</translation>
+    </message>
+    <message>
+        <source>Cost per week</source>
+        <translation>Kosten pro Woche</translation>
+    </message>
+    <message>
+        <source>Cost per month</source>
+        <translation>Kosten pro Monat</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+Budget: %2
+Actual: %3</source>
+        <translation>%1
+Soll: %2
+Ist: %3</translation>
     </message>
 </context>
 <context>

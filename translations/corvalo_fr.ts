@@ -383,10 +383,6 @@ Elles seront perdues si vous ne les exportez pas dans un fichier.</translation>
         <translation>Par m&amp;ois</translation>
     </message>
     <message>
-        <source>Cost per run over time</source>
-        <translation>Coût de chaque séance dans le temps</translation>
-    </message>
-    <message>
         <source>Budget against actual per item</source>
         <translation>Prévu et réel par point</translation>
     </message>
@@ -449,6 +445,60 @@ Elles seront perdues si vous ne les exportez pas dans un fichier.</translation>
     <message>
         <source>Currency</source>
         <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Cost (%1)</source>
+        <translation>Coût (%1)</translation>
+    </message>
+    <message>
+        <source>Cost per week or month</source>
+        <translation>Coût par semaine ou par mois</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of dates: from %1 to %2.</extracomment>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The meeting&apos;s name, then the period of its total.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: no meetings</source>
+        <translation>%1 : aucune réunion</translation>
+    </message>
+    <message>
+        <source>%1: %2 meeting, %3, %4</source>
+        <translation>%1 : %2 réunion, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 meetings, %3, %4</source>
+        <translation>%1 : %2 réunions, %3, %4</translation>
+    </message>
+    <message>
+        <source>No runs to show</source>
+        <translation>Aucune séance à afficher</translation>
+    </message>
+    <message>
+        <source>Cost per week</source>
+        <translation>Coût par semaine</translation>
+    </message>
+    <message>
+        <source>Cost per month</source>
+        <translation>Coût par mois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1
+Budget: %2
+Actual: %3</source>
+        <translation>%1
+Prévu : %2
+Réel : %3</translation>
     </message>
 </context>
 <context>

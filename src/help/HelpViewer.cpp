@@ -1,18 +1,15 @@
 #include "help/HelpViewer.h"
 
 #include "app/Translations.h"
-
-#include <algorithm>
+#include "platform/WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QListWidget>
 #include <QMetaMethod>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -223,35 +220,14 @@ void HelpViewer::pageChanged(const QUrl& source)
 
 void HelpViewer::showEvent(QShowEvent* event)
 {
-    // The first time, over the middle of the window that asked for help.
+    // The first time, over the middle of the window that asked for help and
+    // never larger than its screen (a laptop at 150 %): the pages wrap and
+    // scroll.
     if (!m_placed) {
         m_placed = true;
-        QRect area;
-        if (QWidget* owner = parentWidget(); owner && owner->isVisible())
-            area = owner->frameGeometry();
-        else if (QScreen* screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
-        if (area.isValid()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(area.center());
-            if (QScreen* screen = QGuiApplication::screenAt(area.center())) {
-                const QRect avail = screen->availableGeometry();
-                // Never larger than the screen (a laptop at 150 %): the pages
-                // wrap and scroll.
-                const QSize extra = frame.size() - size();
-                if (frame.width() > avail.width() || frame.height() > avail.height()) {
-                    resize(std::min(width(), avail.width() - extra.width()),
-                           std::min(height(), avail.height() - extra.height()));
-                    frame.setSize(size() + extra);
-                    frame.moveCenter(area.center());
-                }
-                frame.moveLeft(qBound(avail.left(), frame.left(),
-                                      qMax(avail.left(), avail.right() - frame.width())));
-                frame.moveTop(qBound(avail.top(), frame.top(),
-                                     qMax(avail.top(), avail.bottom() - frame.height())));
-            }
-            move(frame.topLeft());
-        }
+        QWidget* owner = parentWidget();
+        placeOnScreen(*this, size(),
+                      owner && owner->isVisible() ? owner->frameGeometry() : QRect());
     }
     QWidget::showEvent(event);
 }

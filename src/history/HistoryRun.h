@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -37,4 +38,13 @@ struct HistoryFilter {
     QString meetingFile;
     qint64 fromMs = 0;
     qint64 toMs = 0; // 0: no end
+};
+
+// The runs of one local calendar day in one currency, summed.
+struct HistoryDaySum {
+    QDate date;
+    QString currency;
+    int runs = 0;
+    qint64 seconds = 0;
+    double cost = 0;
 };

@@ -1,7 +1,9 @@
 #include "history/HistoryRunsModel.h"
 
+#include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "meeting/Meeting.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,23 +27,76 @@ const char* const kRunColumns[] = {
     QT_TRANSLATE_NOOP("HistoryWindow", "Agenda Items"),
 };
 
+// Pages kept: a screenful and the ones around it, whatever the history's length.
+constexpr int kKeptPages = 6;
+
 } // namespace
 
-HistoryRunsModel::HistoryRunsModel(const Meeting& meeting, const QVector<HistoryRun>& runs,
-                                   QObject* parent)
-    : QAbstractTableModel(parent), m_meeting(meeting), m_runs(runs)
+HistoryRunsModel::HistoryRunsModel(const Meeting& meeting, QObject* parent)
+    : QAbstractTableModel(parent), m_meeting(meeting)
 {
 }
 
-void HistoryRunsModel::reset()
+void HistoryRunsModel::showRuns(HistoryStore* store, const HistoryFilter& filter, int count)
 {
     beginResetModel();
+    m_store = store;
+    m_filter = filter;
+    m_count = store ? count : 0;
+    m_pages.clear();
+    m_failed = false;
     endResetModel();
+}
+
+const HistoryRun* HistoryRunsModel::find(int row) const
+{
+    if (row < 0 || row >= m_count)
+        return nullptr;
+    const int first = row - row % PageSize;
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i].first == first) {
+            if (i > 0)
+                m_pages.move(i, 0);
+            const Page& page = m_pages.first();
+            return row - first < page.runs.size() ? &page.runs[row - first] : nullptr;
+        }
+    }
+    if (m_failed)
+        return nullptr;
+    Page page{first, {}};
+    try {
+        page.runs = m_store->runs(m_filter, first, PageSize);
+    } catch (const CorvaloError& e) {
+        // Told once; the grid stays usable with what it has.
+        m_failed = true;
+        if (onReadFailure)
+            onReadFailure(e.message());
+        return nullptr;
+    }
+    if (m_pages.size() >= kKeptPages)
+        m_pages.removeLast();
+    m_pages.prepend(std::move(page));
+    const Page& kept = m_pages.first();
+    return row - first < kept.runs.size() ? &kept.runs[row - first] : nullptr;
+}
+
+HistoryRun HistoryRunsModel::run(int row) const
+{
+    const HistoryRun* r = find(row);
+    return r ? *r : HistoryRun();
+}
+
+int HistoryRunsModel::heldRuns() const
+{
+    int held = 0;
+    for (const Page& page : std::as_const(m_pages))
+        held += int(page.runs.size());
+    return held;
 }
 
 int HistoryRunsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_runs.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 int HistoryRunsModel::columnCount(const QModelIndex& parent) const
@@ -58,16 +113,19 @@ QVariant HistoryRunsModel::headerData(int section, Qt::Orientation orientation, 
 
 QVariant HistoryRunsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_runs.size())
+    if (!index.isValid())
         return {};
-    const HistoryRun& r = m_runs[index.row()];
     if (role == Qt::TextAlignmentRole)
         return index.column() >= Time ? int(Qt::AlignRight | Qt::AlignVCenter)
                                       : int(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && index.column() == MeetingFile)
-        return QDir::toNativeSeparators(r.meetingFile);
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
+    const HistoryRun* found = find(index.row());
+    if (!found)
+        return {};
+    const HistoryRun& r = *found;
+    if (role == Qt::ToolTipRole)
+        return index.column() == MeetingFile ? QDir::toNativeSeparators(r.meetingFile) : QVariant();
     const QLocale locale;
     switch (index.column()) {
     case Start:

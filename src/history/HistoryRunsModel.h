@@ -4,20 +4,34 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QList>
 
+#include <functional>
+
+class HistoryStore;
 class Meeting;
 
-// The stored runs as the history window's grid shows them, one row a run;
-// texts are made only for the rows on screen. The model reads the window's
-// list of runs; reset() follows a new list.
+// The stored runs as the history window's grid shows them, one row a run.
+// Only the pages of runs the grid asks for are read from the history, and
+// only a few of them are kept, so that a history of any length opens at once
+// and takes little memory; texts are made only for the rows on screen.
 class HistoryRunsModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Column { Start, End, MeetingFile, Time, Cost, PerHour, Attendees, Items, Count };
+    static constexpr int PageSize = 200;
 
-    HistoryRunsModel(const Meeting& meeting, const QVector<HistoryRun>& runs, QObject* parent);
-    void reset();
+    HistoryRunsModel(const Meeting& meeting, QObject* parent);
+    // Shows the `count` runs that pass the filter (none without a store).
+    void showRuns(HistoryStore* store, const HistoryFilter& filter, int count);
+    // The run of a row, read with its page when that is not at hand; an empty
+    // run (id 0) when it cannot be read.
+    HistoryRun run(int row) const;
+    // How many runs are held in memory now.
+    int heldRuns() const;
+    // Told when a page cannot be read (the rows show empty).
+    std::function<void(const QString& message)> onReadFailure;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +46,16 @@ public:
     static QString timeText(qint64 seconds);
 
 private:
+    struct Page {
+        int first = 0;
+        QVector<HistoryRun> runs;
+    };
+    const HistoryRun* find(int row) const;
+
     const Meeting& m_meeting;
-    const QVector<HistoryRun>& m_runs;
+    HistoryStore* m_store = nullptr;
+    HistoryFilter m_filter;
+    int m_count = 0;
+    mutable QList<Page> m_pages; // the most recently used first
+    mutable bool m_failed = false;
 };

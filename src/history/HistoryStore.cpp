@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QTimeZone>
 #include <QVariant>
 
 namespace
@@ -52,6 +53,27 @@ QString text(const QString& value)
 }
 
 quint64 nextConnection = 0;
+
+// The conditions of a filter on the runs (aliased r), with its values bound
+// in the same order by bindFilter.
+QString whereClause(const HistoryFilter& filter)
+{
+    QString where = QStringLiteral(" WHERE r.start_utc >= ?");
+    if (filter.toMs > 0)
+        where += QStringLiteral(" AND r.start_utc < ?");
+    if (filter.byFile)
+        where += QStringLiteral(" AND r.meeting_file = ?");
+    return where;
+}
+
+void bindFilter(QSqlQuery& query, const HistoryFilter& filter)
+{
+    query.addBindValue(filter.fromMs);
+    if (filter.toMs > 0)
+        query.addBindValue(filter.toMs);
+    if (filter.byFile)
+        query.addBindValue(filter.meetingFile);
+}
 
 // Version 1: runs and their agenda items.
 const char* const kSchema1[] = {
@@ -357,25 +379,24 @@ qint64 HistoryStore::append(const HistoryRun& run)
 
 QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter)
 {
+    return runs(filter, 0, -1);
+}
+
+QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter, int offset, int limit)
+{
     open();
-    QString sql = QStringLiteral(
-        "SELECT r.id, r.start_utc, r.end_utc, r.elapsed_seconds, r.cost, r.cost_per_hour,"
-        " r.attendees, r.meeting_file, r.currency, r.agenda,"
-        " (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id)"
-        " FROM runs r WHERE r.start_utc >= ?");
-    if (filter.toMs > 0)
-        sql += QStringLiteral(" AND r.start_utc < ?");
-    if (filter.byFile)
-        sql += QStringLiteral(" AND r.meeting_file = ?");
-    sql += QStringLiteral(" ORDER BY r.start_utc DESC, r.id DESC");
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(sql);
-    q.addBindValue(filter.fromMs);
-    if (filter.toMs > 0)
-        q.addBindValue(filter.toMs);
-    if (filter.byFile)
-        q.addBindValue(filter.meetingFile);
+    q.prepare(QStringLiteral(
+                  "SELECT r.id, r.start_utc, r.end_utc, r.elapsed_seconds, r.cost, r.cost_per_hour,"
+                  " r.attendees, r.meeting_file, r.currency, r.agenda,"
+                  " (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id)"
+                  " FROM runs r") +
+              whereClause(filter) +
+              QStringLiteral(" ORDER BY r.start_utc DESC, r.id DESC LIMIT ? OFFSET ?"));
+    bindFilter(q, filter);
+    q.addBindValue(limit);
+    q.addBindValue(offset);
     exec(q, Step::Read);
     QVector<HistoryRun> out;
     while (q.next()) {
@@ -392,6 +413,88 @@ QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter)
         r.agenda = q.value(9).toInt() != 0;
         r.itemCount = q.value(10).toInt();
         out.append(r);
+    }
+    return out;
+}
+
+int HistoryStore::runsBefore(const HistoryFilter& filter, qint64 startMs, qint64 id)
+{
+    open();
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM runs r") + whereClause(filter) +
+              QStringLiteral(" AND (r.start_utc > ? OR (r.start_utc = ? AND r.id > ?))"));
+    bindFilter(q, filter);
+    q.addBindValue(startMs);
+    q.addBindValue(startMs);
+    q.addBindValue(id);
+    exec(q, Step::Read);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QVector<HistoryDaySum> HistoryStore::daySums(const HistoryFilter& filter)
+{
+    open();
+    QSqlQuery span(db());
+    span.setForwardOnly(true);
+    span.prepare(QStringLiteral("SELECT MIN(r.start_utc), MAX(r.start_utc) FROM runs r") +
+                 whereClause(filter));
+    bindFilter(span, filter);
+    exec(span, Step::Read);
+    if (!span.next() || span.value(0).isNull())
+        return {};
+    const qint64 first = span.value(0).toLongLong();
+    const qint64 last = span.value(1).toLongLong();
+    span.finish();
+
+    // A run's local day is its start moved by the local offset from UTC in
+    // force then. The offsets and the moments they change come from the time
+    // zone, so that SQL sums the runs without converting each one.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto utc = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); };
+    QVector<qint64> changes;
+    QVector<qint64> offsets{zone.offsetFromUtc(utc(first)) * 1000LL};
+    if (zone.hasTransitions()) {
+        for (const QTimeZone::OffsetData& t : zone.transitions(utc(first), utc(last))) {
+            changes.append(t.atUtc.toMSecsSinceEpoch());
+            offsets.append(t.offsetFromUtc * 1000LL);
+        }
+    }
+    QString shift = QStringLiteral("?");
+    if (!changes.isEmpty()) {
+        shift = QStringLiteral("CASE");
+        for (qsizetype i = 0; i < changes.size(); ++i)
+            shift += QStringLiteral(" WHEN r.start_utc < ? THEN ?");
+        shift += QStringLiteral(" ELSE ? END");
+    }
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    // The day is rounded down, also before 1970.
+    q.prepare(QStringLiteral(
+                  "SELECT (s - (s % 86400000 + 86400000) % 86400000) / 86400000 AS day, currency,"
+                  " COUNT(*), SUM(elapsed_seconds), SUM(cost) FROM"
+                  " (SELECT r.start_utc + %1 AS s, r.currency, r.elapsed_seconds, r.cost"
+                  " FROM runs r")
+                  .arg(shift) +
+              whereClause(filter) +
+              QStringLiteral(") GROUP BY day, currency ORDER BY day, currency"));
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        q.addBindValue(changes[i]);
+        q.addBindValue(offsets[i]);
+    }
+    q.addBindValue(offsets.last());
+    bindFilter(q, filter);
+    exec(q, Step::Read);
+    constexpr qint64 kJulianDayOf1970 = 2440588;
+    QVector<HistoryDaySum> out;
+    while (q.next()) {
+        HistoryDaySum d;
+        d.date = QDate::fromJulianDay(q.value(0).toLongLong() + kJulianDayOf1970);
+        d.currency = q.value(1).toString();
+        d.runs = q.value(2).toInt();
+        d.seconds = q.value(3).toLongLong();
+        d.cost = q.value(4).toDouble();
+        out.append(d);
     }
     return out;
 }

@@ -48,6 +48,13 @@ public:
     qint64 append(const HistoryRun& run);
     // The runs that pass the filter, newest first, without their items.
     QVector<HistoryRun> runs(const HistoryFilter& filter);
+    // `limit` of them from the `offset`-th on, in the same order.
+    QVector<HistoryRun> runs(const HistoryFilter& filter, int offset, int limit);
+    // How many of them come before the run started at startMs with that id.
+    int runsBefore(const HistoryFilter& filter, qint64 startMs, qint64 id);
+    // The sums of the runs that pass the filter per local calendar day and
+    // currency, oldest day first.
+    QVector<HistoryDaySum> daySums(const HistoryFilter& filter);
     // The items of one run, in agenda order.
     QVector<HistoryItem> items(qint64 runId);
     // The meeting files that have runs, sorted.

@@ -7,25 +7,27 @@
 #include "meeting/Meeting.h"
 #include "platform/AppEnv.h"
 #include "platform/Colours.h"
+#include "platform/Error.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "platform/WindowPlacement.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineSeries>
+#include <QLegendMarker>
 #include <QMap>
 #include <QPushButton>
 #include <QShortcut>
@@ -33,12 +35,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <climits>
-#include <ctime>
+#include <cmath>
 
 namespace
 {
@@ -46,16 +49,9 @@ namespace
 // How the runs grid writes a run's figures; the sums, charts and exports write them alike.
 using Runs = HistoryRunsModel;
 
-// The local calendar date of a moment: the C library's conversion, since
-// QDateTime's takes several microseconds a call and the sums need one per run.
-QDate localDate(qint64 ms)
-{
-    const time_t seconds = time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    tm parts{};
-    if (!localtime_r(&seconds, &parts))
-        return Runs::localTime(ms).date();
-    return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
-}
+// The bars of the cost chart, one colour per currency.
+const QColor kCurrencyColours[] = {QColor(200, 30, 30), Colours::navy, QColor(0, 120, 60),
+                                   QColor(200, 110, 0)};
 
 // Empties a chart of its series and axes before it is filled again.
 void clearChart(QChart* chart)
@@ -65,17 +61,65 @@ void clearChart(QChart* chart)
         chart->removeAxis(axis), delete axis;
 }
 
-// Puts the series on the x axis and a y axis of whole amounts from 0 to a
-// little above the top amount.
-void attachAxes(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, double top)
+// An amount axis with round steps, titled with its currency.
+QValueAxis* amountAxis(double highest, int decimals, const QString& title)
 {
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    const HistoryWindow::Scale s = HistoryWindow::scale(highest, decimals);
+    auto* axis = new QValueAxis;
+    axis->setRange(0, s.top);
+    axis->setTickCount(s.ticks);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimals));
+    axis->setTitleText(title);
+    return axis;
+}
+
+// The title of a currency's amount axis and bars.
+QString costTitle(const QString& currency)
+{
+    return currency.trimmed().isEmpty() ? HistoryWindow::tr("Cost")
+                                        : HistoryWindow::tr("Cost (%1)").arg(currency);
+}
+
+// A chart that writes its numbers in the user's region.
+QChartView* makeChartView(QWidget* parent, const QString& name)
+{
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
+    auto* v = new QChartView(chart, parent);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setAccessibleName(name);
+    v->setMinimumSize(240, 150);
+    return v;
+}
+
+// A text on lines no wider than `width`, at most `lines` of them, the last cut
+// short with an ellipsis when the text is longer; as HTML, which the chart's
+// labels are.
+QString wrappedHtml(const QString& text, const QFontMetrics& fm, int width, int lines)
+{
+    QStringList out;
+    QString line;
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString longer = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
+        if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (out.size() == lines - 1) {
+            line = longer + QLatin1Char(' ') + words.mid(i + 1).join(QLatin1Char(' '));
+            break;
+        }
+        out << fm.elidedText(line, Qt::ElideRight, width);
+        line = words[i];
+    }
+    out << fm.elidedText(line, Qt::ElideRight, width);
+    for (QString& l : out)
+        l = l.toHtmlEscaped();
+    return out.join(QStringLiteral("<br>"));
 }
 
 } // namespace
@@ -97,6 +141,12 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     toDate->setCalendarPopup(true);
     toDate->setAccessibleName(tr("To date"));
     countLabel = new QLabel(this);
+    totalLabel = new QLabel(this);
+    totalLabel->setWordWrap(true);
+    totalLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont bold = totalLabel->font();
+    bold.setBold(true);
+    totalLabel->setFont(bold);
 
     auto* filters = new QHBoxLayout;
     auto caption = [this](const QString& text, QWidget* buddy) {
@@ -119,7 +169,13 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
         if (isVisible())
             m_env.run([this] { reload(); });
     });
-    m_model = new HistoryRunsModel(meeting, m_runs, this);
+    m_model = new HistoryRunsModel(meeting, this);
+    m_model->onReadFailure = [this](const QString& message) {
+        // Told after the painting that found it.
+        QMetaObject::invokeMethod(
+            this, [this, message] { m_env.run([&] { throw CorvaloError(message); }); },
+            Qt::QueuedConnection);
+    };
     runsView = new QTableView(this);
     runsView->setModel(m_model);
     runsView->setAccessibleName(tr("Runs"));
@@ -131,9 +187,10 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     runsView->verticalHeader()->setDefaultSectionSize(runsView->fontMetrics().height() + 6);
     runsView->horizontalHeader()->setStretchLastSection(true);
     runsView->setWordWrap(false);
-    // Columns as wide as their usual contents, measured once: sizing them to
-    // the contents would read every run.
+    // Columns as wide as their usual contents and their titles, measured
+    // once: sizing them to the contents would read every run.
     const QFontMetrics fm = runsView->fontMetrics();
+    const QFontMetrics titles = runsView->horizontalHeader()->fontMetrics();
     const int stamp = fm.horizontalAdvance(QLocale().toString(
                           QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat)) +
                       16;
@@ -144,10 +201,12 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
                           fm.horizontalAdvance(QStringLiteral("000:00:00")) + 12,
                           money,
                           money,
-                          fm.horizontalAdvance(tr("Attendees")) + 12,
-                          fm.horizontalAdvance(tr("Agenda Items")) + 12};
-    for (int c = 0; c < HistoryRunsModel::Count; ++c)
-        runsView->setColumnWidth(c, widths[c]);
+                          fm.horizontalAdvance(QStringLiteral("0000")) + 12,
+                          fm.horizontalAdvance(QStringLiteral("000")) + 12};
+    for (int c = 0; c < HistoryRunsModel::Count; ++c) {
+        const QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        runsView->setColumnWidth(c, std::max(widths[c], titles.horizontalAdvance(title) + 20));
+    }
 
     auto sumGrid = [this](const QString& name) {
         auto* g = new QTableWidget(0, 4, this);
@@ -157,7 +216,6 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->horizontalHeader()->setStretchLastSection(true);
-        g->setColumnWidth(0, 150);
         return g;
     };
     weekSums = sumGrid(tr("Sums per week"));
@@ -165,19 +223,19 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     sumsTabs = new QTabWidget(this);
     sumsTabs->addTab(weekSums, tr("Per &Week"));
     sumsTabs->addTab(monthSums, tr("Per Mo&nth"));
+    sumsTabs->setCurrentWidget(monthSums);
 
-    auto chartView = [this](const QString& name) {
-        auto* chart = new QChart;
-        chart->legend()->setAlignment(Qt::AlignBottom);
-        chart->setMargins(QMargins(4, 4, 4, 4));
-        auto* v = new QChartView(chart, this);
-        v->setRenderHint(QPainter::Antialiasing);
-        v->setAccessibleName(name);
-        v->setMinimumSize(360, 220);
-        return v;
-    };
-    costChart = chartView(tr("Cost per run over time"));
-    itemChart = chartView(tr("Budget against actual per item"));
+    costChart = makeChartView(this, tr("Cost per week or month"));
+    itemChart = makeChartView(this, tr("Budget against actual per item"));
+    // The axes' labels are made for the width they have.
+    connect(costChart->chart(), &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (qAbs(area.width() - m_labelledWidth) > 1)
+            labelTimeAxis();
+    });
+    connect(itemChart->chart(), &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (qAbs(area.width() - m_itemsLabelledWidth) > 1)
+            labelItemAxis();
+    });
 
     exportButton = new QPushButton(tr("&Export..."), this);
     deleteButton = new QPushButton(tr("&Delete Run..."), this);
@@ -191,12 +249,13 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     auto* right = new QSplitter(Qt::Vertical, this);
     right->addWidget(costChart);
     right->addWidget(itemChart);
+    right->setSizes({370, 370});
     auto* middle = new QSplitter(Qt::Horizontal, this);
     middle->addWidget(left);
     middle->addWidget(right);
-    middle->setStretchFactor(0, 3);
-    middle->setStretchFactor(1, 2);
-    middle->setSizes({760, 460});
+    middle->setStretchFactor(0, 1);
+    middle->setStretchFactor(1, 1);
+    middle->setSizes({700, 540});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
@@ -206,6 +265,7 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addWidget(totalLabel);
     layout->addWidget(middle, 1);
     layout->addLayout(buttons);
     resize(1240, 740);
@@ -222,6 +282,7 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     };
     connect(fromDate, &QDateEdit::dateChanged, this, dateChanged);
     connect(toDate, &QDateEdit::dateChanged, this, dateChanged);
+    connect(sumsTabs, &QTabWidget::currentChanged, this, [this] { fillCostChart(); });
     connect(runsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { m_env.run([this] { selectionChanged(); }); });
     connect(exportButton, &QPushButton::clicked, this,
@@ -255,6 +316,13 @@ void HistoryWindow::showHistory()
     }
     fillFiles();
     reload();
+    if (!m_placed) {
+        // The first time, over the main window and within its screen.
+        m_placed = true;
+        QWidget* owner = parentWidget();
+        placeOnScreen(*this, QSize(1240, 740),
+                      owner && owner->isVisible() ? owner->frameGeometry() : QRect());
+    }
     show();
     raise();
     activateWindow();
@@ -308,63 +376,84 @@ HistoryFilter HistoryWindow::filter() const
     return f;
 }
 
+int HistoryWindow::runCount() const
+{
+    return m_model->rowCount();
+}
+
+HistoryRun HistoryWindow::shownRun(int row) const
+{
+    return m_model->run(row);
+}
+
 void HistoryWindow::reload()
 {
-    const qint64 selected = selectedRow() >= 0 ? m_runs[selectedRow()].id : 0;
-    m_runs = hasHistory() ? m_history.store().runs(filter()) : QVector<HistoryRun>();
-    m_model->reset();
+    const HistoryRun selected = shownRun(selectedRow());
+    HistoryStore* store = hasHistory() ? &m_history.store() : nullptr;
+    const HistoryFilter shown = filter();
+    // The sums first: they count the runs the grid pages through.
+    m_days = store ? store->daySums(shown) : QVector<HistoryDaySum>();
+    int count = 0;
+    for (const HistoryDaySum& d : std::as_const(m_days))
+        count += d.runs;
+    m_model->showRuns(store, shown, count);
     if (!m_userDates) {
         // The range the runs cover, until the user narrows it.
         m_filling = true;
         const QDate today = QDate::currentDate();
-        toDate->setDate(m_runs.isEmpty()
-                            ? today
-                            : std::max(today, Runs::localTime(m_runs.first().startMs).date()));
-        fromDate->setDate(m_runs.isEmpty() ? today : Runs::localTime(m_runs.last().startMs).date());
+        toDate->setDate(m_days.isEmpty() ? today : std::max(today, m_days.last().date));
+        fromDate->setDate(m_days.isEmpty() ? today : m_days.first().date);
         m_filling = false;
     }
-    countLabel->setText(m_runs.size() == 1 ? tr("1 run") : tr("%1 runs").arg(m_runs.size()));
-    // Each run's local date, worked out once for both sums.
-    QVector<QDate> dates;
-    dates.reserve(m_runs.size());
-    for (const HistoryRun& r : std::as_const(m_runs))
-        dates.append(localDate(r.startMs));
-    fillSums(weekSums, sums(m_runs, dates, Period::Week));
-    fillSums(monthSums, sums(m_runs, dates, Period::Month));
+    countLabel->setText(count == 1 ? tr("1 run") : tr("%1 runs").arg(count));
+    fillSums(weekSums, sums(m_days, Period::Week));
+    fillSums(monthSums, sums(m_days, Period::Month));
+    fillTotal();
     fillCostChart();
     int row = 0;
-    for (int i = 0; i < m_runs.size(); ++i)
-        if (m_runs[i].id == selected)
-            row = i;
-    selectRow(m_runs.isEmpty() ? -1 : row);
+    if (store && selected.id != 0 && count > 0) {
+        const int before = store->runsBefore(shown, selected.startMs, selected.id);
+        if (before < count && shownRun(before).id == selected.id)
+            row = before;
+    }
+    selectRow(count == 0 ? -1 : row);
     selectionChanged();
-    exportButton->setEnabled(!m_runs.isEmpty());
+    exportButton->setEnabled(count > 0);
 }
 
-QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryRun>& runs,
-                                                      const QVector<QDate>& dates, Period period)
+QString HistoryWindow::periodName(const QDate& day, Period period)
+{
+    int weekYear = 0;
+    const int week = day.weekNumber(&weekYear);
+    return period == Period::Week ? tr("Week %1, %2").arg(week).arg(weekYear)
+                                  : QLocale().standaloneMonthName(day.month()) + QLatin1Char(' ') +
+                                        QString::number(day.year());
+}
+
+QDate HistoryWindow::periodStart(const QDate& day, Period period)
+{
+    return period == Period::Week ? day.addDays(1 - day.dayOfWeek())
+                                  : QDate(day.year(), day.month(), 1);
+}
+
+QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryDaySum>& days,
+                                                      Period period)
 {
     // Keyed so that the newest period comes first.
     QMap<QPair<qint64, QString>, PeriodSum> byKey;
-    const QLocale locale;
-    for (qsizetype i = 0; i < runs.size() && i < dates.size(); ++i) {
-        const HistoryRun& r = runs[i];
-        const QDate date = dates[i];
+    for (const HistoryDaySum& d : days) {
         int weekYear = 0;
-        const int week = date.weekNumber(&weekYear);
-        const bool byWeek = period == Period::Week;
-        const qint64 key =
-            byWeek ? qint64(weekYear) * 100 + week : qint64(date.year()) * 100 + date.month();
-        const bool known = byKey.contains({-key, r.currency});
-        PeriodSum& s = byKey[{-key, r.currency}];
+        const int week = d.date.weekNumber(&weekYear);
+        const qint64 key = period == Period::Week ? qint64(weekYear) * 100 + week
+                                                  : qint64(d.date.year()) * 100 + d.date.month();
+        const bool known = byKey.contains({-key, d.currency});
+        PeriodSum& s = byKey[{-key, d.currency}];
         if (!known)
-            s.period = byWeek ? tr("Week %1, %2").arg(week).arg(weekYear)
-                              : locale.standaloneMonthName(date.month()) + QLatin1Char(' ') +
-                                    QString::number(date.year());
-        s.currency = r.currency;
-        ++s.runs;
-        s.seconds += r.elapsedSeconds;
-        s.cost += r.cost;
+            s.period = periodName(d.date, period);
+        s.currency = d.currency;
+        s.runs += d.runs;
+        s.seconds += d.seconds;
+        s.cost += d.cost;
     }
     return QVector<PeriodSum>(byKey.begin(), byKey.end());
 }
@@ -383,39 +472,257 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
             grid->setItem(r, c, item);
         }
     }
+    // A few hundred rows at most: every column fits its title and its texts.
+    grid->resizeColumnsToContents();
+}
+
+QString HistoryWindow::periodText() const
+{
+    const QDate from = m_userDates || m_days.isEmpty() ? fromDate->date() : m_days.first().date;
+    const QDate to = m_userDates || m_days.isEmpty() ? toDate->date() : m_days.last().date;
+    const QLocale locale;
+    if (from == to)
+        return locale.toString(from, QLocale::LongFormat);
+    if (from.day() == 1 && to == from.addMonths(1).addDays(-1))
+        return locale.standaloneMonthName(from.month()) + QLatin1Char(' ') +
+               QString::number(from.year());
+    if (from.dayOfYear() == 1 && to == QDate(from.year(), 12, 31))
+        return QString::number(from.year());
+    //: A range of dates: from %1 to %2.
+    return tr("%1 to %2")
+        .arg(locale.toString(from, QLocale::ShortFormat),
+             locale.toString(to, QLocale::ShortFormat));
+}
+
+void HistoryWindow::fillTotal()
+{
+    int runs = 0;
+    qint64 seconds = 0;
+    QMap<QString, double> costs; // per currency
+    for (const HistoryDaySum& d : std::as_const(m_days)) {
+        runs += d.runs;
+        seconds += d.seconds;
+        costs[d.currency] += d.cost;
+    }
+    QString scope = periodText();
+    if (meetingBox->currentIndex() > 0)
+        //: The meeting's name, then the period of its total.
+        scope = tr("%1, %2").arg(meetingBox->currentText(), scope);
+    if (runs == 0) {
+        totalLabel->setText(tr("%1: no meetings").arg(scope));
+        return;
+    }
+    QStringList amounts;
+    for (auto it = costs.cbegin(); it != costs.cend(); ++it)
+        amounts << Runs::costText(m_meeting, it.value(), it.key());
+    // One pass of arg(): a "%" in a meeting's name stays as it is.
+    const QString pattern =
+        runs == 1
+            ? tr("%1: %2 meeting, %3, %4")
+            //: The total of the shown runs: "December 2026: 3 meetings, 04:12:00, 1,234.50 $".
+            : tr("%1: %2 meetings, %3, %4");
+    totalLabel->setText(pattern.arg(scope, QLocale().toString(runs), Runs::timeText(seconds),
+                                    QLocale().createSeparatedList(amounts)));
+}
+
+HistoryWindow::Scale HistoryWindow::scale(double highest, int decimals)
+{
+    Scale s;
+    decimals = std::clamp(decimals, 0, CostFormat::MaxDecimals);
+    const double smallest = std::pow(10.0, -decimals);
+    if (!(highest > 0) || !std::isfinite(highest)) {
+        s.top = std::max(1.0, smallest);
+        return s;
+    }
+    // The smallest round step (1, 2, 2.5 or 5 times a power of ten) that
+    // reaches the highest amount in at most five steps.
+    double magnitude = std::pow(10.0, std::floor(std::log10(highest / 5)));
+    for (;; magnitude *= 10) {
+        for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = m * magnitude;
+            const int places = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)) +
+                                               (m == 2.5 && step < 10 ? 1 : 0));
+            if (step < smallest * 0.999 || places > decimals)
+                continue;
+            const int steps = std::max(1, int(std::ceil(highest / step - 1e-9)));
+            if (steps > 5)
+                continue;
+            s.top = steps * step;
+            s.ticks = steps + 1;
+            s.decimals = places;
+            return s;
+        }
+    }
 }
 
 void HistoryWindow::fillCostChart()
 {
     QChart* chart = costChart->chart();
     clearChart(chart);
-    chart->setTitle(tr("Cost per run over time"));
-    auto* series = new QLineSeries;
-    series->setName(tr("Cost"));
-    series->setColor(Qt::red);
-    QList<QPointF> points;
-    points.reserve(m_runs.size());
-    double top = 0;
-    for (auto it = m_runs.crbegin(); it != m_runs.crend(); ++it) {
-        points.append(QPointF(qreal(it->startMs), it->cost));
-        top = std::max(top, it->cost);
+    m_periods.clear();
+    m_chartPeriod = sumsTabs->currentWidget() == weekSums ? Period::Week : Period::Month;
+    const bool weekly = m_chartPeriod == Period::Week;
+    if (m_days.isEmpty()) {
+        chart->setTitle(tr("No runs to show"));
+        chart->legend()->hide();
+        return;
     }
-    series->replace(points);
-    series->setPointsVisible(points.size() <= 200);
-    chart->addSeries(series);
-    chart->legend()->hide();
+    chart->setTitle(weekly ? tr("Cost per week") : tr("Cost per month"));
+    // Every period from the first run's to the last run's, the empty ones
+    // too, so that the bars keep the pace of time.
+    const QDate first = periodStart(m_days.first().date, m_chartPeriod);
+    const QDate last = periodStart(m_days.last().date, m_chartPeriod);
+    for (QDate d = first; d <= last; d = weekly ? d.addDays(7) : d.addMonths(1))
+        m_periods.append(d);
+    auto indexOf = [&](const QDate& day) {
+        const QDate start = periodStart(day, m_chartPeriod);
+        return weekly ? int(first.daysTo(start) / 7)
+                      : (start.year() - first.year()) * 12 + start.month() - first.month();
+    };
+    QStringList currencies;
+    for (const HistoryDaySum& d : std::as_const(m_days))
+        if (!currencies.contains(d.currency))
+            currencies.append(d.currency);
+    std::sort(currencies.begin(), currencies.end());
+    QVector<QVector<double>> amounts(currencies.size(), QVector<double>(m_periods.size(), 0.0));
+    for (const HistoryDaySum& d : std::as_const(m_days))
+        amounts[currencies.indexOf(d.currency)][indexOf(d.date)] += d.cost;
 
-    auto* x = new QDateTimeAxis;
-    x->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    x->setTickCount(5);
-    qint64 first = m_runs.isEmpty() ? QDateTime::currentMSecsSinceEpoch() : m_runs.last().startMs;
-    qint64 last = m_runs.isEmpty() ? first : m_runs.first().startMs;
-    if (last - first < 86'400'000) {
-        first -= 43'200'000;
-        last += 43'200'000;
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    x->setGridLineVisible(false);
+    x->setRange(-0.5, m_periods.size() - 0.5);
+    chart->addAxis(x, Qt::AlignBottom);
+    // Amounts in different currencies never add up or share an axis: each
+    // currency has its bars and its axis. Its bars take their own place in
+    // every period (the other currencies' places stay empty), so that none
+    // hides another.
+    for (qsizetype c = 0; c < currencies.size(); ++c) {
+        auto* series = new QBarSeries;
+        series->setName(costTitle(currencies[c]));
+        const QColor colour = kCurrencyColours[c % std::size(kCurrencyColours)];
+        for (qsizetype k = 0; k < currencies.size(); ++k) {
+            auto* set = new QBarSet(k == c ? costTitle(currencies[c]) : QString());
+            if (k == c) {
+                set->append(QList<qreal>(amounts[c].cbegin(), amounts[c].cend()));
+                set->setColor(colour);
+                set->setBorderColor(colour);
+            } else {
+                set->append(QList<qreal>(m_periods.size(), 0.0));
+                set->setColor(Qt::transparent);
+                set->setBorderColor(Qt::transparent);
+            }
+            series->append(set);
+        }
+        series->setBarWidth(m_periods.size() < 4 ? 0.4 : 0.85);
+        chart->addSeries(series);
+        // The period and the amount of the bar under the mouse.
+        connect(series, &QBarSeries::hovered, this,
+                [this, currency = currencies[c]](bool over, int index, QBarSet* set) {
+                    if (!over || index < 0 || index >= m_periods.size() || set->label().isEmpty()) {
+                        QToolTip::hideText();
+                        return;
+                    }
+                    QToolTip::showText(
+                        QCursor::pos(),
+                        tr("%1: %2").arg(periodName(m_periods[index], m_chartPeriod),
+                                         Runs::costText(m_meeting, set->at(index), currency)),
+                        costChart);
+                });
+        const double top = *std::max_element(amounts[c].cbegin(), amounts[c].cend());
+        QValueAxis* y = amountAxis(top, m_meeting.decimals(), costTitle(currencies[c]));
+        if (currencies.size() > 1) {
+            // The legend names the currencies; an axis is known by its colour
+            // (two titled axes leave a narrow chart no room for the amounts).
+            y->setLabelsColor(colour);
+            y->setTitleVisible(false);
+        }
+        chart->addAxis(y, c % 2 == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        series->attachAxis(x);
+        series->attachAxis(y);
+        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+        for (qsizetype k = 0; k < markers.size(); ++k)
+            markers[k]->setVisible(k == c);
     }
-    x->setRange(Runs::localTime(first), Runs::localTime(last));
-    attachAxes(chart, series, x, top);
+    chart->legend()->setVisible(currencies.size() > 1);
+    labelTimeAxis();
+}
+
+void HistoryWindow::labelTimeAxis()
+{
+    QChart* chart = costChart->chart();
+    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+    auto* x = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
+    if (!x || m_periods.isEmpty())
+        return;
+    const qreal width =
+        chart->plotArea().width() > 0 ? chart->plotArea().width() : qreal(costChart->width() - 120);
+    m_labelledWidth = chart->plotArea().width();
+    for (const QString& label : x->categoriesLabels())
+        x->remove(label);
+    // The labels name months, years or runs of years, whichever is the
+    // shortest that fits under the bars it spans; a period too narrow for its
+    // label (at either end) has none. No label repeats or is cut.
+    const QFontMetrics fm(x->labelsFont());
+    const qreal perBar = std::max<qreal>(1, width) / m_periods.size();
+    const QLocale locale;
+    struct Group {
+        QString label;
+        int end = 0; // the last bar
+    };
+    QVector<Group> groups;
+    // A label's width as the chart draws it (HTML, a line break between
+    // month and year).
+    auto widthOf = [&](const QString& label) {
+        int widest = 0;
+        for (const QString& line : label.split(QStringLiteral("<br>")))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return widest + 12;
+    };
+    // QtCharts gives each label an equal share of the axis and cuts what is wider.
+    auto fits = [&](const QVector<Group>& all, qsizetype g) {
+        const int bars = all[g].end - (g > 0 ? all[g - 1].end : -1);
+        const int needed = widthOf(all[g].label);
+        return needed <= width / (all.size() + 1) - 10 && needed <= bars * perBar;
+    };
+    for (int level = 0; level < 12; ++level) {
+        // Months, years, then runs of 2, 5, 10, 20, ... years.
+        const int years = level < 2 ? 1 : level == 2 ? 2 : level == 3 ? 5 : 10 << (level - 4);
+        groups.clear();
+        for (int i = 0; i < m_periods.size(); ++i) {
+            // A week belongs where its Thursday is (ISO 8601).
+            const QDate d = m_chartPeriod == Period::Week ? m_periods[i].addDays(3) : m_periods[i];
+            QString label;
+            if (level == 0) {
+                label = locale.monthName(d.month(), QLocale::ShortFormat).toHtmlEscaped() +
+                        QStringLiteral("<br>") + QString::number(d.year());
+            } else if (years == 1) {
+                label = QString::number(d.year());
+            } else {
+                const int from = d.year() - d.year() % years;
+                label = QStringLiteral("%1\u2013<br>%2").arg(from).arg(from + years - 1);
+            }
+            if (!groups.isEmpty() && groups.last().label == label)
+                groups.last().end = i;
+            else
+                groups.append({label, i});
+        }
+        // Every label fits, but those of the periods cut by either end may go.
+        bool inner = true, any = false;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const bool ok = fits(groups, g);
+            any = any || ok;
+            inner = inner && (ok || g == 0 || g == groups.size() - 1);
+        }
+        if (inner && any)
+            break;
+    }
+    x->setStartValue(-0.5);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        // Labels must differ: the empty ones are told apart by invisible characters.
+        x->append(fits(groups, g) ? groups[g].label : QString(int(g) + 1, QChar(0x200B)),
+                  groups[g].end + 0.5);
+    }
 }
 
 void HistoryWindow::fillItemChart()
@@ -423,7 +730,8 @@ void HistoryWindow::fillItemChart()
     QChart* chart = itemChart->chart();
     clearChart(chart);
     const int row = selectedRow();
-    if (row < 0 || !m_runs[row].agenda || m_items.isEmpty()) {
+    const HistoryRun run = shownRun(row);
+    if (row < 0 || !run.agenda || m_items.isEmpty()) {
         chart->setTitle(tr("Select an agenda run to see budget against actual per item"));
         chart->legend()->hide();
         return;
@@ -433,40 +741,77 @@ void HistoryWindow::fillItemChart()
     budget->setColor(Colours::navy);
     auto* actual = new QBarSet(tr("Actual"));
     actual->setColor(Qt::red);
-    QStringList titles;
     double top = 0;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const HistoryItem& it = m_items[i];
+    for (const HistoryItem& it : std::as_const(m_items)) {
         *budget << it.budgetCost;
         *actual << it.actualCost;
         top = std::max({top, it.budgetCost, it.actualCost});
-        QString title = it.title.isEmpty() ? QString::number(i + 1) : it.title;
-        if (title.size() > 14)
-            title = title.left(13) + QChar(0x2026);
-        // Categories must differ: a repeated title gets its position.
-        if (titles.contains(title))
-            title += QStringLiteral(" (%1)").arg(i + 1);
-        titles << title;
     }
     auto* series = new QBarSeries;
     series->append(budget);
     series->append(actual);
     chart->addSeries(series);
+    // The full title and both figures of the bar under the mouse.
+    connect(series, &QBarSeries::hovered, this, [this, run](bool over, int index, QBarSet*) {
+        if (!over || index < 0 || index >= m_items.size()) {
+            QToolTip::hideText();
+            return;
+        }
+        const HistoryItem& it = m_items[index];
+        QToolTip::showText(QCursor::pos(),
+                           tr("%1\nBudget: %2\nActual: %3")
+                               .arg(it.title.isEmpty() ? QString::number(index + 1) : it.title,
+                                    Runs::costText(m_meeting, it.budgetCost, run.currency),
+                                    Runs::costText(m_meeting, it.actualCost, run.currency)),
+                           itemChart);
+    });
     auto* x = new QBarCategoryAxis;
-    x->append(titles);
-    attachAxes(chart, series, x, top);
+    chart->addAxis(x, Qt::AlignBottom);
+    QValueAxis* y = amountAxis(top, m_meeting.decimals(), costTitle(run.currency));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
     chart->legend()->show();
+    labelItemAxis();
+}
+
+void HistoryWindow::labelItemAxis()
+{
+    QChart* chart = itemChart->chart();
+    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+    auto* x = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    if (!x || m_items.isEmpty())
+        return;
+    const qreal width =
+        chart->plotArea().width() > 0 ? chart->plotArea().width() : qreal(itemChart->width() - 80);
+    m_itemsLabelledWidth = chart->plotArea().width();
+    // Each title wrapped to the width of its bars, on up to two lines; the
+    // bars' tooltips give it in full.
+    const QFontMetrics fm(x->labelsFont());
+    // QtCharts cuts a label wider than its share of the axis.
+    const int share = std::max(16, int(width / m_items.size()) - 20);
+    QStringList titles;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QString& title = m_items[i].title;
+        QString label = wrappedHtml(title.isEmpty() ? QString::number(i + 1) : title, fm, share, 2);
+        // Categories must differ: a repeated title gets its position.
+        if (titles.contains(label))
+            label += QStringLiteral(" (%1)").arg(i + 1);
+        titles << label;
+    }
+    if (titles != x->categories())
+        x->setCategories(titles);
 }
 
 int HistoryWindow::selectedRow() const
 {
     const QModelIndex current = runsView->selectionModel()->currentIndex();
-    return current.isValid() && current.row() < m_runs.size() ? current.row() : -1;
+    return current.isValid() && current.row() < m_model->rowCount() ? current.row() : -1;
 }
 
 void HistoryWindow::selectRow(int row)
 {
-    if (row < 0 || row >= m_runs.size()) {
+    if (row < 0 || row >= m_model->rowCount()) {
         runsView->selectionModel()->clear();
         return;
     }
@@ -477,8 +822,8 @@ void HistoryWindow::selectRow(int row)
 void HistoryWindow::selectionChanged()
 {
     const int row = selectedRow();
-    m_items = row >= 0 && m_runs[row].agenda ? m_history.store().items(m_runs[row].id)
-                                             : QVector<HistoryItem>();
+    const HistoryRun run = shownRun(row);
+    m_items = row >= 0 && run.agenda ? m_history.store().items(run.id) : QVector<HistoryItem>();
     deleteButton->setEnabled(row >= 0);
     fillItemChart();
 }
@@ -488,8 +833,10 @@ void HistoryWindow::exportRuns()
     const QString fileName = m_env.prompts->saveFileName(this, HistoryExport::dialog());
     if (fileName.isEmpty())
         return;
+    const QVector<HistoryRun> runs =
+        hasHistory() ? m_history.store().runs(filter()) : QVector<HistoryRun>();
     const QString text =
-        HistoryExport::text(m_runs, m_meeting.costFormat(), HistoryExport::separator(fileName));
+        HistoryExport::text(runs, m_meeting.costFormat(), HistoryExport::separator(fileName));
     WholeFile::write(fileName, text.toUtf8());
     m_env.prompts->information(tr("The meeting history has been exported"));
 }
@@ -497,9 +844,9 @@ void HistoryWindow::exportRuns()
 void HistoryWindow::deleteRun()
 {
     const int row = selectedRow();
-    if (row < 0)
+    const HistoryRun r = shownRun(row);
+    if (row < 0 || r.id == 0)
         return;
-    const HistoryRun& r = m_runs[row];
     const QString question =
         tr("Delete the run of %1 (%2, %3) from the meeting history?")
             .arg(QLocale().toString(Runs::localTime(r.startMs), QLocale::ShortFormat),
@@ -509,5 +856,5 @@ void HistoryWindow::deleteRun()
     m_history.store().remove(r.id);
     fillFiles();
     reload();
-    selectRow(std::min(row, int(m_runs.size()) - 1));
+    selectRow(std::min(row, runCount() - 1));
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QWidget>
 
+class QChart;
 class QChartView;
 class QComboBox;
 class QDateEdit;
@@ -19,9 +20,12 @@ class MeetingHistory;
 struct AppEnv;
 
 // File > Meeting History: the stored runs, newest first, filtered by meeting
-// file and date range; their sums per week and per month; a chart of the cost
-// of every run over time and one of budget against actual per item for the
-// selected agenda run. The shown runs can be exported, a run deleted.
+// file and date range; their total at the top, their sums per week and per
+// month; a chart of the cost per week or month, one series per currency, and
+// one of budget against actual per item for the selected agenda run. The
+// shown runs can be exported, a run deleted. The runs are read a page at a
+// time as the grid shows them and the sums are made by the database, so that
+// a long history opens at once.
 class HistoryWindow : public QWidget
 {
     Q_OBJECT
@@ -38,10 +42,22 @@ public:
         double cost = 0;
     };
     enum class Period { Week, Month };
-    // Sums of the runs per period and currency, newest period first; each
-    // run's local date is given in dates, weeks from Monday (ISO 8601).
-    static QVector<PeriodSum> sums(const QVector<HistoryRun>& runs, const QVector<QDate>& dates,
-                                   Period period);
+    // Sums of the runs per period and currency, newest period first, from
+    // their sums per day; weeks from Monday (ISO 8601).
+    static QVector<PeriodSum> sums(const QVector<HistoryDaySum>& days, Period period);
+    // "Week 49, 2026", "December 2026": the period a day lies in.
+    static QString periodName(const QDate& day, Period period);
+    // The first day of the period a day lies in.
+    static QDate periodStart(const QDate& day, Period period);
+
+    // An amount axis from 0 to a round top with round steps between, written
+    // with no more decimals than the steps need (and at most `decimals`).
+    struct Scale {
+        double top = 1;
+        int ticks = 2; // 0 and the top included
+        int decimals = 0;
+    };
+    static Scale scale(double highest, int decimals);
 
     QComboBox* meetingBox = nullptr;
     QDateEdit* fromDate = nullptr;
@@ -53,6 +69,7 @@ public:
     QChartView* costChart = nullptr;
     QChartView* itemChart = nullptr;
     QLabel* countLabel = nullptr;
+    QLabel* totalLabel = nullptr; // the shown runs' total
     QPushButton* exportButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QPushButton* closeButton = nullptr;
@@ -60,7 +77,9 @@ public:
     // Reads the history again and shows the window.
     void showHistory();
     void reload();
-    const QVector<HistoryRun>& shownRuns() const { return m_runs; }
+    // How many runs pass the filters, and one of them (newest first).
+    int runCount() const;
+    HistoryRun shownRun(int row) const;
     int selectedRow() const;
     void selectRow(int row);
     void setDateRange(const QDate& from, const QDate& to);
@@ -72,8 +91,12 @@ public:
 private:
     void fillFiles();
     void fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums);
+    void fillTotal();
+    QString periodText() const;
     void fillCostChart();
+    void labelTimeAxis();
     void fillItemChart();
+    void labelItemAxis();
     void selectionChanged();
     HistoryFilter filter() const;
     bool hasHistory() const;
@@ -82,8 +105,13 @@ private:
     MeetingHistory& m_history;
     const AppEnv& m_env;
     HistoryRunsModel* m_model = nullptr;
-    QVector<HistoryRun> m_runs;
+    QVector<HistoryDaySum> m_days; // the shown runs' sums per day
     QVector<HistoryItem> m_items;
+    QVector<QDate> m_periods; // the bars of the cost chart
+    Period m_chartPeriod = Period::Month;
+    qreal m_labelledWidth = 0; // the plot widths the axes were labelled for
+    qreal m_itemsLabelledWidth = 0;
     bool m_userDates = false; // the user chose the date range
     bool m_filling = false;
+    bool m_placed = false;
 };

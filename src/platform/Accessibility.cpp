@@ -41,7 +41,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
-    if (className == QLatin1String("MeterWindow"))
+    if (className == QLatin1String("MeterWindow") || className == QLatin1String("HistoryWindow"))
         return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("QLabel") && w->property("corvaloLink").toBool())
         return new LinkPictureAccessible(w);

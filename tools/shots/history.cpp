@@ -64,27 +64,33 @@ static ShotRegistration salary("salary dialog", [](ShotContext& c) {
     dialog->reject();
 });
 
-static ShotRegistration history("meeting history", [](ShotContext& c) {
-    auto form = c.startProgram();
-    HistoryStore& store = form->history().store();
+namespace
+{
+
+// `count` runs back from 11 December 2026, `hoursApart` apart, in dollars or,
+// every `euroEvery`-th, in euros (0: none); every third an agenda run.
+void fillHistory(HistoryStore& store, int count, int hoursApart, int euroEvery)
+{
     const QDateTime last(QDate(2026, 12, 11), QTime(10, 0));
-    const char* titles[] = {"Welcome and minutes", "Quarterly figures", "Product roadmap",
-                            "Hiring plan", "Any other business"};
+    const char* titles[] = {"Welcome and minutes of the last meeting", "Quarterly figures",
+                            "Product roadmap", "Hiring plan", "Any other business"};
     const int budgets[] = {10, 25, 30, 15, 5};
     const double actual[] = {12.5, 21, 41, 9, 6};
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < count; ++i) {
         HistoryRun r;
-        r.startMs = last.addDays(-i * 3 - (i % 2)).addSecs((i % 4) * 1800).toMSecsSinceEpoch();
+        r.startMs =
+            last.addSecs(-qint64(i) * hoursApart * 3600 - (i % 4) * 1800).toMSecsSinceEpoch();
         const int minutes = 25 + (i * 37) % 70;
         r.elapsedSeconds = minutes * 60;
         r.endMs = r.startMs + r.elapsedSeconds * 1000;
-        r.costPerHour = 330 + (i % 5) * 95.5;
+        const bool euro = euroEvery > 0 && i % euroEvery == euroEvery - 1;
+        r.costPerHour = (330 + (i % 5) * 95.5) * (euro ? 0.92 : 1);
         r.cost = minutes * r.costPerHour / 60;
         r.attendees = 4 + i % 5;
         r.meetingFile = i % 3 == 0 ? QStringLiteral("/home/ada/Meetings/Board.kq")
                                    : QStringLiteral("/home/ada/Meetings/Weekly.kq");
-        r.currency = QStringLiteral("$");
-        r.agenda = i % 3 == 1;
+        r.currency = euro ? QStringLiteral("€") : QStringLiteral("$");
+        r.agenda = i % 3 == 1 || count == 1;
         if (r.agenda) {
             for (int k = 0; k < 5; ++k)
                 r.items.append(HistoryItem{QString::fromUtf8(titles[k]), budgets[k],
@@ -93,10 +99,32 @@ static ShotRegistration history("meeting history", [](ShotContext& c) {
         }
         store.append(r);
     }
+}
+
+void shootHistory(ShotContext& c, int runs, int hoursApart, int euroEvery, int row,
+                  const QString& name)
+{
+    auto form = c.startProgram();
+    fillHistory(form->history().store(), runs, hoursApart, euroEvery);
     form->historyAction->trigger();
     HistoryWindow* window = form->historyWindow();
-    window->selectRow(1);
+    window->selectRow(row);
     QApplication::processEvents();
-    c.save(window, QStringLiteral("history-window"));
+    c.save(window, name);
     window->close();
+}
+
+} // namespace
+
+static ShotRegistration history("meeting history", [](ShotContext& c) {
+    shootHistory(c, 36, 72, 0, 1, QStringLiteral("history-window"));
+});
+
+static ShotRegistration historyOneRun("meeting history, one run", [](ShotContext& c) {
+    shootHistory(c, 1, 24, 0, 0, QStringLiteral("history-window-one-run"));
+});
+
+// 200 runs over six months, one in four in euros.
+static ShotRegistration historyHalfYear("meeting history, half a year", [](ShotContext& c) {
+    shootHistory(c, 200, 22, 4, 1, QStringLiteral("history-window-200-runs"));
 });

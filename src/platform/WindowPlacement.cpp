@@ -1,0 +1,48 @@
+#include "platform/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace
+{
+
+// The frame the window system puts around the window. Some tell it only once
+// the window is on the screen; until then, a caption bar and borders of the
+// usual size are assumed.
+QMargins frameOf(QWidget& window)
+{
+    window.winId(); // the native window, which knows its frame where it can
+    const QMargins margins =
+        window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    if (!margins.isNull())
+        return margins;
+    return {4, 32, 4, 4};
+}
+
+} // namespace
+
+void placeOnScreen(QWidget& window, QSize wanted, const QRect& over)
+{
+    QScreen* screen = QGuiApplication::screenAt(over.center());
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize room(avail.width() - frame.left() - frame.right(),
+                     avail.height() - frame.top() - frame.bottom());
+    const QSize size = wanted.boundedTo(room).expandedTo(window.minimumSize());
+    window.resize(size);
+    QRect outer(QPoint(0, 0), window.size().grownBy(frame));
+    outer.moveCenter(over.isValid() ? over.center() : avail.center());
+    outer.moveLeft(std::clamp(outer.left(), avail.left(),
+                              std::max(avail.left(), avail.right() + 1 - outer.width())));
+    outer.moveTop(std::clamp(outer.top(), avail.top(),
+                             std::max(avail.top(), avail.bottom() + 1 - outer.height())));
+    window.move(outer.topLeft());
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Gives a window the size it asks for, or what the screen has room for when
+// that is less (a laptop at 150 %), and places its frame, caption bar
+// included, over the middle of `over` and wholly on that screen's free area.
+// For a window that is not shown yet or has just been shown.
+void placeOnScreen(QWidget& window, QSize wanted, const QRect& over);
