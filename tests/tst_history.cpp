@@ -1069,7 +1069,7 @@ private slots:
             w.historyAction->trigger();
             HistoryWindow* h = w.historyWindow();
             QVERIFY(h && h->isVisible());
-            QCOMPARE(h->shownRuns().size(), 1);
+            QCOMPARE(h->runCount(), 1);
             QVERIFY(f.prompts.asked.isEmpty());
 
             f.prompts.answers = {Prompts::Ok};
@@ -1077,7 +1077,7 @@ private slots:
             QCOMPARE(f.prompts.errors().size(), 1);
             QVERIFY2(f.prompts.errors()[0].contains(QStringLiteral("readonly")),
                      qPrintable(f.prompts.errors()[0]));
-            QCOMPARE(h->shownRuns().size(), 1);
+            QCOMPARE(h->runCount(), 1);
         }
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
     }
