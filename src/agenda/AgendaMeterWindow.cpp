@@ -583,9 +583,6 @@ void AgendaMeterWindow::finishRun()
         totalSeconds += actualSeconds[i];
         totalCost += actualCost[i];
     }
-    // The main window shows the totals as this meter's cells add them up.
-    result.timeText = actualTimeTotal->text();
-    result.costText = actualCostTotal->text();
     result.elapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
     result.elapsedCost = double(totalCost);
     result.displayMode = displayMode;

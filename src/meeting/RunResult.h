@@ -20,10 +20,6 @@ struct RunResult {
     int displayMode = 0; // 0 full display, 1 compact display
     bool agenda = false;
     QVector<ItemActual> items; // agenda runs: one per item row, in the agenda's order
-    // Agenda runs: the totals as the meter's totals row showed them last, in
-    // the meter's own form (the main window writes the figures in its own).
-    QString timeText;
-    QString costText;
     // The part of the meeting this run counted itself; no start when the meter
     // closed before its run began.
     HistoryRun history;
