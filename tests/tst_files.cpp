@@ -7,11 +7,13 @@
 
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
+#include "platform/WholeFile.h"
 #include "records/RecordTable.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,9 @@
 #include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -99,6 +103,28 @@ void writeSet(const QString& mainFile, const QStringList& attendees, const QStri
         writeBytes(MeetingFileSet::totalsFileName(mainFile), totals);
 }
 
+// The bytes of a set's three files as a save writes them: main, agenda, totals.
+QList<QByteArray> setBytes(const QString& attendee, const QString& item, int seconds)
+{
+    RecordTable a(QStringLiteral("DS1"));
+    AttendeeList::define(a);
+    a.open();
+    addRow(a, {attendee, 10.0, true});
+    RecordTable g(QStringLiteral("DS2"));
+    Agenda::define(g);
+    g.open();
+    addRow(g, {1, item, 5, 0, 0.0});
+    MeetingTotals totals;
+    totals.elapsedSeconds = seconds;
+    return {a.toPacket(), g.toPacket(), TotalsFile::render(totals)};
+}
+
+// The files of a folder by name.
+QStringList fileNames(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 QByteArray totalsLines(const QList<QByteArray>& lines)
 {
     QByteArray out;
@@ -160,6 +186,16 @@ private slots:
     void reservedNameRefusedInOpenAndSaveAs();
     void startUpWithABadFileOpensAnEmptyMeetingWithoutName_data();
     void startUpWithABadFileOpensAnEmptyMeetingWithoutName();
+    void refusedArgumentKeepsTheLastMeeting_data();
+    void refusedArgumentKeepsTheLastMeeting();
+
+    // A save cut short, and names at the length limit.
+    void interruptedSaveIsFinishedAtTheNextLoad_data();
+    void interruptedSaveIsFinishedAtTheNextLoad();
+    void interruptedSaveIsFinishedBeforeTheNextSave();
+    void settingsLeftoversGoAtStart();
+    void longNamesSave_data();
+    void longNamesSave();
 
     void endToEnd();
 };
@@ -1054,6 +1090,222 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     f.exit();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.readFile(name), before.value(name));
+}
+
+// A name on the command line that cannot be opened is refused with its reason;
+// the meeting of the settings opens and stays the last meeting.
+void TestFiles::refusedArgumentKeepsTheLastMeeting_data()
+{
+    QTest::addColumn<QByteArray>("name"); // as the system hands it over, in bytes
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("line break") << QByteArray("Week\nly.kq") << "must not contain a line break";
+    QTest::newRow("agenda file") << QByteArray("Weekly.k1") << "must not end in \"1\" or \"2\"";
+    QTest::newRow("totals file") << QByteArray("Weekly.k2") << "must not end in \"1\" or \"2\"";
+    QTest::newRow("folder") << QByteArray("Folder.kq") << "is a folder, not a meeting file";
+    QTest::newRow("not UTF-8") << QByteArray("Wee\xFFkly.kq") << "is not valid UTF-8";
+}
+
+void TestFiles::refusedArgumentKeepsTheLastMeeting()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, reason);
+    AppFixture f;
+    const QString last = f.path(QStringLiteral("Last.kq"));
+    writeSet(last, {QStringLiteral("Ann")}, {QStringLiteral("Opening")}, "60\r\n5\r\n");
+    f.writeFile(QStringLiteral("Corvalo.ini"),
+                "[Corvalo]\r\nCurrentFile=" + last.toUtf8() + "\r\n");
+    const QByteArray given = QFile::encodeName(f.dir.path()) + '/' + name;
+    if (name == "Folder.kq") {
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Folder.kq")));
+    } else {
+        const int fd = ::open(given.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+
+    // The program receives its arguments decoded as UTF-8.
+    MainWindow& w = f.start({QString::fromUtf8(given)});
+    const QStringList errs = f.prompts.errors();
+    QCOMPARE(errs.size(), 1);
+    QVERIFY2(
+        errs[0].startsWith(QStringLiteral("The file named on the command line was not opened. ")),
+        qPrintable(errs[0]));
+    QVERIFY2(errs[0].contains(reason), qPrintable(errs[0]));
+    QCOMPARE(w.meeting().fileName(), last);
+    QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
+
+    f.exit();
+    QVERIFY(f.readFile(QStringLiteral("Corvalo.ini"))
+                .startsWith("[Corvalo]\r\nCurrentFile=" + last.toUtf8() + "\r\n"));
+}
+
+// A save cut short between the renames of its three files leaves the new
+// files beside their names (`moved` of them already in place) and the journal
+// that names them; the next load finishes the commit, or takes it back when a
+// new file is missing before any has moved. Temporary files that no journal
+// names go too, a file of the user's with a name alike stays.
+void TestFiles::interruptedSaveIsFinishedAtTheNextLoad_data()
+{
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("missing"); // the new file deleted by hand, or -1
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none moved") << 0 << -1 << "New";
+    QTest::newRow("main moved") << 1 << -1 << "New";
+    QTest::newRow("main and agenda moved") << 2 << -1 << "New";
+    QTest::newRow("all moved, journal left") << 3 << -1 << "New";
+    QTest::newRow("none moved, new agenda gone") << 0 << 1 << "Old";
+    QTest::newRow("none moved, new main gone") << 0 << 0 << "Old";
+}
+
+namespace
+{
+
+// The state a save of `mainFile` leaves when it is cut short as described.
+void leaveInterruptedSave(const QString& mainFile, const QList<QByteArray>& bytes, int moved,
+                          int missing)
+{
+    const QStringList targets = {mainFile, MeetingFileSet::agendaFileName(mainFile),
+                                 MeetingFileSet::totalsFileName(mainFile)};
+    QByteArray journal = "Corvalo commit\n";
+    for (int i = 0; i < 3; ++i) {
+        const QString suffix(6, QChar(u'a' + i));
+        journal += suffix.toLatin1() + ' ' +
+                   QCryptographicHash::hash(bytes[i], QCryptographicHash::Sha256).toHex() + '\n';
+        if (i != missing)
+            writeBytes(i < moved ? targets[i] : WholeFile::sideName(targets[i], suffix), bytes[i]);
+    }
+    writeBytes(MeetingFileSet::journalFileName(mainFile), journal + "end\n");
+    // Litter of earlier saves cut short before their journal was written.
+    writeBytes(WholeFile::sideName(mainFile, QStringLiteral("Zz09zz")), "half a file");
+    writeBytes(WholeFile::sideName(targets[2], QStringLiteral("q1W2e3")), QByteArray());
+    writeBytes(
+        WholeFile::sideName(MeetingFileSet::journalFileName(mainFile), QStringLiteral("j0j0j0")),
+        "Corvalo co");
+    // The user's own files, named alike.
+    writeBytes(mainFile + QStringLiteral(".backup"), "mine");
+    writeBytes(mainFile + QStringLiteral(".corvalo-notes"), "mine");
+}
+
+} // namespace
+
+void TestFiles::interruptedSaveIsFinishedAtTheNextLoad()
+{
+    QFETCH(int, moved);
+    QFETCH(int, missing);
+    QFETCH(QString, expected);
+    AppFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("meetings")));
+    const QString folder = f.path(QStringLiteral("meetings"));
+    const QString mainFile = folder + QStringLiteral("/Weekly.kq");
+    writeSet(mainFile, {QStringLiteral("Old")}, {QStringLiteral("Old item")}, "1\r\n2\r\n");
+    leaveInterruptedSave(mainFile, setBytes(QStringLiteral("New"), QStringLiteral("New item"), 3),
+                         moved, missing);
+
+    MainWindow& w = f.start({mainFile});
+    QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
+    QCOMPARE(names(w.meeting().attendees()), QStringList{expected});
+    QCOMPARE(items(w.meeting().agenda()), QStringList{expected + QStringLiteral(" item")});
+    QCOMPARE(w.meeting().elapsedSeconds(), expected == QLatin1String("New") ? 3 : 1);
+    QCOMPARE(fileNames(folder), (QStringList{"Weekly.k1", "Weekly.k2", "Weekly.kq",
+                                             "Weekly.kq.backup", "Weekly.kq.corvalo-notes"}));
+}
+
+void TestFiles::interruptedSaveIsFinishedBeforeTheNextSave()
+{
+    AppFixture f;
+    const QString mainFile = f.path(QStringLiteral("Weekly.kq"));
+    writeSet(mainFile, {QStringLiteral("Old")}, {QStringLiteral("Old item")}, "1\r\n2\r\n");
+    MainWindow& w = f.start({mainFile});
+    // Another program's save, cut short while this window had the meeting open.
+    leaveInterruptedSave(mainFile, setBytes(QStringLiteral("New"), QStringLiteral("New item"), 3),
+                         1, -1);
+    addRow(w.meeting().attendees(), {QStringLiteral("Bea"), 1.0, true});
+    w.saveAction->trigger();
+    QVERIFY(f.prompts.errors().isEmpty());
+    QCOMPARE(fileNames(f.dir.path()), (QStringList{"Weekly.k1", "Weekly.k2", "Weekly.kq",
+                                                   "Weekly.kq.backup", "Weekly.kq.corvalo-notes"}));
+    // The save that follows writes the open meeting whole.
+    QVERIFY(f.readFile(QStringLiteral("Weekly.kq")).contains("Bea"));
+    QVERIFY(f.readFile(QStringLiteral("Weekly.k1")).contains("Old item"));
+    QVERIFY(f.readFile(QStringLiteral("Weekly.k2")).startsWith("1\r\n2\r\n"));
+}
+
+// Temporary files of the settings that an exit cut short left go at the next
+// start; one that a running program is writing stays.
+void TestFiles::settingsLeftoversGoAtStart()
+{
+    AppFixture f;
+    const QString settings = f.path(QStringLiteral("Corvalo.ini"));
+    const QString left = WholeFile::sideName(settings, QStringLiteral("AbC123"));
+    writeBytes(left, "[Corv");
+    const WholeFile running(settings);
+    QStringList before = fileNames(f.dir.path());
+    QCOMPARE(before.size(), 2);
+    before.removeOne(QFileInfo(left).fileName());
+    const QString runningTemp = before.first();
+
+    f.start();
+    QVERIFY(!QFileInfo::exists(left));
+    f.exit();
+    QVERIFY(f.prompts.errors().isEmpty());
+    const QStringList after = fileNames(f.dir.path());
+    QVERIFY2(after.contains(QStringLiteral("Corvalo.ini")), qPrintable(after.join(' ')));
+    QVERIFY2(after.contains(runningTemp), qPrintable(after.join(' ')));
+    QVERIFY(!after.contains(QFileInfo(left).fileName()));
+}
+
+// Names up to the folder's limit of 255 bytes save, and their temporary files
+// and journal fit beside them, cut at a whole character.
+void TestFiles::longNamesSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("249 bytes") << QString(246, u'a') + QStringLiteral(".kq");
+    QTest::newRow("252 bytes") << QString(249, u'b') + QStringLiteral(".kq");
+    QTest::newRow("255 bytes") << QString(252, u'c') + QStringLiteral(".kq");
+    QTest::newRow("255 bytes of two-byte letters")
+        << QString(126, QChar(0xE9)) + QStringLiteral(".kq");
+    QTest::newRow("254 bytes, two-byte letters after one")
+        << QStringLiteral("x") + QString(125, QChar(0xE9)) + QStringLiteral(".kq");
+    QTest::newRow("255 bytes of four-byte signs")
+        << QStringLiteral("\U0001F600").repeated(63) + QStringLiteral(".kq");
+    QTest::newRow("253 bytes, four-byte signs after two")
+        << QStringLiteral("xy") + QStringLiteral("\U0001F600").repeated(62) + QStringLiteral(".kq");
+}
+
+void TestFiles::longNamesSave()
+{
+    QFETCH(QString, name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    AppFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("meetings")));
+    const QString folder = f.path(QStringLiteral("meetings"));
+    MainWindow& w = f.start();
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
+    w.meeting().setElapsedSeconds(754);
+    f.prompts.fileNames = {folder + QLatin1Char('/') + name};
+    w.saveAsAction->trigger();
+    w.saveAction->trigger();
+    f.exit();
+    QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
+    const QString mainFile = folder + QLatin1Char('/') + name;
+    QCOMPARE(fileNames(folder),
+             (QStringList{QFileInfo(MeetingFileSet::agendaFileName(mainFile)).fileName(),
+                          QFileInfo(MeetingFileSet::totalsFileName(mainFile)).fileName(), name}));
+
+    // Every name beside it fits, and names differ from those of a name alike.
+    const QString other = QFileInfo(mainFile).path() + QStringLiteral("/z") + name.mid(1);
+    for (const QString& tag : {QStringLiteral("journal"), QStringLiteral("aB3dE6")}) {
+        const QString side = QFileInfo(WholeFile::sideName(mainFile, tag)).fileName();
+        QVERIFY2(QFile::encodeName(side).size() <= 255, qPrintable(side));
+        QCOMPARE(QString::fromUtf8(side.toUtf8()), side); // whole characters only
+        QVERIFY(side != QFileInfo(WholeFile::sideName(other, tag)).fileName());
+    }
+
+    MainWindow& again = f.start();
+    QCOMPARE(again.meeting().fileName(), mainFile);
+    QCOMPARE(names(again.meeting().attendees()), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(again.meeting().elapsedSeconds(), 754);
 }
 
 // ---- End to end ------------------------------------------------------------------------

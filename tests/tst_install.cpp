@@ -18,6 +18,9 @@
 #ifndef CORVALO_BUILD_DIR
 #error "CORVALO_BUILD_DIR names the build tree to install from"
 #endif
+#ifndef CORVALO_SOURCE_DIR
+#error "CORVALO_SOURCE_DIR names the source tree, whose scripts/run is tested"
+#endif
 
 namespace
 {
@@ -104,6 +107,32 @@ QStringList attributeValues(const QString& path, const QString& element, const Q
     return found;
 }
 
+// A run with the output and the error output apart, in an environment of its own.
+struct SplitRun {
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+SplitRun runApart(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& env, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    SplitRun result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.errors = process.errorString().toUtf8();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
 } // namespace
 
 class InstallTest : public QObject
@@ -121,6 +150,9 @@ private slots:
     void installedProgramAnswersOnTheCommandLine();
     void manualPageNamesTheProgramsFiles_data();
     void manualPageNamesTheProgramsFiles();
+    void unknownOptionShowsTheUsage_data();
+    void unknownOptionShowsTheUsage();
+    void runScriptKeepsTheFilesWhereAnInstalledProgramDoes();
     void debianPackageInstallsAndRemoves();
 
 private:
@@ -317,6 +349,56 @@ void InstallTest::manualPageNamesTheProgramsFiles()
                               .replace(QStringLiteral("\\-"), QStringLiteral("-"));
     QVERIFY(!files.isEmpty());
     QVERIFY2(files.contains(QStringLiteral("\n.I ") + path + QLatin1Char('\n')), qPrintable(files));
+}
+
+// An option the program does not know stops it before any window, as
+// command-line programs do: the usage on the error output, status 2.
+void InstallTest::unknownOptionShowsTheUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("long") << QStringList{"--foo"};
+    QTest::newRow("short") << QStringList{"-x"};
+    QTest::newRow("after a meeting") << QStringList{"Weekly.kq", "--verbose"};
+    QTest::newRow("with a value") << QStringList{"--help=yes"};
+}
+
+void InstallTest::unknownOptionShowsTheUsage()
+{
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A program that opened its window instead would never end by itself.
+    const SplitRun r = runApart(installed(QStringLiteral("bin/corvalo")), arguments, env, 30000);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.output.isEmpty());
+    QVERIFY2(r.errors.startsWith("corvalo: unknown option '" + arguments.last().toUtf8() +
+                                 "'\nUsage: corvalo"),
+             r.errors.constData());
+}
+
+// scripts/run starts the program the way an installed one runs: its settings
+// and meetings in the user's configuration folder, not in the build tree.
+void InstallTest::runScriptKeepsTheFilesWhereAnInstalledProgramDoes()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("CORVALO_BUILD_DIR"), QStringLiteral(CORVALO_BUILD_DIR));
+    const SplitRun r = runApart(QStringLiteral(CORVALO_SOURCE_DIR "/scripts/run"),
+                                {QStringLiteral("--quit-after-first-paint")}, env, 300000);
+    QVERIFY2(r.exitCode == 0, r.errors.constData());
+    // The exit wrote the settings and the default meeting.
+    const QDir config(home.filePath(QStringLiteral("config/Corvalo")));
+    for (const char* name : {"Corvalo.ini", "default.kq"})
+        QVERIFY2(config.exists(QLatin1String(name)), name);
+    QFile settings(config.filePath(QStringLiteral("Corvalo.ini")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("CurrentFile=" +
+                                        config.filePath(QStringLiteral("default.kq")).toUtf8()));
 }
 
 // `cpack -G DEB` on this build: the package names the Qt libraries it needs,

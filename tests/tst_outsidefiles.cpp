@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -162,6 +163,7 @@ private slots:
     void specialOrHugeFileIsRefused();
     void twoProgramsOnOneMeeting();
     void lockOfACrashedProgramIsTakenOver();
+    void lockCutShortIsTakenOver();
     void longLinesAndManyKeysRead();
     void largeFigures();
     void uncountableRatesAreRefusedAtStart();
@@ -398,6 +400,27 @@ void OutsideFilesTest::lockOfACrashedProgramIsTakenOver()
     QDir().mkpath(QFileInfo(lock).absolutePath());
     writeBytes(lock, QByteArray::number(child) + "\ntst_outsidefiles\n" +
                          QSysInfo::machineHostName().toUtf8() + "\n");
+
+    MainWindow& form = w.startOn(w.weekly);
+    QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));
+    QCOMPARE(form.meeting().fileName(), w.weekly);
+    w.exit();
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+// A program killed while it made the lock leaves an empty lock file, which
+// names no process: it no longer keeps the meeting from opening.
+void OutsideFilesTest::lockCutShortIsTakenOver()
+{
+    World w;
+    const QString lock = MeetingLock::lockFileFor(w.weekly);
+    QDir().mkpath(QFileInfo(lock).absolutePath());
+    writeBytes(lock, QByteArray());
+    QFile made(lock);
+    QVERIFY(made.open(QIODevice::ReadWrite));
+    QVERIFY(made.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                             QFileDevice::FileModificationTime));
+    made.close();
 
     MainWindow& form = w.startOn(w.weekly);
     QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));

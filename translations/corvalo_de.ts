@@ -690,6 +690,18 @@ Ist: %3</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a meeting file.</source>
+        <translation>„%1“ ist ein Ordner, keine Besprechungsdatei.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not valid UTF-8, so Corvalo cannot open the file it stands for. Give the file a new name and open it again.</source>
+        <translation>Der Name „%1“ ist kein gültiges UTF-8, daher kann Corvalo die Datei, für die er steht, nicht öffnen. Geben Sie der Datei einen neuen Namen und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
+        <translation>Die in der Befehlszeile genannte Datei wurde nicht geöffnet. %1 Corvalo öffnet stattdessen die letzte Besprechung.</translation>
+    </message>
 </context>
 <context>
     <name>Meeting</name>

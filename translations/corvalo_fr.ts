@@ -690,6 +690,18 @@ Réel : %3</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a meeting file.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier de réunion.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not valid UTF-8, so Corvalo cannot open the file it stands for. Give the file a new name and open it again.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide&#xa0;: Corvalo ne peut donc pas ouvrir le fichier qu&apos;il désigne. Renommez le fichier et ouvrez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
+        <translation>Le fichier indiqué sur la ligne de commande n&apos;a pas été ouvert. %1 Corvalo ouvre la dernière réunion à la place.</translation>
+    </message>
 </context>
 <context>
     <name>Meeting</name>

@@ -14,8 +14,6 @@
 #include <QScreen>
 #include <QTextStream>
 
-#include <cstring>
-
 namespace
 {
 
@@ -32,22 +30,56 @@ protected:
     }
 };
 
+const char kUsage[] = "Usage: corvalo [MEETING.kq]\n"
+                      "Shows what a meeting costs while it runs.\n\n"
+                      "  MEETING.kq     the meeting file to open (default: the last one used)\n"
+                      "  -h, --help     show this help and exit\n"
+                      "  -v, --version  show the version and exit\n";
+
+// The options the window toolkit takes itself (with one dash or two), and
+// those of them that take the next argument as their value.
+bool isToolkitOption(const QByteArray& name, bool* takesValue)
+{
+    static const QList<QByteArray> withValue = {
+        "platform",        "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+        "display",         "geometry",           "name",          "title",
+        "style",           "stylesheet"};
+    static const QList<QByteArray> alone = {"reverse", "widgetcount", "qmljsdebugger",
+                                            "nograb",  "dograb",      "sync"};
+    *takesValue = withValue.contains(name);
+    return *takesValue || alone.contains(name);
+}
+
+// Answers --help and --version, and refuses an option it does not know the
+// way command-line programs do: the usage on the error output and status 2.
+// -1 when the program goes on to open its window.
 int commandLineOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            QTextStream(stdout)
-                << "Usage: corvalo [MEETING.kq]\n"
-                   "Shows what a meeting costs while it runs.\n\n"
-                   "  MEETING.kq     the meeting file to open (default: the last one used)\n"
-                   "  -h, --help     show this help and exit\n"
-                   "  -v, --version  show the version and exit\n";
+        const QByteArray arg = argv[i];
+        if (arg == "--")
+            break; // what follows are file names
+        if (arg == "--help" || arg == "-h") {
+            QTextStream(stdout) << kUsage;
             return 0;
         }
-        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+        if (arg == "--version" || arg == "-v") {
             QTextStream(stdout) << "Corvalo " << CORVALO_VERSION << "\n";
             return 0;
         }
+        if (!arg.startsWith('-') || arg == "-" || arg == "--quit-after-first-paint")
+            continue;
+        const QByteArray name = arg.mid(arg.startsWith("--") ? 2 : 1).split('=').first();
+        bool takesValue = false;
+        if (isToolkitOption(name, &takesValue)) {
+            if (takesValue && !arg.contains('='))
+                ++i;
+            continue;
+        }
+        QTextStream(stderr) << "corvalo: unknown option '" << QString::fromLocal8Bit(arg) << "'\n"
+                            << kUsage;
+        return 2;
     }
     return -1;
 }
@@ -78,6 +110,8 @@ int main(int argc, char** argv)
     env.programDir = QCoreApplication::applicationDirPath();
     env.startDir = startDir;
     env.arguments = QCoreApplication::arguments().mid(1);
+    if (!env.arguments.isEmpty() && env.arguments.first() == QLatin1String("--"))
+        env.arguments.removeFirst();
     // Not a meeting file: left out of the arguments the main window reads.
     const bool quitAfterFirstPaint =
         env.arguments.removeAll(QStringLiteral("--quit-after-first-paint")) > 0;

@@ -355,13 +355,9 @@ void MainWindow::loadSettings()
         decimalActions[decimals]->setChecked(true);
     m_history.setPath(MeetingHistory::defaultPath(m_dataDir, m_env.programDir));
 
-    // The first argument names the meeting when it is an existing file; a
-    // relative path means what it meant in the shell the program started from.
-    if (!m_env.arguments.isEmpty() && !m_env.arguments.first().isEmpty()) {
-        const QFileInfo arg(QDir(m_env.startDir).absoluteFilePath(m_env.arguments.first()));
-        if (arg.exists() && arg.isFile())
-            currentFile = arg.absoluteFilePath();
-    }
+    const QString argument = commandLineMeeting();
+    if (!argument.isEmpty())
+        currentFile = argument;
     // A bare name (the "Default.kq" written after New) means the default meeting
     // in the data folder; the two spellings name one file.
     if (!currentFile.isEmpty() && QFileInfo(currentFile).isRelative()) {

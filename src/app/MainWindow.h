@@ -135,6 +135,8 @@ private:
     // Reads the settings and opens the last meeting.
     void loadSettings();
     void saveSettings();
+    // The meeting the first command-line argument names, or empty.
+    QString commandLineMeeting() const;
     void showLoadedTables();
     bool saveBeforeClose(); // false: the window stays open
 

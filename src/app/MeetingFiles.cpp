@@ -90,6 +90,44 @@ void MainWindow::showLoadedTables()
     agenda->refresh();
 }
 
+// The first argument names the meeting when it is an existing file that can
+// hold one; a relative path means what it meant in the shell the program
+// started from. A name of no file at all is passed over without a word. A
+// name that is there but cannot be opened is refused, with the reason, and
+// the settings' meeting opens instead (and stays the last meeting).
+QString MainWindow::commandLineMeeting() const
+{
+    if (m_env.arguments.isEmpty() || m_env.arguments.first().isEmpty())
+        return QString();
+    const QString given = m_env.arguments.first();
+    const QFileInfo arg(QDir(m_env.startDir).absoluteFilePath(given));
+    QString reason;
+    if (arg.isFile()) {
+        try {
+            MeetingFileSet::requireUsableName(arg.absoluteFilePath());
+            return arg.absoluteFilePath();
+        } catch (const CorvaloError& e) {
+            reason = e.message();
+        }
+    } else if (arg.isDir()) {
+        reason = tr("\"%1\" is a folder, not a meeting file.")
+                     .arg(QDir::toNativeSeparators(arg.absoluteFilePath()));
+    } else if (given.contains(QChar::ReplacementCharacter)) {
+        // The system hands the program names as bytes; one that is not UTF-8
+        // arrives with its stray bytes replaced and names no file.
+        reason = tr("The name \"%1\" is not valid UTF-8, so Corvalo cannot open the file it "
+                    "stands for. Give the file a new name and open it again.")
+                     .arg(QDir::toNativeSeparators(given));
+    } else {
+        return QString();
+    }
+    m_env.prompts->error(
+        tr("The file named on the command line was not opened. %1 Corvalo opens the last "
+           "meeting instead.")
+            .arg(reason));
+    return QString();
+}
+
 bool MainWindow::saveMeeting()
 {
     if (m_meeting.fileName().isEmpty()) {

@@ -67,10 +67,24 @@ void requireWritableSet(const QString& mainFile)
                            .arg(QDir::toNativeSeparators(path), companionReason(kind)));
 }
 
+// Finishes what an interrupted save of the set left.
+void recover(const QString& mainFile)
+{
+    WholeFile::recover(MeetingFileSet::journalFileName(mainFile),
+                       {{mainFile, WholeFile::Links::Follow},
+                        {MeetingFileSet::agendaFileName(mainFile), WholeFile::Links::Replace},
+                        {MeetingFileSet::totalsFileName(mainFile), WholeFile::Links::Replace}});
+}
+
 } // namespace
 
 namespace MeetingFileSet
 {
+
+QString journalFileName(const QString& mainFile)
+{
+    return WholeFile::sideName(mainFile, QStringLiteral("journal"));
+}
 
 QString sideFileName(const QString& mainFile, QChar last)
 {
@@ -107,6 +121,7 @@ void read(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
 {
     requireUsableName(mainFile);
     requireReadableSet(mainFile);
+    recover(mainFile);
     const QString totalsFile = totalsFileName(mainFile);
     *haveTotals = InputFile::kindOf(totalsFile, false) != InputFile::Kind::Missing;
     if (*haveTotals)
@@ -126,6 +141,7 @@ void write(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
 {
     requireUsableName(mainFile);
     requireWritableSet(mainFile);
+    recover(mainFile);
     attendees.checkBrowseMode();
     const QByteArray attendeeBytes = attendees.toPacket();
     agenda.checkBrowseMode();
@@ -140,9 +156,7 @@ void write(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
     agendaFile.stage(agendaBytes);
     WholeFile totalsFile(totalsFileName(mainFile), WholeFile::Links::Replace);
     totalsFile.stage(TotalsFile::render(totals));
-    main.commit();
-    agendaFile.commit();
-    totalsFile.commit();
+    WholeFile::commitTogether(journalFileName(mainFile), {&main, &agendaFile, &totalsFile});
 }
 
 } // namespace MeetingFileSet

@@ -31,6 +31,10 @@ bool isReservedName(const QString& mainFile);
 // single lines).
 void requireUsableName(const QString& mainFile);
 
+// The journal of a save of the set, beside the main file while the three
+// files are put in place.
+QString journalFileName(const QString& mainFile);
+
 // Reads a whole set into tables of the attendee and agenda kinds and the
 // totals; `haveTotals` tells whether a totals file was there. A main or agenda
 // file that does not exist reads as an empty table. Throws CorvaloError for a
@@ -39,10 +43,14 @@ void read(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
           MeetingTotals* totals, bool* haveTotals);
 
 // Writes the set: all three files are written beside their names first, then
-// put in place one after the other, so that a failure or a crash never leaves
-// one of them new and the next one half written. Throws CorvaloError naming
-// the file and the system's message; nothing is put in place when any file
-// fails to write.
+// put in place as one commit (WholeFile::commitTogether, with the journal
+// journalFileName), so that a failure or a crash never leaves one of them new
+// and another old once the set is read or written again. Throws CorvaloError
+// naming the file and the system's message; nothing is put in place when any
+// file fails to write.
+//
+// Reading and writing a set first finish what an interrupted save of it left
+// (WholeFile::recover): its commit and its temporary files.
 void write(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
            const MeetingTotals& totals);
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -32,6 +33,20 @@ QString lockFolder()
         return f.isEmpty() ? QDir::tempPath() : f;
     }();
     return folder;
+}
+
+// A lock file that names no holder: a program was killed while it made the
+// file, before it wrote its process into it. Only a lock older than the
+// instant that writing takes counts; no program can hold it.
+bool cutShort(QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QDateTime made = QFileInfo(path).lastModified();
+    return made.isValid() && made.secsTo(QDateTime::currentDateTime()) >= 2;
 }
 
 } // namespace
@@ -80,7 +95,8 @@ MeetingLock MeetingLock::take(const QString& mainFile)
     // The meeting is held for as long as it is open, hours or days: the age
     // of the lock says nothing, only a holder that no longer runs frees it.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError && cutShort(*lock, path) &&
+                             lock->removeStaleLockFile() && lock->tryLock(0))) {
         held.m_lock = std::move(lock);
         held.m_lockFile = path;
         return held;

@@ -12,7 +12,8 @@ class QLockFile;
 // read-only folder can still be opened and nothing is left in the user's
 // folders), named after the meeting's main file as the disk resolves it: two
 // links to one file are one meeting. A lock that a crashed program left is
-// recognised by its dead process and taken over.
+// recognised by its dead process and taken over, as is one that names no
+// process because the program was killed while it made the lock.
 class MeetingLock
 {
 public:

@@ -20,7 +20,11 @@ const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
 
 IniFile::IniFile(const QString& path) : m_path(path)
 {
-    if (path.isEmpty() || InputFile::kindOf(path, true) == InputFile::Kind::Missing)
+    if (path.isEmpty())
+        return;
+    // Temporary files of a save that was cut short go.
+    WholeFile::removeLeftovers(path);
+    if (InputFile::kindOf(path, true) == InputFile::Kind::Missing)
         return;
     try {
         parse(decode(InputFile::read(path, MaxBytes)));
@@ -163,5 +167,6 @@ QByteArray IniFile::serialize() const
 
 void IniFile::save() const
 {
+    WholeFile::removeLeftovers(m_path);
     WholeFile::write(m_path, serialize());
 }

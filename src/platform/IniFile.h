@@ -16,7 +16,9 @@ public:
     // regular file (a named pipe would hang the start), reads as no file.
     static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
 
-    explicit IniFile(const QString& path); // reads the file if it exists
+    // Reads the file if it exists. Reading and saving remove the temporary
+    // files that an interrupted save left beside it.
+    explicit IniFile(const QString& path);
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     // Decimal, or hexadecimal after "0x"/"0X" (longer than two characters);
