@@ -130,7 +130,6 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     for (int c = 0; c < 5; ++c)
         agendaView->setColumnWidth(c, scaled(widths[c]));
     agendaView->setAccessibleName(tr("Agenda"));
-    m_buttonFont = pauseButton->font();
     addPausedMarker();
 
     connect(pauseButton, &QToolButton::clicked, this,
@@ -253,13 +252,7 @@ void AgendaMeterWindow::applyZoom(double zoom)
     budgetClock->resize(iconSize);
     actualClock->setPixmap(QIcon(QStringLiteral(":/art/clock-red.svg")).pixmap(iconSize));
     actualClock->resize(iconSize);
-    QFont buttonFont = m_buttonFont;
-    if (zoom > 1)
-        buttonFont.setPixelSize(int(QFontInfo(m_buttonFont).pixelSize() * zoom));
-    for (QToolButton* b : {pauseButton, stopButton}) {
-        b->setFont(buttonFont);
-        b->resize(scaled(75), scaled(22));
-    }
+    sizeButtons(QSize(scaled(75), scaled(22)), zoom);
     agendaView->setFont(Fonts::sans(scaled(19)));
 }
 
@@ -366,13 +359,7 @@ void AgendaMeterWindow::fitLabels()
 {
     if (displayMode != 1)
         return;
-    int right = compactCostValue->x() + compactCostValue->width();
-    if (!running()) {
-        pausedMarker->move(compactTimeValue->x() + compactTimeValue->width() + 10,
-                           pausedMarker->y());
-        right = std::max(right, pausedMarker->x() + pausedMarker->width());
-    }
-    growCompactTo(right);
+    fitCompact(compactTimeValue, compactCostValue);
 }
 
 void AgendaMeterWindow::paintRule()

@@ -134,7 +134,6 @@ private:
         bool fixedSize; // the totals' fixed 116 x 29
     };
     QList<ZoomedLabel> m_zoomedLabels;
-    QFont m_buttonFont;
     QSize m_bannerPixmapSize; // the size the banner's picture was drawn for
     BudgetWarning::Level m_announcedLevel = BudgetWarning::Level::None;
     bool m_arranging = false;

@@ -181,7 +181,19 @@ QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry
     b->setText(text);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(geometry);
+    m_buttonFont = b->font();
     return b;
+}
+
+void MeterWindow::sizeButtons(const QSize& size, double zoom)
+{
+    QFont font = m_buttonFont;
+    if (zoom > 1)
+        font.setPixelSize(int(QFontInfo(m_buttonFont).pixelSize() * zoom));
+    for (QToolButton* b : {pauseButton, stopButton}) {
+        b->setFont(font);
+        b->resize(size);
+    }
 }
 
 void MeterWindow::setTimerOn(bool on)
@@ -262,6 +274,16 @@ void MeterWindow::growCompactTo(int right)
         m_compactFrame.setWidth(right + 27);
         widening = false;
     }
+}
+
+void MeterWindow::fitCompact(const QLabel* time, const QLabel* cost)
+{
+    int right = cost->x() + cost->width();
+    if (!running()) {
+        pausedMarker->move(time->x() + time->width() + 10, pausedMarker->y());
+        right = std::max(right, pausedMarker->x() + pausedMarker->width());
+    }
+    growCompactTo(right);
 }
 
 QPoint MeterWindow::screenOrigin() const

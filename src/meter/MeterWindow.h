@@ -107,6 +107,11 @@ protected:
     void placeFrame(const QPoint& topLeft, const QSize& outer);
     // Widens the compact window until its right-most figure ends at \a right.
     void growCompactTo(int right);
+    // The compact display's width fit: the cost figure, and while paused the
+    // marker, which stands beside the time figure, end inside the window.
+    void fitCompact(const QLabel* time, const QLabel* cost);
+    // Pause and Stop at a size, their type grown by zoom from the design's.
+    void sizeButtons(const QSize& size, double zoom);
     QPoint screenOrigin() const;
     // A key reaching any control closes the meter as one reaching the window does.
     void closeOnKeysEverywhere();
@@ -138,4 +143,5 @@ private:
     void keepCompactFrame();
     bool handleKey(QKeyEvent* key);
     bool m_controlAlone = false; // Control is down and no other key came yet
+    QFont m_buttonFont;          // the buttons' own type, at the design's size
 };

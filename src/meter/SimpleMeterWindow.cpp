@@ -62,7 +62,6 @@ SimpleMeterWindow::SimpleMeterWindow(Meeting& meeting, const AppEnv& env)
     pauseButton = speedButton(QString(), QRect(224, 192, 75, 22));
     setRunState(RunState::Running);
     stopButton = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
-    m_buttonFont = pauseButton->font();
     addPausedMarker();
 
     closeOnKeysEverywhere();
@@ -219,14 +218,9 @@ void SimpleMeterWindow::placeButtons(double zoom)
 {
     const int buttonTop = height() - int(50 * zoom);
     const QSize size(int(75 * zoom), int(22 * zoom));
-    QFont font = m_buttonFont;
-    if (zoom > 1)
-        font.setPixelSize(int(QFontInfo(m_buttonFont).pixelSize() * zoom));
-    for (QToolButton* b : {pauseButton, stopButton}) {
-        b->setFont(font);
-        b->resize(size);
-        b->show();
-    }
+    sizeButtons(size, zoom);
+    pauseButton->show();
+    stopButton->show();
     const int W = frameGeometry().width();
     stopButton->move(W - stopButton->width() - int(50 * zoom), buttonTop);
     pauseButton->move(stopButton->x() - pauseButton->width() - int(30 * zoom), buttonTop);
@@ -328,12 +322,7 @@ void SimpleMeterWindow::arrangeDisplay()
 void SimpleMeterWindow::fitLabels()
 {
     if (displayMode == 1) {
-        int right = costValue->x() + costValue->width();
-        if (!running()) {
-            pausedMarker->move(timeValue->x() + timeValue->width() + 10, pausedMarker->y());
-            right = std::max(right, pausedMarker->x() + pausedMarker->width());
-        }
-        growCompactTo(right);
+        fitCompact(timeValue, costValue);
         return;
     }
     const int W = frameGeometry().width();

@@ -53,7 +53,6 @@ private:
     // large as the space under the banner allows, the buttons grown with the screen.
     void arrangeForRoom();
     void placeButtons(double zoom);
-    QFont m_buttonFont; // the buttons' own type, at the design's size
     void markRunBegan();
 
     bool m_closing = false;
