@@ -541,6 +541,143 @@ Ist: %3</translation>
     </message>
 </context>
 <context>
+    <name>LiveLabels</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Punkt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Near its budget</source>
+        <translation>Nahe an der Vorgabe</translation>
+    </message>
+    <message>
+        <source>Over its budget</source>
+        <translation>Über der Vorgabe</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter...</source>
+        <translation>Warten auf den Zähler...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>The meter cannot be shared: %1</source>
+        <translation>Der Zähler kann nicht geteilt werden: %1</translation>
+    </message>
+    <message>
+        <source>The meter is not shared.</source>
+        <translation>Der Zähler wird nicht geteilt.</translation>
+    </message>
+    <message>
+        <source>Shared with this computer only: a browser or a streaming program here can open the address.</source>
+        <translation>Nur mit diesem Computer geteilt: Ein Browser oder ein Streaming-Programm auf diesem Computer kann die Adresse öffnen.</translation>
+    </message>
+    <message>
+        <source>This computer has no network connection now: other computers cannot see the meter. The address works on this computer.</source>
+        <translation>Dieser Computer hat gerade keine Netzwerkverbindung: Andere Computer können den Zähler nicht sehen. Die Adresse funktioniert auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Shared on the network: anyone who has the address can see the meter. A firewall on this computer may still keep others out.</source>
+        <translation>Im Netzwerk geteilt: Jeder, der die Adresse hat, kann den Zähler sehen. Eine Firewall auf diesem Computer kann andere dennoch fernhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveViewWindow</name>
+    <message>
+        <source>Live View</source>
+        <translation>Live-Ansicht</translation>
+    </message>
+    <message>
+        <source>Share the meter</source>
+        <translation>Zähler teilen</translation>
+    </message>
+    <message>
+        <source>Viewers see the time, the cost, whether the meter runs, and in an agenda meeting the item being timed with its budget. Never the attendees&apos; names, their hourly costs or the meeting&apos;s file.</source>
+        <translation>Zuschauer sehen die Zeit, die Kosten, ob der Zähler läuft, und bei einer Besprechung mit Agenda den gemessenen Punkt mit seiner Vorgabe. Nie die Namen der Teilnehmer, ihre Stundensätze oder die Datei der Besprechung.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Overlay (transparent, for a streaming program)</source>
+        <translation>Einblendung (transparent, für ein Streaming-Programm)</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Darstellung:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>QR-Code der Adresse</translation>
+    </message>
+    <message>
+        <source>Let other computers on the network see it</source>
+        <translation>Andere Computer im Netzwerk dürfen ihn sehen</translation>
+    </message>
+    <message>
+        <source>Also write the figures to a text file</source>
+        <translation>Die Zahlen auch in eine Textdatei schreiben</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
@@ -701,6 +838,10 @@ Ist: %3</translation>
     <message>
         <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
         <translation>Die in der Befehlszeile genannte Datei wurde nicht geöffnet. %1 Corvalo öffnet stattdessen die letzte Besprechung.</translation>
+    </message>
+    <message>
+        <source>Live View...</source>
+        <translation>Live-Ansicht...</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,143 @@ Réel : %3</translation>
     </message>
 </context>
 <context>
+    <name>LiveLabels</name>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Point %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Near its budget</source>
+        <translation>Proche de son budget</translation>
+    </message>
+    <message>
+        <source>Over its budget</source>
+        <translation>Au-delà de son budget</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter...</source>
+        <translation>En attente du compteur...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>The meter cannot be shared: %1</source>
+        <translation>Le compteur ne peut pas être partagé : %1</translation>
+    </message>
+    <message>
+        <source>The meter is not shared.</source>
+        <translation>Le compteur n’est pas partagé.</translation>
+    </message>
+    <message>
+        <source>Shared with this computer only: a browser or a streaming program here can open the address.</source>
+        <translation>Partagé avec cet ordinateur seulement : un navigateur ou un logiciel de diffusion sur cet ordinateur peut ouvrir l’adresse.</translation>
+    </message>
+    <message>
+        <source>This computer has no network connection now: other computers cannot see the meter. The address works on this computer.</source>
+        <translation>Cet ordinateur n’a pas de connexion réseau pour le moment : les autres ordinateurs ne peuvent pas voir le compteur. L’adresse fonctionne sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Shared on the network: anyone who has the address can see the meter. A firewall on this computer may still keep others out.</source>
+        <translation>Partagé sur le réseau : toute personne qui a l’adresse peut voir le compteur. Un pare-feu sur cet ordinateur peut encore empêcher d’autres de le voir.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveViewWindow</name>
+    <message>
+        <source>Live View</source>
+        <translation>Vue en direct</translation>
+    </message>
+    <message>
+        <source>Share the meter</source>
+        <translation>Partager le compteur</translation>
+    </message>
+    <message>
+        <source>Viewers see the time, the cost, whether the meter runs, and in an agenda meeting the item being timed with its budget. Never the attendees&apos; names, their hourly costs or the meeting&apos;s file.</source>
+        <translation>Les spectateurs voient le temps, le coût, si le compteur tourne et, dans une réunion avec ordre du jour, le point chronométré avec son budget. Jamais les noms des participants, leurs coûts horaires ni le fichier de la réunion.</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Overlay (transparent, for a streaming program)</source>
+        <translation>Incrustation (transparente, pour un logiciel de diffusion)</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Disposition :</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>QR code of the address</source>
+        <translation>Code QR de l’adresse</translation>
+    </message>
+    <message>
+        <source>Let other computers on the network see it</source>
+        <translation>Permettre aux autres ordinateurs du réseau de le voir</translation>
+    </message>
+    <message>
+        <source>Also write the figures to a text file</source>
+        <translation>Écrire aussi les chiffres dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
@@ -701,6 +838,10 @@ Réel : %3</translation>
     <message>
         <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
         <translation>Le fichier indiqué sur la ligne de commande n&apos;a pas été ouvert. %1 Corvalo ouvre la dernière réunion à la place.</translation>
+    </message>
+    <message>
+        <source>Live View...</source>
+        <translation>Vue en direct...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
 #include "app/Translations.h"
+#include "meeting/LiveFigures.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
 #include "platform/Clock.h"
@@ -423,6 +424,7 @@ void AgendaMeterWindow::beginRun()
     tick();
     setTimerOn(true);
     setRunState(RunState::Running);
+    publishFigures();
 }
 
 void AgendaMeterWindow::tick()
@@ -435,6 +437,38 @@ void AgendaMeterWindow::tick()
     }
     showTotals();
     rearmTimer();
+    if (timerOn())
+        publishFigures();
+}
+
+LiveFigures AgendaMeterWindow::liveFigures() const
+{
+    LiveFigures f;
+    f.state = running() ? LiveFigures::State::Running : LiveFigures::State::Paused;
+    f.seconds = agendaRun->totalShownSeconds();
+    f.cost = agendaRun->totalShownCost();
+    f.timeText = actualTimeTotal->text();
+    const CostFormat format = m_meeting.costFormat();
+    if (format.shown())
+        f.costText = actualCostTotal->text();
+    if (currentItem >= 0 && currentItem < itemCount) {
+        const AgendaRunModel::Item item = agendaRun->item(currentItem);
+        const qint64 seconds = agendaRun->shownSeconds(currentItem);
+        f.itemNumber = currentItem + 1;
+        f.itemCount = itemCount;
+        f.itemTitle = item.title;
+        f.itemBudgetText = CostFormat::budgetText(item.budgetMinutes);
+        f.itemTimeText = CostFormat::durationText(int(std::min<qint64>(seconds, INT_MAX)));
+        if (format.shown())
+            f.itemCostText = format.costText(item.actualCost);
+        if (warningsOn()) {
+            const BudgetWarning::Level level = BudgetWarning::level(seconds, item.budgetMinutes);
+            f.warning = level == BudgetWarning::Level::Over   ? LiveFigures::Warning::Over
+                        : level == BudgetWarning::Level::Near ? LiveFigures::Warning::Near
+                                                              : LiveFigures::Warning::None;
+        }
+    }
+    return f;
 }
 
 void AgendaMeterWindow::showItem(int seconds, double cost)
@@ -493,6 +527,7 @@ void AgendaMeterWindow::togglePause()
         setRunState(RunState::Running);
     }
     fitLabels(); // the compact display widens for the marker
+    publishFigures();
 }
 
 bool AgendaMeterWindow::meterKey(const QKeyEvent* key)
@@ -545,6 +580,7 @@ void AgendaMeterWindow::rowClicked(int row)
     intervalStart = m_env.clock->nowMs();
     setTimerOn(true);
     setRunState(RunState::Running);
+    publishFigures();
 }
 
 void AgendaMeterWindow::finishRun()

@@ -79,6 +79,7 @@ public:
     // The lowest row of a full display that scrolls, in design pixels.
     static constexpr int MinRowHeight = 32;
     void paintRule() override;
+    LiveFigures liveFigures() const override;
 
     // ---- Timekeeping ---------------------------------------------------------
     RunSpan runSpan() const;

@@ -4,11 +4,14 @@
 #include "app/MeetingStarter.h"
 #include "history/HistoryExport.h"
 #include "history/MeetingHistory.h"
+#include "live/LiveView.h"
+#include "live/LiveViewWindow.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
 #include "platform/Error.h"
 #include "platform/WholeFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 
@@ -25,12 +28,28 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     m_history->setKeptPath(QDir(m_mainWindow->dataDir()).filePath(MeetingHistory::keptFileName()));
     m_env.run([this] { m_history->takeKeptRuns(); });
     connect(m_mainWindow, &MainWindow::closed, this, &CorvaloApp::keepUnstoredRuns);
+    m_liveView = new LiveView(*m_meeting, m_settings, m_env, this);
+    connect(m_mainWindow->liveViewAction, &QAction::triggered, this, [this] { showLiveView(); });
+    // Exit ends the sharing: every viewer's connection closes at once.
+    connect(m_mainWindow, &MainWindow::closed, m_liveView,
+            [this] { m_liveView->setSharing(false); });
 }
 
 CorvaloApp::~CorvaloApp()
 {
+    delete m_liveView;
     delete m_mainWindow;
     delete m_starter; // its meters first: they hold the meeting
+}
+
+LiveViewWindow* CorvaloApp::showLiveView()
+{
+    if (!m_liveViewWindow)
+        m_liveViewWindow = new LiveViewWindow(*m_liveView, m_env, m_mainWindow);
+    m_liveViewWindow->show();
+    m_liveViewWindow->raise();
+    m_liveViewWindow->activateWindow();
+    return m_liveViewWindow;
 }
 
 void CorvaloApp::takeRun(const RunResult& result)

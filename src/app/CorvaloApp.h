@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class LiveView;
+class LiveViewWindow;
 class Meeting;
 class MainWindow;
 class MeetingHistory;
@@ -25,6 +27,9 @@ public:
     MeetingHistory& history() { return *m_history; }
     Settings& settings() { return m_settings; }
     MainWindow& mainWindow() { return *m_mainWindow; }
+    LiveView& liveView() { return *m_liveView; }
+    // Options > Live View...: the one Live View window, made when first shown.
+    LiveViewWindow* showLiveView();
 
 private:
     // A meter's run ended: the meeting takes it, the main window shows again
@@ -41,4 +46,6 @@ private:
     MeetingHistory* m_history = nullptr;
     MeetingStarter* m_starter = nullptr;
     MainWindow* m_mainWindow = nullptr;
+    LiveView* m_liveView = nullptr;
+    LiveViewWindow* m_liveViewWindow = nullptr;
 };

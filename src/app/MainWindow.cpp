@@ -251,6 +251,8 @@ void MainWindow::buildMenu()
     keepHistoryAction->setChecked(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
+    options->addSeparator();
+    liveViewAction = options->addAction(tr("Live View..."));
 }
 
 template <class Sender, class Signal, class Handler>

@@ -74,6 +74,7 @@ public:
     QAction* budgetWarningsAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     QAction* salaryAction = nullptr;
+    QAction* liveViewAction = nullptr; // the application shows the Live View
     QAction* tellAFriendAction = nullptr;
     QAction* helpAction = nullptr;
     QAction* websiteAction = nullptr;

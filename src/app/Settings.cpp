@@ -24,6 +24,14 @@ void writeReal(IniFile& ini, const QString& key, double value)
     ini.writeString(kSection, key, NumberFormat::formatGeneral(value, QLocale::c()));
 }
 
+// Keys the released program never wrote appear in the file only once they
+// differ from their defaults (or are there already).
+bool shouldWrite(const IniFile& ini, const QString& key, bool isDefault)
+{
+    static const QString absent = QStringLiteral("\x01absent");
+    return !isDefault || ini.readString(kSection, key, absent) != absent;
+}
+
 } // namespace
 
 Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
@@ -42,6 +50,12 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.salary.hoursPerWeek = readReal(ini, QStringLiteral("SalaryHoursPerWeek"), 40, 0.01, 168);
     s.salary.weeksPerYear = readReal(ini, QStringLiteral("SalaryWeeksPerYear"), 46, 0.01, 53);
     s.salary.onCosts = readReal(ini, QStringLiteral("SalaryOnCosts"), 0, 0, 1000);
+    s.liveViewPort = ini.readInteger(kSection, QStringLiteral("LiveViewPort"), 0);
+    if (s.liveViewPort < 0 || s.liveViewPort > 65535)
+        s.liveViewPort = 0;
+    s.liveViewNetwork = ini.readBool(kSection, QStringLiteral("LiveViewNetwork"), false);
+    s.liveViewWriteText = ini.readBool(kSection, QStringLiteral("LiveViewWriteText"), false);
+    s.liveViewTextFile = ini.readString(kSection, QStringLiteral("LiveViewTextFile"), QString());
     return s;
 }
 
@@ -61,4 +75,12 @@ void Settings::write(IniFile& ini) const
     writeReal(ini, QStringLiteral("SalaryHoursPerWeek"), salary.hoursPerWeek);
     writeReal(ini, QStringLiteral("SalaryWeeksPerYear"), salary.weeksPerYear);
     writeReal(ini, QStringLiteral("SalaryOnCosts"), salary.onCosts);
+    if (shouldWrite(ini, QStringLiteral("LiveViewPort"), liveViewPort == 0))
+        ini.writeInteger(kSection, QStringLiteral("LiveViewPort"), liveViewPort);
+    if (shouldWrite(ini, QStringLiteral("LiveViewNetwork"), !liveViewNetwork))
+        ini.writeBool(kSection, QStringLiteral("LiveViewNetwork"), liveViewNetwork);
+    if (shouldWrite(ini, QStringLiteral("LiveViewWriteText"), !liveViewWriteText))
+        ini.writeBool(kSection, QStringLiteral("LiveViewWriteText"), liveViewWriteText);
+    if (shouldWrite(ini, QStringLiteral("LiveViewTextFile"), liveViewTextFile.isEmpty()))
+        ini.writeString(kSection, QStringLiteral("LiveViewTextFile"), liveViewTextFile);
 }

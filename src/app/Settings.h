@@ -20,6 +20,13 @@ struct Settings {
     bool budgetWarnings = true;
     bool keepMeetingHistory = true;
     SalaryChoices salary;
+    // The Live View: the port it last listened on, whether other computers may
+    // see it, and the text file it writes the figures to. Written only once
+    // they differ from their defaults.
+    int liveViewPort = 0;
+    bool liveViewNetwork = false;
+    bool liveViewWriteText = false;
+    QString liveViewTextFile;
 
     // Missing or unreadable values keep their defaults; `defaultMeeting` is
     // the current file when the file names none.

@@ -12,6 +12,14 @@ Meeting::Meeting(QObject* parent) : QObject(parent), m_attendees(this), m_agenda
     m_agenda.open();
     updateTimeText();
     updateCostText();
+    // Between runs a viewer of the meter sees the totals.
+    const auto stoppedShowsTotals = [this] {
+        if (m_live.state == LiveFigures::State::Stopped)
+            showStoppedFigures();
+    };
+    connect(this, &Meeting::totalsChanged, this, stoppedShowsTotals);
+    connect(this, &Meeting::displayChanged, this, stoppedShowsTotals);
+    showStoppedFigures();
 }
 
 void Meeting::setFileName(const QString& fileName)
@@ -84,6 +92,24 @@ void Meeting::updateCostText()
         m_costText = format.costText(m_totals.elapsedCost);
 }
 
+void Meeting::setLiveFigures(const LiveFigures& figures)
+{
+    m_live = figures;
+    emit liveFiguresChanged(m_live);
+}
+
+void Meeting::showStoppedFigures()
+{
+    LiveFigures f;
+    f.seconds = m_totals.elapsedSeconds;
+    f.cost = m_totals.elapsedCost;
+    f.timeText = m_timeText;
+    f.costText = costFormat().shown() ? m_costText : QString();
+    if (f == m_live)
+        return;
+    setLiveFigures(f);
+}
+
 void Meeting::applyRun(const RunResult& result)
 {
     QString refused;
@@ -101,6 +127,7 @@ void Meeting::applyRun(const RunResult& result)
     updateTimeText();
     updateCostText();
     m_displayMode = result.displayMode;
+    m_live = LiveFigures(); // the run is over: the totals follow, Stopped
     emit totalsChanged();
     if (!refused.isNull())
         throw CorvaloError(refused);

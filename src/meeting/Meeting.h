@@ -4,6 +4,7 @@
 #include "attendees/AttendeeList.h"
 #include "files/TotalsFile.h"
 #include "meeting/CostFormat.h"
+#include "meeting/LiveFigures.h"
 
 #include <QObject>
 #include <QString>
@@ -74,15 +75,25 @@ public:
                                  long double hours);
     static QString uncountableMessage();
 
+    // ---- What the meter shows now -------------------------------------------
+    // A running meter tells its figures at every tick, pause and item switch;
+    // between runs they are the totals, Stopped.
+    const LiveFigures& liveFigures() const { return m_live; }
+    void setLiveFigures(const LiveFigures& figures);
+
 signals:
     void totalsChanged();
     // Decimals or currency: every shown cost changes.
     void displayChanged();
     void fileNameChanged();
+    // The figures a viewer of the meter sees changed (every tick of a run).
+    void liveFiguresChanged(const LiveFigures& figures);
 
 private:
     void updateTimeText();
     void updateCostText();
+    // Between runs the live figures are the totals, Stopped.
+    void showStoppedFigures();
 
     AttendeeList m_attendees;
     Agenda m_agenda;
@@ -94,4 +105,5 @@ private:
     QString m_currency = QStringLiteral("$");
     int m_displayMode = 0;
     bool m_simpleTimerUsed = false;
+    LiveFigures m_live;
 };

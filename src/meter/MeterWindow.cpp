@@ -1,5 +1,6 @@
 #include "meter/MeterWindow.h"
 
+#include "meeting/Meeting.h"
 #include "meter/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
@@ -141,6 +142,11 @@ void MeterWindow::setRunState(RunState state)
         if (changed && isVisible())
             announce(state == RunState::Paused ? pausedMarker->text() : tr("Running"));
     }
+}
+
+void MeterWindow::publishFigures()
+{
+    m_meeting.setLiveFigures(liveFigures());
 }
 
 void MeterWindow::addPausedMarker()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class Meeting;
+struct LiveFigures;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -64,6 +65,8 @@ public:
     virtual void tick() = 0;
     virtual void arrangeDisplay() = 0;
     virtual void paintRule() = 0;
+    // What the meter shows now, as a viewer of the meter sees it.
+    virtual LiveFigures liveFigures() const = 0;
 
     // Shows the window maximized; the run begins when it becomes active (or
     // after a short grace, should the window system never activate it).
@@ -85,6 +88,8 @@ signals:
 protected:
     // The state, the Pause/Run button's caption and the paused marker together.
     void setRunState(RunState state);
+    // Tells the meeting what the meter shows now (every tick, pause and switch).
+    void publishFigures();
     // Keys the meter answers itself, before a key ends the run; true when used.
     virtual bool meterKey(const QKeyEvent* key);
     // Tells a screen reader what changed (the window's description, with its event).

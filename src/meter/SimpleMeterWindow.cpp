@@ -1,6 +1,7 @@
 #include "meter/SimpleMeterWindow.h"
 
 #include "app/Translations.h"
+#include "meeting/LiveFigures.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
 #include "platform/Clock.h"
@@ -110,6 +111,7 @@ void SimpleMeterWindow::beginRun()
     arrangeDisplay();
     setRunState(RunState::Running);
     setTimerOn(true);
+    publishFigures();
 }
 
 RunSpan SimpleMeterWindow::runSpan() const
@@ -148,6 +150,21 @@ void SimpleMeterWindow::tick()
     }
     fitLabels();
     rearmTimer();
+    if (timerOn())
+        publishFigures();
+}
+
+LiveFigures SimpleMeterWindow::liveFigures() const
+{
+    LiveFigures f;
+    f.state = running() ? LiveFigures::State::Running : LiveFigures::State::Paused;
+    const RunSpan run = running() ? runSpan() : RunSpan{};
+    f.seconds = run.seconds() + baseSeconds;
+    f.cost = double(run.cost(costPerHour) + baseCost);
+    f.timeText = timeValue->text();
+    if (m_meeting.costFormat().shown())
+        f.costText = costValue->text();
+    return f;
 }
 
 void SimpleMeterWindow::togglePause()
@@ -164,6 +181,7 @@ void SimpleMeterWindow::togglePause()
         setRunState(RunState::Running);
     }
     fitLabels(); // the compact display widens for the marker
+    publishFigures();
 }
 
 void SimpleMeterWindow::finishRun()

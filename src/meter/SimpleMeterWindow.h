@@ -35,6 +35,7 @@ public:
     void togglePause() override;
     void finishRun();
     void paintRule() override;
+    LiveFigures liveFigures() const override;
     RunSpan runSpan() const;
     void arrangeDisplay() override;
     void fitLabels();

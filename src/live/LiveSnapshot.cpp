@@ -1,0 +1,76 @@
+#include "live/LiveSnapshot.h"
+
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+LiveLabels LiveLabels::translated()
+{
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("LiveLabels", text);
+    };
+    LiveLabels l;
+    l.language = Translations::language();
+    if (l.language.isEmpty())
+        l.language = QStringLiteral("en");
+    l.title = QStringLiteral("Corvalo");
+    l.time = tr("Time");
+    l.cost = tr("Cost");
+    l.budget = tr("Budget");
+    l.actual = tr("Actual");
+    l.running = tr("Running");
+    l.paused = tr("Paused");
+    l.stopped = tr("Stopped");
+    l.itemHeading = tr("Item %1 of %2");
+    l.nearBudget = tr("Near its budget");
+    l.overBudget = tr("Over its budget");
+    l.disconnected = tr("Waiting for the meter...");
+    return l;
+}
+
+QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLabels& labels)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("seq"), qint64(sequence));
+    o.insert(QStringLiteral("lang"), labels.language);
+    static const char* const states[] = {"stopped", "paused", "running"};
+    o.insert(QStringLiteral("state"), QLatin1String(states[int(f.state)]));
+    o.insert(QStringLiteral("stateText"), f.state == LiveFigures::State::Running  ? labels.running
+                                          : f.state == LiveFigures::State::Paused ? labels.paused
+                                                                                  : labels.stopped);
+    o.insert(QStringLiteral("time"), f.timeText);
+    o.insert(QStringLiteral("seconds"), f.seconds);
+    o.insert(QStringLiteral("cost"), f.costText);
+    o.insert(QStringLiteral("costValue"), f.cost);
+    if (f.itemNumber > 0) {
+        QJsonObject item;
+        item.insert(QStringLiteral("number"), f.itemNumber);
+        item.insert(QStringLiteral("count"), f.itemCount);
+        item.insert(QStringLiteral("heading"),
+                    labels.itemHeading.arg(f.itemNumber).arg(f.itemCount));
+        item.insert(QStringLiteral("title"), f.itemTitle);
+        item.insert(QStringLiteral("budget"), f.itemBudgetText);
+        item.insert(QStringLiteral("actual"), f.itemTimeText);
+        item.insert(QStringLiteral("cost"), f.itemCostText);
+        static const char* const warnings[] = {"none", "near", "over"};
+        item.insert(QStringLiteral("warning"), QLatin1String(warnings[int(f.warning)]));
+        item.insert(QStringLiteral("warningText"),
+                    f.warning == LiveFigures::Warning::Near   ? labels.nearBudget
+                    : f.warning == LiveFigures::Warning::Over ? labels.overBudget
+                                                              : QString());
+        o.insert(QStringLiteral("item"), item);
+    } else {
+        o.insert(QStringLiteral("item"), QJsonValue::Null);
+    }
+    QJsonObject words;
+    words.insert(QStringLiteral("title"), labels.title);
+    words.insert(QStringLiteral("time"), labels.time);
+    words.insert(QStringLiteral("cost"), labels.cost);
+    words.insert(QStringLiteral("budget"), labels.budget);
+    words.insert(QStringLiteral("actual"), labels.actual);
+    words.insert(QStringLiteral("disconnected"), labels.disconnected);
+    o.insert(QStringLiteral("labels"), words);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "meeting/LiveFigures.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The page's fixed words in the program's language, made on the GUI thread.
+struct LiveLabels {
+    QString language; // "en", "de", "fr"
+    QString title;
+    QString time;
+    QString cost;
+    QString budget;
+    QString actual;
+    QString running;
+    QString paused;
+    QString stopped;
+    QString itemHeading; // "Item %1 of %2"
+    QString nearBudget;
+    QString overBudget;
+    QString disconnected;
+
+    // The labels in the language the program speaks now.
+    static LiveLabels translated();
+};
+
+// The figures a viewer receives, as one line of JSON: the snapshot the page
+// fetches and the data of each event of the stream.
+QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& figures, const LiveLabels& labels);

@@ -1,0 +1,232 @@
+#include "live/LiveView.h"
+
+#include "app/Settings.h"
+#include "meeting/Meeting.h"
+#include "platform/Error.h"
+#include "platform/WholeFile.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QTimer>
+#include <QUrl>
+
+LiveView::LiveView(Meeting& meeting, Settings& settings, const AppEnv& env, QObject* parent)
+    : QObject(parent), m_meeting(meeting), m_settings(settings), m_env(env),
+      m_server(LiveServer::Page::fromResources())
+{
+    connect(&m_meeting, &Meeting::liveFiguresChanged, this, &LiveView::publish);
+    m_textTimer = new QTimer(this);
+    m_textTimer->setInterval(1000);
+    connect(m_textTimer, &QTimer::timeout, this, [this] { writeTextFile(); });
+    // A network that comes or goes changes the address other computers use.
+    m_networkTimer = new QTimer(this);
+    m_networkTimer->setInterval(5000);
+    connect(m_networkTimer, &QTimer::timeout, this, [this] { checkNetwork(); });
+    updateStatus();
+}
+
+LiveView::~LiveView()
+{
+    m_server.stop();
+}
+
+bool LiveView::network() const
+{
+    return m_settings.liveViewNetwork;
+}
+
+void LiveView::setSharing(bool on)
+{
+    if (on == sharing())
+        return;
+    if (!on) {
+        m_server.stop();
+        m_textTimer->stop();
+        m_networkTimer->stop();
+        updateStatus();
+        emit changed();
+        return;
+    }
+    restart();
+}
+
+void LiveView::setNetwork(bool on)
+{
+    if (on == m_settings.liveViewNetwork)
+        return;
+    m_settings.liveViewNetwork = on;
+    if (sharing())
+        restart();
+    else
+        updateStatus();
+    emit changed();
+}
+
+void LiveView::restart()
+{
+    // Every sharing on the network has a token of its own: an address given
+    // out before no longer works.
+    m_server.stop();
+    m_labels = LiveLabels::translated();
+    m_token = m_settings.liveViewNetwork ? LiveServer::newToken() : QByteArray();
+    LiveServer::Options options;
+    options.network = m_settings.liveViewNetwork;
+    options.port = quint16(m_settings.liveViewPort);
+    options.token = m_token;
+    try {
+        m_settings.liveViewPort = m_server.start(options);
+    } catch (const CorvaloError&) {
+        updateStatus();
+        emit changed();
+        throw;
+    }
+    m_server.publish(m_meeting.liveFigures(), m_labels);
+    m_host = m_settings.liveViewNetwork ? networkHost() : QString();
+    if (m_settings.liveViewNetwork)
+        m_networkTimer->start();
+    else
+        m_networkTimer->stop();
+    m_lastText.clear();
+    m_textProblem.clear();
+    if (m_settings.liveViewWriteText)
+        m_textTimer->start();
+    writeTextFile();
+    updateStatus();
+    emit changed();
+}
+
+void LiveView::publish(const LiveFigures& figures)
+{
+    if (m_server.running())
+        m_server.publish(figures, m_labels);
+}
+
+QString LiveView::address(Layout layout) const
+{
+    if (!sharing())
+        return {};
+    const QString host =
+        m_settings.liveViewNetwork && !m_host.isEmpty() ? m_host : QStringLiteral("127.0.0.1");
+    QString path = QStringLiteral("/");
+    if (!m_token.isEmpty())
+        path += QString::fromLatin1(m_token) + QLatin1Char('/');
+    if (layout == Layout::Compact)
+        path += QStringLiteral("?layout=compact");
+    else if (layout == Layout::Overlay)
+        path += QStringLiteral("?layout=overlay");
+    return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.port()).arg(path);
+}
+
+QString LiveView::networkHost()
+{
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto flags = i.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+            (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries()) {
+            const QHostAddress a = e.ip();
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback() &&
+                !a.isLinkLocal())
+                return a.toString();
+        }
+    }
+    return {};
+}
+
+void LiveView::checkNetwork()
+{
+    if (!sharing() || !m_settings.liveViewNetwork)
+        return;
+    const QString host = networkHost();
+    if (host == m_host)
+        return;
+    m_host = host;
+    updateStatus();
+    emit changed();
+}
+
+void LiveView::updateStatus()
+{
+    if (!sharing())
+        m_status = tr("The meter is not shared.");
+    else if (!m_settings.liveViewNetwork)
+        m_status = tr("Shared with this computer only: a browser or a streaming program here "
+                      "can open the address.");
+    else if (m_host.isEmpty())
+        m_status = tr("This computer has no network connection now: other computers cannot "
+                      "see the meter. The address works on this computer.");
+    else
+        m_status = tr("Shared on the network: anyone who has the address can see the meter. "
+                      "A firewall on this computer may still keep others out.");
+    if (!m_textProblem.isEmpty())
+        m_status += QLatin1Char('\n') + m_textProblem;
+}
+
+QString LiveView::textFile() const
+{
+    return m_settings.liveViewTextFile;
+}
+
+void LiveView::setTextFile(const QString& path)
+{
+    m_settings.liveViewTextFile = path;
+    m_lastText.clear();
+    m_textProblem.clear();
+    writeTextFile();
+    updateStatus();
+    emit changed();
+}
+
+bool LiveView::writesText() const
+{
+    return m_settings.liveViewWriteText;
+}
+
+void LiveView::setWritesText(bool on)
+{
+    m_settings.liveViewWriteText = on;
+    m_lastText.clear();
+    m_textProblem.clear();
+    if (on && sharing())
+        m_textTimer->start();
+    else
+        m_textTimer->stop();
+    writeTextFile();
+    updateStatus();
+    emit changed();
+}
+
+QByteArray LiveView::textFileBytes(const LiveFigures& figures)
+{
+    QString text = figures.timeText + QLatin1Char('\n');
+    if (!figures.costText.isEmpty())
+        text += figures.costText + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+void LiveView::writeTextFile()
+{
+    if (!sharing() || !m_settings.liveViewWriteText || m_settings.liveViewTextFile.isEmpty())
+        return;
+    const QByteArray bytes = textFileBytes(m_meeting.liveFigures());
+    if (bytes == m_lastText)
+        return;
+    try {
+        WholeFile::write(m_settings.liveViewTextFile, bytes);
+        m_lastText = bytes;
+        if (!m_textProblem.isEmpty()) {
+            m_textProblem.clear();
+            updateStatus();
+            emit changed();
+        }
+    } catch (const CorvaloError& e) {
+        // Told once, in the window; the meeting goes on, and the next second
+        // tries again.
+        if (m_textProblem.isEmpty()) {
+            m_textProblem = e.message();
+            updateStatus();
+            emit changed();
+        }
+    }
+}

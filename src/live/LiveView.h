@@ -1,0 +1,82 @@
+#pragma once
+
+#include "live/LiveServer.h"
+#include "platform/AppEnv.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Meeting;
+class QTimer;
+struct Settings;
+
+// Sharing the meter: the web server of the Live View, the address a viewer
+// opens, and the figures written to a text file once a second for other
+// programs (a streaming program's text source). Follows the meeting's live
+// figures and hands each new set to the server; the server's threads never see
+// the meeting itself.
+class LiveView : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Layout { Full, Compact, Overlay };
+
+    LiveView(Meeting& meeting, Settings& settings, const AppEnv& env, QObject* parent = nullptr);
+    ~LiveView() override;
+
+    bool sharing() const { return m_server.running(); }
+    // Starts or stops sharing; throws CorvaloError when the meter cannot be
+    // shared (it then stays unshared). Stopping closes every connection.
+    void setSharing(bool on);
+    bool network() const;
+    // Other computers may see the meter: the server listens on every
+    // interface, and every address carries a new token.
+    void setNetwork(bool on);
+
+    // The address a viewer opens; empty while not sharing.
+    QString address(Layout layout = Layout::Full) const;
+    // A sentence on what is shared with whom, or what went wrong.
+    const QString& status() const { return m_status; }
+
+    // The text file for other programs: its name, and whether it is written.
+    QString textFile() const;
+    void setTextFile(const QString& path);
+    bool writesText() const;
+    void setWritesText(bool on);
+    // Writes the figures to the text file when they changed (once a second
+    // while sharing; a plain call for the tests).
+    void writeTextFile();
+    // The file's text: the time on the first line, the cost on the second.
+    static QByteArray textFileBytes(const LiveFigures& figures);
+
+    LiveServer& server() { return m_server; }
+
+    // The first address of this computer on a network, or empty when it has
+    // none (the cable is out, no Wi-Fi).
+    static QString networkHost();
+
+signals:
+    // Sharing, the address or the status changed.
+    void changed();
+
+private:
+    void restart();
+    void publish(const LiveFigures& figures);
+    void updateStatus();
+    void checkNetwork();
+
+    Meeting& m_meeting;
+    Settings& m_settings;
+    const AppEnv m_env;
+    LiveServer m_server;
+    LiveLabels m_labels;
+    QByteArray m_token;
+    QString m_host; // the network address in the address, when shared on the network
+    QString m_status;
+    QString m_textProblem;
+    QByteArray m_lastText;
+    QTimer* m_textTimer = nullptr;
+    QTimer* m_networkTimer = nullptr;
+};

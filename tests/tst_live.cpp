@@ -1,0 +1,506 @@
+// The Live View: the real server on the loopback, driven by real meter runs
+// on the hand-moved clock; hostile requests; the window and the text file.
+#include "agenda/AgendaMeterWindow.h"
+#include "kit/HttpProbe.h"
+#include "live/LiveServer.h"
+#include "live/LiveView.h"
+#include "live/LiveViewWindow.h"
+#include "meter/SimpleMeterWindow.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using Check = std::function<bool(const QJsonObject&)>;
+
+// Reads events until one passes the check (events may be merged when the
+// figures change faster than a viewer reads); an empty object if none came.
+QJsonObject eventWhere(HttpProbe& viewer, const Check& check)
+{
+    for (int i = 0; i < 50; ++i) {
+        const QJsonObject e = viewer.nextEvent();
+        if (e.isEmpty() || check(e))
+            return e;
+    }
+    return {};
+}
+
+Check stateIs(const char* state)
+{
+    return [state](const QJsonObject& e) { return e.value("state").toString() == state; };
+}
+
+std::unique_ptr<HttpProbe> openStream(quint16 port, const QByteArray& path = "/events")
+{
+    auto viewer = std::make_unique<HttpProbe>(port);
+    viewer->send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    return viewer;
+}
+
+QByteArray everythingServed(quint16 port, const QByteArray& base)
+{
+    QByteArray all;
+    for (const char* path : {"", "live.css", "live.js", "snapshot.json"})
+        all += HttpProbe::request(port, "GET", base + path).body;
+    HttpProbe viewer(port);
+    viewer.send("GET " + base + "events HTTP/1.0\r\n\r\n");
+    viewer.readHead();
+    all += QJsonDocument(viewer.nextEvent()).toJson();
+    return all;
+}
+
+struct Sharing {
+    AppFixture f;
+    MainWindow& w;
+    LiveView& live;
+    Sharing() : w(f.start()), live(f.app->liveView()) { live.setSharing(true); }
+    quint16 port() const { return live.server().port(); }
+};
+
+} // namespace
+
+class LiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void streamAndSnapshotFollowASimpleRun()
+    {
+        Sharing s;
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Ann"), 3600, true});
+        auto viewer = openStream(s.port());
+        const HttpProbe::Reply head = viewer->readHead();
+        QCOMPARE(head.status, 200);
+        QCOMPARE(head.headers.value("content-type"),
+                 QByteArray("text/event-stream; charset=utf-8"));
+        QJsonObject e = viewer->nextEvent();
+        QCOMPARE(e.value("state").toString(), QStringLiteral("stopped"));
+        QCOMPARE(e.value("time").toString(), QStringLiteral("00:00:00"));
+
+        s.w.start();
+        SimpleMeterWindow& m = *s.w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        QVERIFY(!eventWhere(*viewer, stateIs("running")).isEmpty());
+        s.f.clock.advanceSeconds(5.2);
+        m.tick();
+        e = eventWhere(*viewer,
+                       [](const QJsonObject& e) { return e.value("seconds").toInt() == 5; });
+        QCOMPARE(e.value("time").toString(), QStringLiteral("00:00:05"));
+        QCOMPARE(e.value("cost").toString(), m.costValue->text()); // as the meter shows it
+        QCOMPARE(e.value("costValue").toDouble(), 5.0);
+        QCOMPARE(e.value("stateText").toString(), QStringLiteral("Running"));
+        QVERIFY(e.value("item").isNull());
+
+        m.togglePause();
+        e = eventWhere(*viewer, stateIs("paused"));
+        QCOMPARE(e.value("stateText").toString(), QStringLiteral("Paused"));
+        QCOMPARE(e.value("time").toString(), QStringLiteral("00:00:05"));
+        // The snapshot says the same as the stream.
+        const HttpProbe::Reply snap = HttpProbe::request(s.port(), "GET", "/snapshot.json");
+        QCOMPARE(snap.status, 200);
+        QCOMPARE(snap.headers.value("content-type"), QByteArray("application/json"));
+        const QJsonObject o = QJsonDocument::fromJson(snap.body).object();
+        QCOMPARE(o.value("state").toString(), QStringLiteral("paused"));
+        QCOMPARE(o.value("seq"), e.value("seq"));
+
+        m.togglePause();
+        s.f.clock.advanceSeconds(3);
+        m.tick();
+        QVERIFY(!eventWhere(*viewer, [](const QJsonObject& e) {
+                     return e.value("seconds").toInt() == 8;
+                 }).isEmpty());
+        m.stop();
+        e = eventWhere(*viewer, stateIs("stopped"));
+        QCOMPARE(e.value("time").toString(), s.w.meeting().timeText());
+        QCOMPARE(e.value("cost").toString(), s.w.meeting().costText());
+        QCOMPARE(e.value("seconds").toInt(), 8);
+    }
+
+    void agendaItemsAndWarningsReachTheViewer()
+    {
+        Sharing s;
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        addRow(s.w.meeting().agenda(), {1, QStringLiteral("Welcome"), 1});
+        addRow(s.w.meeting().agenda(), {2, QStringLiteral("Roadmap"), 2});
+        auto viewer = openStream(s.port());
+        QCOMPARE(viewer->readHead().status, 200);
+        s.w.attendeesPage->useAgendaBox->setChecked(true);
+        s.w.startAgendaMeter();
+        AgendaMeterWindow& b = *s.w.agendaMeter();
+        QVERIFY(activateMeter(b));
+        QJsonObject e = eventWhere(*viewer, stateIs("running"));
+        QJsonObject item = e.value("item").toObject();
+        QCOMPARE(item.value("title").toString(), QStringLiteral("Welcome"));
+        QCOMPARE(item.value("heading").toString(), QStringLiteral("Item 1 of 2"));
+        QCOMPARE(item.value("budget").toString(), QStringLiteral("0:01"));
+        QCOMPARE(item.value("warning").toString(), QStringLiteral("none"));
+
+        // 48 s of a minute is 80 %: near its budget; past the minute, over it.
+        const struct {
+            double seconds;
+            const char* warning;
+            const char* text;
+        } steps[] = {{48, "near", "Near its budget"}, {13, "over", "Over its budget"}};
+        for (const auto& step : steps) {
+            s.f.clock.advanceSeconds(step.seconds);
+            b.tick();
+            e = eventWhere(*viewer, [&](const QJsonObject& e) {
+                return e.value("item").toObject().value("warning").toString() == step.warning;
+            });
+            QCOMPARE(e.value("item").toObject().value("warningText").toString(),
+                     QString::fromLatin1(step.text));
+        }
+        QCOMPARE(e.value("item").toObject().value("actual").toString(), QStringLiteral("00:01:01"));
+        QCOMPARE(e.value("item").toObject().value("cost").toString(),
+                 s.w.meeting().costFormat().costText(61.0 / 60));
+
+        clickAgendaRow(b, 1);
+        e = eventWhere(*viewer, [](const QJsonObject& e) {
+            return e.value("item").toObject().value("number").toInt() == 2;
+        });
+        item = e.value("item").toObject();
+        QCOMPARE(item.value("title").toString(), QStringLiteral("Roadmap"));
+        QCOMPARE(item.value("warning").toString(), QStringLiteral("none"));
+        QCOMPARE(e.value("time").toString(), QStringLiteral("00:01:01"));
+        b.stop();
+        e = eventWhere(*viewer, stateIs("stopped"));
+        QVERIFY(e.value("item").isNull());
+    }
+
+    void nothingPrivateLeaves()
+    {
+        Sharing s;
+        s.live.setNetwork(true);
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Zebedee Quimby"), 123.45, true});
+        s.w.meeting().setFileName(s.f.path(QStringLiteral("Board of Secrets.kq")));
+        s.w.start();
+        QVERIFY(activateMeter(*s.w.simpleMeter()));
+        const QString address = s.live.address();
+        const QByteArray base = QUrl(address).path().toUtf8();
+        const QByteArray all = everythingServed(s.port(), base);
+        QVERIFY(all.contains("running")); // the figures did come
+        for (const char* secret : {"Zebedee", "Quimby", "123", "Secrets", ".kq"})
+            QVERIFY2(!all.contains(secret), secret);
+        s.w.simpleMeter()->stop();
+    }
+
+    void everyAnswerCarriesTheSafetyHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("page") << QByteArray("/") << 200;
+        QTest::newRow("script") << QByteArray("/live.js") << 200;
+        QTest::newRow("style") << QByteArray("/live.css") << 200;
+        QTest::newRow("snapshot") << QByteArray("/snapshot.json") << 200;
+        QTest::newRow("unknown") << QByteArray("/index.html") << 404;
+    }
+    void everyAnswerCarriesTheSafetyHeaders()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        Sharing s;
+        const HttpProbe::Reply r = HttpProbe::request(s.port(), "GET", path);
+        QCOMPARE(r.status, status);
+        const QByteArray policy = r.headers.value("content-security-policy");
+        QVERIFY(policy.startsWith("default-src 'none'"));
+        QVERIFY(!policy.contains("unsafe"));
+        QCOMPARE(r.headers.value("x-content-type-options"), QByteArray("nosniff"));
+        QCOMPARE(r.headers.value("cache-control"), QByteArray("no-store"));
+        QCOMPARE(r.headers.value("referrer-policy"), QByteArray("no-referrer"));
+    }
+
+    void onTheNetworkOnlyTheTokenOpens_data()
+    {
+        QTest::addColumn<QByteArray>("path"); // TOKEN stands for the real one
+        QTest::addColumn<int>("status");
+        QTest::newRow("with the token") << QByteArray("/TOKEN/") << 200;
+        QTest::newRow("snapshot with the token") << QByteArray("/TOKEN/snapshot.json") << 200;
+        QTest::newRow("no token") << QByteArray("/") << 404;
+        QTest::newRow("no token, snapshot") << QByteArray("/snapshot.json") << 404;
+        QTest::newRow("token without slash") << QByteArray("/TOKEN") << 404;
+        QTest::newRow("one digit off") << QByteArray("/TOKEX/") << 404;
+        QTest::newRow("token cut short") << QByteArray("/TOKEN-1/") << 404;
+        QTest::newRow("token too long") << QByteArray("/TOKEN0/") << 404;
+        QTest::newRow("upper case") << QByteArray("/UPPER/") << 404;
+        QTest::newRow("climbing out") << QByteArray("/TOKEN/../snapshot.json") << 404;
+        QTest::newRow("escaped climb") << QByteArray("/TOKEN/%2e%2e/TOKEN/") << 404;
+        QTest::newRow("double slash") << QByteArray("//TOKEN/") << 404;
+    }
+    void onTheNetworkOnlyTheTokenOpens()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        Sharing s;
+        s.live.setNetwork(true);
+        const QByteArray token = QUrl(s.live.address()).path().mid(1, 32).toLatin1();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
+                    .match(QString::fromLatin1(token))
+                    .hasMatch());
+        QByteArray p = path;
+        p.replace("TOKEN-1", token.left(31));
+        p.replace("TOKEX", token.left(31) + (token.endsWith('0') ? "1" : "0"));
+        p.replace("UPPER", token.toUpper() == token ? token + "x" : token.toUpper());
+        p.replace("TOKEN", token);
+        QCOMPARE(HttpProbe::request(s.port(), "GET", p).status, status);
+    }
+
+    void everySharingHasANewToken()
+    {
+        Sharing s;
+        s.live.setNetwork(true);
+        const QString first = s.live.address();
+        s.live.setSharing(false);
+        s.live.setSharing(true);
+        QVERIFY(s.live.address() != first);
+        QCOMPARE(HttpProbe::request(s.port(), "GET", QUrl(first).path().toLatin1()).status, 404);
+    }
+
+    void hostileRequestsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QList<int>>("statuses"); // 0: closed without an answer
+        const QList<int> tooLarge{0, 400, 413, 414, 431};
+        QTest::newRow("POST") << QByteArray(
+                                     "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc")
+                              << QList<int>{405};
+        for (const char* method : {"PUT", "DELETE", "OPTIONS", "TRACE", "PATCH", "BREW"})
+            QTest::newRow(method) << QByteArray(method) + " / HTTP/1.1\r\nHost: x\r\n\r\n"
+                                  << QList<int>{405};
+        QTest::newRow("request line of 9 KiB")
+            << "GET /" + QByteArray(9 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n"
+            << tooLarge;
+        QTest::newRow("request line of 1 MiB")
+            << "GET /" + QByteArray(1024 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n"
+            << tooLarge;
+        QByteArray many = "GET / HTTP/1.1\r\nHost: x\r\n";
+        for (int i = 0; i < 300; ++i)
+            many += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(30, 'b') + "\r\n";
+        QTest::newRow("headers of 12 KiB") << many + "\r\n" << tooLarge;
+        QTest::newRow("one header of 100 KiB")
+            << "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + QByteArray(100 * 1024, 'c') + "\r\n\r\n"
+            << tooLarge;
+        QTest::newRow("not HTTP") << QByteArray(
+                                         "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 16)
+                                  << QList<int>{0, 400};
+        QTest::newRow("path outside")
+            << QByteArray("GET /../../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n") << QList<int>{404};
+        QTest::newRow("escaped path")
+            << QByteArray("GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n")
+            << QList<int>{404};
+        QTest::newRow("absolute address")
+            << QByteArray("GET http://example.org/ HTTP/1.1\r\nHost: example.org\r\n\r\n")
+            << QList<int>{400, 404};
+    }
+    void hostileRequestsAreRefused()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QList<int>, statuses);
+        Sharing s;
+        HttpProbe probe(s.port());
+        QVERIFY(probe.connected());
+        probe.send(request); // a server that stops reading may close before the end
+        const int status = probe.readHead().status;
+        QVERIFY2(statuses.contains(status), QByteArray::number(status));
+        // The server goes on serving.
+        QCOMPARE(HttpProbe::request(s.port(), "GET", "/snapshot.json").status, 200);
+    }
+
+    void viewersAreBoundedAndTheTickGoesOn()
+    {
+        Sharing s;
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        // 64 viewers, and a crowd of connections that never say anything.
+        std::vector<std::unique_ptr<HttpProbe>> viewers;
+        for (int i = 0; i < 64; ++i) {
+            viewers.push_back(openStream(s.port()));
+            QCOMPARE(viewers.back()->readHead().status, 200);
+        }
+        QCOMPARE(s.live.server().viewers(), 64);
+        QCOMPARE(HttpProbe::request(s.port(), "GET", "/events").status, 503);
+        std::vector<std::unique_ptr<HttpProbe>> crowd;
+        for (int i = 0; i < 200; ++i)
+            crowd.push_back(std::make_unique<HttpProbe>(s.port()));
+
+        // The meter runs on; every viewer gets its ticks, even those that do
+        // not read (their figures wait in their own threads).
+        s.w.start();
+        SimpleMeterWindow& m = *s.w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        for (int second = 1; second <= 3; ++second) {
+            s.f.clock.advanceSeconds(1);
+            m.tick();
+        }
+        for (int i = 0; i < 64; i += 9)
+            QVERIFY(!eventWhere(*viewers[size_t(i)], [](const QJsonObject& e) {
+                         return e.value("seconds").toInt() == 3;
+                     }).isEmpty());
+        m.stop();
+        // Once the crowd leaves, the server answers again.
+        crowd.clear();
+        viewers.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(HttpProbe::request(s.port(), "GET", "/snapshot.json").status, 200,
+                                  10000);
+    }
+
+    void idleConnectionsAreClosed()
+    {
+        LiveServer server(LiveServer::Page{"<p>", "p{}", ";"});
+        LiveServer::Options options;
+        options.idleSeconds = 1;
+        const quint16 port = server.start(options);
+        HttpProbe idle(port);
+        QVERIFY(idle.connected());
+        QVERIFY(idle.closedWithin(10000));
+        HttpProbe halfway(port);
+        halfway.send("GET / HTTP/1.1\r\n"); // and nothing more
+        QVERIFY(halfway.closedWithin(10000));
+    }
+
+    void stoppingClosesEveryConnectionAtOnce_data()
+    {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("sharing off") << false;
+        QTest::newRow("exit") << true;
+    }
+    void stoppingClosesEveryConnectionAtOnce()
+    {
+        QFETCH(bool, byExit);
+        Sharing s;
+        std::vector<std::unique_ptr<HttpProbe>> viewers;
+        for (int i = 0; i < 5; ++i) {
+            viewers.push_back(openStream(s.port()));
+            QCOMPARE(viewers.back()->readHead().status, 200);
+            QVERIFY(!viewers.back()->nextEvent().isEmpty());
+        }
+        auto page = std::make_unique<HttpProbe>(s.port()); // a kept-alive connection
+        page->send("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n");
+        QCOMPARE(page->readHead().status, 200);
+        if (byExit)
+            s.f.exit();
+        else
+            s.live.setSharing(false);
+        QVERIFY(!s.live.sharing());
+        for (auto& v : viewers)
+            QVERIFY(v->closedWithin(2000));
+        QVERIFY(page->closedWithin(2000));
+        QVERIFY(!HttpProbe(s.port()).connected() ||
+                HttpProbe::request(s.port(), "GET", "/").status == 0);
+    }
+
+    void thePortIsRememberedAndReusedWhenFree()
+    {
+        Sharing s;
+        const quint16 first = s.port();
+        QCOMPARE(s.f.app->settings().liveViewPort, int(first));
+        s.live.setSharing(false);
+        s.live.setSharing(true);
+        QCOMPARE(s.port(), first);
+        // Taken by another program: another free port, remembered in its place.
+        s.live.setSharing(false);
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress::LocalHost, first));
+        s.live.setSharing(true);
+        QVERIFY(s.live.sharing());
+        QVERIFY(s.port() != first);
+        QCOMPARE(s.f.app->settings().liveViewPort, int(s.port()));
+        QCOMPARE(HttpProbe::request(s.port(), "GET", "/").status, 200);
+    }
+
+    void theWindowSharesAndCopiesTheAddress()
+    {
+        AppFixture f;
+        f.start();
+        LiveViewWindow* window = f.app->showLiveView();
+        QVERIFY(window->addressEdit->text().isEmpty());
+        QVERIFY(!window->copyButton->isEnabled());
+        window->shareBox->click();
+        QVERIFY(f.app->liveView().sharing());
+        const quint16 port = f.app->liveView().server().port();
+        QCOMPARE(window->addressEdit->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        QVERIFY(!window->qrLabel->pixmap().isNull());
+        const QImage before = window->qrLabel->pixmap().toImage();
+        window->layoutBox->setCurrentIndex(2);
+        QCOMPARE(window->addressEdit->text(),
+                 QStringLiteral("http://127.0.0.1:%1/?layout=overlay").arg(port));
+        QVERIFY(window->qrLabel->pixmap().toImage() != before);
+        window->copyButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), window->addressEdit->text());
+        QCOMPARE(HttpProbe::request(port, "GET", "/?layout=overlay").status, 200);
+
+        window->networkBox->click();
+        QVERIFY(f.app->settings().liveViewNetwork);
+        QVERIFY(QRegularExpression(QStringLiteral("/[0-9a-f]{32}/\\?layout=overlay$"))
+                    .match(window->addressEdit->text())
+                    .hasMatch());
+        window->shareBox->click();
+        QVERIFY(!f.app->liveView().sharing());
+        QVERIFY(window->addressEdit->text().isEmpty());
+        QVERIFY(!window->qrLabel->isVisible());
+    }
+
+    void theTextFileHoldsTheFigures()
+    {
+        Sharing s;
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Ann"), 3600, true});
+        const QString file = s.f.path(QStringLiteral("obs/figures.txt"));
+        QDir().mkpath(QFileInfo(file).path());
+        s.f.prompts.fileNames << file;
+        LiveViewWindow* window = s.f.app->showLiveView();
+        window->textFileBox->click();
+        QVERIFY(s.live.writesText());
+        QCOMPARE(window->textFileEdit->text(), file);
+        QCOMPARE(s.f.readFile(QStringLiteral("obs/figures.txt")),
+                 ("00:00:00\n" + s.w.meeting().costText() + "\n").toUtf8());
+        s.w.start();
+        SimpleMeterWindow& m = *s.w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        s.f.clock.advanceSeconds(7);
+        m.tick();
+        s.live.writeTextFile();
+        QCOMPARE(s.f.readFile(QStringLiteral("obs/figures.txt")),
+                 ("00:00:07\n" + m.costValue->text() + "\n").toUtf8());
+        // Nothing but the file itself is left in the folder.
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{"figures.txt"});
+        m.stop();
+
+        // A file that cannot be written is told in the window; the run goes on.
+        s.live.setTextFile(s.f.path(QStringLiteral("no such folder/figures.txt")));
+        QVERIFY(window->statusLabel->text().contains(QStringLiteral("no such folder")));
+    }
+
+    void settingsKeepTheirFileUntilLiveViewIsUsed()
+    {
+        AppFixture f;
+        f.start();
+        f.exit();
+        const QByteArray settings = f.readFile(QStringLiteral("Corvalo.ini"));
+        QVERIFY(!settings.contains("LiveView"));
+
+        AppFixture g;
+        g.start();
+        g.app->liveView().setSharing(true);
+        const quint16 port = g.app->liveView().server().port();
+        g.exit();
+        QVERIFY(g.readFile(QStringLiteral("Corvalo.ini"))
+                    .contains("LiveViewPort=" + QByteArray::number(port)));
+    }
+};
+
+QTEST_MAIN(LiveTest)
+#include "tst_live.moc"
