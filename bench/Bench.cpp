@@ -9,6 +9,7 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
+#include "live/LiveView.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
@@ -23,8 +24,15 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -156,6 +164,71 @@ struct Program : ScriptedEnv {
     }
 };
 
+// Viewers of the Live View: event streams read by one thread of their own,
+// which notes when each second of the run reached each viewer's socket.
+struct ViewerCrowd {
+    std::vector<int> sockets;
+    std::thread reader;
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    QMultiHash<int, qint64> arrivals; // seconds of the run -> arrival (ms since the epoch)
+
+    ViewerCrowd(quint16 port, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(port);
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+                const char request[] = "GET /events HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+                ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL);
+                sockets.push_back(fd);
+            } else {
+                ::close(fd);
+            }
+        }
+        reader = std::thread([this] { read(); });
+    }
+    ~ViewerCrowd()
+    {
+        done = true;
+        reader.join();
+        for (int fd : sockets)
+            ::close(fd);
+    }
+    void read()
+    {
+        std::vector<pollfd> polls;
+        for (int fd : sockets)
+            polls.push_back({fd, POLLIN, 0});
+        char buffer[65536];
+        while (!done) {
+            if (::poll(polls.data(), polls.size(), 50) <= 0)
+                continue;
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            for (pollfd& p : polls) {
+                if (!(p.revents & POLLIN))
+                    continue;
+                const ssize_t n = ::recv(p.fd, buffer, sizeof buffer, 0);
+                if (n <= 0) {
+                    p.fd = -1;
+                    continue;
+                }
+                // Each event names the run's seconds: "seconds":N.
+                const QByteArray bytes(buffer, n);
+                for (qsizetype at = bytes.indexOf("\"seconds\":"); at >= 0;
+                     at = bytes.indexOf("\"seconds\":", at + 1)) {
+                    const int seconds = bytes.mid(at + 10, 12).split(',').value(0).toInt();
+                    std::lock_guard lock(mutex);
+                    arrivals.insert(seconds, now);
+                }
+            }
+        }
+    }
+};
+
 // Seconds of a running meter on the hand-moved clock; then the meter stops.
 template <typename Meter> void benchTicks(Program& p, Meter& meter)
 {
@@ -270,6 +343,18 @@ private slots:
         target("41 items; target < 0.2 ms");
         QVERIFY(big->start(true));
         benchTicks(*big, *big->form->agendaMeter());
+    }
+
+    void agendaMeterTickWith64Viewers()
+    {
+        target("41 items, the Live View shared with 64 viewers; target: within 10 % of the "
+               "tick without viewers");
+        big->app->liveView().setSharing(true);
+        ViewerCrowd crowd(big->app->liveView().server().port(), 64);
+        QTRY_COMPARE(big->app->liveView().server().viewers(), 64);
+        QVERIFY(big->start(true));
+        benchTicks(*big, *big->form->agendaMeter());
+        big->app->liveView().setSharing(false);
     }
 
     void simpleMeterTick()
@@ -441,6 +526,49 @@ private slots:
         qInfo("Delay from a whole second to its display: worst %.1f ms, median %.1f ms, "
               "%d repeated or skipped (target < 20 ms, none repeated or skipped)",
               worst(late), median(late), faults);
+    }
+
+    // The same with the Live View shared with 64 viewers: the processor time
+    // of the whole program (its server threads too, and the viewers' reader),
+    // and how long each second takes from the meter's tick to the viewers.
+    void liveViewOnTheRealClock()
+    {
+        const int seconds = kQuick ? 5 : 20;
+        SystemClock clock;
+        Program p(&clock);
+        p.fill(2, 0);
+        LiveView& live = p.app->liveView();
+        live.setSharing(true);
+        QHash<int, qint64> ticked; // seconds of the run -> when the meter told them
+        QObject::connect(&p.form->meeting(), &Meeting::liveFiguresChanged, &p,
+                         [&](const LiveFigures& f) {
+                             if (f.state == LiveFigures::State::Running && !ticked.contains(int(f.seconds)))
+                                 ticked.insert(int(f.seconds), clock.nowMs());
+                         });
+        ViewerCrowd crowd(live.server().port(), 64);
+        QTRY_COMPARE(live.server().viewers(), 64);
+        QVERIFY(p.start(false));
+        SimpleMeterWindow& meter = *p.form->simpleMeter();
+        const std::clock_t cpu0 = std::clock();
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
+        const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
+        const double wallMs = wall.elapsed();
+        meter.stop();
+        QList<double> delays;
+        {
+            std::lock_guard lock(crowd.mutex);
+            for (auto i = crowd.arrivals.cbegin(); i != crowd.arrivals.cend(); ++i)
+                if (i.key() >= 1 && ticked.contains(i.key()))
+                    delays << double(i.value() - ticked.value(i.key()));
+        }
+        qInfo("Processor time over %d s with 64 viewers: %.3f %% (target < 2 %%)", seconds,
+              100 * cpuMs / wallMs);
+        qInfo("Delay from the tick to the event on a viewer's socket: median %.1f ms, worst "
+              "%.1f ms over %lld events (target: median < 50 ms)",
+              median(delays), worst(delays), qlonglong(delays.size()));
+        live.setSharing(false);
     }
 
     // The program (quitting after its first paint) and a bare Qt window with
