@@ -540,7 +540,7 @@ private slots:
         LiveView& live = p.app->liveView();
         live.setSharing(true);
         QHash<int, qint64> ticked; // seconds of the run -> when the meter told them
-        QObject::connect(&p.form->meeting(), &Meeting::liveFiguresChanged, &p,
+        QObject::connect(&p.form->meeting(), &Meeting::liveFiguresChanged, p.form,
                          [&](const LiveFigures& f) {
                              if (f.state == LiveFigures::State::Running && !ticked.contains(int(f.seconds)))
                                  ticked.insert(int(f.seconds), clock.nowMs());

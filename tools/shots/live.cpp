@@ -1,0 +1,26 @@
+// The Live View window: not shared, shared with this computer, and shared on
+// the network with the token in its address.
+#include "Shots.h"
+
+#include "app/CorvaloApp.h"
+#include "app/MainWindow.h"
+#include "live/LiveView.h"
+#include "live/LiveViewWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+static ShotRegistration liveView("live view window", [](ShotContext& c) {
+    c.startProgram();
+    LiveViewWindow* window = c.app->showLiveView();
+    QApplication::processEvents();
+    c.save(window, QStringLiteral("live-view-off"));
+    window->shareBox->click();
+    QApplication::processEvents();
+    c.save(window, QStringLiteral("live-view-shared"));
+    window->networkBox->click();
+    QApplication::processEvents();
+    c.save(window, QStringLiteral("live-view-network"));
+    c.app->liveView().setSharing(false);
+    window->close();
+});
