@@ -19,6 +19,7 @@ struct Settings {
     bool useAgenda = false;
     bool budgetWarnings = true;
     bool keepMeetingHistory = true;
+    bool hideHourlyCosts = false;
     SalaryChoices salary;
 
     // Missing or unreadable values keep their defaults; `defaultMeeting` is

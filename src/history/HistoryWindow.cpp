@@ -209,9 +209,12 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     }
 
     auto sumGrid = [this](const QString& name) {
-        auto* g = new QTableWidget(0, 4, this);
+        auto* g = new QTableWidget(0, 5, this);
         g->setAccessibleName(name);
-        g->setHorizontalHeaderLabels({tr("Period"), tr("Runs"), tr("Time"), tr("Cost")});
+        g->setHorizontalHeaderLabels(
+            {tr("Period"), tr("Runs"), tr("Time"), tr("Cost"), tr("Planned")});
+        // Planned against actual, for meetings imported from an invitation.
+        g->setColumnHidden(4, true);
         g->verticalHeader()->hide();
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -454,6 +457,8 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryDaySu
         s.runs += d.runs;
         s.seconds += d.seconds;
         s.cost += d.cost;
+        s.plannedRuns += d.plannedRuns;
+        s.plannedCost += d.plannedCost;
     }
     return QVector<PeriodSum>(byKey.begin(), byKey.end());
 }
@@ -461,17 +466,27 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryDaySu
 void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
 {
     grid->setRowCount(int(sums.size()));
+    bool planned = false;
     for (int r = 0; r < sums.size(); ++r) {
         const PeriodSum& s = sums[r];
+        planned = planned || s.plannedRuns > 0;
+        // The plan of the runs that had one, and how many of them did.
+        const QString plan = s.plannedRuns == 0 ? QString()
+                             : s.plannedRuns == s.runs
+                                 ? Runs::costText(m_meeting, s.plannedCost, s.currency)
+                                 : tr("%1 (%2 runs)")
+                                       .arg(Runs::costText(m_meeting, s.plannedCost, s.currency))
+                                       .arg(s.plannedRuns);
         const QString texts[] = {s.period, QString::number(s.runs), Runs::timeText(s.seconds),
-                                 Runs::costText(m_meeting, s.cost, s.currency)};
-        for (int c = 0; c < 4; ++c) {
+                                 Runs::costText(m_meeting, s.cost, s.currency), plan};
+        for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->setItem(r, c, item);
         }
     }
+    grid->setColumnHidden(4, !planned);
     // A few hundred rows at most: every column fits its title and its texts.
     grid->resizeColumnsToContents();
 }
