@@ -711,9 +711,14 @@ void InvitationTest::historySumsPlannedAgainstActual()
     QCOMPARE(days[0].cost, 90.0);
     QCOMPARE(days[0].plannedRuns, 1);
     QCOMPARE(days[0].plannedCost, 60.0);
-    const auto weeks = HistoryWindow::sums(days, HistoryWindow::Period::Week);
-    QCOMPARE(weeks.size(), 1);
-    QCOMPARE(weeks[0].plannedCost, 60.0);
+    // The window's sums show the plan beside what the run cost.
+    w.historyAction->trigger();
+    HistoryWindow* h = w.historyWindow();
+    QVERIFY(h);
+    QCOMPARE(h->weekSums->columnCount(), 5);
+    QCOMPARE(h->weekSums->item(0, 3)->text(), m.costFormat().costText(90));
+    QCOMPARE(h->weekSums->item(0, 4)->text(), m.costFormat().costText(60));
+    QCOMPARE(h->monthSums->item(0, 4)->text(), m.costFormat().costText(60));
 }
 
 QTEST_MAIN(InvitationTest)

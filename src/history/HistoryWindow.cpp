@@ -209,12 +209,9 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     }
 
     auto sumGrid = [this](const QString& name) {
-        auto* g = new QTableWidget(0, 5, this);
+        auto* g = new QTableWidget(0, 4, this);
         g->setAccessibleName(name);
-        g->setHorizontalHeaderLabels(
-            {tr("Period"), tr("Runs"), tr("Time"), tr("Cost"), tr("Planned")});
-        // Planned against actual, for meetings imported from an invitation.
-        g->setColumnHidden(4, true);
+        g->setHorizontalHeaderLabels({tr("Period"), tr("Runs"), tr("Time"), tr("Cost")});
         g->verticalHeader()->hide();
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -466,10 +463,15 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryDaySu
 void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
 {
     grid->setRowCount(int(sums.size()));
-    bool planned = false;
+    // Planned against actual, for meetings imported from an invitation: a
+    // column of its own while some run listed had a plan.
+    const bool planned = std::any_of(sums.cbegin(), sums.cend(),
+                                     [](const PeriodSum& s) { return s.plannedRuns > 0; });
+    grid->setColumnCount(planned ? 5 : 4);
+    if (planned)
+        grid->setHorizontalHeaderItem(4, new QTableWidgetItem(tr("Planned")));
     for (int r = 0; r < sums.size(); ++r) {
         const PeriodSum& s = sums[r];
-        planned = planned || s.plannedRuns > 0;
         // The plan of the runs that had one, and how many of them did.
         const QString plan = s.plannedRuns == 0 ? QString()
                              : s.plannedRuns == s.runs
@@ -479,14 +481,13 @@ void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
                                        .arg(s.plannedRuns);
         const QString texts[] = {s.period, QString::number(s.runs), Runs::timeText(s.seconds),
                                  Runs::costText(m_meeting, s.cost, s.currency), plan};
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->setItem(r, c, item);
         }
     }
-    grid->setColumnHidden(4, !planned);
     // A few hundred rows at most: every column fits its title and its texts.
     grid->resizeColumnsToContents();
 }
