@@ -6,6 +6,7 @@
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
 #include "attendees/AttendeesPage.h"
+#include "files/InvitationImport.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
@@ -14,6 +15,7 @@
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
 #include "records/BatchWalk.h"
+#include "records/RateCard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -336,6 +338,61 @@ private slots:
             big->form->meeting().attendees().setAllPresent(true);
         }
         big->form->meeting().attendees().setIndexName(QStringLiteral("DS1Name"));
+    }
+
+    void importInvitation()
+    {
+        target("1,000 attendees, a daily meeting without end; target < 200 ms");
+        QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n"
+                         "BEGIN:VEVENT\r\nUID:bench\r\nDTSTART;TZID=Europe/Berlin:"
+                         "20250106T093000\r\nDTEND;TZID=Europe/Berlin:20250106T094500\r\n"
+                         "RRULE:FREQ=DAILY\r\nSUMMARY:Stand-up\r\n";
+        for (int i = 0; i < Invitation::MaxAttendees; ++i)
+            ics += "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;CN=Person " +
+                   QByteArray::number(i) + ":mailto:person" + QByteArray::number(i) +
+                   "@example.com\r\n";
+        ics += "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        Invitation invitation;
+        QBENCHMARK
+        {
+            invitation = Invitation::parse(ics, now, QStringLiteral("bench.ics"));
+        }
+        QCOMPARE(invitation.events.first().attendees.size(), Invitation::MaxAttendees);
+        QVERIFY(invitation.events.first().yearStarts.size() >= 365);
+    }
+
+    void applyRateCard()
+    {
+        target("1,000 roles on 10,000 attendees, a change of every rate; target < 100 ms");
+        Meeting& m = big->form->meeting();
+        RateCard& card = m.rateCard();
+        card.setPath(QString()); // the card in memory: the figure is the rows' work
+        QVector<RateCard::Role> roles, raised;
+        for (int i = 0; i < 1000; ++i) {
+            roles.append({QStringLiteral("Role %1").arg(i), 50.0 + i / 100.0});
+            raised.append({QStringLiteral("Role %1").arg(i), 51.0 + i / 100.0});
+        }
+        card.setRoles(roles, QString());
+        AttendeeList& a = m.attendees();
+        {
+            BatchWalk walk(a);
+            RecordTable::OrderHold hold(a);
+            int i = 0;
+            for (a.first(); !a.eof(); a.next(), ++i) {
+                a.edit();
+                a.setRole(roles[i % 1000].name);
+                a.post();
+            }
+        }
+        bool up = false;
+        QBENCHMARK
+        {
+            up = !up;
+            card.setRoles(up ? raised : roles, QString());
+        }
+        a.first();
+        QCOMPARE(a.value(QStringLiteral("Rate")).toDouble(), *card.rateOf(a.role()));
     }
 
     void agendaMeterTick()

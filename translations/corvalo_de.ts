@@ -155,6 +155,22 @@
         <source>an attendee list</source>
         <translation>Teilnehmerliste</translation>
     </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither an hourly cost nor a role of the rate card</source>
+        <translation>„%1“ ist weder ein Stundensatz noch eine Rolle der Stundensätze nach Rolle</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Rolle: %1</translation>
+    </message>
+    <message>
+        <source>Role: %1, %2 an hour</source>
+        <translation>Rolle: %1, %2 pro Stunde</translation>
+    </message>
 </context>
 <context>
     <name>AttendeesPage</name>
@@ -500,6 +516,14 @@ Actual: %3</source>
 Soll: %2
 Ist: %3</translation>
     </message>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>%1 (%2 runs)</source>
+        <translation>%1 (%2 Messungen)</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -538,6 +562,135 @@ Ist: %3</translation>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Invitation</name>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 4 MB.</source>
+        <translation>Die Datei ist größer als 4 MB.</translation>
+    </message>
+    <message>
+        <source>it is not a calendar file.</source>
+        <translation>Sie ist keine Kalenderdatei.</translation>
+    </message>
+    <message>
+        <source>the file is damaged.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1).</source>
+        <translation>Die Datei ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>it holds no meeting.</source>
+        <translation>Sie enthält keinen Termin.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has no start.</source>
+        <translation>Der Termin „%1“ hat keinen Beginn.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has no valid start.</source>
+        <translation>Der Termin „%1“ hat keinen gültigen Beginn.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has more than %2 attendees.</source>
+        <translation>Der Termin „%1“ hat mehr als %2 Teilnehmer.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; recurs more than %2 times.</source>
+        <translation>Der Termin „%1“ wiederholt sich mehr als %2 Mal.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has a repeat rule that cannot be read.</source>
+        <translation>Der Termin „%1“ hat eine unlesbare Wiederholungsregel.</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Vorsitz</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>For information</source>
+        <translation>Zur Information</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationDialog</name>
+    <message>
+        <source>Import Invitation</source>
+        <translation>Einladung importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting:</source>
+        <translation>&amp;Termin:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>ohne Titel</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Dabei</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Invited as</source>
+        <translation>Eingeladen als</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Invited attendees</source>
+        <translation>Eingeladene Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Planned cost</source>
+        <translation>Geplante Kosten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Attendees</source>
+        <translation>Teilnehmer &amp;hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>First meeting %1, %n minute(s).</source>
+        <translation>
+            <numerusform>Erster Termin %1, %n Minute.</numerusform>
+            <numerusform>Erster Termin %1, %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation>Organisator</translation>
     </message>
 </context>
 <context>
@@ -840,6 +993,22 @@ Ist: %3</translation>
         <translation>Die in der Befehlszeile genannte Datei wurde nicht geöffnet. %1 Corvalo öffnet stattdessen die letzte Besprechung.</translation>
     </message>
     <message>
+        <source>Import Invitation...</source>
+        <translation>Einladung importieren...</translation>
+    </message>
+    <message>
+        <source>Rate Card...</source>
+        <translation>Stundensätze nach Rolle...</translation>
+    </message>
+    <message>
+        <source>Hide Hourly Costs</source>
+        <translation>Stundensätze verbergen</translation>
+    </message>
+    <message>
+        <source>Calendar Invitations (*.ics)|*.ics|All Files (*)|*</source>
+        <translation>Kalendereinladungen (*.ics)|*.ics|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
         <source>Live View...</source>
         <translation>Live-Ansicht...</translation>
     </message>
@@ -940,6 +1109,31 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     </message>
 </context>
 <context>
+    <name>PlanFigures</name>
+    <message>
+        <source>Planned: no length known (the invitation gives none and the agenda has no budget)</source>
+        <translation>Geplant: keine Dauer bekannt (die Einladung nennt keine, die Agenda hat kein Budget)</translation>
+    </message>
+    <message>
+        <source>Planned: %1 a meeting of %2 minutes</source>
+        <translation>Geplant: %1 für eine Besprechung von %2 Minuten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n meeting(s), %1 person-hours, %2 a year</source>
+        <translation>
+            <numerusform>%n Besprechung, %1 Personenstunden, %2 im Jahr</numerusform>
+            <numerusform>%n Besprechungen, %1 Personenstunden, %2 im Jahr</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanPanel</name>
+    <message>
+        <source>Planned cost</source>
+        <translation>Geplante Kosten</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Confirm</source>
@@ -971,6 +1165,92 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>&amp;Copy Address</source>
         <translation>Adresse &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>RateCard</name>
+    <message>
+        <source>The rate card %1 could not be used: %2</source>
+        <translation>Die Stundensätze nach Rolle %1 konnten nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing.</source>
+        <translation>Der SQLite-Treiber von Qt fehlt.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Corvalo and is left as it is.</source>
+        <translation>Sie stammen von einer neueren Version von Corvalo und bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Every role needs a name.</source>
+        <translation>Jede Rolle braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The role name &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>Der Rollenname „%1“ ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The hourly cost of &quot;%1&quot; must be a number from 0 to 1,000,000,000.</source>
+        <translation>Der Stundensatz von „%1“ muss eine Zahl von 0 bis 1.000.000.000 sein.</translation>
+    </message>
+    <message>
+        <source>The role &quot;%1&quot; is on the card twice.</source>
+        <translation>Die Rolle „%1“ steht zweimal in der Liste.</translation>
+    </message>
+    <message>
+        <source>The default role &quot;%1&quot; is not on the card.</source>
+        <translation>Die Standardrolle „%1“ steht nicht in der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>RateCardDialog</name>
+    <message>
+        <source>Rate Card</source>
+        <translation>Stundensätze nach Rolle</translation>
+    </message>
+    <message>
+        <source>Roles and what an hour of each costs. Type a role into an attendee&apos;s hourly cost to take its cost from here.</source>
+        <translation>Rollen und was eine Stunde jeder Rolle kostet. Tragen Sie bei einem Teilnehmer eine Rolle als Stundensatz ein, um den Betrag von hier zu nehmen.</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Hourly Cost</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Role</source>
+        <translation>Rolle &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Role</source>
+        <translation>Rolle &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Default role:</source>
+        <translation>&amp;Standardrolle:</translation>
+    </message>
+    <message>
+        <source>&amp;Show hourly costs</source>
+        <translation>Stundensätze &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>no default role</source>
+        <translation>keine Standardrolle</translation>
+    </message>
+    <message>
+        <source>The hourly cost of &quot;%1&quot; is not a number.</source>
+        <translation>Der Stundensatz von „%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1511,10 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>no figure</source>
         <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
     </message>
 </context>
 <context>

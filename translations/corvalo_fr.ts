@@ -155,6 +155,22 @@
         <source>an attendee list</source>
         <translation>une liste de participants</translation>
     </message>
+    <message>
+        <source>hidden</source>
+        <translation>masqué</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither an hourly cost nor a role of the rate card</source>
+        <translation>« %1 » n&apos;est ni un coût horaire ni un rôle des coûts par rôle</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Rôle : %1</translation>
+    </message>
+    <message>
+        <source>Role: %1, %2 an hour</source>
+        <translation>Rôle : %1, %2 de l&apos;heure</translation>
+    </message>
 </context>
 <context>
     <name>AttendeesPage</name>
@@ -500,6 +516,14 @@ Actual: %3</source>
 Prévu : %2
 Réel : %3</translation>
     </message>
+    <message>
+        <source>Planned</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>%1 (%2 runs)</source>
+        <translation>%1 (%2 séances)</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -538,6 +562,135 @@ Réel : %3</translation>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>Invitation</name>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;importer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 4 MB.</source>
+        <translation>le fichier dépasse 4 Mo.</translation>
+    </message>
+    <message>
+        <source>it is not a calendar file.</source>
+        <translation>ce n&apos;est pas un fichier de calendrier.</translation>
+    </message>
+    <message>
+        <source>the file is damaged.</source>
+        <translation>le fichier est abîmé.</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1).</source>
+        <translation>le fichier est abîmé (%1).</translation>
+    </message>
+    <message>
+        <source>it holds no meeting.</source>
+        <translation>il ne contient aucune réunion.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has no start.</source>
+        <translation>la réunion « %1 » n&apos;a pas de début.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has no valid start.</source>
+        <translation>la réunion « %1 » n&apos;a pas de début valable.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has more than %2 attendees.</source>
+        <translation>la réunion « %1 » a plus de %2 participants.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; recurs more than %2 times.</source>
+        <translation>la réunion « %1 » se répète plus de %2 fois.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; has a repeat rule that cannot be read.</source>
+        <translation>la réunion « %1 » a une règle de répétition illisible.</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Présidence</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>For information</source>
+        <translation>Pour information</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Requis</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationDialog</name>
+    <message>
+        <source>Import Invitation</source>
+        <translation>Importer une invitation</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting:</source>
+        <translation>&amp;Réunion :</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Invited as</source>
+        <translation>Invité comme</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>Invited attendees</source>
+        <translation>Participants invités</translation>
+    </message>
+    <message>
+        <source>Planned cost</source>
+        <translation>Coût prévu</translation>
+    </message>
+    <message>
+        <source>&amp;Add Attendees</source>
+        <translation>&amp;Ajouter les participants</translation>
+    </message>
+    <message numerus="yes">
+        <source>First meeting %1, %n minute(s).</source>
+        <translation>
+            <numerusform>Première réunion %1, %n minute.</numerusform>
+            <numerusform>Première réunion %1, %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation>Organisateur</translation>
     </message>
 </context>
 <context>
@@ -840,6 +993,22 @@ Réel : %3</translation>
         <translation>Le fichier indiqué sur la ligne de commande n&apos;a pas été ouvert. %1 Corvalo ouvre la dernière réunion à la place.</translation>
     </message>
     <message>
+        <source>Import Invitation...</source>
+        <translation>Importer une invitation...</translation>
+    </message>
+    <message>
+        <source>Rate Card...</source>
+        <translation>Coûts par rôle...</translation>
+    </message>
+    <message>
+        <source>Hide Hourly Costs</source>
+        <translation>Masquer les coûts horaires</translation>
+    </message>
+    <message>
+        <source>Calendar Invitations (*.ics)|*.ics|All Files (*)|*</source>
+        <translation>Invitations de calendrier (*.ics)|*.ics|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
         <source>Live View...</source>
         <translation>Vue en direct...</translation>
     </message>
@@ -940,6 +1109,31 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     </message>
 </context>
 <context>
+    <name>PlanFigures</name>
+    <message>
+        <source>Planned: no length known (the invitation gives none and the agenda has no budget)</source>
+        <translation>Prévu : durée inconnue (l&apos;invitation n&apos;en donne pas et l&apos;ordre du jour n&apos;a pas de budget)</translation>
+    </message>
+    <message>
+        <source>Planned: %1 a meeting of %2 minutes</source>
+        <translation>Prévu : %1 pour une réunion de %2 minutes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n meeting(s), %1 person-hours, %2 a year</source>
+        <translation>
+            <numerusform>%n réunion, %1 heures-personnes, %2 par an</numerusform>
+            <numerusform>%n réunions, %1 heures-personnes, %2 par an</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanPanel</name>
+    <message>
+        <source>Planned cost</source>
+        <translation>Coût prévu</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Confirm</source>
@@ -971,6 +1165,92 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>&amp;Copy Address</source>
         <translation>&amp;Copier l&apos;adresse</translation>
+    </message>
+</context>
+<context>
+    <name>RateCard</name>
+    <message>
+        <source>The rate card %1 could not be used: %2</source>
+        <translation>Les coûts par rôle %1 n&apos;ont pas pu être utilisés : %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing.</source>
+        <translation>le pilote SQLite de Qt manque.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Corvalo and is left as it is.</source>
+        <translation>ils viennent d&apos;une version plus récente de Corvalo et restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Every role needs a name.</source>
+        <translation>Chaque rôle doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>The role name &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>Le nom de rôle « %1 » dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>The hourly cost of &quot;%1&quot; must be a number from 0 to 1,000,000,000.</source>
+        <translation>Le coût horaire de « %1 » doit être un nombre de 0 à 1 000 000 000.</translation>
+    </message>
+    <message>
+        <source>The role &quot;%1&quot; is on the card twice.</source>
+        <translation>Le rôle « %1 » figure deux fois dans la liste.</translation>
+    </message>
+    <message>
+        <source>The default role &quot;%1&quot; is not on the card.</source>
+        <translation>Le rôle par défaut « %1 » ne figure pas dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>RateCardDialog</name>
+    <message>
+        <source>Rate Card</source>
+        <translation>Coûts par rôle</translation>
+    </message>
+    <message>
+        <source>Roles and what an hour of each costs. Type a role into an attendee&apos;s hourly cost to take its cost from here.</source>
+        <translation>Les rôles et ce que coûte une heure de chacun. Tapez un rôle dans le coût horaire d&apos;un participant pour prendre son coût d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>Hourly Cost</source>
+        <translation>Coût horaire</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rôles</translation>
+    </message>
+    <message>
+        <source>&amp;Add Role</source>
+        <translation>&amp;Ajouter un rôle</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Role</source>
+        <translation>&amp;Retirer le rôle</translation>
+    </message>
+    <message>
+        <source>&amp;Default role:</source>
+        <translation>Rôle par &amp;défaut :</translation>
+    </message>
+    <message>
+        <source>&amp;Show hourly costs</source>
+        <translation>&amp;Montrer les coûts horaires</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>no default role</source>
+        <translation>aucun rôle par défaut</translation>
+    </message>
+    <message>
+        <source>The hourly cost of &quot;%1&quot; is not a number.</source>
+        <translation>Le coût horaire de « %1 » n&apos;est pas un nombre.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1511,10 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>no figure</source>
         <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>masqué</translation>
     </message>
 </context>
 <context>

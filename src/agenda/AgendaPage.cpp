@@ -1,6 +1,7 @@
 #include "agenda/AgendaPage.h"
 
 #include "meeting/Meeting.h"
+#include "meeting/PlanPanel.h"
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
 #include "platform/Fonts.h"
@@ -37,6 +38,11 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     startButton = button(this, tr("&Start"), 424, 344, 75, 25);
     startButton->setFont(Fonts::sans(13, true));
     startButton->setDefault(true);
+
+    // Under the grid, across the page: only a meeting from an invitation has it.
+    plan = new PlanPanel(meeting, this);
+    plan->setGeometry(16, 372, 533, 30);
+    plan->setFont(Fonts::sans(11));
 
     setTabChain({grid, navigator, totals->resetButton, helpButton, clearAgendaButton, startButton});
 

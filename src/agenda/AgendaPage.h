@@ -6,6 +6,7 @@ class RecordGrid;
 class RecordNavigator;
 class Meeting;
 class QLabel;
+class PlanPanel;
 class QPushButton;
 class TotalsPanel;
 struct AppEnv;
@@ -26,6 +27,9 @@ public:
     QPushButton* helpButton = nullptr;
     QPushButton* clearAgendaButton = nullptr;
     QPushButton* startButton = nullptr;
+    // What an imported invitation's meeting is planned to cost; shown only
+    // while the meeting has such a plan.
+    PlanPanel* plan = nullptr;
 
     // The total budget under the grid, after every change of the agenda.
     void updateAgendaTotal();

@@ -62,6 +62,13 @@ void CorvaloApp::takeRun(const RunResult& result)
     run.attendees = m_meeting->attendees().presentCount();
     run.meetingFile = m_meeting->fileName();
     run.currency = m_meeting->currency();
+    if (m_meeting->hasPlan()) {
+        // The plan at the run's own cost per hour.
+        const PlanFigures plan = PlanFigures::of(m_meeting->plan(), run.costPerHour, run.attendees,
+                                                 m_meeting->agenda().totalMinutes());
+        run.planned = plan.known;
+        run.plannedCost = plan.cost;
+    }
     m_history->record(run);
 }
 

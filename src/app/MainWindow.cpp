@@ -251,6 +251,7 @@ void MainWindow::buildMenu()
     keepHistoryAction->setChecked(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
+    buildPlanningMenu(file, options);
     options->addSeparator();
     liveViewAction = options->addAction(tr("Live View..."));
 }
@@ -291,6 +292,12 @@ void MainWindow::connectHandlers()
     bind(websiteAction, &QAction::triggered, &MainWindow::openWebsite);
     bind(aboutAction, &QAction::triggered, &MainWindow::showAbout);
     bind(salaryAction, &QAction::triggered, &MainWindow::showSalaryDialog);
+    bind(importInvitationAction, &QAction::triggered, &MainWindow::importInvitation);
+    bind(rateCardAction, &QAction::triggered, &MainWindow::showRateCard);
+    connect(hideCostsAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.hideHourlyCosts = on;
+        m_meeting.setCostsHidden(on);
+    });
 
     // The options are the settings' values; the menu shows them.
     connect(showFileNameAction, &QAction::toggled, this,
@@ -350,12 +357,14 @@ void MainWindow::loadSettings()
     attendeesPage->useAgendaBox->setChecked(m_settings.useAgenda);
     budgetWarningsAction->setChecked(m_settings.budgetWarnings);
     keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
+    hideCostsAction->setChecked(m_settings.hideHourlyCosts);
     m_meeting.setDisplayMode(m_settings.displayMode);
     // The decimals take effect on the grid once the meeting has loaded.
     const int decimals = m_settings.decimals;
     if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
         decimalActions[decimals]->setChecked(true);
     m_history.setPath(MeetingHistory::defaultPath(m_dataDir, m_env.programDir));
+    openRateCard();
 
     const QString argument = commandLineMeeting();
     if (!argument.isEmpty())

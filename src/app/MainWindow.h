@@ -66,6 +66,7 @@ public:
     QAction* exportAgendaAction = nullptr;
     QAction* copyAgendaAction = nullptr;
     QAction* historyAction = nullptr;
+    QAction* importInvitationAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* showFileNameAction = nullptr;
     QAction* autoResetAction = nullptr;
@@ -74,6 +75,8 @@ public:
     QAction* budgetWarningsAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     QAction* salaryAction = nullptr;
+    QAction* rateCardAction = nullptr;
+    QAction* hideCostsAction = nullptr;
     QAction* liveViewAction = nullptr; // the application shows the Live View
     QAction* tellAFriendAction = nullptr;
     QAction* helpAction = nullptr;
@@ -116,6 +119,9 @@ public:
     void showAbout();
     void showSalaryDialog();
     void showHistory();
+    // File > Import Invitation: an .ics file's attendees, reviewed first.
+    void importInvitation();
+    void showRateCard();
 
 signals:
     // The window closed at the user's request, the meeting and the settings saved.
@@ -129,6 +135,11 @@ private:
     void fitToScreen();
     void buildHeader(QWidget* client);
     void buildMenu();
+    // Import Invitation, Rate Card and Hide Hourly Costs (MainWindowPlanning.cpp).
+    void buildPlanningMenu(QMenu* file, QMenu* options);
+    // The rate card beside the meeting history; a card that cannot be read
+    // is said and left empty.
+    void openRateCard();
     void connectHandlers();
     // Connects a control's signal to a handler that runs inside the error guard.
     template <class Sender, class Signal, class Handler>
@@ -140,6 +151,9 @@ private:
     QString commandLineMeeting() const;
     void showLoadedTables();
     bool saveBeforeClose(); // false: the window stays open
+    // A name for Save As from an invitation's summary: the characters a file
+    // name cannot hold left out.
+    static QString invitationFileName(const QString& title);
 
     Meeting& m_meeting;
     Settings& m_settings;

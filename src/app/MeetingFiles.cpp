@@ -183,6 +183,9 @@ void MainWindow::loadMeeting(const QString& fileName)
 
         takeLoadedRows(m_meeting.attendees(), attendees, fileName);
         takeLoadedRows(m_meeting.agenda(), agenda, MeetingFileSet::agendaFileName(fileName));
+        // Another meeting: no invitation's plan, and roles at the card's rates.
+        m_meeting.clearPlan();
+        m_meeting.attendees().applyRateCard();
     } catch (const CorvaloError&) {
         // The meeting that stays open is shown as a loaded one would be (at
         // start-up these are the empty tables).
@@ -208,6 +211,7 @@ void MainWindow::newMeeting()
     agendaPage->updateAgendaTotal();
 
     m_meeting.resetElapsed();
+    m_meeting.clearPlan();
 
     setWindowTitle(m_settings.showFileName ? tr("Corvalo - *New file*")
                                            : QStringLiteral("Corvalo"));
@@ -232,6 +236,8 @@ bool MainWindow::saveMeetingAs()
     Prompts::FileDialog dialog = meetingDialog(dialogFolder(), true);
     if (isNamedMeeting(m_meeting.fileName(), m_dataDir))
         dialog.initialName = QFileInfo(m_meeting.fileName()).fileName();
+    else if (m_meeting.hasPlan())
+        dialog.initialName = invitationFileName(m_meeting.plan().title);
     const QString fileName = m_env.prompts->saveFileName(this, dialog);
     if (fileName.isEmpty())
         return false;

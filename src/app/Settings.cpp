@@ -46,6 +46,7 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.useAgenda = ini.readBool(kSection, QStringLiteral("UseAgenda"), false);
     s.budgetWarnings = ini.readBool(kSection, QStringLiteral("BudgetWarnings"), true);
     s.keepMeetingHistory = ini.readBool(kSection, QStringLiteral("KeepMeetingHistory"), true);
+    s.hideHourlyCosts = ini.readBool(kSection, QStringLiteral("HideHourlyCosts"), false);
     s.salary.perMonth = ini.readBool(kSection, QStringLiteral("SalaryPerMonth"), false);
     s.salary.hoursPerWeek = readReal(ini, QStringLiteral("SalaryHoursPerWeek"), 40, 0.01, 168);
     s.salary.weeksPerYear = readReal(ini, QStringLiteral("SalaryWeeksPerYear"), 46, 0.01, 53);
@@ -75,6 +76,10 @@ void Settings::write(IniFile& ini) const
     writeReal(ini, QStringLiteral("SalaryHoursPerWeek"), salary.hoursPerWeek);
     writeReal(ini, QStringLiteral("SalaryWeeksPerYear"), salary.weeksPerYear);
     writeReal(ini, QStringLiteral("SalaryOnCosts"), salary.onCosts);
+    // Written once the option has been used, so that a file never touched by
+    // it keeps its keys as they were.
+    if (hideHourlyCosts || ini.hasKey(kSection, QStringLiteral("HideHourlyCosts")))
+        ini.writeBool(kSection, QStringLiteral("HideHourlyCosts"), hideHourlyCosts);
     if (shouldWrite(ini, QStringLiteral("LiveViewPort"), liveViewPort == 0))
         ini.writeInteger(kSection, QStringLiteral("LiveViewPort"), liveViewPort);
     if (shouldWrite(ini, QStringLiteral("LiveViewNetwork"), !liveViewNetwork))

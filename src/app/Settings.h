@@ -19,6 +19,7 @@ struct Settings {
     bool useAgenda = false;
     bool budgetWarnings = true;
     bool keepMeetingHistory = true;
+    bool hideHourlyCosts = false;
     SalaryChoices salary;
     // The Live View: the port it last listened on, whether other computers may
     // see it, and the text file it writes the figures to. Written only once

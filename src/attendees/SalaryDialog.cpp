@@ -116,6 +116,9 @@ SalaryDialog::SalaryDialog(Meeting& meeting, const AppEnv& env, SalaryChoices& c
     auto number = [&locale](double v) { return NumberFormat::formatGeneral(v, locale); };
 
     salaryEdit = new QLineEdit(this);
+    // Hidden hourly costs hide the salary they come from as well.
+    if (meeting.costsHidden())
+        salaryEdit->setEchoMode(QLineEdit::Password);
     periodBox = new QComboBox(this);
     periodBox->addItem(tr("per year"));
     periodBox->addItem(tr("per month"));
@@ -206,7 +209,11 @@ void SalaryDialog::updateResult()
     // What the attendee gets is what the dialog shows.
     const QString pattern = CostFormat::pattern(decimals());
     const QString shown = NumberFormat::formatFloat(pattern, r.hourlyCost);
-    showFigure(shown + QLatin1Char(' ') + m_meeting.currency());
+    // On a shared screen the figure stays hidden; Apply still gives it.
+    if (m_meeting.costsHidden())
+        showFigure(tr("hidden"));
+    else
+        showFigure(shown + QLatin1Char(' ') + m_meeting.currency());
     const QLocale locale;
     QString plain = shown;
     plain.remove(locale.groupSeparator());

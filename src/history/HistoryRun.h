@@ -27,6 +27,10 @@ struct HistoryRun {
     QString meetingFile; // the meeting's main file, empty for an unnamed meeting
     QString currency;
     bool agenda = false;
+    // What the meeting was planned to cost (a meeting imported from an
+    // invitation); none for other meetings.
+    bool planned = false;
+    double plannedCost = 0;
     int itemCount = 0;          // filled when runs are listed
     QVector<HistoryItem> items; // filled when one run is read, and when it is stored
 };
@@ -47,4 +51,6 @@ struct HistoryDaySum {
     int runs = 0;
     qint64 seconds = 0;
     double cost = 0;
+    int plannedRuns = 0; // of those runs, the ones with a plan
+    double plannedCost = 0;
 };

@@ -10,8 +10,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 #include <QTimeZone>
+#include <QUrl>
 #include <QVariant>
 
 namespace
@@ -99,6 +99,12 @@ const char* const kSchema1[] = {
     " actual_seconds INTEGER NOT NULL,"
     " actual_cost REAL NOT NULL,"
     " PRIMARY KEY (run_id, position))",
+};
+
+// Version 2: what a run of a meeting from an invitation was planned to cost
+// (NULL for the runs of other meetings, and for every run before).
+const char* const kSchema2[] = {
+    "ALTER TABLE runs ADD COLUMN planned_cost REAL",
 };
 
 } // namespace
@@ -285,6 +291,13 @@ void HistoryStore::migrate()
                         fail(Step::Upgrade, create.lastError());
                 }
             }
+            if (version < 2) {
+                for (const char* statement : kSchema2) {
+                    QSqlQuery change(d);
+                    if (!change.exec(QString::fromLatin1(statement)))
+                        fail(Step::Upgrade, change.lastError());
+                }
+            }
             // Later versions add their steps here, each from the one before.
             QSqlQuery stamp(d);
             if (!stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
@@ -332,8 +345,8 @@ qint64 HistoryStore::append(const HistoryRun& run)
                 QSqlQuery q(d);
                 q.prepare(QStringLiteral(
                     "INSERT INTO runs (start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
-                    " attendees, meeting_file, currency, agenda)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                    " attendees, meeting_file, currency, agenda, planned_cost)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
                 q.addBindValue(run.startMs);
                 q.addBindValue(run.endMs);
                 q.addBindValue(run.elapsedSeconds);
@@ -343,6 +356,8 @@ qint64 HistoryStore::append(const HistoryRun& run)
                 q.addBindValue(text(run.meetingFile));
                 q.addBindValue(text(run.currency));
                 q.addBindValue(run.agenda ? 1 : 0);
+                q.addBindValue(run.planned ? QVariant(run.plannedCost)
+                                           : QVariant(QMetaType::fromType<double>()));
                 exec(q, Step::Write);
                 const qint64 id = q.lastInsertId().toLongLong();
                 QSqlQuery item(d);
@@ -390,7 +405,7 @@ QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter, int offset, 
     q.prepare(QStringLiteral(
                   "SELECT r.id, r.start_utc, r.end_utc, r.elapsed_seconds, r.cost, r.cost_per_hour,"
                   " r.attendees, r.meeting_file, r.currency, r.agenda,"
-                  " (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id)"
+                  " (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id), r.planned_cost"
                   " FROM runs r") +
               whereClause(filter) +
               QStringLiteral(" ORDER BY r.start_utc DESC, r.id DESC LIMIT ? OFFSET ?"));
@@ -412,6 +427,8 @@ QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter, int offset, 
         r.currency = q.value(8).toString();
         r.agenda = q.value(9).toInt() != 0;
         r.itemCount = q.value(10).toInt();
+        r.planned = !q.value(11).isNull();
+        r.plannedCost = q.value(11).toDouble();
         out.append(r);
     }
     return out;
@@ -472,8 +489,10 @@ QVector<HistoryDaySum> HistoryStore::daySums(const HistoryFilter& filter)
     // The day is rounded down, also before 1970.
     q.prepare(QStringLiteral(
                   "SELECT (s - (s % 86400000 + 86400000) % 86400000) / 86400000 AS day, currency,"
-                  " COUNT(*), SUM(elapsed_seconds), SUM(cost) FROM"
-                  " (SELECT r.start_utc + %1 AS s, r.currency, r.elapsed_seconds, r.cost"
+                  " COUNT(*), SUM(elapsed_seconds), SUM(cost), COUNT(planned_cost),"
+                  " TOTAL(planned_cost) FROM"
+                  " (SELECT r.start_utc + %1 AS s, r.currency, r.elapsed_seconds, r.cost,"
+                  " r.planned_cost"
                   " FROM runs r")
                   .arg(shift) +
               whereClause(filter) +
@@ -494,6 +513,8 @@ QVector<HistoryDaySum> HistoryStore::daySums(const HistoryFilter& filter)
         d.runs = q.value(2).toInt();
         d.seconds = q.value(3).toLongLong();
         d.cost = q.value(4).toDouble();
+        d.plannedRuns = q.value(5).toInt();
+        d.plannedCost = q.value(6).toDouble();
         out.append(d);
     }
     return out;

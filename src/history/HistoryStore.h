@@ -22,7 +22,7 @@ class QSqlQuery;
 class HistoryStore
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     explicit HistoryStore(const QString& path);
     ~HistoryStore();

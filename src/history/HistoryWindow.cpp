@@ -454,6 +454,8 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryDaySu
         s.runs += d.runs;
         s.seconds += d.seconds;
         s.cost += d.cost;
+        s.plannedRuns += d.plannedRuns;
+        s.plannedCost += d.plannedCost;
     }
     return QVector<PeriodSum>(byKey.begin(), byKey.end());
 }
@@ -461,11 +463,25 @@ QVector<HistoryWindow::PeriodSum> HistoryWindow::sums(const QVector<HistoryDaySu
 void HistoryWindow::fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums)
 {
     grid->setRowCount(int(sums.size()));
+    // Planned against actual, for meetings imported from an invitation: a
+    // column of its own while some run listed had a plan.
+    const bool planned = std::any_of(sums.cbegin(), sums.cend(),
+                                     [](const PeriodSum& s) { return s.plannedRuns > 0; });
+    grid->setColumnCount(planned ? 5 : 4);
+    if (planned)
+        grid->setHorizontalHeaderItem(4, new QTableWidgetItem(tr("Planned")));
     for (int r = 0; r < sums.size(); ++r) {
         const PeriodSum& s = sums[r];
+        // The plan of the runs that had one, and how many of them did.
+        const QString plan = s.plannedRuns == 0 ? QString()
+                             : s.plannedRuns == s.runs
+                                 ? Runs::costText(m_meeting, s.plannedCost, s.currency)
+                                 : tr("%1 (%2 runs)")
+                                       .arg(Runs::costText(m_meeting, s.plannedCost, s.currency))
+                                       .arg(s.plannedRuns);
         const QString texts[] = {s.period, QString::number(s.runs), Runs::timeText(s.seconds),
-                                 Runs::costText(m_meeting, s.cost, s.currency)};
-        for (int c = 0; c < 4; ++c) {
+                                 Runs::costText(m_meeting, s.cost, s.currency), plan};
+        for (int c = 0; c < grid->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -40,6 +40,8 @@ public:
         int runs = 0;
         qint64 seconds = 0;
         double cost = 0;
+        int plannedRuns = 0;
+        double plannedCost = 0;
     };
     enum class Period { Week, Month };
     // Sums of the runs per period and currency, newest period first, from

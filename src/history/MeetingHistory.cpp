@@ -37,16 +37,19 @@ QJsonObject toJson(const HistoryRun& run)
                                  {QStringLiteral("budgetCost"), it.budgetCost},
                                  {QStringLiteral("actualSeconds"), it.actualSeconds},
                                  {QStringLiteral("actualCost"), it.actualCost}});
-    return QJsonObject{{QStringLiteral("start"), run.startMs},
-                       {QStringLiteral("end"), run.endMs},
-                       {QStringLiteral("elapsedSeconds"), run.elapsedSeconds},
-                       {QStringLiteral("cost"), run.cost},
-                       {QStringLiteral("costPerHour"), run.costPerHour},
-                       {QStringLiteral("attendees"), run.attendees},
-                       {QStringLiteral("meetingFile"), run.meetingFile},
-                       {QStringLiteral("currency"), run.currency},
-                       {QStringLiteral("agenda"), run.agenda},
-                       {QStringLiteral("items"), items}};
+    QJsonObject o{{QStringLiteral("start"), run.startMs},
+                  {QStringLiteral("end"), run.endMs},
+                  {QStringLiteral("elapsedSeconds"), run.elapsedSeconds},
+                  {QStringLiteral("cost"), run.cost},
+                  {QStringLiteral("costPerHour"), run.costPerHour},
+                  {QStringLiteral("attendees"), run.attendees},
+                  {QStringLiteral("meetingFile"), run.meetingFile},
+                  {QStringLiteral("currency"), run.currency},
+                  {QStringLiteral("agenda"), run.agenda},
+                  {QStringLiteral("items"), items}};
+    if (run.planned)
+        o.insert(QStringLiteral("plannedCost"), run.plannedCost);
+    return o;
 }
 
 HistoryRun runFromJson(const QJsonObject& o)
@@ -61,6 +64,8 @@ HistoryRun runFromJson(const QJsonObject& o)
     run.meetingFile = o.value(QStringLiteral("meetingFile")).toString();
     run.currency = o.value(QStringLiteral("currency")).toString();
     run.agenda = o.value(QStringLiteral("agenda")).toBool();
+    run.planned = o.contains(QStringLiteral("plannedCost"));
+    run.plannedCost = o.value(QStringLiteral("plannedCost")).toDouble();
     for (const QJsonValue& v : o.value(QStringLiteral("items")).toArray()) {
         const QJsonObject i = v.toObject();
         run.items.append(HistoryItem{i.value(QStringLiteral("title")).toString(),

@@ -8,6 +8,9 @@
 
 Meeting::Meeting(QObject* parent) : QObject(parent), m_attendees(this), m_agenda(this)
 {
+    m_attendees.setRateCard(&m_rateCard);
+    // The card's changes reach the rows that name its roles.
+    connect(&m_rateCard, &RateCard::changed, this, [this] { m_attendees.applyRateCard(); });
     m_attendees.open();
     m_agenda.open();
     updateTimeText();
@@ -68,6 +71,37 @@ void Meeting::setDecimals(int decimals)
         m_attendees.setRateDecimals(decimals);
     updateCostText();
     emit displayChanged();
+}
+
+void Meeting::setCostsHidden(bool hidden)
+{
+    if (hidden == costsHidden())
+        return;
+    m_attendees.setCostsHidden(hidden);
+    emit displayChanged();
+}
+
+void Meeting::setPlan(const MeetingPlan& plan)
+{
+    m_plan = plan;
+    m_hasPlan = true;
+    emit planChanged();
+}
+
+void Meeting::clearPlan()
+{
+    if (!m_hasPlan)
+        return;
+    m_plan = MeetingPlan();
+    m_hasPlan = false;
+    emit planChanged();
+}
+
+PlanFigures Meeting::planFigures()
+{
+    int present = 0;
+    const double perHour = m_attendees.shownCostPerHour(&present);
+    return PlanFigures::of(m_plan, perHour, present, m_agenda.totalMinutes());
 }
 
 void Meeting::setCurrency(const QString& currency)

@@ -4,6 +4,8 @@
 #include "attendees/AttendeeList.h"
 #include "files/TotalsFile.h"
 #include "meeting/CostFormat.h"
+#include "meeting/MeetingPlan.h"
+#include "records/RateCard.h"
 #include "meeting/LiveFigures.h"
 
 #include <QObject>
@@ -27,6 +29,17 @@ public:
 
     AttendeeList& attendees() { return m_attendees; }
     Agenda& agenda() { return m_agenda; }
+    // The roles and their hourly costs; the attendees' roles follow it.
+    RateCard& rateCard() { return m_rateCard; }
+
+    // What an imported invitation planned (none for other meetings); New and
+    // Open end it.
+    bool hasPlan() const { return m_hasPlan; }
+    const MeetingPlan& plan() const { return m_plan; }
+    void setPlan(const MeetingPlan& plan);
+    void clearPlan();
+    // The planned figures at the attendees present now.
+    PlanFigures planFigures();
 
     // The meeting's main file; empty for a new meeting that has no file yet.
     const QString& fileName() const { return m_fileName; }
@@ -54,6 +67,9 @@ public:
     const QString& currency() const { return m_currency; }
     void setCurrency(const QString& currency);
     CostFormat costFormat() const { return CostFormat(m_decimals, m_currency); }
+    // Hourly costs read as roles on screen (Options > Hide Hourly Costs).
+    bool costsHidden() const { return m_attendees.costsHidden(); }
+    void setCostsHidden(bool hidden);
     // The meter's display at its last close: 0 full, 1 compact.
     int displayMode() const { return m_displayMode; }
     void setDisplayMode(int mode) { m_displayMode = mode; }
@@ -86,6 +102,8 @@ signals:
     // Decimals or currency: every shown cost changes.
     void displayChanged();
     void fileNameChanged();
+    // An invitation's plan came or went.
+    void planChanged();
     // The figures a viewer of the meter sees changed (every tick of a run).
     void liveFiguresChanged(const LiveFigures& figures);
 
@@ -95,8 +113,11 @@ private:
     // Between runs the live figures are the totals, Stopped.
     void showStoppedFigures();
 
+    RateCard m_rateCard;
     AttendeeList m_attendees;
     Agenda m_agenda;
+    MeetingPlan m_plan;
+    bool m_hasPlan = false;
     QString m_fileName;
     MeetingTotals m_totals;
     QString m_timeText;

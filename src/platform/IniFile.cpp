@@ -111,6 +111,12 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     return def;
 }
 
+bool IniFile::hasKey(const QString& section, const QString& key) const
+{
+    const Section* s = find(section);
+    return s && s->entry(key);
+}
+
 int IniFile::readInteger(const QString& section, const QString& key, int def) const
 {
     const QString t = readString(section, key, QString()).trimmed();

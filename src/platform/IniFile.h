@@ -27,6 +27,8 @@ public:
     // Read as an integer; non-zero is true.
     bool readBool(const QString& section, const QString& key, bool def) const;
 
+    bool hasKey(const QString& section, const QString& key) const;
+
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);

@@ -326,6 +326,43 @@ void RecordTable::dropCarriedFields()
     m_buffer.carried.clear();
 }
 
+int RecordTable::carriedFieldIndex(const QString& name) const
+{
+    return TableValues::indexByName(m_carried, name);
+}
+
+int RecordTable::addCarriedField(const DataPacket::CarriedField& field)
+{
+    const int at = carriedFieldIndex(field.name);
+    if (at >= 0)
+        return at;
+    m_carried.append(field);
+    return int(m_carried.size()) - 1;
+}
+
+QString RecordTable::carriedValue(int carriedField) const
+{
+    const Row* row = currentRow();
+    if (!row || carriedField < 0 || carriedField >= row->carried.size())
+        return QString();
+    return row->carried[carriedField];
+}
+
+void RecordTable::setCarriedValue(int carriedField, const QString& value)
+{
+    requireEditing();
+    if (carriedField < 0 || carriedField >= m_carried.size())
+        throw CorvaloError(tr("Field index out of range"));
+    if (m_buffer.carried.size() < m_carried.size())
+        m_buffer.carried.resize(m_carried.size());
+    if (m_buffer.carried[carriedField] == value &&
+        m_buffer.carried[carriedField].isNull() == value.isNull())
+        return;
+    m_buffer.carried[carriedField] = value;
+    m_modified = true;
+    notifyData();
+}
+
 void RecordTable::takeRows(RecordTable& from)
 {
     bool same = from.m_fields.size() == m_fields.size();
@@ -665,14 +702,14 @@ QString RecordTable::formatValue(int field, const QVariant& v, bool forEdit) con
     return QString();
 }
 
-QString RecordTable::displayTextAt(int position, int field) const
+QString RecordTable::shownText(int position, int field, bool forEdit) const
 {
-    return formatValue(field, valueAt(position, field), false);
+    return formatValue(field, valueAt(position, field), forEdit);
 }
 
-QString RecordTable::editTextAt(int position, int field) const
+QString RecordTable::noteAt(int, int) const
 {
-    return formatValue(field, valueAt(position, field), true);
+    return QString();
 }
 
 // ---- Row states ----------------------------------------------------------------------

@@ -68,6 +68,16 @@ public:
     QString carriedValueAt(int position, int carriedField) const;
     // Forgets the carried fields and their values (a new meeting).
     void dropCarriedFields();
+    // A carried field by its name (the exact spelling first, then in any
+    // case); -1 when the table carries none of that name.
+    int carriedFieldIndex(const QString& name) const;
+    // Carries a field of this definition from now on (rows so far leave it
+    // empty), unless one of that name is carried already; its index.
+    int addCarriedField(const DataPacket::CarriedField& field);
+    // The carried value of the current row (the edit buffer while editing),
+    // and setting it in a row being edited; a null text is no value.
+    QString carriedValue(int carriedField) const;
+    void setCarriedValue(int carriedField, const QString& value);
 
     // The active index, switched by name; the rows stay, only their order changes.
     void setIndexName(const QString& name);
@@ -126,14 +136,20 @@ public:
     void setValue(int field, const QVariant& v);
     // Text entry as a user types it: converted with the user's locale; text
     // that does not convert throws "'abc' is not a valid floating point value".
-    void setText(int field, const QString& text) { setValue(field, QVariant(text)); }
+    // A table of its own may take some text its own way (enterText).
+    void setText(int field, const QString& text) { enterText(field, text); }
     // The current row, shown by the display format or as it is edited.
     QString displayText(int field) const { return formatValue(field, value(field), false); }
     QString editText(int field) const { return formatValue(field, value(field), true); }
     // Values at any view position, for grids (does not move the cursor).
     QVariant valueAt(int position, int field) const;
-    QString displayTextAt(int position, int field) const;
-    QString editTextAt(int position, int field) const;
+    QString displayTextAt(int position, int field) const
+    {
+        return shownText(position, field, false);
+    }
+    QString editTextAt(int position, int field) const { return shownText(position, field, true); }
+    // A note on a cell for views (a tool tip); empty for none.
+    virtual QString noteAt(int position, int field) const;
     bool isInsertRow(int position) const;
 
     State state() const { return m_state; }
@@ -215,6 +231,12 @@ protected:
     virtual void initNewRecord() {}
     // Last changes to a row before it is stored; an error stops the post.
     virtual void prepareToPost() {}
+    // How a field of the row at a view position reads in a view and in its
+    // cell editor: by default its value in the field's format.
+    virtual QString shownText(int position, int field, bool forEdit) const;
+    // Typed text for a field of the row being edited: by default converted
+    // to the field's type in the user's locale.
+    virtual void enterText(int field, const QString& text) { setValue(field, QVariant(text)); }
 
 private:
     // A row as a packet holds it, and the bookmark it is stored under.

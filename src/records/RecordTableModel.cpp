@@ -106,6 +106,12 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         return m_table->editTextAt(index.row(), fieldOf(index.column()));
     case Qt::TextAlignmentRole:
         return int(m_columns[index.column()].alignment);
+    case Qt::ToolTipRole: {
+        if (!readable)
+            return QVariant();
+        const QString note = m_table->noteAt(index.row(), fieldOf(index.column()));
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
     default:
         return QVariant();
     }

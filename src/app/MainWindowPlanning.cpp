@@ -1,0 +1,91 @@
+// The main window's planning commands: the rate card, hidden hourly costs and
+// the import of a calendar invitation.
+#include "app/MainWindow.h"
+
+#include "agenda/AgendaPage.h"
+#include "app/Settings.h"
+#include "attendees/AttendeesPage.h"
+#include "attendees/InvitationDialog.h"
+#include "files/InvitationImport.h"
+#include "history/MeetingHistory.h"
+#include "meeting/Meeting.h"
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "platform/Prompts.h"
+#include "records/RateCardDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimeZone>
+
+void MainWindow::buildPlanningMenu(QMenu* file, QMenu* options)
+{
+    // Import under Save As, where the ways a meeting comes in are.
+    importInvitationAction = new QAction(tr("Import Invitation..."), this);
+    const QList<QAction*> fileItems = file->actions();
+    const qsizetype saveAs = fileItems.indexOf(saveAsAction);
+    file->insertAction(saveAs >= 0 && saveAs + 1 < fileItems.size() ? fileItems[saveAs + 1]
+                                                                    : nullptr,
+                       importInvitationAction);
+    // The card and the shared-screen option under the salary's hourly cost.
+    rateCardAction = options->addAction(tr("Rate Card..."));
+    hideCostsAction = options->addAction(tr("Hide Hourly Costs"));
+    hideCostsAction->setCheckable(true);
+}
+
+void MainWindow::openRateCard()
+{
+    const QString folder =
+        QFileInfo(MeetingHistory::defaultPath(m_dataDir, m_env.programDir)).path();
+    try {
+        m_meeting.rateCard().setPath(QDir(folder).filePath(RateCard::fileName()));
+    } catch (const CorvaloError& e) {
+        m_env.prompts->error(e.message());
+    }
+}
+
+void MainWindow::showRateCard()
+{
+    if (auto* open = findChild<RateCardDialog*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new RateCardDialog(m_meeting.rateCard(), m_env, m_meeting.costsHidden(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+QString MainWindow::invitationFileName(const QString& title)
+{
+    QString name;
+    for (const QChar c : title)
+        if (!QStringLiteral("/\\:*?\"<>|").contains(c) && c.isPrint())
+            name += c;
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.isEmpty() ? QString() : name.left(100) + QStringLiteral(".kq");
+}
+
+void MainWindow::importInvitation()
+{
+    if (findChild<InvitationDialog*>())
+        return;
+    Prompts::FileDialog files;
+    files.filter = tr("Calendar Invitations (*.ics)|*.ics|All Files (*)|*");
+    files.defaultExt = QStringLiteral("ics");
+    files.directory = dialogFolder();
+    const QString path = m_env.prompts->openFileName(this, files);
+    if (path.isEmpty())
+        return;
+    const Invitation invitation =
+        Invitation::readFile(path, QDateTime::fromMSecsSinceEpoch(m_env.clock->nowMs(), Qt::UTC));
+    auto* dialog = new InvitationDialog(m_meeting, m_env, invitation, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { pages->setCurrentWidget(attendeesPage); });
+    dialog->open();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "files/InvitationImport.h"
+#include "meeting/MeetingPlan.h"
+
+#include <QDialog>
+
+class Meeting;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+struct AppEnv;
+
+// The review of an imported invitation before its attendees are added: the
+// meeting to take when the file holds several, who is invited, whether they
+// come, and the role of each (chosen before for the address, else the card's
+// default role); under the list what the meeting is planned to cost. Add
+// Attendees adds the rows to the attendee list, keeps the roles chosen for
+// the addresses and gives the meeting its plan and name.
+class InvitationDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Column { PresentColumn, NameColumn, EmailColumn, InvitedColumn, ReplyColumn, RoleColumn };
+
+    InvitationDialog(Meeting& meeting, const AppEnv& env, const Invitation& invitation,
+                     QWidget* parent);
+
+    QComboBox* eventBox = nullptr;
+    QLabel* eventLabel = nullptr;
+    QTableWidget* table = nullptr;
+    QLabel* planLabel = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    // The event shown (when the file holds several, the one chosen).
+    void chooseEvent(int index);
+    const Invitation::Event& event() const { return m_invitation.events[m_event]; }
+    // The plan of the event shown.
+    MeetingPlan plan() const;
+    // Sets a row's role (the table's text, checked against the card).
+    void setRole(int row, const QString& role);
+    // Adds the attendees and gives the meeting its plan.
+    void apply();
+
+private:
+    void updatePlan();
+
+    Meeting& m_meeting;
+    const AppEnv& m_env;
+    Invitation m_invitation;
+    int m_event = 0;
+};
