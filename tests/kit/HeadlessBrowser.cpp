@@ -284,44 +284,35 @@ void HeadlessBrowser::take(const QJsonObject& message)
     }
 }
 
-QJsonObject HeadlessBrowser::answer(int id, int timeoutMs)
+QJsonObject HeadlessBrowser::next(QList<QJsonObject>& from, const QString& key,
+                                  const QJsonValue& value, const QString& what, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        for (qsizetype i = 0; i < answers.size(); ++i) {
-            if (answers[i].value(QStringLiteral("id")).toInt() == id)
-                return answers.takeAt(i);
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            if (from[i].value(key) == value)
+                return from.takeAt(i);
         }
         if (pipe < 0) {
             fail(QStringLiteral("Chromium has ended"));
             return {};
         }
         if (deadline.hasExpired()) {
-            fail(QStringLiteral("Chromium did not answer in time"));
+            fail(what + QStringLiteral(" did not come in time"));
             return {};
         }
         readMessages(int(qMax<qint64>(1, deadline.remainingTime())));
     }
 }
 
+QJsonObject HeadlessBrowser::answer(int id, int timeoutMs)
+{
+    return next(answers, QStringLiteral("id"), id, QStringLiteral("Chromium's answer"), timeoutMs);
+}
+
 QJsonObject HeadlessBrowser::event(const QString& method, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-        for (qsizetype i = 0; i < events.size(); ++i) {
-            if (events[i].value(QStringLiteral("method")).toString() == method)
-                return events.takeAt(i);
-        }
-        if (pipe < 0) {
-            fail(QStringLiteral("Chromium has ended"));
-            return {};
-        }
-        if (deadline.hasExpired()) {
-            fail(method + QStringLiteral(" did not come in time"));
-            return {};
-        }
-        readMessages(int(qMax<qint64>(1, deadline.remainingTime())));
-    }
+    return next(events, QStringLiteral("method"), method, method, timeoutMs);
 }
 
 QJsonObject HeadlessBrowser::call(const QString& method, const QJsonObject& params, int timeoutMs)

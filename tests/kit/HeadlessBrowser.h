@@ -87,6 +87,10 @@ private:
     // an empty object when the time ran out or the browser ended.
     QJsonObject answer(int id, int timeoutMs);
     QJsonObject event(const QString& method, int timeoutMs);
+    // Takes the first message of the list whose key has the value, reading
+    // the browser's messages until it comes.
+    QJsonObject next(QList<QJsonObject>& from, const QString& key, const QJsonValue& value,
+                     const QString& what, int timeoutMs);
     QJsonObject call(const QString& method, const QJsonObject& params = QJsonObject(),
                      int timeoutMs = 60000);
     bool readMessages(int timeoutMs);
