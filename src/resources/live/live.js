@@ -1,1 +1,345 @@
-placeholder live.js
+// The live page: shows the meter's figures as the program sends them. The
+// program formats and translates every text; the page only places them.
+//
+// Data: snapshot.json once, then the event stream "events", whose every
+// message is the same JSON as the snapshot. Both addresses are relative, so
+// the page works wherever it is served from.
+//
+// For the tests, the root element carries what the page last showed:
+// data-seq (the snapshot's sequence number), data-state, data-warning,
+// data-connected ("true" / "false"), data-layout (the layout asked for) and
+// data-shown (the layout shown: compact where the full one does not fit).
+(function () {
+    'use strict';
+
+    var root = document.documentElement;
+    var layouts = ['full', 'compact', 'overlay'];
+    var states = ['running', 'paused', 'stopped'];
+    var warnings = ['none', 'near', 'over'];
+
+    // The layout is chosen before the first paint (this script is not
+    // deferred), so the overlay is transparent from the start.
+    var layout = new URLSearchParams(window.location.search).get('layout');
+    if (layouts.indexOf(layout) < 0) {
+        layout = 'full';
+    }
+    root.classList.add('layout-' + layout);
+    root.classList.add('waiting');
+    root.dataset.shown = layout;
+    root.dataset.layout = layout;
+    root.dataset.connected = 'false';
+
+    var el = {};
+    var labels = {};
+    var lastSeq = -1;
+    var shown = null; // what the page last showed, for announcements and fitting
+    var fitKey = '';
+    var source = null;
+    var lost = false; // the stream broke and has not come back yet
+    var retryDelay = 0;
+    var retryTimer = 0;
+
+    function text(value) {
+        return value === null || value === undefined ? '' : String(value);
+    }
+
+    function oneOf(value, allowed) {
+        return allowed.indexOf(value) >= 0 ? value : '';
+    }
+
+    function setText(node, value) {
+        if (node.textContent !== value) {
+            node.textContent = value;
+        }
+    }
+
+    function setClass(prefix, value, allowed) {
+        allowed.forEach(function (v) {
+            root.classList.toggle(prefix + v, v === value);
+        });
+    }
+
+    // Shrinks a figure whose text is wider than its room, so nothing is cut:
+    // the style sheet gives each figure the largest size the window allows,
+    // and --shrink (at most 1) scales it down to the width of its text. The
+    // room is the box's own width unless given.
+    function fit(box, room) {
+        box.style.setProperty('--shrink', '1');
+        var natural = box.scrollWidth;
+        if (room === undefined) {
+            room = box.clientWidth;
+        }
+        if (natural > room && natural > 0) {
+            box.style.setProperty('--shrink', String(Math.floor((room / natural) * 995) / 1000));
+        }
+    }
+
+    // The one line of the compact layouts: the window's width less the
+    // page's padding and the state badge beside the figures.
+    function lineRoom() {
+        var style = window.getComputedStyle(el.meter);
+        var room = document.documentElement.clientWidth - parseFloat(style.paddingLeft) -
+            parseFloat(style.paddingRight);
+        if (!el.state.hidden) {
+            room -= el.state.getBoundingClientRect().width + parseFloat(style.columnGap);
+        }
+        return Math.max(0, room);
+    }
+
+    function fitLine() {
+        fit(el.figures, lineRoom());
+    }
+
+    function showLayout(shown) {
+        layouts.forEach(function (l) {
+            root.classList.toggle('layout-' + l, l === shown);
+        });
+        root.dataset.shown = shown;
+    }
+
+    // The full layout where it fits; a window too low or narrow for it (a
+    // strip along the screen's edge) shows the compact line instead.
+    function fitAll() {
+        if (layout !== 'full') {
+            fitLine();
+            return;
+        }
+        showLayout('full');
+        fit(el.time.parentNode);
+        fit(el.cost.parentNode);
+        fit(el.itemFigures);
+        var page = document.scrollingElement || root;
+        var tooSmall = el.figures.scrollHeight > el.figures.clientHeight + 1 ||
+            page.scrollHeight > window.innerHeight + 1;
+        if (tooSmall) {
+            showLayout('compact');
+            fitLine();
+        }
+    }
+
+    // Refits only when a text's length changed (the figures tick every second
+    // with the same length) or the window was resized.
+    function refitIfNeeded() {
+        var key = [el.time.textContent.length, el.cost.textContent.length,
+            el.itemBudget.textContent.length, el.itemActual.textContent.length,
+            el.itemCost.textContent.length, el.costFigure.hidden, el.item.hidden,
+            el.itemCostFigure.hidden, el.state.textContent].join('/');
+        if (key !== fitKey) {
+            fitKey = key;
+            fitAll();
+        }
+    }
+
+    function announce(message) {
+        if (message) {
+            // Emptied first, so the same words said again are read again.
+            el.announce.textContent = '';
+            window.setTimeout(function () {
+                el.announce.textContent = message;
+            }, 50);
+        }
+    }
+
+    // Greyed only once the stream was lost; while the page first connects the
+    // status line alone says it is waiting.
+    function showConnected(connected) {
+        lost = !connected;
+        root.dataset.connected = connected ? 'true' : 'false';
+        root.classList.toggle('disconnected', lost && shown !== null);
+        el.status.hidden = connected;
+    }
+
+    function showLabels(l) {
+        labels = {
+            title: text(l.title) || 'Corvalo',
+            time: text(l.time),
+            cost: text(l.cost),
+            budget: text(l.budget),
+            actual: text(l.actual),
+            disconnected: text(l.disconnected)
+        };
+        setText(el.title, labels.title);
+        setText(el.timeLabel, labels.time);
+        setText(el.costLabel, labels.cost);
+        setText(el.itemCostLabel, labels.cost);
+        setText(el.budgetLabel, labels.budget);
+        setText(el.actualLabel, labels.actual);
+        if (labels.disconnected) {
+            setText(el.status, labels.disconnected);
+        }
+    }
+
+    function showItem(item) {
+        el.item.hidden = !item;
+        if (!item) {
+            setClass('warning-', '', warnings);
+            delete root.dataset.warning;
+            return {key: '', warning: '', warningText: ''};
+        }
+        var title = text(item.title);
+        var warning = oneOf(item.warning, warnings) || 'none';
+        var warningText = text(item.warningText);
+        setText(el.itemHeading, text(item.heading));
+        setText(el.itemTitle, title);
+        el.itemTitle.title = title;
+        setText(el.itemWarning, warningText);
+        el.itemWarning.hidden = warningText === '';
+        setText(el.itemBudget, text(item.budget));
+        setText(el.itemActual, text(item.actual));
+        setText(el.itemCost, text(item.cost));
+        el.itemCostFigure.hidden = text(item.cost) === '';
+        setClass('warning-', warning, warnings);
+        root.dataset.warning = warning;
+        return {
+            key: text(item.number) + '\n' + title,
+            heading: text(item.heading),
+            title: title,
+            warning: warning,
+            warningText: warningText
+        };
+    }
+
+    // What a screen reader hears: the state and the agenda item when they
+    // change, never the ticking figures.
+    function changes(before, now) {
+        if (!before) {
+            return '';
+        }
+        var said = [];
+        if (now.state !== before.state) {
+            said.push(now.stateText);
+        }
+        if (now.item.key !== before.item.key && now.item.key !== '') {
+            said.push(now.item.heading + ': ' + now.item.title);
+        }
+        if (now.item.key !== '' && (now.item.warning !== before.item.warning ||
+                                    now.item.key !== before.item.key)) {
+            if (now.item.warningText) {
+                said.push(now.item.warningText);
+            }
+        }
+        return said.join('. ');
+    }
+
+    function show(data) {
+        if (data.lang) {
+            root.lang = text(data.lang);
+        }
+        showLabels(data.labels || {});
+
+        var state = oneOf(data.state, states);
+        var stateText = text(data.stateText);
+        setClass('state-', state, states);
+        root.dataset.state = state;
+        setText(el.state, stateText);
+        el.state.hidden = stateText === '';
+
+        var time = text(data.time);
+        var cost = text(data.cost);
+        setText(el.time, time);
+        setText(el.cost, cost);
+        el.costFigure.hidden = cost === '';
+        root.classList.toggle('with-cost', cost !== '');
+        root.classList.toggle('with-item', !!data.item);
+        document.title = labels.title + ' \u2013 ' + time;
+
+        var now = {state: state, stateText: stateText, item: showItem(data.item)};
+        announce(changes(shown, now));
+        shown = now;
+
+        root.classList.remove('waiting');
+        root.classList.toggle('disconnected', lost);
+        root.dataset.seq = String(data.seq);
+        refitIfNeeded();
+    }
+
+    // A snapshot may arrive after a newer event of the stream: the stream wins.
+    function take(data, fromStream) {
+        if (!data || typeof data !== 'object') {
+            return;
+        }
+        var seq = typeof data.seq === 'number' ? data.seq : -1;
+        if (!fromStream && seq < lastSeq) {
+            return;
+        }
+        lastSeq = seq;
+        show(data);
+    }
+
+    function fetchSnapshot() {
+        window.fetch('snapshot.json', {cache: 'no-store'})
+            .then(function (response) {
+                return response.ok ? response.json() : null;
+            })
+            .then(function (data) {
+                take(data, false);
+            })
+            .catch(function () {
+                // The stream says when the meter is back.
+            });
+    }
+
+    function connect() {
+        retryTimer = 0;
+        source = new window.EventSource('events');
+        source.onopen = function () {
+            retryDelay = 0;
+            // A program started anew counts from the beginning again.
+            lastSeq = -1;
+            showConnected(true);
+            fetchSnapshot();
+        };
+        source.onmessage = function (event) {
+            var data;
+            try {
+                data = JSON.parse(event.data);
+            } catch (e) {
+                return;
+            }
+            take(data, true);
+            showConnected(true);
+        };
+        source.onerror = function () {
+            showConnected(false);
+            // The browser reconnects by itself after a network error, but
+            // gives up on a refusal (the viewers are full, the sharing ended):
+            // try again, less and less often.
+            if (source.readyState === window.EventSource.CLOSED && !retryTimer) {
+                source.close();
+                retryDelay = Math.min(retryDelay ? retryDelay * 2 : 2000, 30000);
+                retryTimer = window.setTimeout(connect, retryDelay);
+            }
+        };
+    }
+
+    function start() {
+        [['title', 'title'], ['state', 'state'], ['status', 'status'], ['announce', 'announce'],
+         ['time', 'time'], ['cost', 'cost'], ['costFigure', 'cost-figure'],
+         ['timeLabel', 'time-label'], ['costLabel', 'cost-label'], ['item', 'item'],
+         ['itemHeading', 'item-heading'], ['itemTitle', 'item-title'],
+         ['itemWarning', 'item-warning'], ['itemBudget', 'item-budget'],
+         ['itemActual', 'item-actual'], ['itemCost', 'item-cost'],
+         ['itemCostFigure', 'item-cost-figure'], ['itemCostLabel', 'item-cost-label'],
+         ['budgetLabel', 'budget-label'], ['actualLabel', 'actual-label']]
+            .forEach(function (pair) {
+                el[pair[0]] = document.getElementById(pair[1]);
+            });
+        el.meter = document.querySelector('.meter');
+        el.figures = document.querySelector('.figures');
+        el.itemFigures = document.querySelector('.item-figures');
+
+        window.addEventListener('resize', function () {
+            fitKey = '';
+            refitIfNeeded();
+        });
+        fitAll();
+        fetchSnapshot();
+        connect();
+    }
+
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', start);
+    } else {
+        start();
+    }
+}());
