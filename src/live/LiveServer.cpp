@@ -288,6 +288,10 @@ int LiveServer::answer(MHD_Connection* connection, std::string_view path, bool h
     }
     if (path == "/events")
         return openStream(connection, head);
+    // Browsers ask for an icon by themselves; the page has none.
+    if (path == "/favicon.ico")
+        return queue(connection, MHD_HTTP_NO_CONTENT, "image/x-icon", "", 0,
+                     MHD_RESPMEM_PERSISTENT);
     return queueText(connection, MHD_HTTP_NOT_FOUND, "Not found\n");
 }
 
