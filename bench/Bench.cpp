@@ -174,6 +174,7 @@ struct ViewerCrowd {
     std::atomic<bool> done{false};
     std::mutex mutex;
     QMultiHash<int, qint64> arrivals; // seconds of the run -> arrival (ms since the epoch)
+    qint64 events = 0;                // events read, on all sockets
 
     ViewerCrowd(quint16 port, int count)
     {
@@ -225,6 +226,7 @@ struct ViewerCrowd {
                     const int seconds = bytes.mid(at + 10, 12).split(',').value(0).toInt();
                     std::lock_guard lock(mutex);
                     arrivals.insert(seconds, now);
+                    ++events;
                 }
             }
         }
@@ -402,16 +404,58 @@ private slots:
         benchTicks(*big, *big->form->agendaMeter());
     }
 
+    // The agenda meter's tick one second after another, as a run has them:
+    // each tick timed on its own, and before the next the viewers have had
+    // the figures. Without the Live View, then shared with 64 viewers.
     void agendaMeterTickWith64Viewers()
     {
-        target("41 items, the Live View shared with 64 viewers; target: within 10 % of the "
-               "tick without viewers");
+        const int ticks = kQuick ? 200 : 1000;
+        const auto timedTicks = [&](ViewerCrowd* crowd) -> double {
+            if (!big->start(true))
+                return -1;
+            AgendaMeterWindow& meter = *big->form->agendaMeter();
+            QList<double> us;
+            for (int i = 0; i < ticks; ++i) {
+                big->clock.advance(1000);
+                qint64 before = 0;
+                if (crowd) {
+                    std::lock_guard lock(crowd->mutex);
+                    before = crowd->events;
+                }
+                QElapsedTimer t;
+                t.start();
+                meter.tick();
+                us << t.nsecsElapsed() / 1000.0;
+                if (!crowd)
+                    continue;
+                QElapsedTimer wait;
+                wait.start();
+                for (;;) {
+                    {
+                        std::lock_guard lock(crowd->mutex);
+                        if (crowd->events >= before + qint64(crowd->sockets.size()))
+                            break;
+                    }
+                    if (wait.elapsed() > 1000)
+                        break;
+                    std::this_thread::yield();
+                }
+            }
+            meter.stop();
+            return median(us);
+        };
+        const double alone = timedTicks(nullptr);
         big->app->liveView().setSharing(true);
-        ViewerCrowd crowd(big->app->liveView().server().port(), 64);
-        QTRY_COMPARE(big->app->liveView().server().viewers(), 64);
-        QVERIFY(big->start(true));
-        benchTicks(*big, *big->form->agendaMeter());
+        double shared = 0;
+        {
+            ViewerCrowd crowd(big->app->liveView().server().port(), 64);
+            QTRY_COMPARE(big->app->liveView().server().viewers(), 64);
+            shared = timedTicks(&crowd);
+        }
         big->app->liveView().setSharing(false);
+        qInfo("Agenda meter tick (41 items), a second apart: %.1f us alone, %.1f us with the "
+              "Live View shared with 64 viewers: %+.0f %% (target within 10 %%)",
+              alone, shared, 100 * (shared - alone) / alone);
     }
 
     void simpleMeterTick()

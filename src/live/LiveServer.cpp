@@ -158,11 +158,39 @@ LiveServer::Page LiveServer::Page::fromResources()
     return {read("index.html"), read("live.css"), read("live.js")};
 }
 
-LiveServer::LiveServer(const Page& page) : m_page(page) {}
+LiveServer::LiveServer(const Page& page) : m_page(page)
+{
+    m_passer = std::thread([this] { passOn(); });
+}
 
 LiveServer::~LiveServer()
 {
     stop();
+    {
+        std::lock_guard lock(m_handMutex);
+        m_handStop = true;
+    }
+    m_handed.notify_one();
+    m_passer.join();
+}
+
+void LiveServer::passOn()
+{
+    for (;;) {
+        std::shared_ptr<const Snapshot> next;
+        {
+            std::unique_lock lock(m_handMutex);
+            m_handed.wait(lock, [this] { return m_handStop || m_incoming; });
+            if (m_handStop)
+                return;
+            next = std::move(m_incoming);
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_snapshot = std::move(next);
+        }
+        m_news.notify_all();
+    }
 }
 
 QByteArray LiveServer::newToken()
@@ -235,12 +263,12 @@ void LiveServer::publish(const LiveFigures& figures, const LiveLabels& labels)
     auto next = std::make_shared<Snapshot>();
     next->figures = figures;
     next->labels = labels;
+    next->sequence = ++m_sequence;
     {
-        std::lock_guard lock(m_mutex);
-        next->sequence = m_snapshot ? m_snapshot->sequence + 1 : 1;
-        m_snapshot = std::move(next);
+        std::lock_guard lock(m_handMutex);
+        m_incoming = std::move(next);
     }
-    m_news.notify_all();
+    m_handed.notify_one();
 }
 
 std::shared_ptr<const LiveServer::Snapshot> LiveServer::waitForNews(quint64 seen, bool* stopping)
@@ -256,6 +284,12 @@ std::shared_ptr<const LiveServer::Snapshot> LiveServer::waitForNews(quint64 seen
 
 std::shared_ptr<const LiveServer::Snapshot> LiveServer::snapshot()
 {
+    {
+        // Handed over and not yet passed on: already the newest.
+        std::lock_guard lock(m_handMutex);
+        if (m_incoming)
+            return m_incoming;
+    }
     std::lock_guard lock(m_mutex);
     return m_snapshot;
 }

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 struct MHD_Daemon;
 struct MHD_Connection;
@@ -60,7 +61,9 @@ public:
     bool running() const { return m_daemon != nullptr; }
     quint16 port() const { return m_port; }
 
-    // From the GUI thread: the figures every viewer sees from now on.
+    // From the GUI thread: the figures every viewer sees from now on. Costs
+    // the GUI thread a lock and one wake-up: a thread of the server's own
+    // passes the figures on to the viewers' threads.
     void publish(const LiveFigures& figures, const LiveLabels& labels);
     // Event streams open now.
     int viewers() const { return m_viewers.load(); }
@@ -89,6 +92,15 @@ private:
     MHD_Daemon* m_daemon = nullptr;
     quint16 m_port = 0;
     std::atomic<int> m_viewers{0};
+
+    // What the GUI thread hands over, and the thread that passes it on.
+    void passOn();
+    std::mutex m_handMutex; // guards the three below
+    std::condition_variable m_handed;
+    std::shared_ptr<const Snapshot> m_incoming;
+    bool m_handStop = false;
+    std::thread m_passer;
+    quint64 m_sequence = 0; // the GUI thread's count of published snapshots
 
     std::mutex m_mutex; // guards the three below
     std::condition_variable m_news;
