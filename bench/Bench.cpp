@@ -10,8 +10,8 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
-#include "live/LiveView.h"
 #include "kit/ScriptedEnv.h"
+#include "live/LiveView.h"
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
 #include "records/BatchWalk.h"
@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -410,11 +411,17 @@ private slots:
     void agendaMeterTickWith64Viewers()
     {
         const int ticks = kQuick ? 200 : 1000;
+        double lastCpu = 0; // the GUI thread's own processor time per tick
         const auto timedTicks = [&](ViewerCrowd* crowd) -> double {
             if (!big->start(true))
                 return -1;
             AgendaMeterWindow& meter = *big->form->agendaMeter();
-            QList<double> us;
+            QList<double> us, cpuUs;
+            const auto threadCpuUs = [] {
+                timespec t{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+                return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+            };
             for (int i = 0; i < ticks; ++i) {
                 big->clock.advance(1000);
                 qint64 before = 0;
@@ -423,9 +430,14 @@ private slots:
                     before = crowd->events;
                 }
                 QElapsedTimer t;
+                const double cpu0 = threadCpuUs();
                 t.start();
                 meter.tick();
                 us << t.nsecsElapsed() / 1000.0;
+                cpuUs << threadCpuUs() - cpu0;
+                // A run's ticks are a second apart: the processor does other
+                // work in between, with or without viewers.
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
                 if (!crowd)
                     continue;
                 QElapsedTimer wait;
@@ -442,9 +454,11 @@ private slots:
                 }
             }
             meter.stop();
+            lastCpu = median(cpuUs);
             return median(us);
         };
         const double alone = timedTicks(nullptr);
+        const double aloneCpu = lastCpu;
         big->app->liveView().setSharing(true);
         double shared = 0;
         {
@@ -453,8 +467,12 @@ private slots:
             shared = timedTicks(&crowd);
         }
         big->app->liveView().setSharing(false);
-        qInfo("Agenda meter tick (41 items), a second apart: %.1f us alone, %.1f us with the "
-              "Live View shared with 64 viewers: %+.0f %% (target within 10 %%)",
+        qInfo("Agenda meter tick (41 items), a second apart, in the GUI thread's processor time: "
+              "%.1f us alone, %.1f us with the Live View shared with 64 viewers: %+.0f %% (target "
+              "within 10 %%)",
+              aloneCpu, lastCpu, 100 * (lastCpu - aloneCpu) / aloneCpu);
+        qInfo("The same on the wall clock, with the viewers' threads woken on the same "
+              "processors: %.1f us alone, %.1f us shared: %+.0f %%",
               alone, shared, 100 * (shared - alone) / alone);
     }
 
@@ -641,11 +659,11 @@ private slots:
         LiveView& live = p.app->liveView();
         live.setSharing(true);
         QHash<int, qint64> ticked; // seconds of the run -> when the meter told them
-        QObject::connect(&p.form->meeting(), &Meeting::liveFiguresChanged, p.form,
-                         [&](const LiveFigures& f) {
-                             if (f.state == LiveFigures::State::Running && !ticked.contains(int(f.seconds)))
-                                 ticked.insert(int(f.seconds), clock.nowMs());
-                         });
+        QObject::connect(
+            &p.form->meeting(), &Meeting::liveFiguresChanged, p.form, [&](const LiveFigures& f) {
+                if (f.state == LiveFigures::State::Running && !ticked.contains(int(f.seconds)))
+                    ticked.insert(int(f.seconds), clock.nowMs());
+            });
         ViewerCrowd crowd(live.server().port(), 64);
         QTRY_COMPARE(live.server().viewers(), 64);
         QVERIFY(p.start(false));

@@ -10,8 +10,8 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,8 +54,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("words"); // running, paused, stopped, near, heading
         QTest::newRow("English") << QStringLiteral("en")
-                                 << QStringList{"Running", "Paused", "Stopped",
-                                                "Near its budget", "Item 2 of 2"};
+                                 << QStringList{"Running", "Paused", "Stopped", "Near its budget",
+                                                "Item 2 of 2"};
         QTest::newRow("German") << QStringLiteral("de")
                                 << QStringList{"Läuft", "Angehalten", "Beendet",
                                                "Nahe an der Vorgabe", "Punkt 2 von 2"};
@@ -135,10 +135,10 @@ private slots:
         f.clock.advanceSeconds(3723);
         w.simpleMeter()->tick();
 
-        const LiveView::Layout which = layout == QLatin1String("compact") ? LiveView::Layout::Compact
-                                       : layout == QLatin1String("overlay")
-                                           ? LiveView::Layout::Overlay
-                                           : LiveView::Layout::Full;
+        const LiveView::Layout which =
+            layout == QLatin1String("compact")   ? LiveView::Layout::Compact
+            : layout == QLatin1String("overlay") ? LiveView::Layout::Overlay
+                                                 : LiveView::Layout::Full;
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("page.png"));
         HeadlessBrowser browser;
