@@ -28,8 +28,7 @@ void writeReal(IniFile& ini, const QString& key, double value)
 // differ from their defaults (or are there already).
 bool shouldWrite(const IniFile& ini, const QString& key, bool isDefault)
 {
-    static const QString absent = QStringLiteral("\x01absent");
-    return !isDefault || ini.readString(kSection, key, absent) != absent;
+    return !isDefault || ini.hasKey(kSection, key);
 }
 
 } // namespace
@@ -76,9 +75,7 @@ void Settings::write(IniFile& ini) const
     writeReal(ini, QStringLiteral("SalaryHoursPerWeek"), salary.hoursPerWeek);
     writeReal(ini, QStringLiteral("SalaryWeeksPerYear"), salary.weeksPerYear);
     writeReal(ini, QStringLiteral("SalaryOnCosts"), salary.onCosts);
-    // Written once the option has been used, so that a file never touched by
-    // it keeps its keys as they were.
-    if (hideHourlyCosts || ini.hasKey(kSection, QStringLiteral("HideHourlyCosts")))
+    if (shouldWrite(ini, QStringLiteral("HideHourlyCosts"), !hideHourlyCosts))
         ini.writeBool(kSection, QStringLiteral("HideHourlyCosts"), hideHourlyCosts);
     if (shouldWrite(ini, QStringLiteral("LiveViewPort"), liveViewPort == 0))
         ini.writeInteger(kSection, QStringLiteral("LiveViewPort"), liveViewPort);

@@ -44,7 +44,10 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
     addressRow->addWidget(addressEdit, 1);
     copyButton = new QPushButton(tr("Copy Address"), this);
     addressRow->addWidget(copyButton);
-    form->addRow(tr("&Address:"), addressRow);
+    // A row of two widgets takes its caption's buddy by hand: a layout cannot be one.
+    auto* addressCaption = new QLabel(tr("&Address:"), this);
+    addressCaption->setBuddy(addressEdit);
+    form->addRow(addressCaption, addressRow);
     layout->addLayout(form);
 
     qrLabel = new QLabel(this);
@@ -133,6 +136,7 @@ void LiveViewWindow::showState()
     const auto layout = static_cast<LiveView::Layout>(layoutBox->currentIndex());
     const QString address = m_live.address(layout);
     addressEdit->setText(address);
+    addressEdit->setCursorPosition(0); // the address from its start: the host shows
     copyButton->setEnabled(!address.isEmpty());
     if (address.isEmpty()) {
         qrLabel->clear();
@@ -142,4 +146,7 @@ void LiveViewWindow::showState()
     }
     qrLabel->setVisible(!address.isEmpty());
     statusLabel->setText(m_live.status());
+    // The QR code comes and goes: the window takes the size its contents need.
+    if (isVisible())
+        resize(size().expandedTo(sizeHint()));
 }
