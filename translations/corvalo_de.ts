@@ -681,16 +681,37 @@ Ist: %3</translation>
         <source>&amp;Add Attendees</source>
         <translation>Teilnehmer &amp;hinzufügen</translation>
     </message>
-    <message numerus="yes">
-        <source>First meeting %1, %n minute(s).</source>
-        <translation>
-            <numerusform>Erster Termin %1, %n Minute.</numerusform>
-            <numerusform>Erster Termin %1, %n Minuten.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Organizer</source>
         <translation>Organisator</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Zugesagt</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Abgesagt</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Vorläufig</translation>
+    </message>
+    <message>
+        <source>Delegated</source>
+        <translation>Delegiert</translation>
+    </message>
+    <message>
+        <source>No reply yet</source>
+        <translation>Noch keine Antwort</translation>
+    </message>
+    <message>
+        <source>First meeting %1, 1 minute.</source>
+        <translation>Erster Termin %1, 1 Minute.</translation>
+    </message>
+    <message>
+        <source>First meeting %1, %2 minutes.</source>
+        <translation>Erster Termin %1, %2 Minuten.</translation>
     </message>
 </context>
 <context>
@@ -1118,12 +1139,13 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
         <source>Planned: %1 a meeting of %2 minutes</source>
         <translation>Geplant: %1 für eine Besprechung von %2 Minuten</translation>
     </message>
-    <message numerus="yes">
-        <source>%n meeting(s), %1 person-hours, %2 a year</source>
-        <translation>
-            <numerusform>%n Besprechung, %1 Personenstunden, %2 im Jahr</numerusform>
-            <numerusform>%n Besprechungen, %1 Personenstunden, %2 im Jahr</numerusform>
-        </translation>
+    <message>
+        <source>1 meeting, %1 person-hours, %2 a year</source>
+        <translation>1 Besprechung, %1 Personenstunden, %2 im Jahr</translation>
+    </message>
+    <message>
+        <source>%1 meetings, %2 person-hours, %3 a year</source>
+        <translation>%1 Besprechungen, %2 Personenstunden, %3 im Jahr</translation>
     </message>
 </context>
 <context>

@@ -681,16 +681,37 @@ Réel : %3</translation>
         <source>&amp;Add Attendees</source>
         <translation>&amp;Ajouter les participants</translation>
     </message>
-    <message numerus="yes">
-        <source>First meeting %1, %n minute(s).</source>
-        <translation>
-            <numerusform>Première réunion %1, %n minute.</numerusform>
-            <numerusform>Première réunion %1, %n minutes.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Organizer</source>
         <translation>Organisateur</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Accepté</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <source>Tentative</source>
+        <translation>Provisoire</translation>
+    </message>
+    <message>
+        <source>Delegated</source>
+        <translation>Délégué</translation>
+    </message>
+    <message>
+        <source>No reply yet</source>
+        <translation>Pas encore de réponse</translation>
+    </message>
+    <message>
+        <source>First meeting %1, 1 minute.</source>
+        <translation>Première réunion %1, 1 minute.</translation>
+    </message>
+    <message>
+        <source>First meeting %1, %2 minutes.</source>
+        <translation>Première réunion %1, %2 minutes.</translation>
     </message>
 </context>
 <context>
@@ -1118,12 +1139,13 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
         <source>Planned: %1 a meeting of %2 minutes</source>
         <translation>Prévu : %1 pour une réunion de %2 minutes</translation>
     </message>
-    <message numerus="yes">
-        <source>%n meeting(s), %1 person-hours, %2 a year</source>
-        <translation>
-            <numerusform>%n réunion, %1 heures-personnes, %2 par an</numerusform>
-            <numerusform>%n réunions, %1 heures-personnes, %2 par an</numerusform>
-        </translation>
+    <message>
+        <source>1 meeting, %1 person-hours, %2 a year</source>
+        <translation>1 réunion, %1 heures-personnes, %2 par an</translation>
+    </message>
+    <message>
+        <source>%1 meetings, %2 person-hours, %3 a year</source>
+        <translation>%1 réunions, %2 heures-personnes, %3 par an</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,23 @@
 namespace
 {
 
+// An attendee's reply in the user's language; a reply this program does not
+// know stays as the file wrote it.
+QString replyText(const QString& status)
+{
+    if (status == QLatin1String("ACCEPTED"))
+        return InvitationDialog::tr("Accepted");
+    if (status == QLatin1String("DECLINED"))
+        return InvitationDialog::tr("Declined");
+    if (status == QLatin1String("TENTATIVE"))
+        return InvitationDialog::tr("Tentative");
+    if (status == QLatin1String("DELEGATED"))
+        return InvitationDialog::tr("Delegated");
+    if (status.isEmpty() || status == QLatin1String("NEEDS-ACTION"))
+        return InvitationDialog::tr("No reply yet");
+    return status;
+}
+
 // The role cells are chosen from the card's roles.
 class RoleDelegate : public QStyledItemDelegate
 {
@@ -121,8 +138,11 @@ void InvitationDialog::chooseEvent(int index)
         return;
     m_event = index;
     const Invitation::Event& e = event();
-    eventLabel->setText(tr("First meeting %1, %n minute(s).", nullptr, e.minutes)
-                            .arg(QLocale().toString(e.start.toLocalTime(), QLocale::ShortFormat)));
+    const QString start = QLocale().toString(e.start.toLocalTime(), QLocale::ShortFormat);
+    eventLabel->setText(
+        e.minutes == 1
+            ? tr("First meeting %1, 1 minute.").arg(start)
+            : tr("First meeting %1, %2 minutes.").arg(start, QLocale().toString(e.minutes)));
     const RateCard& card = m_meeting.rateCard();
     const QSignalBlocker block(table);
     table->setRowCount(0);
@@ -137,7 +157,7 @@ void InvitationDialog::chooseEvent(int index)
              {std::pair{NameColumn, a.name}, std::pair{EmailColumn, a.email},
               std::pair{InvitedColumn,
                         a.organizer ? tr("Organizer") : Invitation::roleText(a.role)},
-              std::pair{ReplyColumn, a.status}}) {
+              std::pair{ReplyColumn, replyText(a.status)}}) {
             auto* item = new QTableWidgetItem(text);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             table->setItem(row, column, item);

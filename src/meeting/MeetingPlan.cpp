@@ -37,6 +37,8 @@ QString PlanFigures::yearText(const CostFormat& format) const
     // Person-hours to one decimal at most, in the user's number form.
     const double tenths = std::round(personHours * 10);
     const QString hours = QLocale().toString(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1);
-    return tr("%n meeting(s), %1 person-hours, %2 a year", nullptr, meetings)
-        .arg(hours, format.costText(yearCost));
+    if (meetings == 1)
+        return tr("1 meeting, %1 person-hours, %2 a year").arg(hours, format.costText(yearCost));
+    return tr("%1 meetings, %2 person-hours, %3 a year")
+        .arg(QLocale().toString(meetings), hours, format.costText(yearCost));
 }
