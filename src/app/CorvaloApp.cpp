@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MeetingStarter.h"
+#include "app/Translations.h"
 #include "history/HistoryExport.h"
 #include "history/MeetingHistory.h"
 #include "live/LiveView.h"
@@ -29,6 +30,7 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     m_env.run([this] { m_history->takeKeptRuns(); });
     connect(m_mainWindow, &MainWindow::closed, this, &CorvaloApp::keepUnstoredRuns);
     m_liveView = new LiveView(*m_meeting, m_settings, m_env, this);
+    m_liveView->setLanguage(Translations::language());
     connect(m_mainWindow->liveViewAction, &QAction::triggered, this, [this] { showLiveView(); });
     // Exit ends the sharing: every viewer's connection closes at once.
     connect(m_mainWindow, &MainWindow::closed, m_liveView,

@@ -1,18 +1,16 @@
 #include "live/LiveSnapshot.h"
 
-#include "app/Translations.h"
-
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-LiveLabels LiveLabels::translated()
+LiveLabels LiveLabels::translated(const QString& language)
 {
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("LiveLabels", text);
     };
     LiveLabels l;
-    l.language = Translations::language();
+    l.language = language;
     if (l.language.isEmpty())
         l.language = QStringLiteral("en");
     l.title = QStringLiteral("Corvalo");

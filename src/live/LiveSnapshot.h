@@ -21,8 +21,9 @@ struct LiveLabels {
     QString overBudget;
     QString disconnected;
 
-    // The labels in the language the program speaks now.
-    static LiveLabels translated();
+    // The labels in the language the program speaks now, whose code
+    // ("de", "fr"; empty for English) is given.
+    static LiveLabels translated(const QString& language);
 };
 
 // The figures a viewer receives, as one line of JSON: the snapshot the page

@@ -67,7 +67,7 @@ void LiveView::restart()
     // Every sharing on the network has a token of its own: an address given
     // out before no longer works.
     m_server.stop();
-    m_labels = LiveLabels::translated();
+    m_labels = LiveLabels::translated(m_language);
     m_token = m_settings.liveViewNetwork ? LiveServer::newToken() : QByteArray();
     LiveServer::Options options;
     options.network = m_settings.liveViewNetwork;

@@ -52,6 +52,9 @@ public:
     static QByteArray textFileBytes(const LiveFigures& figures);
 
     LiveServer& server() { return m_server; }
+    // The code of the language the program speaks ("de"; empty for English):
+    // the page's language from the next sharing on.
+    void setLanguage(const QString& code) { m_language = code; }
 
     // The first address of this computer on a network, or empty when it has
     // none (the cable is out, no Wi-Fi).
@@ -72,6 +75,7 @@ private:
     const AppEnv m_env;
     LiveServer m_server;
     LiveLabels m_labels;
+    QString m_language;
     QByteArray m_token;
     QString m_host; // the network address in the address, when shared on the network
     QString m_status;
