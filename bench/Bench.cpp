@@ -167,6 +167,18 @@ struct Program : ScriptedEnv {
     }
 };
 
+// Lets a running meter run on the real clock until a quarter second after its
+// seconds-th second; the share of one processor the whole process used meanwhile.
+double runFor(const SimpleMeterWindow& meter, const Clock& clock, int seconds)
+{
+    const std::clock_t cpu0 = std::clock();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
+    const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
+    return cpuMs / double(wall.elapsed());
+}
+
 // Viewers of the Live View: event streams read by one thread of their own,
 // which notes when each second of the run reached each viewer's socket.
 struct ViewerCrowd {
@@ -619,12 +631,7 @@ private slots:
             if (shown.last().second != time->text())
                 shown.append({clock.nowMs(), time->text()});
         });
-        const std::clock_t cpu0 = std::clock();
-        QElapsedTimer wall;
-        wall.start();
-        QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
-        const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
-        const double wallMs = wall.elapsed();
+        const double cpuShare = runFor(meter, clock, seconds);
         probe.reset();
         meter.stop();
 
@@ -641,7 +648,7 @@ private slots:
                 late.append(double(atMs - (meter.intervalStart + 1000 * k)));
         }
         faults += expected != seconds + 1;
-        qInfo("Processor time over %d s: %.3f %% (target < 1 %%)", seconds, 100 * cpuMs / wallMs);
+        qInfo("Processor time over %d s: %.3f %% (target < 1 %%)", seconds, 100 * cpuShare);
         qInfo("Delay from a whole second to its display: worst %.1f ms, median %.1f ms, "
               "%d repeated or skipped (target < 20 ms, none repeated or skipped)",
               worst(late), median(late), faults);
@@ -668,12 +675,7 @@ private slots:
         QTRY_COMPARE(live.server().viewers(), 64);
         QVERIFY(p.start(false));
         SimpleMeterWindow& meter = *p.form->simpleMeter();
-        const std::clock_t cpu0 = std::clock();
-        QElapsedTimer wall;
-        wall.start();
-        QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
-        const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
-        const double wallMs = wall.elapsed();
+        const double cpuShare = runFor(meter, clock, seconds);
         meter.stop();
         QList<double> delays;
         {
@@ -683,7 +685,7 @@ private slots:
                     delays << double(i.value() - ticked.value(i.key()));
         }
         qInfo("Processor time over %d s with 64 viewers: %.3f %% (target < 2 %%)", seconds,
-              100 * cpuMs / wallMs);
+              100 * cpuShare);
         qInfo("Delay from the tick to the event on a viewer's socket: median %.1f ms, worst "
               "%.1f ms over %lld events (target: median < 50 ms)",
               median(delays), worst(delays), qlonglong(delays.size()));

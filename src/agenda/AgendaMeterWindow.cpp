@@ -445,8 +445,8 @@ LiveFigures AgendaMeterWindow::liveFigures() const
 {
     LiveFigures f;
     f.state = running() ? LiveFigures::State::Running : LiveFigures::State::Paused;
-    f.seconds = agendaRun->totalShownSeconds();
-    f.cost = agendaRun->totalShownCost();
+    f.seconds = m_shownSeconds;
+    f.cost = m_shownCost;
     f.timeText = actualTimeTotal->text();
     const CostFormat format = m_meeting.costFormat();
     if (format.shown())
@@ -486,6 +486,8 @@ void AgendaMeterWindow::showTotals()
     // The totals add what the cells show.
     const qint64 totalSeconds = agendaRun->totalShownSeconds();
     const double totalCost = agendaRun->totalShownCost();
+    m_shownSeconds = totalSeconds;
+    m_shownCost = totalCost;
     actualTimeTotal->setText(
         CostFormat::durationText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
     compactTimeValue->setText(actualTimeTotal->text());

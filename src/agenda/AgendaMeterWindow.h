@@ -137,6 +137,9 @@ private:
     QList<ZoomedLabel> m_zoomedLabels;
     QSize m_bannerPixmapSize; // the size the banner's picture was drawn for
     BudgetWarning::Level m_announcedLevel = BudgetWarning::Level::None;
+    // The totals as showTotals last wrote them, for a viewer of the meter.
+    qint64 m_shownSeconds = 0;
+    double m_shownCost = 0;
     bool m_arranging = false;
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

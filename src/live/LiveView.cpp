@@ -41,10 +41,8 @@ void LiveView::setSharing(bool on)
         return;
     if (!on) {
         m_server.stop();
-        m_textTimer->stop();
         m_networkTimer->stop();
-        updateStatus();
-        emit changed();
+        restartTextFile();
         return;
     }
     restart();
@@ -76,8 +74,8 @@ void LiveView::restart()
     try {
         m_settings.liveViewPort = m_server.start(options);
     } catch (const CorvaloError&) {
-        updateStatus();
-        emit changed();
+        m_networkTimer->stop();
+        restartTextFile();
         throw;
     }
     m_server.publish(m_meeting.liveFigures(), m_labels);
@@ -86,13 +84,7 @@ void LiveView::restart()
         m_networkTimer->start();
     else
         m_networkTimer->stop();
-    m_lastText.clear();
-    m_textProblem.clear();
-    if (m_settings.liveViewWriteText)
-        m_textTimer->start();
-    writeTextFile();
-    updateStatus();
-    emit changed();
+    restartTextFile();
 }
 
 void LiveView::publish(const LiveFigures& figures)
@@ -171,11 +163,7 @@ QString LiveView::textFile() const
 void LiveView::setTextFile(const QString& path)
 {
     m_settings.liveViewTextFile = path;
-    m_lastText.clear();
-    m_textProblem.clear();
-    writeTextFile();
-    updateStatus();
-    emit changed();
+    restartTextFile();
 }
 
 bool LiveView::writesText() const
@@ -186,9 +174,14 @@ bool LiveView::writesText() const
 void LiveView::setWritesText(bool on)
 {
     m_settings.liveViewWriteText = on;
+    restartTextFile();
+}
+
+void LiveView::restartTextFile()
+{
     m_lastText.clear();
     m_textProblem.clear();
-    if (on && sharing())
+    if (sharing() && m_settings.liveViewWriteText)
         m_textTimer->start();
     else
         m_textTimer->stop();

@@ -66,6 +66,9 @@ signals:
 
 private:
     void restart();
+    // The text file's writing as the options now say: written at once and
+    // then every second while shared, an earlier problem forgotten.
+    void restartTextFile();
     void publish(const LiveFigures& figures);
     void updateStatus();
     void checkNetwork();
