@@ -6,6 +6,7 @@
 #include "live/LiveView.h"
 #include "live/LiveViewWindow.h"
 #include "live/QrCode.h"
+#include "platform/WindowPlacement.h"
 #include "meter/SimpleMeterWindow.h"
 #include "support/TestSupport.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -864,6 +866,45 @@ private slots:
 
         window->shareBox->click();
         QCOMPARE(window->size(), unshared);
+    }
+
+    // Beside the main window where the screen has room (right, else left),
+    // else against the edge of the screen with more room; always wholly on
+    // the screen.
+    void theWindowGoesBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main"); // in parts of 100 of the screen's free area
+        QTest::addColumn<QString>("side");
+        QTest::newRow("room on the right") << QRect(0, 0, 40, 60) << "right";
+        QTest::newRow("room on the left") << QRect(60, 10, 40, 60) << "left";
+        QTest::newRow("no room, more on the right") << QRect(20, 0, 50, 60) << "right edge";
+        QTest::newRow("no room, more on the left") << QRect(25, 0, 60, 60) << "left edge";
+    }
+    void theWindowGoesBesideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QString, side);
+        QWidget window;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect avail = screen->availableGeometry();
+        const auto part = [&](int x, int of) { return x * of / 100; };
+        const QRect beside(avail.left() + part(main.x(), avail.width()),
+                           avail.top() + part(main.y(), avail.height()),
+                           part(main.width(), avail.width()), part(main.height(), avail.height()));
+        window.resize(avail.width() * 3 / 10, avail.height() / 3);
+        placeBeside(window, beside);
+        const QRect placed(window.pos(), window.size());
+        QVERIFY(avail.contains(placed));
+        if (side == QLatin1String("right")) {
+            QVERIFY(placed.left() > beside.right());
+            QCOMPARE(placed.top(), beside.top());
+        } else if (side == QLatin1String("left")) {
+            QVERIFY(placed.right() < beside.left());
+        } else if (side == QLatin1String("right edge")) {
+            QVERIFY(placed.right() >= avail.right() - 10);
+        } else {
+            QCOMPARE(placed.left(), avail.left());
+        }
     }
 };
 
