@@ -199,8 +199,9 @@ struct ViewerCrowd {
             a.sin_port = htons(port);
             a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-                const QByteArray request = "GET /events HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                           QByteArray::number(port) + "\r\n\r\n";
+                const QByteArray request =
+                    "GET /events HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                    "\r\n\r\n";
                 ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
                 sockets.push_back(fd);
             } else {

@@ -6,8 +6,8 @@
 #include "live/LiveView.h"
 #include "live/LiveViewWindow.h"
 #include "live/QrCode.h"
-#include "platform/WindowPlacement.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/WindowPlacement.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -305,8 +305,7 @@ private slots:
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<QList<int>>("statuses"); // 0: closed without an answer
         const QList<int> tooLarge{0, 400, 413, 414, 431};
-        QTest::newRow("POST") << QByteArray(
-                                     "POST / HTTP/1.1\r\nHOSTContent-Length: 3\r\n\r\nabc")
+        QTest::newRow("POST") << QByteArray("POST / HTTP/1.1\r\nHOSTContent-Length: 3\r\n\r\nabc")
                               << QList<int>{405};
         for (const char* method : {"PUT", "DELETE", "OPTIONS", "TRACE", "PATCH", "BREW"})
             QTest::newRow(method) << QByteArray(method) + " / HTTP/1.1\r\nHOST\r\n"
@@ -330,8 +329,7 @@ private slots:
         QTest::newRow("path outside")
             << QByteArray("GET /../../etc/passwd HTTP/1.1\r\nHOST\r\n") << QList<int>{404};
         QTest::newRow("escaped path")
-            << QByteArray("GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHOST\r\n")
-            << QList<int>{404};
+            << QByteArray("GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHOST\r\n") << QList<int>{404};
         QTest::newRow("absolute address")
             << QByteArray("GET http://example.org/ HTTP/1.1\r\nHost: example.org\r\n\r\n")
             << QList<int>{400, 404};
@@ -559,8 +557,7 @@ private slots:
             keys.sort();
             QCOMPARE(keys, (QStringList{"cost", "item", "labels", "lang", "seq", "state",
                                         "stateText", "time"}));
-            QCOMPARE(o.value("cost").toString(),
-                     decimals == 2 ? m.costValue->text() : QString());
+            QCOMPARE(o.value("cost").toString(), decimals == 2 ? m.costValue->text() : QString());
             const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
             // 7.4 s of 123.45 an hour: 0.25385...
             for (const char* figure : {"123", "0.253", "0,253", "seconds", "Value"})
@@ -579,7 +576,8 @@ private slots:
         QTest::newRow("head over 16 KiB") << get + "X-Big: " + QByteArray(17000, 'c') + "\r\n\r\n"
                                           << 431;
         QTest::newRow("request line over 8 KiB")
-            << "GET /?" + QByteArray(9000, 'a') + " HTTP/1.1\r\nHOST\r\n" << 414;
+            << "GET /?" + QByteArray(9000, 'a') + " HTTP/1.1\r\nHOST\r\n"
+            << 414;
         QTest::newRow("HTTP/0.9") << QByteArray("GET /\r\n\r\n") << 400;
         QTest::newRow("HTTP/2.0") << QByteArray("GET / HTTP/2.0\r\nHOST\r\n") << 505;
         QTest::newRow("HTTP/3.0") << QByteArray("GET / HTTP/3.0\r\nHOST\r\n") << 505;
@@ -775,9 +773,9 @@ private slots:
         QTest::newRow("overlay top right, larger")
             << 2 << QList<bool>{false, true, true, false} << 3 << 150 << 0 << false
             << QStringLiteral("?layout=overlay&show=cost,item&corner=top-right&scale=1.5");
-        QTest::newRow("a corner without the overlay") << 1 << all << 2 << 75 << 2 << false
-                                                      << QStringLiteral(
-                                                             "?layout=compact&scale=0.75&theme=dark");
+        QTest::newRow("a corner without the overlay")
+            << 1 << all << 2 << 75 << 2 << false
+            << QStringLiteral("?layout=compact&scale=0.75&theme=dark");
         QTest::newRow("light, hidden while stopped")
             << 0 << all << 0 << 200 << 1 << true
             << QStringLiteral("?scale=2&theme=light&stopped=hide");
@@ -798,8 +796,8 @@ private slots:
         const quint16 port = f.app->liveView().server().port();
         const QImage before = window->qrLabel->pixmap().toImage();
         window->layoutBox->setCurrentIndex(layout);
-        const QList<QCheckBox*> boxes{window->showTimeBox, window->showCostBox,
-                                      window->showItemBox, window->showStateBox};
+        const QList<QCheckBox*> boxes{window->showTimeBox, window->showCostBox, window->showItemBox,
+                                      window->showStateBox};
         for (int i = 0; i < 4; ++i)
             if (boxes[i]->isChecked() != parts[i])
                 boxes[i]->click();
@@ -814,10 +812,11 @@ private slots:
         QCOMPARE(window->qrLabel->pixmap().toImage() != before, !query.isEmpty());
         QCOMPARE(window->qrLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  qrCodeImage(address, 4).convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(HttpProbe::request(port, "GET", QUrl(address).toEncoded(QUrl::RemoveScheme |
-                                                                          QUrl::RemoveAuthority))
-                     .status,
-                 200);
+        QCOMPARE(
+            HttpProbe::request(port, "GET",
+                               QUrl(address).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority))
+                .status,
+            200);
     }
 
     // The window: its new controls named for a screen reader, the whole

@@ -203,16 +203,16 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("shown");  // selectors shown
         QTest::addColumn<QStringList>("hidden"); // selectors not shown
-        QTest::newRow("everything") << QString() << QStringList{"#time", "#cost", "#state", "#item"}
-                                    << QStringList{};
+        QTest::newRow("everything")
+            << QString() << QStringList{"#time", "#cost", "#state", "#item"} << QStringList{};
         QTest::newRow("time only") << QStringLiteral("?show=time") << QStringList{"#time"}
                                    << QStringList{"#cost", "#state", "#item"};
         QTest::newRow("cost and item, overlay")
             << QStringLiteral("?layout=overlay&show=cost,item")
             << QStringList{"#cost", "#item-title"} << QStringList{"#time", "#state"};
-        QTest::newRow("no state, compact") << QStringLiteral("?layout=compact&show=time,cost,item")
-                                           << QStringList{"#time", "#cost", "#item-title"}
-                                           << QStringList{"#state"};
+        QTest::newRow("no state, compact")
+            << QStringLiteral("?layout=compact&show=time,cost,item")
+            << QStringList{"#time", "#cost", "#item-title"} << QStringList{"#state"};
     }
     void theAddressSaysWhatThePageShows()
     {
@@ -273,16 +273,16 @@ private slots:
         const QString box = QStringLiteral(
             "(() => { const r = document.querySelector('.meter').getBoundingClientRect(); "
             "return [r.top, innerHeight - r.bottom, r.left, innerWidth - r.right]; })()");
-        const QString timeSize =
-            QStringLiteral("parseFloat(getComputedStyle(document.querySelector('#time')).fontSize)");
+        const QString timeSize = QStringLiteral(
+            "parseFloat(getComputedStyle(document.querySelector('#time')).fontSize)");
         double size[2] = {0, 0};
         for (int scaled = 0; scaled < 2; ++scaled) {
             QVERIFY2(browser.open(QUrl(address + (scaled ? "&scale=1.5" : ""))),
                      qPrintable(browser.lastError()));
             QVERIFY(stateIs(browser, "stopped"));
             const QJsonArray gaps = browser.evaluate(box).toArray();
-            QVERIFY(qAbs(gaps[top ? 0 : 1].toDouble()) < 1);   // against its edge
-            QVERIFY(gaps[top ? 1 : 0].toDouble() > 100);       // far from the other
+            QVERIFY(qAbs(gaps[top ? 0 : 1].toDouble()) < 1); // against its edge
+            QVERIFY(gaps[top ? 1 : 0].toDouble() > 100);     // far from the other
             QVERIFY(qAbs(gaps[right ? 3 : 2].toDouble()) < 1);
             QVERIFY(gaps[right ? 2 : 3].toDouble() > 10);
             size[scaled] = browser.evaluate(timeSize).toDouble();
@@ -300,10 +300,10 @@ private slots:
         QTest::addColumn<QString>("background");
         QTest::newRow("system light") << QString() << false << QStringLiteral("rgb(255, 255, 255)");
         QTest::newRow("system dark") << QString() << true << QStringLiteral("rgb(18, 18, 18)");
-        QTest::newRow("dark asked") << QStringLiteral("dark") << false
-                                    << QStringLiteral("rgb(18, 18, 18)");
-        QTest::newRow("light asked") << QStringLiteral("light") << true
-                                     << QStringLiteral("rgb(255, 255, 255)");
+        QTest::newRow("dark asked")
+            << QStringLiteral("dark") << false << QStringLiteral("rgb(18, 18, 18)");
+        QTest::newRow("light asked")
+            << QStringLiteral("light") << true << QStringLiteral("rgb(255, 255, 255)");
     }
     void lightOrDarkAsAsked()
     {
@@ -376,10 +376,11 @@ private slots:
             "document.head.appendChild(s); "
             "const j = document.createElement('script'); j.textContent = 'window.injected = 1;'; "
             "document.head.appendChild(j); return true; })()"));
-        QCOMPARE(browser.evaluate("getComputedStyle(document.querySelector('#time')).color")
-                     .toString(),
-                 QStringLiteral("rgb(1, 2, 3)"));
-        QCOMPARE(browser.evaluate("typeof window.injected").toString(), QStringLiteral("undefined"));
+        QCOMPARE(
+            browser.evaluate("getComputedStyle(document.querySelector('#time')).color").toString(),
+            QStringLiteral("rgb(1, 2, 3)"));
+        QCOMPARE(browser.evaluate("typeof window.injected").toString(),
+                 QStringLiteral("undefined"));
         // Only the refused script was reported: no missing icon, no refused style.
         const QStringList errors = browser.pageErrors();
         QVERIFY2(errors.size() <= 1, qPrintable(errors.join('\n')));

@@ -32,8 +32,8 @@ struct LiveServer::Snapshot {
     const QByteArray& event() const
     {
         if (m_event.isEmpty())
-            m_event = "id: " + QByteArray::number(sequence) + "\ndata: " +
-                      liveSnapshotJson(sequence, figures, labels) + "\n\n";
+            m_event = "id: " + QByteArray::number(sequence) +
+                      "\ndata: " + liveSnapshotJson(sequence, figures, labels) + "\n\n";
         return m_event;
     }
     QByteArray json() const { return liveSnapshotJson(sequence, figures, labels); }
@@ -107,7 +107,8 @@ bool isTokenChar(char c)
 
 bool isToken(const QByteArray& s)
 {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](char c) { return c && isTokenChar(c); });
+    return !s.isEmpty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c && isTokenChar(c); });
 }
 
 } // namespace
@@ -205,8 +206,9 @@ struct LiveServer::Loop {
             }
             // When heads under way fill the room, the oldest makes way: a
             // crowd of slow or silent clients never locks a new viewer out.
-            const auto heads = std::count_if(connections.begin(), connections.end(),
-                                             [](const Connection& c) { return c.state == State::Head; });
+            const auto heads =
+                std::count_if(connections.begin(), connections.end(),
+                              [](const Connection& c) { return c.state == State::Head; });
             if (heads >= 2 * options.maxViewers)
                 close(oldestHead());
             Connection c;
@@ -230,9 +232,10 @@ struct LiveServer::Loop {
     // One client may have only a few heads that have begun and not ended.
     bool roomForHeadFrom(const Connection& c) const
     {
-        const auto begun = std::count_if(connections.begin(), connections.end(), [&](const Connection& o) {
-            return &o != &c && o.state == State::Head && o.started && o.address == c.address;
-        });
+        const auto begun =
+            std::count_if(connections.begin(), connections.end(), [&](const Connection& o) {
+                return &o != &c && o.state == State::Head && o.started && o.address == c.address;
+            });
         return begun < options.headsPerAddress;
     }
 
@@ -250,7 +253,8 @@ struct LiveServer::Loop {
                 if (!roomForHeadFrom(c))
                     return false;
                 c.started = true;
-                c.deadline = std::min(c.deadline, Clock::now() + std::chrono::seconds(options.headSeconds));
+                c.deadline =
+                    std::min(c.deadline, Clock::now() + std::chrono::seconds(options.headSeconds));
             }
             c.in.append(chunk, n);
             // Empty lines before a request line are allowed, and ignored.
@@ -420,8 +424,8 @@ struct LiveServer::Loop {
     bool write(Connection& c)
     {
         while (c.sent < c.out.size()) {
-            const ssize_t n = ::send(c.fd, c.out.constData() + c.sent, size_t(c.out.size() - c.sent),
-                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t n = ::send(c.fd, c.out.constData() + c.sent,
+                                     size_t(c.out.size() - c.sent), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0)
                 return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             c.sent += n;
@@ -494,10 +498,13 @@ struct LiveServer::Loop {
                 if (waits)
                     next = std::min(next, c->deadline);
                 if (c->state == State::Stream && c->out.isEmpty())
-                    next = std::min(next, c->lastSent + std::chrono::seconds(options.keepAliveSeconds));
+                    next = std::min(next,
+                                    c->lastSent + std::chrono::seconds(options.keepAliveSeconds));
             }
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
-            const int ready = ::poll(fds.data(), nfds_t(fds.size()), int(std::clamp<qint64>(wait + 1, 0, 1000)));
+            const auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+            const int ready =
+                ::poll(fds.data(), nfds_t(fds.size()), int(std::clamp<qint64>(wait + 1, 0, 1000)));
             if (server.m_stopping.load())
                 break;
             if (ready < 0 && errno != EINTR)
@@ -530,10 +537,10 @@ struct LiveServer::Loop {
                         break;
                     }
                 }
-                if (keep && !c->out.isEmpty() && (revents & POLLOUT || c->state == State::Answering))
+                if (keep && !c->out.isEmpty() &&
+                    (revents & POLLOUT || c->state == State::Answering))
                     keep = write(*c);
-                if (keep && now >= c->deadline &&
-                    (c->state != State::Stream || !c->out.isEmpty()))
+                if (keep && now >= c->deadline && (c->state != State::Stream || !c->out.isEmpty()))
                     keep = false;
                 if (!keep)
                     close(c);
