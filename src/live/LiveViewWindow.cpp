@@ -83,13 +83,16 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
     pageLayout->addLayout(pageForm);
     hideStoppedBox = new QCheckBox(tr("Show nothing while the meter is stopped"), page);
     pageLayout->addWidget(hideStoppedBox);
-    layout->addWidget(page);
-
+    // The QR code beside the page's options, not under them: the window
+    // stays low enough for a laptop's screen at 150 %.
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(page, 1);
     qrLabel = new QLabel(this);
     qrLabel->setAlignment(Qt::AlignCenter);
     qrLabel->setMinimumSize(200, 200);
     qrLabel->setAccessibleName(tr("QR code of the address"));
-    layout->addWidget(qrLabel);
+    pageRow->addWidget(qrLabel);
+    layout->addLayout(pageRow);
 
     networkBox = new QCheckBox(tr("Let other computers on the network see it"), this);
     layout->addWidget(networkBox);
