@@ -34,6 +34,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -198,8 +199,10 @@ struct ViewerCrowd {
             a.sin_port = htons(port);
             a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-                const char request[] = "GET /events HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-                ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL);
+                const QByteArray request =
+                    "GET /events HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                    "\r\n\r\n";
+                ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
                 sockets.push_back(fd);
             } else {
                 ::close(fd);
@@ -232,11 +235,16 @@ struct ViewerCrowd {
                     p.fd = -1;
                     continue;
                 }
-                // Each event names the run's seconds: "seconds":N.
+                // Each event names the run's time as the meter shows it: "time":"HH:MM:SS".
                 const QByteArray bytes(buffer, n);
-                for (qsizetype at = bytes.indexOf("\"seconds\":"); at >= 0;
-                     at = bytes.indexOf("\"seconds\":", at + 1)) {
-                    const int seconds = bytes.mid(at + 10, 12).split(',').value(0).toInt();
+                for (qsizetype at = bytes.indexOf("\"time\":\""); at >= 0;
+                     at = bytes.indexOf("\"time\":\"", at + 1)) {
+                    const QList<QByteArray> hms = bytes.mid(at + 8, 8).split(':');
+                    const int seconds = hms.size() == 3 ? hms[0].toInt() * 3600 +
+                                                              hms[1].toInt() * 60 + hms[2].toInt()
+                                                        : -1;
+                    if (seconds < 0)
+                        continue; // the label "Time", not a figure
                     std::lock_guard lock(mutex);
                     arrivals.insert(seconds, now);
                     ++events;
@@ -245,6 +253,101 @@ struct ViewerCrowd {
         }
     }
 };
+
+// An attacker on the loopback: `count` sockets from 127.0.0.1 that each
+// begin a request and then send one byte of it a second, never ending it;
+// a socket the server closes is opened again at once.
+struct TricklingCrowd {
+    quint16 port;
+    std::vector<int> sockets;
+    std::thread sender;
+    std::atomic<bool> done{false};
+
+    int open() const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        const char begin[] = "GET / HTTP/1.1\r\n";
+        ::send(fd, begin, sizeof begin - 1, MSG_NOSIGNAL);
+        return fd;
+    }
+    TricklingCrowd(quint16 p, int count) : port(p)
+    {
+        for (int i = 0; i < count; ++i)
+            sockets.push_back(open());
+        sender = std::thread([this] {
+            while (!done) {
+                for (int& fd : sockets) {
+                    if (fd < 0 || ::send(fd, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
+                        if (fd >= 0)
+                            ::close(fd);
+                        fd = open();
+                    }
+                }
+                for (int i = 0; i < 10 && !done; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~TricklingCrowd()
+    {
+        done = true;
+        sender.join();
+        for (int fd : sockets)
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
+// How long a new viewer from another loopback address waits for the page and
+// then for the first event of its stream, in ms; -1 when it got neither.
+double newViewerWaitMs(quint16 port)
+{
+    QElapsedTimer t;
+    t.start();
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
+    for (const QByteArray& path : {QByteArray("/"), QByteArray("/events")}) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+            ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        const QByteArray request = "GET " + path + " HTTP/1.1\r\n" + host + "\r\n";
+        ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+        // The page: its whole answer; the stream: its first event.
+        const QByteArray until = path == "/" ? QByteArray("</html>") : QByteArray("data:");
+        QByteArray got;
+        char buffer[16384];
+        while (!got.contains(until)) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0)
+                break;
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            got.append(buffer, n);
+        }
+        ::close(fd);
+        if (!got.contains(until))
+            return -1;
+    }
+    return t.nsecsElapsed() / 1e6;
+}
 
 // Seconds of a running meter on the hand-moved clock; then the meter stops.
 template <typename Meter> void benchTicks(Program& p, Meter& meter)
@@ -294,6 +397,58 @@ class Bench : public QObject
     Q_OBJECT
 
     std::unique_ptr<Program> big; // 10,000 attendees and 41 agenda items
+
+    // The agenda meter's tick one second after another, as a run has them:
+    // each tick timed on its own, and before the next the viewers have had
+    // the figures. The median on the wall clock, and in *cpuUs the median
+    // of the GUI thread's own processor time; -1 when the meter did not start.
+    double timedAgendaTicks(ViewerCrowd* crowd, double* cpuUs)
+    {
+        const int ticks = kQuick ? 200 : 1000;
+        if (!big->start(true))
+            return -1;
+        AgendaMeterWindow& meter = *big->form->agendaMeter();
+        QList<double> us, cpu;
+        const auto threadCpuUs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+        };
+        for (int i = 0; i < ticks; ++i) {
+            big->clock.advance(1000);
+            qint64 before = 0;
+            if (crowd) {
+                std::lock_guard lock(crowd->mutex);
+                before = crowd->events;
+            }
+            QElapsedTimer t;
+            const double cpu0 = threadCpuUs();
+            t.start();
+            meter.tick();
+            us << t.nsecsElapsed() / 1000.0;
+            cpu << threadCpuUs() - cpu0;
+            // A run's ticks are a second apart: the processor does other
+            // work in between, with or without viewers.
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            if (!crowd)
+                continue;
+            QElapsedTimer wait;
+            wait.start();
+            for (;;) {
+                {
+                    std::lock_guard lock(crowd->mutex);
+                    if (crowd->events >= before + qint64(crowd->sockets.size()))
+                        break;
+                }
+                if (wait.elapsed() > 1000)
+                    break;
+                std::this_thread::yield();
+            }
+        }
+        meter.stop();
+        *cpuUs = median(cpu);
+        return median(us);
+    }
 
 private slots:
     void initTestCase()
@@ -422,70 +577,61 @@ private slots:
     // the figures. Without the Live View, then shared with 64 viewers.
     void agendaMeterTickWith64Viewers()
     {
-        const int ticks = kQuick ? 200 : 1000;
-        double lastCpu = 0; // the GUI thread's own processor time per tick
-        const auto timedTicks = [&](ViewerCrowd* crowd) -> double {
-            if (!big->start(true))
-                return -1;
-            AgendaMeterWindow& meter = *big->form->agendaMeter();
-            QList<double> us, cpuUs;
-            const auto threadCpuUs = [] {
-                timespec t{};
-                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-                return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-            };
-            for (int i = 0; i < ticks; ++i) {
-                big->clock.advance(1000);
-                qint64 before = 0;
-                if (crowd) {
-                    std::lock_guard lock(crowd->mutex);
-                    before = crowd->events;
-                }
-                QElapsedTimer t;
-                const double cpu0 = threadCpuUs();
-                t.start();
-                meter.tick();
-                us << t.nsecsElapsed() / 1000.0;
-                cpuUs << threadCpuUs() - cpu0;
-                // A run's ticks are a second apart: the processor does other
-                // work in between, with or without viewers.
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
-                if (!crowd)
-                    continue;
-                QElapsedTimer wait;
-                wait.start();
-                for (;;) {
-                    {
-                        std::lock_guard lock(crowd->mutex);
-                        if (crowd->events >= before + qint64(crowd->sockets.size()))
-                            break;
-                    }
-                    if (wait.elapsed() > 1000)
-                        break;
-                    std::this_thread::yield();
-                }
-            }
-            meter.stop();
-            lastCpu = median(cpuUs);
-            return median(us);
-        };
-        const double alone = timedTicks(nullptr);
-        const double aloneCpu = lastCpu;
+        double aloneCpu = 0, sharedCpu = 0;
+        const double alone = timedAgendaTicks(nullptr, &aloneCpu);
         big->app->liveView().setSharing(true);
         double shared = 0;
         {
             ViewerCrowd crowd(big->app->liveView().server().port(), 64);
             QTRY_COMPARE(big->app->liveView().server().viewers(), 64);
-            shared = timedTicks(&crowd);
+            shared = timedAgendaTicks(&crowd, &sharedCpu);
         }
         big->app->liveView().setSharing(false);
         qInfo("Agenda meter tick (41 items), a second apart, in the GUI thread's processor time: "
               "%.1f us alone, %.1f us with the Live View shared with 64 viewers: %+.0f %% (target "
               "within 10 %%)",
-              aloneCpu, lastCpu, 100 * (lastCpu - aloneCpu) / aloneCpu);
+              aloneCpu, sharedCpu, 100 * (sharedCpu - aloneCpu) / aloneCpu);
         qInfo("The same on the wall clock, with the viewers' threads woken on the same "
               "processors: %.1f us alone, %.1f us shared: %+.0f %%",
               alone, shared, 100 * (shared - alone) / alone);
+    }
+
+    // The same tick with 8 viewers, before and while 500 sockets from one
+    // address trickle their requests; and how long a new viewer from another
+    // address waits for the page and its first event meanwhile.
+    void liveViewUnderATricklingCrowd()
+    {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        if (files.rlim_cur < 4096 && files.rlim_max > files.rlim_cur) {
+            files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
+        LiveView& live = big->app->liveView();
+        live.setSharing(true);
+        const quint16 port = live.server().port();
+        double calmCpu = 0, attackedCpu = 0;
+        QList<double> calmWaits, attackedWaits;
+        for (int i = 0; i < (kQuick ? 5 : 20); ++i)
+            calmWaits << newViewerWaitMs(port);
+        {
+            ViewerCrowd crowd(port, 8);
+            QTRY_COMPARE(live.server().viewers(), 8);
+            timedAgendaTicks(&crowd, &calmCpu);
+            TricklingCrowd attack(port, 500);
+            timedAgendaTicks(&crowd, &attackedCpu);
+            for (int i = 0; i < (kQuick ? 5 : 20); ++i)
+                attackedWaits << newViewerWaitMs(port);
+        }
+        live.setSharing(false);
+        qInfo("Agenda meter tick (41 items) with 8 viewers, in the GUI thread's processor time: "
+              "%.1f us, %.1f us while 500 sockets trickle their requests: %+.0f %%",
+              calmCpu, attackedCpu, 100 * (attackedCpu - calmCpu) / calmCpu);
+        qInfo("A new viewer's wait for the page and its first event: median %.1f ms, worst "
+              "%.1f ms; while 500 sockets trickle: median %.1f ms, worst %.1f ms (target < 2 s; "
+              "-1: not served)",
+              median(calmWaits), worst(calmWaits), median(attackedWaits), worst(attackedWaits));
+        QVERIFY(!attackedWaits.contains(-1));
     }
 
     void simpleMeterTick()

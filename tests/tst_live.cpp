@@ -5,9 +5,12 @@
 #include "live/LiveServer.h"
 #include "live/LiveView.h"
 #include "live/LiveViewWindow.h"
+#include "live/QrCode.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/WindowPlacement.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,8 +20,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 #include <functional>
 #include <memory>
@@ -46,11 +52,32 @@ Check stateIs(const char* state)
     return [state](const QJsonObject& e) { return e.value("state").toString() == state; };
 }
 
-std::unique_ptr<HttpProbe> openStream(quint16 port, const QByteArray& path = "/events")
+Check timeIs(const char* time)
 {
-    auto viewer = std::make_unique<HttpProbe>(port);
-    viewer->send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    return [time](const QJsonObject& e) { return e.value("time").toString() == time; };
+}
+
+std::unique_ptr<HttpProbe> openStream(quint16 port, const QByteArray& path = "/events",
+                                      const char* from = nullptr)
+{
+    auto viewer = std::make_unique<HttpProbe>(port, from);
+    viewer->send("GET " + path + " HTTP/1.1\r\n" + HttpProbe::hostLine(port) + "\r\n");
     return viewer;
+}
+
+// What every answer carries, errors included.
+void checkSafetyHeaders(const HttpProbe::Reply& r)
+{
+    const QByteArray policy = r.headers.value("content-security-policy");
+    QVERIFY(policy.startsWith("default-src 'none'"));
+    // Scripts only from the page's own files; styles also inline, which is
+    // how a streaming program restyles a page.
+    QVERIFY(policy.contains("script-src 'self';"));
+    QVERIFY(policy.contains("style-src 'self' 'unsafe-inline';"));
+    QCOMPARE(policy.count("unsafe"), 1);
+    QCOMPARE(r.headers.value("x-content-type-options"), QByteArray("nosniff"));
+    QCOMPARE(r.headers.value("cache-control"), QByteArray("no-store"));
+    QCOMPARE(r.headers.value("referrer-policy"), QByteArray("no-referrer"));
 }
 
 QByteArray everythingServed(quint16 port, const QByteArray& base)
@@ -99,11 +126,9 @@ private slots:
         QVERIFY(!eventWhere(*viewer, stateIs("running")).isEmpty());
         s.f.clock.advanceSeconds(5.2);
         m.tick();
-        e = eventWhere(*viewer,
-                       [](const QJsonObject& e) { return e.value("seconds").toInt() == 5; });
+        e = eventWhere(*viewer, timeIs("00:00:05"));
         QCOMPARE(e.value("time").toString(), QStringLiteral("00:00:05"));
         QCOMPARE(e.value("cost").toString(), m.costValue->text()); // as the meter shows it
-        QCOMPARE(e.value("costValue").toDouble(), 5.0);
         QCOMPARE(e.value("stateText").toString(), QStringLiteral("Running"));
         QVERIFY(e.value("item").isNull());
 
@@ -122,14 +147,11 @@ private slots:
         m.togglePause();
         s.f.clock.advanceSeconds(3);
         m.tick();
-        QVERIFY(!eventWhere(*viewer, [](const QJsonObject& e) {
-                     return e.value("seconds").toInt() == 8;
-                 }).isEmpty());
+        QVERIFY(!eventWhere(*viewer, timeIs("00:00:08")).isEmpty());
         m.stop();
         e = eventWhere(*viewer, stateIs("stopped"));
         QCOMPARE(e.value("time").toString(), s.w.meeting().timeText());
         QCOMPARE(e.value("cost").toString(), s.w.meeting().costText());
-        QCOMPARE(e.value("seconds").toInt(), 8);
     }
 
     void agendaItemsAndWarningsReachTheViewer()
@@ -217,12 +239,7 @@ private slots:
         Sharing s;
         const HttpProbe::Reply r = HttpProbe::request(s.port(), "GET", path);
         QCOMPARE(r.status, status);
-        const QByteArray policy = r.headers.value("content-security-policy");
-        QVERIFY(policy.startsWith("default-src 'none'"));
-        QVERIFY(!policy.contains("unsafe"));
-        QCOMPARE(r.headers.value("x-content-type-options"), QByteArray("nosniff"));
-        QCOMPARE(r.headers.value("cache-control"), QByteArray("no-store"));
-        QCOMPARE(r.headers.value("referrer-policy"), QByteArray("no-referrer"));
+        checkSafetyHeaders(r);
     }
 
     void onTheNetworkOnlyTheTokenOpens_data()
@@ -233,7 +250,11 @@ private slots:
         QTest::newRow("snapshot with the token") << QByteArray("/TOKEN/snapshot.json") << 200;
         QTest::newRow("no token") << QByteArray("/") << 404;
         QTest::newRow("no token, snapshot") << QByteArray("/snapshot.json") << 404;
-        QTest::newRow("token without slash") << QByteArray("/TOKEN") << 404;
+        QTest::newRow("token without slash") << QByteArray("/TOKEN") << 307;
+        QTest::newRow("token without slash, layout") << QByteArray("/TOKEN?layout=compact") << 307;
+        QTest::newRow("icon with the token") << QByteArray("/TOKEN/icon.svg") << 200;
+        QTest::newRow("icon without the token") << QByteArray("/icon.svg") << 404;
+        QTest::newRow("one digit off, no slash") << QByteArray("/TOKEX") << 404;
         QTest::newRow("one digit off") << QByteArray("/TOKEX/") << 404;
         QTest::newRow("token cut short") << QByteArray("/TOKEN-1/") << 404;
         QTest::newRow("token too long") << QByteArray("/TOKEN0/") << 404;
@@ -257,7 +278,15 @@ private slots:
         p.replace("TOKEX", token.left(31) + (token.endsWith('0') ? "1" : "0"));
         p.replace("UPPER", token.toUpper() == token ? token + "x" : token.toUpper());
         p.replace("TOKEN", token);
-        QCOMPARE(HttpProbe::request(s.port(), "GET", p).status, status);
+        const HttpProbe::Reply r = HttpProbe::request(s.port(), "GET", p);
+        QCOMPARE(r.status, status);
+        checkSafetyHeaders(r);
+        // The address without its last slash leads to the page, its options kept.
+        if (status == 307) {
+            QByteArray to = "/" + token + "/" + (p.contains('?') ? p.mid(p.indexOf('?')) : "");
+            QCOMPARE(r.headers.value("location"), to);
+            QCOMPARE(HttpProbe::request(s.port(), "GET", to).status, 200);
+        }
     }
 
     void everySharingHasANewToken()
@@ -276,33 +305,31 @@ private slots:
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<QList<int>>("statuses"); // 0: closed without an answer
         const QList<int> tooLarge{0, 400, 413, 414, 431};
-        QTest::newRow("POST") << QByteArray(
-                                     "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc")
+        QTest::newRow("POST") << QByteArray("POST / HTTP/1.1\r\nHOSTContent-Length: 3\r\n\r\nabc")
                               << QList<int>{405};
         for (const char* method : {"PUT", "DELETE", "OPTIONS", "TRACE", "PATCH", "BREW"})
-            QTest::newRow(method) << QByteArray(method) + " / HTTP/1.1\r\nHost: x\r\n\r\n"
+            QTest::newRow(method) << QByteArray(method) + " / HTTP/1.1\r\nHOST\r\n"
                                   << QList<int>{405};
         QTest::newRow("request line of 9 KiB")
-            << "GET /" + QByteArray(9 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n"
+            << "GET /" + QByteArray(9 * 1024, 'a') + " HTTP/1.1\r\nHOST\r\n"
             << tooLarge;
         QTest::newRow("request line of 1 MiB")
-            << "GET /" + QByteArray(1024 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n"
+            << "GET /" + QByteArray(1024 * 1024, 'a') + " HTTP/1.1\r\nHOST\r\n"
             << tooLarge;
-        QByteArray many = "GET / HTTP/1.1\r\nHost: x\r\n";
+        QByteArray many = "GET / HTTP/1.1\r\nHOST";
         for (int i = 0; i < 300; ++i)
             many += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(30, 'b') + "\r\n";
         QTest::newRow("headers of 12 KiB") << many + "\r\n" << tooLarge;
         QTest::newRow("one header of 100 KiB")
-            << "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + QByteArray(100 * 1024, 'c') + "\r\n\r\n"
+            << "GET / HTTP/1.1\r\nHOSTX-Big: " + QByteArray(100 * 1024, 'c') + "\r\n\r\n"
             << tooLarge;
         QTest::newRow("not HTTP") << QByteArray(
                                          "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 16)
                                   << QList<int>{0, 400};
         QTest::newRow("path outside")
-            << QByteArray("GET /../../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n") << QList<int>{404};
+            << QByteArray("GET /../../etc/passwd HTTP/1.1\r\nHOST\r\n") << QList<int>{404};
         QTest::newRow("escaped path")
-            << QByteArray("GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n")
-            << QList<int>{404};
+            << QByteArray("GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHOST\r\n") << QList<int>{404};
         QTest::newRow("absolute address")
             << QByteArray("GET http://example.org/ HTTP/1.1\r\nHost: example.org\r\n\r\n")
             << QList<int>{400, 404};
@@ -314,6 +341,7 @@ private slots:
         Sharing s;
         HttpProbe probe(s.port());
         QVERIFY(probe.connected());
+        request.replace("HOST", HttpProbe::hostLine(s.port()));
         probe.send(request); // a server that stops reading may close before the end
         const int status = probe.readHead().status;
         QVERIFY2(statuses.contains(status), QByteArray::number(status));
@@ -347,9 +375,7 @@ private slots:
             m.tick();
         }
         for (int i = 0; i < 64; i += 9)
-            QVERIFY(!eventWhere(*viewers[size_t(i)], [](const QJsonObject& e) {
-                         return e.value("seconds").toInt() == 3;
-                     }).isEmpty());
+            QVERIFY(!eventWhere(*viewers[size_t(i)], timeIs("00:00:03")).isEmpty());
         m.stop();
         // Once the crowd leaves, the server answers again.
         crowd.clear();
@@ -360,7 +386,7 @@ private slots:
 
     void idleConnectionsAreClosed()
     {
-        LiveServer server(LiveServer::Page{"<p>", "p{}", ";"});
+        LiveServer server(LiveServer::Page{"<p>", "p{}", ";", "<svg/>"});
         LiveServer::Options options;
         options.idleSeconds = 1;
         const quint16 port = server.start(options);
@@ -388,9 +414,8 @@ private slots:
             QCOMPARE(viewers.back()->readHead().status, 200);
             QVERIFY(!viewers.back()->nextEvent().isEmpty());
         }
-        auto page = std::make_unique<HttpProbe>(s.port()); // a kept-alive connection
-        page->send("GET /live.css HTTP/1.1\r\nHost: x\r\n\r\n");
-        QCOMPARE(page->readHead().status, 200);
+        auto page = std::make_unique<HttpProbe>(s.port()); // a request under way
+        page->send("GET /live.css HTTP/1.1\r\n");
         if (byExit)
             s.f.exit();
         else
@@ -499,6 +524,386 @@ private slots:
         g.exit();
         QVERIFY(g.readFile(QStringLiteral("Corvalo.ini"))
                     .contains("LiveViewPort=" + QByteArray::number(port)));
+    }
+
+    // What goes out is what the page shows, as the meter shows it: texts,
+    // never the amounts behind them (time and cost would give the hourly
+    // rate of the people present).
+    void nothingFinerThanTheMeterShows_data()
+    {
+        QTest::addColumn<int>("decimals"); // beyond 4: the meeting hides its costs
+        QTest::newRow("costs shown") << 2;
+        QTest::newRow("costs hidden") << 9;
+    }
+    void nothingFinerThanTheMeterShows()
+    {
+        QFETCH(int, decimals);
+        Sharing s;
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Ann"), 123.45, true});
+        s.w.meeting().setDecimals(decimals);
+        auto viewer = openStream(s.port());
+        QCOMPARE(viewer->readHead().status, 200);
+        s.w.start();
+        SimpleMeterWindow& m = *s.w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        s.f.clock.advanceSeconds(7.4);
+        m.tick();
+        const QJsonObject e = eventWhere(*viewer, timeIs("00:00:07"));
+        const QJsonObject snapshot =
+            QJsonDocument::fromJson(HttpProbe::request(s.port(), "GET", "/snapshot.json").body)
+                .object();
+        for (const QJsonObject& o : {e, snapshot}) {
+            QStringList keys = o.keys();
+            keys.sort();
+            QCOMPARE(keys, (QStringList{"cost", "item", "labels", "lang", "seq", "state",
+                                        "stateText", "time"}));
+            QCOMPARE(o.value("cost").toString(), decimals == 2 ? m.costValue->text() : QString());
+            const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
+            // 7.4 s of 123.45 an hour: 0.25385...
+            for (const char* figure : {"123", "0.253", "0,253", "seconds", "Value"})
+                QVERIFY2(!json.contains(figure), figure);
+        }
+        m.stop();
+    }
+
+    // Every answer, the refusals too, carries the page's safety headers,
+    // and the head's bound of 8 KiB is where it says.
+    void everyRefusalCarriesOurHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("request"); // HOST: our Host line
+        QTest::addColumn<int>("status");
+        const QByteArray get = "GET / HTTP/1.1\r\nHOST";
+        QTest::newRow("head over 16 KiB") << get + "X-Big: " + QByteArray(17000, 'c') + "\r\n\r\n"
+                                          << 431;
+        QTest::newRow("request line over 8 KiB")
+            << "GET /?" + QByteArray(9000, 'a') + " HTTP/1.1\r\nHOST\r\n"
+            << 414;
+        QTest::newRow("HTTP/0.9") << QByteArray("GET /\r\n\r\n") << 400;
+        QTest::newRow("HTTP/2.0") << QByteArray("GET / HTTP/2.0\r\nHOST\r\n") << 505;
+        QTest::newRow("HTTP/3.0") << QByteArray("GET / HTTP/3.0\r\nHOST\r\n") << 505;
+        QTest::newRow("no version") << QByteArray("GET / HTTP\r\nHOST\r\n") << 400;
+        QTest::newRow("header without colon") << get + "Nonsense\r\n\r\n" << 400;
+        QTest::newRow("space before colon") << get + "X-A : b\r\n\r\n" << 400;
+        QTest::newRow("folded header") << get + "X-A: b\r\n c\r\n\r\n" << 400;
+        QTest::newRow("no Host") << QByteArray("GET / HTTP/1.1\r\n\r\n") << 400;
+        QTest::newRow("two Hosts") << get + "HOST\r\n" << 400;
+        QTest::newRow("method") << QByteArray("DELETE / HTTP/1.1\r\nHOST\r\n") << 405;
+        QTest::newRow("HEAD of nothing") << QByteArray("HEAD /nothing HTTP/1.1\r\nHOST\r\n") << 404;
+
+        // Many small headers and many parameters, under the bound: served.
+        QByteArray headers = get;
+        for (int i = 0; i < 300; ++i)
+            headers += "X-" + QByteArray::number(i) + ": 1\r\n";
+        QTest::newRow("300 small headers") << headers + "\r\n" << 200;
+        QByteArray parameters = "GET /?";
+        for (int i = 0; i < 300; ++i)
+            parameters += "p" + QByteArray::number(i) + "=1&";
+        QTest::newRow("300 parameters") << parameters + " HTTP/1.1\r\nHOST\r\n" << 200;
+        // The whole head, blank line included, exactly at the bound and one over it.
+        for (const int size : {LiveServer::MaxRequestBytes, LiveServer::MaxRequestBytes + 1}) {
+            QByteArray exact = get + "X-Pad: ";
+            // HOST is replaced by "Host: 127.0.0.1:PORT\r\n"; the port has 5 digits or fewer.
+            QTest::newRow(size == LiveServer::MaxRequestBytes ? "head of 8 KiB" : "8 KiB and one")
+                << exact + "PAD" + QByteArray::number(size) + "\r\n\r\n"
+                << (size == LiveServer::MaxRequestBytes ? 200 : 431);
+        }
+    }
+    void everyRefusalCarriesOurHeaders()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        Sharing s;
+        request.replace("HOST", HttpProbe::hostLine(s.port()));
+        if (const qsizetype pad = request.indexOf("PAD"); pad >= 0) {
+            const qsizetype end = request.indexOf("\r\n", pad);
+            const int size = request.mid(pad + 3, end - pad - 3).toInt();
+            request.remove(pad, end - pad);
+            request.insert(pad, QByteArray(size - request.size(), 'p'));
+            QCOMPARE(request.size(), size);
+        }
+        HttpProbe probe(s.port());
+        probe.send(request);
+        const HttpProbe::Reply r = probe.readHead();
+        QCOMPARE(r.status, status);
+        checkSafetyHeaders(r);
+        QCOMPARE(r.headers.value("connection"), QByteArray("close"));
+    }
+
+    // Only a Host that names this server is answered: a page elsewhere
+    // cannot read the meter by pointing its own name at this computer.
+    void onlyOurNamesAreAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("host"); // PORT: the server's port
+        QTest::addColumn<int>("status");
+        QTest::newRow("127.0.0.1") << QByteArray("127.0.0.1:PORT") << 200;
+        QTest::newRow("localhost") << QByteArray("localhost:PORT") << 200;
+        QTest::newRow("LocalHost") << QByteArray("LocalHost:PORT") << 200;
+        QTest::newRow("[::1]") << QByteArray("[::1]:PORT") << 200;
+        QTest::newRow("the network address") << QByteArray("192.0.2.7:PORT") << 200;
+        QTest::newRow("a rebound name") << QByteArray("attacker.example:PORT") << 421;
+        QTest::newRow("a name ending in ours") << QByteArray("evil.localhost:PORT") << 421;
+        QTest::newRow("no port") << QByteArray("127.0.0.1") << 421;
+        QTest::newRow("another port") << QByteArray("127.0.0.1:1") << 421;
+        QTest::newRow("empty") << QByteArray("") << 421;
+        QTest::newRow("another address") << QByteArray("192.0.2.8:PORT") << 421;
+    }
+    void onlyOurNamesAreAnswered()
+    {
+        QFETCH(QByteArray, host);
+        QFETCH(int, status);
+        LiveServer server(LiveServer::Page{"<p>", "p{}", ";", "<svg/>"});
+        const quint16 port = server.start({});
+        server.setHosts({QStringLiteral("192.0.2.7")});
+        host.replace("PORT", QByteArray::number(port));
+        for (const char* path : {"/", "/snapshot.json"}) {
+            HttpProbe probe(port);
+            probe.send(QByteArray("GET ") + path + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+            const HttpProbe::Reply r = probe.readHead();
+            QCOMPARE(r.status, status);
+            checkSafetyHeaders(r);
+            if (status != 200)
+                QVERIFY(!probe.readToClose().contains("<p>"));
+        }
+    }
+
+    // A head must be whole within seconds of its first byte, however
+    // steadily it trickles in; a silent connection waits for the idle bound.
+    void aTricklingHeadIsCutOff()
+    {
+        LiveServer server(LiveServer::Page{"<p>", "p{}", ";", "<svg/>"});
+        LiveServer::Options options;
+        options.headSeconds = 1;
+        const quint16 port = server.start(options);
+        HttpProbe trickle(port);
+        HttpProbe silent(port);
+        QVERIFY(trickle.send("GET / HTTP/1.1\r\n"));
+        QDeadlineTimer deadline(10000);
+        bool closed = false;
+        while (!closed && !deadline.hasExpired()) {
+            trickle.send("X"); // a byte at every turn: never idle
+            closed = trickle.closedWithin(100);
+        }
+        QVERIFY(closed);
+        QVERIFY(!silent.closedWithin(0));
+    }
+
+    // 500 clients from one address trickle their heads; a new viewer from
+    // another address gets the page and its figures within 2 s, and the
+    // meter ticks on.
+    void aTricklingCrowdLocksNoViewerOut()
+    {
+        // The test's own sockets and the server's share this process's limit.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        if (files.rlim_cur < 2048 && files.rlim_max > files.rlim_cur) {
+            files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
+        Sharing s;
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Ann"), 3600, true});
+        s.w.start();
+        SimpleMeterWindow& m = *s.w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        std::vector<std::unique_ptr<HttpProbe>> crowd;
+        for (int i = 0; i < 500; ++i) {
+            crowd.push_back(std::make_unique<HttpProbe>(s.port()));
+            crowd.back()->send("GET / HTTP/1.1\r\n");
+        }
+        const auto trickle = [&] {
+            for (auto& c : crowd)
+                c->send("X");
+        };
+        trickle();
+        HttpProbe page(s.port(), "127.0.0.2");
+        QVERIFY(page.connected());
+        page.send("GET / HTTP/1.1\r\n" + HttpProbe::hostLine(s.port()) + "\r\n");
+        const HttpProbe::Reply r = page.readHead(2000);
+        QCOMPARE(r.status, 200);
+        trickle();
+        auto viewer = openStream(s.port(), "/events", "127.0.0.2");
+        QCOMPARE(viewer->readHead(2000).status, 200);
+        QVERIFY(!viewer->nextEvent(2000).isEmpty());
+        for (const char* time : {"00:00:01", "00:00:02"}) {
+            trickle();
+            s.f.clock.advanceSeconds(1);
+            m.tick();
+            QJsonObject e;
+            for (int i = 0; i < 5 && e.value("time").toString() != time; ++i)
+                e = viewer->nextEvent(2000);
+            QCOMPARE(e.value("time").toString(), QString::fromLatin1(time));
+        }
+        m.stop();
+    }
+
+    // A viewer that leaves gives its place back at once, also while the
+    // meter is stopped and nothing is sent.
+    void aViewerThatLeavesIsLetGoAtOnce()
+    {
+        Sharing s;
+        std::vector<std::unique_ptr<HttpProbe>> viewers;
+        for (int i = 0; i < 64; ++i) {
+            viewers.push_back(openStream(s.port()));
+            QCOMPARE(viewers.back()->readHead().status, 200);
+        }
+        QCOMPARE(s.live.server().viewers(), 64);
+        QCOMPARE(HttpProbe::request(s.port(), "GET", "/events").status, 503);
+        viewers.pop_back();
+        // Well within the keep-alive of 15 s that would find it otherwise.
+        QTRY_COMPARE_WITH_TIMEOUT(s.live.server().viewers(), 63, 3000);
+        auto reload = openStream(s.port());
+        QCOMPARE(reload->readHead().status, 200);
+        QCOMPARE(s.live.server().viewers(), 64);
+    }
+
+    // The page's options, as the window writes them into the address; the
+    // QR code follows the address.
+    void theWindowWritesThePageOptions_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QList<bool>>("parts"); // time, cost, item, state
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("hideStopped");
+        QTest::addColumn<QString>("query");
+        const QList<bool> all{true, true, true, true};
+        QTest::newRow("defaults") << 0 << all << 0 << 100 << 0 << false << QString();
+        QTest::newRow("time only") << 0 << QList<bool>{true, false, false, false} << 0 << 100 << 0
+                                   << false << QStringLiteral("?show=time");
+        QTest::newRow("overlay top right, larger")
+            << 2 << QList<bool>{false, true, true, false} << 3 << 150 << 0 << false
+            << QStringLiteral("?layout=overlay&show=cost,item&corner=top-right&scale=1.5");
+        QTest::newRow("a corner without the overlay")
+            << 1 << all << 2 << 75 << 2 << false
+            << QStringLiteral("?layout=compact&scale=0.75&theme=dark");
+        QTest::newRow("light, hidden while stopped")
+            << 0 << all << 0 << 200 << 1 << true
+            << QStringLiteral("?scale=2&theme=light&stopped=hide");
+    }
+    void theWindowWritesThePageOptions()
+    {
+        QFETCH(int, layout);
+        QFETCH(QList<bool>, parts);
+        QFETCH(int, corner);
+        QFETCH(int, scale);
+        QFETCH(int, theme);
+        QFETCH(bool, hideStopped);
+        QFETCH(QString, query);
+        AppFixture f;
+        f.start();
+        LiveViewWindow* window = f.app->showLiveView();
+        window->shareBox->click();
+        const quint16 port = f.app->liveView().server().port();
+        const QImage before = window->qrLabel->pixmap().toImage();
+        window->layoutBox->setCurrentIndex(layout);
+        const QList<QCheckBox*> boxes{window->showTimeBox, window->showCostBox, window->showItemBox,
+                                      window->showStateBox};
+        for (int i = 0; i < 4; ++i)
+            if (boxes[i]->isChecked() != parts[i])
+                boxes[i]->click();
+        QCOMPARE(window->cornerBox->isEnabled(), layout == 2);
+        window->cornerBox->setCurrentIndex(corner);
+        window->scaleBox->setCurrentIndex(int(LiveViewWindow::scalePercents().indexOf(scale)));
+        window->themeBox->setCurrentIndex(theme);
+        if (hideStopped)
+            window->hideStoppedBox->click();
+        const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(port) + query;
+        QCOMPARE(window->addressEdit->text(), address);
+        QCOMPARE(window->qrLabel->pixmap().toImage() != before, !query.isEmpty());
+        QCOMPARE(window->qrLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 qrCodeImage(address, 4).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            HttpProbe::request(port, "GET",
+                               QUrl(address).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority))
+                .status,
+            200);
+    }
+
+    // The window: its new controls named for a screen reader, the whole
+    // address in view, beside the main window, and back to its size once
+    // the sharing ends.
+    void theWindowStaysBesideAndShowsTheWholeAddress()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        const QRect screen = w.screen()->availableGeometry();
+        // Room on the right of the main window for the Live View.
+        w.move(screen.topLeft() + QPoint(10, 10));
+        LiveViewWindow* window = f.app->showLiveView();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize unshared = window->size();
+        const auto besideMain = [&] {
+            return !window->frameGeometry().intersects(w.frameGeometry()) ||
+                   screen.width() < w.frameGeometry().width() + window->frameGeometry().width();
+        };
+        QVERIFY(besideMain());
+
+        for (QCheckBox* box : {window->showTimeBox, window->showCostBox, window->showItemBox,
+                               window->showStateBox, window->hideStoppedBox}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(a->role(), QAccessible::CheckBox);
+            QVERIFY(!a->text(QAccessible::Name).isEmpty());
+        }
+        for (QComboBox* box : {window->cornerBox, window->scaleBox, window->themeBox}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            QList<QString> captions;
+            for (const auto& r : a->relations(QAccessible::Label))
+                captions << r.first->text(QAccessible::Name);
+            QVERIFY(!captions.isEmpty());
+            QVERIFY(!captions.first().isEmpty());
+        }
+
+        f.app->liveView().setNetwork(true);
+        window->shareBox->click();
+        window->layoutBox->setCurrentIndex(2);
+        const QString address = window->addressEdit->text();
+        QVERIFY(address.contains(QRegularExpression(QStringLiteral("/[0-9a-f]{32}/"))));
+        QVERIFY(window->addressEdit->width() >
+                window->addressEdit->fontMetrics().horizontalAdvance(address));
+        QVERIFY(window->size().height() > unshared.height()); // the QR code
+        QVERIFY(besideMain());
+
+        window->shareBox->click();
+        QCOMPARE(window->size(), unshared);
+    }
+
+    // Beside the main window where the screen has room (right, else left),
+    // else against the edge of the screen with more room; always wholly on
+    // the screen.
+    void theWindowGoesBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main"); // in parts of 100 of the screen's free area
+        QTest::addColumn<QString>("side");
+        QTest::newRow("room on the right") << QRect(0, 0, 40, 60) << "right";
+        QTest::newRow("room on the left") << QRect(60, 10, 40, 60) << "left";
+        QTest::newRow("no room, more on the right") << QRect(20, 0, 50, 60) << "right edge";
+        QTest::newRow("no room, more on the left") << QRect(25, 0, 60, 60) << "left edge";
+    }
+    void theWindowGoesBesideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QString, side);
+        QWidget window;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect avail = screen->availableGeometry();
+        const auto part = [&](int x, int of) { return x * of / 100; };
+        const QRect beside(avail.left() + part(main.x(), avail.width()),
+                           avail.top() + part(main.y(), avail.height()),
+                           part(main.width(), avail.width()), part(main.height(), avail.height()));
+        window.resize(avail.width() * 3 / 10, avail.height() / 3);
+        placeBeside(window, beside);
+        const QRect placed(window.pos(), window.size());
+        QVERIFY(avail.contains(placed));
+        if (side == QLatin1String("right")) {
+            QVERIFY(placed.left() > beside.right());
+            QCOMPARE(placed.top(), beside.top());
+        } else if (side == QLatin1String("left")) {
+            QVERIFY(placed.right() < beside.left());
+        } else if (side == QLatin1String("right edge")) {
+            QVERIFY(placed.right() >= avail.right() - 10);
+        } else {
+            QCOMPARE(placed.left(), avail.left());
+        }
     }
 };
 

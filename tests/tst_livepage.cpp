@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QJsonArray>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,13 +53,24 @@ private slots:
     void thePageFollowsAnAgendaRun_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("words"); // running, paused, stopped, near, heading
+        // running, paused, stopped, near, heading, budget, ended
+        QTest::addColumn<QStringList>("words");
         QTest::newRow("English") << QStringLiteral("en")
-                                 << QStringList{"Running", "Paused", "Stopped", "Near its budget",
-                                                "Item 2 of 2"};
+                                 << QStringList{"Running",
+                                                "Paused",
+                                                "Stopped",
+                                                "Near its budget",
+                                                "Item 2 of 2",
+                                                "Budget (h:mm)",
+                                                "The meter is no longer shared."};
         QTest::newRow("German") << QStringLiteral("de")
-                                << QStringList{"Läuft", "Angehalten", "Beendet",
-                                               "Nahe an der Vorgabe", "Punkt 2 von 2"};
+                                << QStringList{"Läuft",
+                                               "Angehalten",
+                                               "Beendet",
+                                               "Nahe an der Vorgabe",
+                                               "Punkt 2 von 2",
+                                               "Soll (h:mm)",
+                                               "Der Zähler wird nicht mehr geteilt."};
     }
     void thePageFollowsAnAgendaRun()
     {
@@ -88,7 +100,13 @@ private slots:
         QVERIFY(shows(browser, "#time", "00:00:48"));
         QCOMPARE(browser.text("#state"), words[0]);
         QCOMPARE(browser.text("#item-title"), QStringLiteral("Welcome"));
-        QCOMPARE(browser.text("#cost"), b.actualCostTotal->text()); // as the meter shows it
+        // The program's one form of money, for the total and the item alike.
+        const QString cost = w.meeting().costFormat().costText(0.8);
+        QCOMPARE(browser.text("#cost"), cost);
+        QCOMPARE(browser.text("#item-cost"), cost);
+        // The budget in hours and minutes says so, beside times with seconds.
+        QCOMPARE(browser.text("#budget-label"), words[5]);
+        QCOMPARE(browser.text("#item-budget"), QStringLiteral("0:01"));
         QVERIFY(browser.waitUntil("document.documentElement.dataset.warning === 'near'", 20000));
         QCOMPARE(browser.text("#item-warning"), words[3]);
 
@@ -103,11 +121,17 @@ private slots:
         b.stop();
         QVERIFY(stateIs(browser, "stopped"));
         QCOMPARE(browser.text("#time"), w.meeting().timeText());
+        // Stopped, the total keeps its form.
+        QCOMPARE(browser.text("#cost"), w.meeting().costText());
+        QVERIFY(w.meeting().costText().startsWith(cost.left(1)) ||
+                w.meeting().costText().endsWith(cost.right(1)));
         QVERIFY2(browser.pageErrors().isEmpty(), qPrintable(browser.pageErrors().join('\n')));
 
-        // Sharing ends: the page says it waits for the meter.
+        // Sharing ends: the page says so, not that it waits.
         live.setSharing(false);
-        QVERIFY(browser.waitUntil("document.documentElement.dataset.connected === 'false'", 20000));
+        QVERIFY(browser.waitUntil("document.documentElement.dataset.ended === 'true'", 20000));
+        QCOMPARE(browser.text("#status"), words[6]);
+        QCOMPARE(browser.evaluate("document.querySelector('#status').hidden").toBool(), false);
     }
 
     void threeLayoutsFitTheirWindows_data()
@@ -171,6 +195,229 @@ private slots:
                                                     .arg(window.width())
                                                     .arg(window.height())));
         w.simpleMeter()->stop();
+    }
+
+    // The address's options, as the Live View window writes them.
+    void theAddressSaysWhatThePageShows_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("shown");  // selectors shown
+        QTest::addColumn<QStringList>("hidden"); // selectors not shown
+        QTest::newRow("everything")
+            << QString() << QStringList{"#time", "#cost", "#state", "#item"} << QStringList{};
+        QTest::newRow("time only") << QStringLiteral("?show=time") << QStringList{"#time"}
+                                   << QStringList{"#cost", "#state", "#item"};
+        QTest::newRow("cost and item, overlay")
+            << QStringLiteral("?layout=overlay&show=cost,item")
+            << QStringList{"#cost", "#item-title"} << QStringList{"#time", "#state"};
+        QTest::newRow("no state, compact")
+            << QStringLiteral("?layout=compact&show=time,cost,item")
+            << QStringList{"#time", "#cost", "#item-title"} << QStringList{"#state"};
+    }
+    void theAddressSaysWhatThePageShows()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
+        LiveView& live = f.app->liveView();
+        live.setSharing(true);
+        w.attendeesPage->useAgendaBox->setChecked(true);
+        w.startAgendaMeter();
+        AgendaMeterWindow& b = *w.agendaMeter();
+        QVERIFY(activateMeter(b));
+        HeadlessBrowser browser;
+        QVERIFY2(browser.open(QUrl(live.address() + query)), qPrintable(browser.lastError()));
+        QVERIFY(stateIs(browser, "running"));
+        const auto visible = [&](const QString& selector) {
+            return browser
+                .evaluate(QStringLiteral("document.querySelector('%1').getClientRects().length > 0")
+                              .arg(selector))
+                .toBool();
+        };
+        for (const QString& s : shown)
+            QVERIFY2(visible(s), qPrintable(s));
+        for (const QString& s : hidden)
+            QVERIFY2(!visible(s), qPrintable(s));
+        QVERIFY2(browser.pageErrors().isEmpty(), qPrintable(browser.pageErrors().join('\n')));
+        b.stop();
+    }
+
+    void theOverlaySitsInItsCornerAtItsSize_data()
+    {
+        QTest::addColumn<QString>("corner");
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("default") << QString() << false << false;
+        QTest::newRow("bottom right") << QStringLiteral("bottom-right") << false << true;
+        QTest::newRow("top left") << QStringLiteral("top-left") << true << false;
+        QTest::newRow("top right") << QStringLiteral("top-right") << true << true;
+    }
+    void theOverlaySitsInItsCornerAtItsSize()
+    {
+        QFETCH(QString, corner);
+        QFETCH(bool, top);
+        QFETCH(bool, right);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        LiveView& live = f.app->liveView();
+        live.setSharing(true);
+        QString address = live.address(LiveView::Layout::Overlay);
+        if (!corner.isEmpty())
+            address += QStringLiteral("&corner=") + corner;
+        HeadlessBrowser browser;
+        const QString box = QStringLiteral(
+            "(() => { const r = document.querySelector('.meter').getBoundingClientRect(); "
+            "return [r.top, innerHeight - r.bottom, r.left, innerWidth - r.right]; })()");
+        const QString timeSize = QStringLiteral(
+            "parseFloat(getComputedStyle(document.querySelector('#time')).fontSize)");
+        double size[2] = {0, 0};
+        for (int scaled = 0; scaled < 2; ++scaled) {
+            QVERIFY2(browser.open(QUrl(address + (scaled ? "&scale=1.5" : ""))),
+                     qPrintable(browser.lastError()));
+            QVERIFY(stateIs(browser, "stopped"));
+            const QJsonArray gaps = browser.evaluate(box).toArray();
+            QVERIFY(qAbs(gaps[top ? 0 : 1].toDouble()) < 1); // against its edge
+            QVERIFY(gaps[top ? 1 : 0].toDouble() > 100);     // far from the other
+            QVERIFY(qAbs(gaps[right ? 3 : 2].toDouble()) < 1);
+            QVERIFY(gaps[right ? 2 : 3].toDouble() > 10);
+            size[scaled] = browser.evaluate(timeSize).toDouble();
+        }
+        QVERIFY(size[0] > 0);
+        QVERIFY(qAbs(size[1] / size[0] - 1.5) < 0.02);
+    }
+
+    // Light or dark as the address says, whatever the system prefers; the
+    // system's own choice without one.
+    void lightOrDarkAsAsked_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("systemDark");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("system light") << QString() << false << QStringLiteral("rgb(255, 255, 255)");
+        QTest::newRow("system dark") << QString() << true << QStringLiteral("rgb(18, 18, 18)");
+        QTest::newRow("dark asked")
+            << QStringLiteral("dark") << false << QStringLiteral("rgb(18, 18, 18)");
+        QTest::newRow("light asked")
+            << QStringLiteral("light") << true << QStringLiteral("rgb(255, 255, 255)");
+    }
+    void lightOrDarkAsAsked()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, systemDark);
+        QFETCH(QString, background);
+        AppFixture f;
+        f.start();
+        LiveView& live = f.app->liveView();
+        live.setSharing(true);
+        HeadlessBrowser browser;
+        QVERIFY(browser.setDarkScheme(systemDark));
+        const QString query = theme.isEmpty() ? QString() : QStringLiteral("?theme=") + theme;
+        QVERIFY2(browser.open(QUrl(live.address() + query)), qPrintable(browser.lastError()));
+        QVERIFY(stateIs(browser, "stopped"));
+        QCOMPARE(browser.evaluate("getComputedStyle(document.body).backgroundColor").toString(),
+                 background);
+    }
+
+    // Nothing shows while the meter is stopped, where the address asks for
+    // it; and an overlay shows nothing once the sharing ended.
+    void nothingShowsWhenThereIsNothingToShow()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        LiveView& live = f.app->liveView();
+        live.setSharing(true);
+        const QString meterShown = QStringLiteral(
+            "getComputedStyle(document.querySelector('.meter')).visibility === 'visible'");
+        HeadlessBrowser browser;
+        QVERIFY2(browser.open(QUrl(live.address(LiveView::Layout::Overlay) + "&stopped=hide")),
+                 qPrintable(browser.lastError()));
+        QVERIFY(stateIs(browser, "stopped"));
+        QVERIFY(!browser.evaluate(meterShown).toBool());
+        w.start();
+        QVERIFY(activateMeter(*w.simpleMeter()));
+        QVERIFY(stateIs(browser, "running"));
+        QVERIFY(browser.evaluate(meterShown).toBool());
+        w.simpleMeter()->stop();
+        QVERIFY(stateIs(browser, "stopped"));
+        QVERIFY(!browser.evaluate(meterShown).toBool());
+
+        HeadlessBrowser overlay;
+        QVERIFY2(overlay.open(QUrl(live.address(LiveView::Layout::Overlay))),
+                 qPrintable(overlay.lastError()));
+        QVERIFY(stateIs(overlay, "stopped"));
+        QVERIFY(overlay.evaluate(meterShown).toBool());
+        live.setSharing(false);
+        QVERIFY(overlay.waitUntil("document.documentElement.dataset.ended === 'true'", 20000));
+        QVERIFY(!overlay.evaluate(meterShown).toBool());
+    }
+
+    // A streaming program's custom style reaches the page; a script the
+    // page did not bring still does not run.
+    void aStreamingProgramMayRestyleThePage()
+    {
+        AppFixture f;
+        f.start();
+        LiveView& live = f.app->liveView();
+        live.setNetwork(true);
+        live.setSharing(true);
+        HeadlessBrowser browser;
+        QVERIFY2(browser.open(QUrl(live.address(LiveView::Layout::Overlay))),
+                 qPrintable(browser.lastError()));
+        QVERIFY(stateIs(browser, "stopped"));
+        browser.evaluate(QStringLiteral(
+            "(() => { const s = document.createElement('style'); "
+            "s.textContent = '#time { color: rgb(1, 2, 3) !important; }'; "
+            "document.head.appendChild(s); "
+            "const j = document.createElement('script'); j.textContent = 'window.injected = 1;'; "
+            "document.head.appendChild(j); return true; })()"));
+        QCOMPARE(
+            browser.evaluate("getComputedStyle(document.querySelector('#time')).color").toString(),
+            QStringLiteral("rgb(1, 2, 3)"));
+        QCOMPARE(browser.evaluate("typeof window.injected").toString(),
+                 QStringLiteral("undefined"));
+        // Only the refused script was reported: no missing icon, no refused style.
+        const QStringList errors = browser.pageErrors();
+        QVERIFY2(errors.size() <= 1, qPrintable(errors.join('\n')));
+        for (const QString& e : errors)
+            QVERIFY2(e.contains(QLatin1String("script"), Qt::CaseInsensitive), qPrintable(e));
+        QVERIFY(browser.evaluate("document.querySelector('link[rel=icon]') !== null").toBool());
+    }
+
+    // On a phone, the item stands under the figures, not alone at the
+    // bottom below an empty middle.
+    void onAPhoneTheItemStaysWithTheFigures()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
+        LiveView& live = f.app->liveView();
+        live.setSharing(true);
+        w.attendeesPage->useAgendaBox->setChecked(true);
+        w.startAgendaMeter();
+        AgendaMeterWindow& b = *w.agendaMeter();
+        QVERIFY(activateMeter(b));
+        HeadlessBrowser browser;
+        QVERIFY2(browser.open(QUrl(live.address()), QSize(360, 640)),
+                 qPrintable(browser.lastError()));
+        QVERIFY(stateIs(browser, "running"));
+        QVERIFY(browser.waitUntil("document.documentElement.dataset.shown === 'full'", 20000));
+        const QJsonArray r = browser
+                                 .evaluate(QStringLiteral(
+                                     "(() => { const c = document.querySelector('#cost-figure')"
+                                     ".getBoundingClientRect(); const i = document.querySelector("
+                                     "'#item').getBoundingClientRect(); "
+                                     "return [i.top - c.bottom, innerHeight - i.bottom]; })()"))
+                                 .toArray();
+        QVERIFY2(r[0].toDouble() < 40, qPrintable(QString::number(r[0].toDouble())));
+        QVERIFY2(r[1].toDouble() > 40, qPrintable(QString::number(r[1].toDouble())));
+        b.stop();
     }
 };
 

@@ -725,10 +725,6 @@ Ist: %3</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Budget</source>
-        <translation>Soll</translation>
-    </message>
-    <message>
         <source>Actual</source>
         <translation>Ist</translation>
     </message>
@@ -759,6 +755,14 @@ Ist: %3</translation>
     <message>
         <source>Waiting for the meter...</source>
         <translation>Warten auf den Zähler...</translation>
+    </message>
+    <message>
+        <source>Budget (h:mm)</source>
+        <translation>Soll (h:mm)</translation>
+    </message>
+    <message>
+        <source>The meter is no longer shared.</source>
+        <translation>Der Zähler wird nicht mehr geteilt.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +853,74 @@ Ist: %3</translation>
     <message>
         <source>Text files (*.txt)|*.txt|All files (*.*)|*.*</source>
         <translation>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The page</source>
+        <translation>Die Seite</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Agenda item</source>
+        <translation>Agendapunkt</translation>
+    </message>
+    <message>
+        <source>Running or paused</source>
+        <translation>Läuft oder angehalten</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Overlay &amp;corner:</source>
+        <translation>&amp;Ecke der Einblendung:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>C&amp;olours:</source>
+        <translation>&amp;Farben:</translation>
+    </message>
+    <message>
+        <source>Show nothing while the meter is stopped</source>
+        <translation>Nichts zeigen, solange der Zähler steht</translation>
     </message>
 </context>
 <context>

@@ -725,10 +725,6 @@ Réel : %3</translation>
         <translation>Coût</translation>
     </message>
     <message>
-        <source>Budget</source>
-        <translation>Prévu</translation>
-    </message>
-    <message>
         <source>Actual</source>
         <translation>Réel</translation>
     </message>
@@ -759,6 +755,14 @@ Réel : %3</translation>
     <message>
         <source>Waiting for the meter...</source>
         <translation>En attente du compteur...</translation>
+    </message>
+    <message>
+        <source>Budget (h:mm)</source>
+        <translation>Prévu (h:mm)</translation>
+    </message>
+    <message>
+        <source>The meter is no longer shared.</source>
+        <translation>Le compteur n’est plus partagé.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +853,74 @@ Réel : %3</translation>
     <message>
         <source>Text files (*.txt)|*.txt|All files (*.*)|*.*</source>
         <translation>Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The page</source>
+        <translation>La page</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Agenda item</source>
+        <translation>Point de l’ordre du jour</translation>
+    </message>
+    <message>
+        <source>Running or paused</source>
+        <translation>En cours ou en pause</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Overlay &amp;corner:</source>
+        <translation>&amp;Coin de l’incrustation :</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>C&amp;olours:</source>
+        <translation>C&amp;ouleurs :</translation>
+    </message>
+    <message>
+        <source>Show nothing while the meter is stopped</source>
+        <translation>Ne rien afficher tant que le compteur est arrêté</translation>
     </message>
 </context>
 <context>

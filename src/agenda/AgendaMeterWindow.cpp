@@ -449,8 +449,10 @@ LiveFigures AgendaMeterWindow::liveFigures() const
     f.cost = m_shownCost;
     f.timeText = actualTimeTotal->text();
     const CostFormat format = m_meeting.costFormat();
+    // The program's one form of money, as the meeting's totals and the
+    // item's cost show it.
     if (format.shown())
-        f.costText = actualCostTotal->text();
+        f.costText = format.costText(m_shownCost);
     if (currentItem >= 0 && currentItem < itemCount) {
         const AgendaRunModel::Item item = agendaRun->item(currentItem);
         const qint64 seconds = agendaRun->shownSeconds(currentItem);

@@ -4,31 +4,29 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
-#include <condition_variable>
-#include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
-#include <string_view>
 #include <thread>
 
-struct MHD_Daemon;
-struct MHD_Connection;
-
-// The Live View's web server: the page, its style and script, the snapshot of
-// the figures as JSON and a stream of them as server-sent events, and nothing
-// else. It runs on threads of its own (one per connection, at most a fixed
-// number) and never touches the meeting or a window: the GUI thread hands it
-// each new set of figures with publish(), which only swaps a pointer under a
-// lock and wakes the streams.
+// The Live View's web server: the page, its style, script and icon, the
+// snapshot of the figures as JSON and a stream of them as server-sent events,
+// and nothing else. One thread of its own serves every connection from one
+// poll loop and never touches the meeting or a window: the GUI thread hands
+// it each new set of figures with publish(), which only swaps a pointer under
+// a lock and wakes the loop.
 //
-// Bounds: at most maxViewers event streams at once (one more gets 503), a
-// request line and headers of at most 8 KiB, idle connections closed after
-// idleSeconds, only GET and HEAD. With `network` the server listens on every
-// interface and every address starts with the token; otherwise it listens on
-// 127.0.0.1 only.
+// Bounds: a request head (request line and headers) of at most 8 KiB that
+// must be complete within headSeconds of its first byte; at most
+// headsPerAddress heads under way from one client address, and room for new
+// ones (the oldest unfinished head makes way); at most maxViewers event
+// streams at once (one more gets 503); silent connections closed after
+// idleSeconds; only GET and HEAD, and only for a Host that names this server.
+// Every answer, errors included, carries the same safety headers and closes
+// its connection. With `network` the server listens on every interface and
+// every address starts with the token; otherwise it listens on 127.0.0.1 only.
 class LiveServer
 {
 public:
@@ -41,10 +39,13 @@ public:
         int maxViewers = 64;
         int idleSeconds = 30;
         int keepAliveSeconds = 15; // a comment line on a quiet stream
+        int headSeconds = 5;       // from a head's first byte to its end
+        int headsPerAddress = 4;   // heads under way from one client
     };
-    // The page's three files, served as they are.
+    // The page's files, served as they are.
     struct Page {
         QByteArray html, css, js;
+        QByteArray icon; // SVG
         static Page fromResources();
     };
 
@@ -58,12 +59,15 @@ public:
     quint16 start(const Options& options);
     // Closes every connection at once and stops listening.
     void stop();
-    bool running() const { return m_daemon != nullptr; }
+    bool running() const { return m_thread.joinable(); }
     quint16 port() const { return m_port; }
 
+    // The names this server answers to besides 127.0.0.1, localhost and
+    // [::1]: the network address the user was given. Any thread.
+    void setHosts(const QStringList& hosts);
+
     // From the GUI thread: the figures every viewer sees from now on. Costs
-    // the GUI thread a lock and one wake-up: a thread of the server's own
-    // passes the figures on to the viewers' threads.
+    // the GUI thread a lock and one wake-up of the server's thread.
     void publish(const LiveFigures& figures, const LiveLabels& labels);
     // Event streams open now.
     int viewers() const { return m_viewers.load(); }
@@ -71,39 +75,26 @@ public:
     // A new random token of 128 bits, as 32 hex digits.
     static QByteArray newToken();
 
-    // What one published set of figures is, shared by every stream thread;
-    // its JSON is written once, by whichever thread needs it first.
+    // What one published set of figures is; its JSON is written once, when
+    // first needed.
     struct Snapshot;
+    struct Loop; // the server thread's state, in the source file
 
 private:
-    struct Stream;
-    struct Callbacks; // the library's callbacks, in the source file
-    friend struct Callbacks;
-    // The next snapshot after `seen`; null when the server stops or when
-    // nothing new came for keepAliveSeconds.
-    std::shared_ptr<const Snapshot> waitForNews(quint64 seen, bool* stopping);
-    std::shared_ptr<const Snapshot> snapshot();
-    // The answer to a GET or HEAD of a path (the library's result code).
-    int answer(MHD_Connection* connection, std::string_view path, bool head);
-    int openStream(MHD_Connection* connection, bool head);
+    void run(int listener);
+    void wake();
 
     Page m_page;
     Options m_options;
-    MHD_Daemon* m_daemon = nullptr;
     quint16 m_port = 0;
+    int m_wake = -1; // an eventfd that wakes the loop
+    std::thread m_thread;
     std::atomic<int> m_viewers{0};
-
-    // What the GUI thread hands over, and the thread that passes it on.
-    void passOn();
-    std::mutex m_handMutex; // guards the three below
-    std::condition_variable m_handed;
-    std::shared_ptr<const Snapshot> m_incoming;
-    bool m_handStop = false;
-    std::thread m_passer;
-    quint64 m_sequence = 0; // the GUI thread's count of published snapshots
+    std::atomic<bool> m_stopping{false};
 
     std::mutex m_mutex; // guards the three below
-    std::condition_variable m_news;
-    std::shared_ptr<const Snapshot> m_snapshot;
-    bool m_stopping = false;
+    std::shared_ptr<const Snapshot> m_incoming;
+    QStringList m_hosts;
+    quint64 m_hostsVersion = 0;
+    quint64 m_sequence = 0; // the GUI thread's count of published snapshots
 };

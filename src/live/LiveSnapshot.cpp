@@ -16,7 +16,9 @@ LiveLabels LiveLabels::translated(const QString& language)
     l.title = QStringLiteral("Corvalo");
     l.time = tr("Time");
     l.cost = tr("Cost");
-    l.budget = tr("Budget");
+    // An item's budget is hours and minutes ("0:05"), beside times in
+    // hours, minutes and seconds: the label says which.
+    l.budget = tr("Budget (h:mm)");
     l.actual = tr("Actual");
     l.running = tr("Running");
     l.paused = tr("Paused");
@@ -25,6 +27,7 @@ LiveLabels LiveLabels::translated(const QString& language)
     l.nearBudget = tr("Near its budget");
     l.overBudget = tr("Over its budget");
     l.disconnected = tr("Waiting for the meter...");
+    l.ended = tr("The meter is no longer shared.");
     return l;
 }
 
@@ -39,9 +42,7 @@ QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLa
                                           : f.state == LiveFigures::State::Paused ? labels.paused
                                                                                   : labels.stopped);
     o.insert(QStringLiteral("time"), f.timeText);
-    o.insert(QStringLiteral("seconds"), f.seconds);
     o.insert(QStringLiteral("cost"), f.costText);
-    o.insert(QStringLiteral("costValue"), f.cost);
     if (f.itemNumber > 0) {
         QJsonObject item;
         item.insert(QStringLiteral("number"), f.itemNumber);
@@ -69,6 +70,7 @@ QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLa
     words.insert(QStringLiteral("budget"), labels.budget);
     words.insert(QStringLiteral("actual"), labels.actual);
     words.insert(QStringLiteral("disconnected"), labels.disconnected);
+    words.insert(QStringLiteral("ended"), labels.ended);
     o.insert(QStringLiteral("labels"), words);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }

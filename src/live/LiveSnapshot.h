@@ -20,6 +20,7 @@ struct LiveLabels {
     QString nearBudget;
     QString overBudget;
     QString disconnected;
+    QString ended; // sharing was switched off
 
     // The labels in the language the program speaks now, whose code
     // ("de", "fr"; empty for English) is given.

@@ -80,6 +80,7 @@ void LiveView::restart()
     }
     m_server.publish(m_meeting.liveFigures(), m_labels);
     m_host = m_settings.liveViewNetwork ? networkHost() : QString();
+    m_server.setHosts({m_host});
     if (m_settings.liveViewNetwork)
         m_networkTimer->start();
     else
@@ -93,7 +94,51 @@ void LiveView::publish(const LiveFigures& figures)
         m_server.publish(figures, m_labels);
 }
 
+QString LiveView::PageOptions::query() const
+{
+    QStringList items;
+    if (layout == Layout::Compact)
+        items << QStringLiteral("layout=compact");
+    else if (layout == Layout::Overlay)
+        items << QStringLiteral("layout=overlay");
+    if (!(time && cost && item && state)) {
+        QStringList parts;
+        const std::pair<bool, const char*> all[] = {
+            {time, "time"}, {cost, "cost"}, {item, "item"}, {state, "state"}};
+        for (const auto& [on, name] : all)
+            if (on)
+                parts << QLatin1String(name);
+        items << QStringLiteral("show=") + parts.join(QLatin1Char(','));
+    }
+    static const char* const corners[] = {"bottom-left", "bottom-right", "top-left", "top-right"};
+    if (layout == Layout::Overlay && corner != Corner::BottomLeft)
+        items << QStringLiteral("corner=") + QLatin1String(corners[int(corner)]);
+    if (scalePercent != 100) {
+        // "1.5", "0.75": the decimal point whatever the user's region.
+        QString scale = QString::number(scalePercent / 100) + QLatin1Char('.') +
+                        QStringLiteral("%1").arg(scalePercent % 100, 2, 10, QLatin1Char('0'));
+        while (scale.endsWith(QLatin1Char('0')))
+            scale.chop(1);
+        if (scale.endsWith(QLatin1Char('.')))
+            scale.chop(1);
+        items << QStringLiteral("scale=") + scale;
+    }
+    if (theme != Theme::System)
+        items << QStringLiteral("theme=") +
+                     (theme == Theme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    if (hideStopped)
+        items << QStringLiteral("stopped=hide");
+    return items.isEmpty() ? QString() : QLatin1Char('?') + items.join(QLatin1Char('&'));
+}
+
 QString LiveView::address(Layout layout) const
+{
+    PageOptions options;
+    options.layout = layout;
+    return address(options);
+}
+
+QString LiveView::address(const PageOptions& options) const
 {
     if (!sharing())
         return {};
@@ -102,10 +147,7 @@ QString LiveView::address(Layout layout) const
     QString path = QStringLiteral("/");
     if (!m_token.isEmpty())
         path += QString::fromLatin1(m_token) + QLatin1Char('/');
-    if (layout == Layout::Compact)
-        path += QStringLiteral("?layout=compact");
-    else if (layout == Layout::Overlay)
-        path += QStringLiteral("?layout=overlay");
+    path += options.query();
     return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.port()).arg(path);
 }
 
@@ -134,6 +176,7 @@ void LiveView::checkNetwork()
     if (host == m_host)
         return;
     m_host = host;
+    m_server.setHosts({m_host});
     updateStatus();
     emit changed();
 }

@@ -22,6 +22,23 @@ class LiveView : public QObject
     Q_OBJECT
 public:
     enum class Layout { Full, Compact, Overlay };
+    enum class Corner { BottomLeft, BottomRight, TopLeft, TopRight };
+    enum class Theme { System, Light, Dark };
+    // How the page shows the meter, as its address tells it. At their
+    // defaults the address carries no options beyond the layout.
+    struct PageOptions {
+        Layout layout = Layout::Full;
+        bool time = true;
+        bool cost = true;
+        bool item = true;
+        bool state = true;
+        Corner corner = Corner::BottomLeft; // where the overlay sits
+        int scalePercent = 100;             // the figures' size
+        Theme theme = Theme::System;
+        bool hideStopped = false;
+        // "?layout=overlay&show=time,cost..."; empty at the defaults.
+        QString query() const;
+    };
 
     LiveView(Meeting& meeting, Settings& settings, const AppEnv& env, QObject* parent = nullptr);
     ~LiveView() override;
@@ -37,6 +54,7 @@ public:
 
     // The address a viewer opens; empty while not sharing.
     QString address(Layout layout = Layout::Full) const;
+    QString address(const PageOptions& options) const;
     // A sentence on what is shared with whom, or what went wrong.
     const QString& status() const { return m_status; }
 

@@ -4,18 +4,23 @@
 #include "live/QrCode.h"
 #include "platform/Error.h"
 #include "platform/Prompts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* parent)
     : QDialog(parent), m_live(live), m_env(env)
@@ -50,11 +55,44 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
     form->addRow(addressCaption, addressRow);
     layout->addLayout(form);
 
+    auto* page = new QGroupBox(tr("The page"), this);
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* parts = new QHBoxLayout;
+    showTimeBox = new QCheckBox(tr("Time"), page);
+    showCostBox = new QCheckBox(tr("Cost"), page);
+    showItemBox = new QCheckBox(tr("Agenda item"), page);
+    showStateBox = new QCheckBox(tr("Running or paused"), page);
+    for (QCheckBox* box : {showTimeBox, showCostBox, showItemBox, showStateBox}) {
+        box->setChecked(true);
+        parts->addWidget(box);
+    }
+    parts->addStretch();
+    pageLayout->addLayout(parts);
+    auto* pageForm = new QFormLayout;
+    cornerBox = new QComboBox(page);
+    cornerBox->addItems({tr("Bottom left"), tr("Bottom right"), tr("Top left"), tr("Top right")});
+    pageForm->addRow(tr("Overlay &corner:"), cornerBox);
+    scaleBox = new QComboBox(page);
+    for (const int percent : scalePercents())
+        scaleBox->addItem(tr("%1 %").arg(percent), percent);
+    scaleBox->setCurrentIndex(int(scalePercents().indexOf(100)));
+    pageForm->addRow(tr("&Size:"), scaleBox);
+    themeBox = new QComboBox(page);
+    themeBox->addItems({tr("As the desktop"), tr("Light"), tr("Dark")});
+    pageForm->addRow(tr("C&olours:"), themeBox);
+    pageLayout->addLayout(pageForm);
+    hideStoppedBox = new QCheckBox(tr("Show nothing while the meter is stopped"), page);
+    pageLayout->addWidget(hideStoppedBox);
+    // The QR code beside the page's options, not under them: the window
+    // stays low enough for a laptop's screen at 150 %.
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(page, 1);
     qrLabel = new QLabel(this);
     qrLabel->setAlignment(Qt::AlignCenter);
     qrLabel->setMinimumSize(200, 200);
     qrLabel->setAccessibleName(tr("QR code of the address"));
-    layout->addWidget(qrLabel);
+    pageRow->addWidget(qrLabel);
+    layout->addLayout(pageRow);
 
     networkBox = new QCheckBox(tr("Let other computers on the network see it"), this);
     layout->addWidget(networkBox);
@@ -85,6 +123,10 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
     connect(networkBox, &QCheckBox::toggled, this,
             [this](bool on) { m_env.run([&] { m_live.setNetwork(on); }); });
     connect(layoutBox, &QComboBox::currentIndexChanged, this, [this] { showState(); });
+    for (QCheckBox* box : {showTimeBox, showCostBox, showItemBox, showStateBox, hideStoppedBox})
+        connect(box, &QCheckBox::toggled, this, [this] { showState(); });
+    for (QComboBox* box : {cornerBox, scaleBox, themeBox})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { showState(); });
     connect(copyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(addressEdit->text()); });
     connect(textFileBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -97,6 +139,41 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(&m_live, &LiveView::changed, this, &LiveViewWindow::showState);
     showState();
+}
+
+QList<int> LiveViewWindow::scalePercents()
+{
+    return {50, 75, 100, 125, 150, 200, 300};
+}
+
+LiveView::PageOptions LiveViewWindow::pageOptions() const
+{
+    LiveView::PageOptions o;
+    o.layout = static_cast<LiveView::Layout>(layoutBox->currentIndex());
+    o.time = showTimeBox->isChecked();
+    o.cost = showCostBox->isChecked();
+    o.item = showItemBox->isChecked();
+    o.state = showStateBox->isChecked();
+    o.corner = static_cast<LiveView::Corner>(cornerBox->currentIndex());
+    o.scalePercent = scaleBox->currentData().toInt();
+    o.theme = static_cast<LiveView::Theme>(themeBox->currentIndex());
+    o.hideStopped = hideStoppedBox->isChecked();
+    return o;
+}
+
+void LiveViewWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideParent();
+    }
+}
+
+void LiveViewWindow::placeBesideParent()
+{
+    if (parentWidget() && parentWidget()->isVisible())
+        placeBeside(*this, parentWidget()->frameGeometry());
 }
 
 void LiveViewWindow::share(bool on)
@@ -133,10 +210,17 @@ void LiveViewWindow::showState()
     networkBox->setChecked(m_live.network());
     textFileBox->setChecked(m_live.writesText());
     textFileEdit->setText(m_live.textFile());
-    const auto layout = static_cast<LiveView::Layout>(layoutBox->currentIndex());
-    const QString address = m_live.address(layout);
+    const LiveView::PageOptions options = pageOptions();
+    cornerBox->setEnabled(options.layout == LiveView::Layout::Overlay);
+    const QString address = m_live.address(options);
     addressEdit->setText(address);
     addressEdit->setCursorPosition(0); // the address from its start: the host shows
+    // The whole address shows, as far as the screen allows.
+    const QFontMetrics metrics(addressEdit->font());
+    // Room for the caption and the copy button beside it.
+    const int room = screen() ? screen()->availableGeometry().width() - 240 : 800;
+    addressEdit->setMinimumWidth(
+        std::min(room, metrics.horizontalAdvance(address) + 4 * metrics.averageCharWidth()));
     copyButton->setEnabled(!address.isEmpty());
     if (address.isEmpty()) {
         qrLabel->clear();
@@ -146,7 +230,14 @@ void LiveViewWindow::showState()
     }
     qrLabel->setVisible(!address.isEmpty());
     statusLabel->setText(m_live.status());
-    // The QR code comes and goes: the window takes the size its contents need.
-    if (isVisible())
-        resize(size().expandedTo(sizeHint()));
+    // The QR code comes and goes: the window takes the size its contents
+    // need, both ways, and stays off the main window.
+    layout()->activate();
+    const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    if (isVisible() && wanted != m_wanted) {
+        resize(wanted);
+        if (parentWidget() && frameGeometry().intersects(parentWidget()->frameGeometry()))
+            placeBesideParent();
+    }
+    m_wanted = wanted;
 }

@@ -12,6 +12,7 @@ struct LiveFigures {
     enum class Warning { None, Near, Over };
 
     State state = State::Stopped;
+    // The program's own measures; a viewer only ever gets the texts.
     qint64 seconds = 0;
     double cost = 0;
     QString timeText;

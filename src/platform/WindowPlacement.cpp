@@ -46,3 +46,27 @@ void placeOnScreen(QWidget& window, QSize wanted, const QRect& over)
                              std::max(avail.top(), avail.bottom() + 1 - outer.height())));
     window.move(outer.topLeft());
 }
+
+void placeBeside(QWidget& window, const QRect& beside)
+{
+    QScreen* screen = QGuiApplication::screenAt(beside.center());
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize outer = window.size().grownBy(frame).boundedTo(avail.size());
+    int left;
+    if (beside.right() + 1 + outer.width() <= avail.right() + 1)
+        left = beside.right() + 1;
+    else if (beside.left() - outer.width() >= avail.left())
+        left = beside.left() - outer.width();
+    else if (avail.right() - beside.right() >= beside.left() - avail.left())
+        left = avail.right() + 1 - outer.width();
+    else
+        left = avail.left();
+    const int top = std::clamp(beside.top(), avail.top(),
+                               std::max(avail.top(), avail.bottom() + 1 - outer.height()));
+    window.move(left, top);
+}

@@ -10,3 +10,9 @@ class QWidget;
 // included, over the middle of `over` and wholly on that screen's free area.
 // For a window that is not shown yet or has just been shown.
 void placeOnScreen(QWidget& window, QSize wanted, const QRect& over);
+
+// Places a window that is shown beside another one (whose frame is
+// `beside`): to its right, else to its left where the screen has room, else
+// at the screen's edge on the side with more room; its top level with the
+// other's top, and wholly on that screen's free area.
+void placeBeside(QWidget& window, const QRect& beside);

@@ -11,9 +11,18 @@
 
 #include <cerrno>
 
-HttpProbe::HttpProbe(quint16 port)
+HttpProbe::HttpProbe(quint16 port, const char* from)
 {
     m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_fd >= 0 && from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, from, &local.sin_addr) != 1 ||
+            ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
@@ -150,12 +159,17 @@ bool HttpProbe::closedWithin(int timeoutMs)
     }
 }
 
+QByteArray HttpProbe::hostLine(quint16 port)
+{
+    return "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
+}
+
 HttpProbe::Reply HttpProbe::request(quint16 port, const QByteArray& method, const QByteArray& path,
                                     const QByteArray& extraHeaders)
 {
     HttpProbe probe(port);
     Reply r;
-    if (!probe.send(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders +
+    if (!probe.send(method + ' ' + path + " HTTP/1.1\r\n" + hostLine(port) + extraHeaders +
                     "Connection: close\r\n\r\n"))
         return r;
     r = probe.readHead();

@@ -17,7 +17,9 @@ public:
         QByteArray body;
     };
 
-    explicit HttpProbe(quint16 port);
+    // Connects to 127.0.0.1 from the given loopback address (127.0.0.1 when
+    // empty), so a test can be many clients.
+    explicit HttpProbe(quint16 port, const char* from = nullptr);
     ~HttpProbe();
     HttpProbe(const HttpProbe&) = delete;
     HttpProbe& operator=(const HttpProbe&) = delete;
@@ -34,6 +36,8 @@ public:
     // True when the server closed the connection within the time.
     bool closedWithin(int timeoutMs);
 
+    // The Host header line a browser sends for the server on the port.
+    static QByteArray hostLine(quint16 port);
     // One whole request: method, path, extra header lines; "Connection: close".
     static Reply request(quint16 port, const QByteArray& method, const QByteArray& path,
                          const QByteArray& extraHeaders = {});

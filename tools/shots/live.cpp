@@ -1,5 +1,5 @@
-// The Live View window: not shared, shared with this computer, and shared on
-// the network with the token in its address.
+// The Live View window: not shared, shared with this computer, shared on the
+// network with the token in its address, and with the overlay's options.
 #include "Shots.h"
 
 #include "app/CorvaloApp.h"
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 
 static ShotRegistration liveView("live view window", [](ShotContext& c) {
     c.startProgram();
@@ -21,6 +22,12 @@ static ShotRegistration liveView("live view window", [](ShotContext& c) {
     window->networkBox->click();
     QApplication::processEvents();
     c.save(window, QStringLiteral("live-view-network"));
+    window->layoutBox->setCurrentIndex(2);
+    window->showStateBox->click();
+    window->cornerBox->setCurrentIndex(3);
+    window->scaleBox->setCurrentIndex(4);
+    QApplication::processEvents();
+    c.save(window, QStringLiteral("live-view-overlay-options"));
     c.app->liveView().setSharing(false);
     window->close();
 });

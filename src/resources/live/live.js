@@ -7,8 +7,18 @@
 //
 // For the tests, the root element carries what the page last showed:
 // data-seq (the snapshot's sequence number), data-state, data-warning,
-// data-connected ("true" / "false"), data-layout (the layout asked for) and
-// data-shown (the layout shown: compact where the full one does not fit).
+// data-connected ("true" / "false"), data-ended ("true" once the program
+// stopped sharing), data-layout (the layout asked for) and data-shown (the
+// layout shown: compact where the full one does not fit).
+//
+// The address's options, each with its default when left out:
+//   layout=full|compact|overlay       full
+//   show=time,cost,item,state         all four: the parts shown, in any order
+//   corner=bottom-left|bottom-right|top-left|top-right
+//                                     bottom-left: where the overlay sits
+//   scale=0.25 ... 4                  1: the figures' size, times this
+//   theme=light|dark                  the system's choice
+//   stopped=hide                      shown: nothing at all while stopped
 (function () {
     'use strict';
 
@@ -19,11 +29,43 @@
 
     // The layout is chosen before the first paint (this script is not
     // deferred), so the overlay is transparent from the start.
-    var layout = new URLSearchParams(window.location.search).get('layout');
+    var params = new URLSearchParams(window.location.search);
+    var layout = params.get('layout');
     if (layouts.indexOf(layout) < 0) {
         layout = 'full';
     }
     root.classList.add('layout-' + layout);
+
+    var parts = ['time', 'cost', 'item', 'state'];
+    var wanted = {};
+    var shownParts = params.get('show');
+    parts.forEach(function (p) {
+        wanted[p] = shownParts === null || shownParts.split(',').indexOf(p) >= 0;
+        root.classList.toggle('without-' + p, !wanted[p]);
+    });
+    var corners = ['bottom-left', 'bottom-right', 'top-left', 'top-right'];
+    root.classList.add('corner-' + (corners.indexOf(params.get('corner')) >= 0 ?
+        params.get('corner') : 'bottom-left'));
+    var scale = Number(params.get('scale'));
+    if (params.get('scale') !== null && isFinite(scale) && scale >= 0.25 && scale <= 4) {
+        root.style.setProperty('--scale', String(scale));
+    }
+    root.classList.toggle('hide-stopped', params.get('stopped') === 'hide');
+    // Light or dark as asked, else as the system says, also when it changes.
+    var theme = params.get('theme');
+    if (theme === 'light' || theme === 'dark') {
+        root.dataset.themeAsked = theme;
+    }
+    var darkSystem = window.matchMedia('(prefers-color-scheme: dark)');
+    function showTheme() {
+        var dark = theme === 'dark' || (theme !== 'light' && darkSystem.matches);
+        root.classList.toggle('theme-dark', dark);
+        root.classList.toggle('theme-light', !dark);
+    }
+    showTheme();
+    if (darkSystem.addEventListener) {
+        darkSystem.addEventListener('change', showTheme);
+    }
     root.classList.add('waiting');
     root.dataset.shown = layout;
     root.dataset.layout = layout;
@@ -80,7 +122,7 @@
         var style = window.getComputedStyle(el.meter);
         var room = document.documentElement.clientWidth - parseFloat(style.paddingLeft) -
             parseFloat(style.paddingRight);
-        if (!el.state.hidden) {
+        if (el.state.getClientRects().length > 0) {
             room -= el.state.getBoundingClientRect().width + parseFloat(style.columnGap);
         }
         return Math.max(0, room);
@@ -164,7 +206,8 @@
         setText(el.itemCostLabel, labels.cost);
         setText(el.budgetLabel, labels.budget);
         setText(el.actualLabel, labels.actual);
-        if (labels.disconnected) {
+        labels.ended = text(l.ended);
+        if (labels.disconnected && !root.classList.contains('ended')) {
             setText(el.status, labels.disconnected);
         }
     }
@@ -239,8 +282,8 @@
         setText(el.time, time);
         setText(el.cost, cost);
         el.costFigure.hidden = cost === '';
-        root.classList.toggle('with-cost', cost !== '');
-        root.classList.toggle('with-item', !!data.item);
+        root.classList.toggle('with-cost', cost !== '' && wanted.cost);
+        root.classList.toggle('with-item', !!data.item && wanted.item);
         document.title = labels.title + ' \u2013 ' + time;
 
         var now = {state: state, stateText: stateText, item: showItem(data.item)};
@@ -279,11 +322,34 @@
             });
     }
 
+    // The program stopped sharing: the page says so (an overlay shows
+    // nothing), and looks again now and then, for the next sharing.
+    function showEnded() {
+        source.close();
+        showConnected(false);
+        root.classList.add('ended');
+        root.dataset.ended = 'true';
+        if (labels.ended) {
+            setText(el.status, labels.ended);
+        }
+        announce(labels.ended);
+        if (!retryTimer) {
+            retryDelay = 30000;
+            retryTimer = window.setTimeout(connect, retryDelay);
+        }
+    }
+
     function connect() {
         retryTimer = 0;
         source = new window.EventSource('events');
+        source.addEventListener('ended', showEnded);
         source.onopen = function () {
             retryDelay = 0;
+            root.classList.remove('ended');
+            delete root.dataset.ended;
+            if (labels.disconnected) {
+                setText(el.status, labels.disconnected);
+            }
             // A program started anew counts from the beginning again.
             lastSeq = -1;
             showConnected(true);
