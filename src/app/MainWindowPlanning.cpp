@@ -87,5 +87,7 @@ void MainWindow::importInvitation()
     auto* dialog = new InvitationDialog(m_meeting, m_env, invitation, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] { pages->setCurrentWidget(attendeesPage); });
+    connect(dialog, &InvitationDialog::rateCardRequested, this,
+            [this] { m_env.run([this] { showRateCard(); }); });
     dialog->open();
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // A calendar invitation (an iCalendar .ics file, as calendar programs export
@@ -10,12 +11,18 @@
 // invited and whether they come, and when it recurs. Read with libical, whose
 // parser, recurrence expansion and time zone database do the calendar's work.
 // Invitations come from anywhere: the limits below are checked before and
-// while the file is read, and a file that breaks them, or that libical finds
-// fault with, is refused as a whole with one message.
+// while the file is read, and a file that breaks them, or whose lines that
+// the import needs libical cannot read, is refused as a whole with one
+// message. Marks on lines the import does not use are let pass: calendar
+// programs write empty values that libical marks.
 struct Invitation {
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-    static constexpr int MaxAttendees = 1000;
-    static constexpr int MaxOccurrences = 10000;
+    static constexpr int MaxAttendees = 1000;       // besides the organizer
+    static constexpr int MaxOccurrences = 10000;    // one event's meetings
+    static constexpr int MaxEvents = 1000;          // events in the file, series and moved ones
+    static constexpr int MaxExpansion = 100000;     // meetings worked out for the whole file
+    static constexpr int MaxLineBytes = 256 * 1024; // one unfolded line
+    static constexpr int MaxNesting = 8;            // components inside one another
 
     struct Attendee {
         enum class Role { Chair, Required, Optional, NonParticipant };
@@ -24,7 +31,8 @@ struct Invitation {
         Role role = Role::Required;
         QString status; // the reply as the file gives it: "ACCEPTED", "DECLINED", ...
         bool organizer = false;
-        bool present = true; // declined and non-participants are not
+        bool present = true; // declined, delegated and non-participants are not
+        bool group = false;  // a group or an unknown kind, counted as one person
     };
 
     struct Event {
@@ -37,6 +45,9 @@ struct Invitation {
         // UTC, after the exceptions (EXDATE, cancelled or moved instances).
         QVector<QDateTime> yearStarts;
         QVector<Attendee> attendees;
+        // What the review should say about how the event was read: a time
+        // zone taken as local time, a rule that never matches, groups.
+        QStringList notes;
     };
 
     QVector<Event> events;
