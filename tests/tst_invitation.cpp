@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -969,6 +970,7 @@ private slots:
     void reviewSaysWhatItReads();
     void refusesBadInvitations_data();
     void refusesBadInvitations();
+    void longReadCanBeCancelled();
     void rememberedRolesPriceTheImport();
 
     void rolesTakeTheCardsRates();
@@ -991,6 +993,9 @@ InvitationDialog* InvitationTest::import(AppFixture& f, const QByteArray& ics)
     f.writeFile(QStringLiteral("invite.ics"), ics);
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("invite.ics"))};
     f.form->importInvitationAction->trigger();
+    // The file is read on the reader's thread; its end comes as an event.
+    if (!QTest::qWaitFor([&] { return !f.form->readingInvitation(); }, 30000))
+        return nullptr;
     return f.form->findChild<InvitationDialog*>();
 }
 
@@ -1316,6 +1321,51 @@ void InvitationTest::refusesBadInvitations()
     QVERIFY(!w.meeting().hasPlan());
     // The window answers after the refusal: the next import goes through.
     f.prompts.clear();
+    QVERIFY(import(f, noAttendees()));
+}
+
+void InvitationTest::longReadCanBeCancelled()
+{
+    // Within every bound, yet libical searches years for each rule's next day.
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < Invitation::MaxEvents; ++i)
+        ics += "BEGIN:VEVENT\r\nUID:s" + QByteArray::number(i) +
+               "\r\nDTSTART:20260302T090000Z\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29;"
+               "BYDAY=MO\r\nSUMMARY:Leap Monday\r\nEND:VEVENT\r\n";
+    ics += "END:VCALENDAR\r\n";
+    AppFixture f;
+    f.clock.set(kNow.toMSecsSinceEpoch());
+    MainWindow& w = f.start();
+    addRow(w.meeting().attendees(), {QStringLiteral("Kim"), 50, true});
+    f.writeFile(QStringLiteral("slow.ics"), ics);
+    f.prompts.fileNames = QStringList{f.path(QStringLiteral("slow.ics"))};
+    w.importInvitationAction->trigger();
+    QVERIFY(w.readingInvitation());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return w.invitationProgress && w.invitationProgress->isVisible(); }, 10000));
+
+    // The window answers meanwhile: a second import waits for the first.
+    f.prompts.fileNames = QStringList{f.path(QStringLiteral("slow.ics"))};
+    w.importInvitationAction->trigger();
+    QCOMPARE(w.findChildren<QProgressDialog*>().size(), 1);
+    // A screen reader finds what is read and how to stop it.
+    QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(w.invitationProgress);
+    QCOMPARE(progress->text(QAccessible::Name), QStringLiteral("Reading the invitation"));
+    QStringList names;
+    for (int c = 0; c < progress->childCount(); ++c)
+        names << progress->child(c)->text(QAccessible::Name);
+    QVERIFY2(names.join(QLatin1Char('|')).contains(QStringLiteral("slow.ics")),
+             qPrintable(names.join(QLatin1Char('|'))));
+    QVERIFY2(names.contains(QStringLiteral("Cancel")), qPrintable(names.join(QLatin1Char('|'))));
+
+    // Escape cancels: the read ends soon, nothing is said, nothing changes.
+    QTest::keyClick(w.invitationProgress, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
+    QVERIFY(!w.findChild<InvitationDialog*>());
+    QVERIFY(f.prompts.errors().isEmpty());
+    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QVERIFY(!w.meeting().hasPlan());
+    // And the next import reads.
     QVERIFY(import(f, noAttendees()));
 }
 

@@ -134,10 +134,17 @@ QString markedProperty(const QString& mark)
 class Reader
 {
 public:
-    Reader(const QDateTime& now, const QString& sourceName)
+    Reader(const QDateTime& now, const QString& sourceName,
+           const std::atomic_bool* cancel = nullptr)
         : m_from(now.toUTC()), m_to(now.toUTC().toLocalTime().addMonths(12).toUTC()),
-          m_source(sourceName)
+          m_source(sourceName), m_cancel(cancel)
     {
+    }
+
+    void checkCancel() const
+    {
+        if (m_cancel && m_cancel->load(std::memory_order_relaxed))
+            throw Invitation::Cancelled{};
     }
 
     [[noreturn]] void refuse(const QString& reason) const
@@ -168,6 +175,7 @@ private:
     QDateTime m_from;
     QDateTime m_to;
     QString m_source;
+    const std::atomic_bool* m_cancel = nullptr;
     int m_expanded = 0; // the meetings worked out for the whole file
 };
 
@@ -339,6 +347,7 @@ Invitation Reader::read(const QByteArray& bytes)
         refuse(Invitation::tr("it holds no meeting."));
     Invitation out;
     for (icalcomponent* e : std::as_const(events)) {
+        checkCancel();
         const bool series = !icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
         out.events.append(event(e, series ? overrides.value(text(icalcomponent_get_uid(e)))
                                           : QVector<icalcomponent*>()));
@@ -514,6 +523,7 @@ void Reader::occurrences(icalcomponent* e, const QVector<icalcomponent*>& overri
     QVector<QDateTime> starts;
     int expanded = 0;
     const auto take = [&](const QDateTime& at) {
+        checkCancel();
         if (++expanded > Invitation::MaxOccurrences)
             refuse(Invitation::tr("the meeting \"%1\" recurs more than %2 times.")
                        .arg(out.summary, QLocale().toString(Invitation::MaxOccurrences)));
@@ -531,6 +541,19 @@ void Reader::occurrences(icalcomponent* e, const QVector<icalcomponent*>& overri
         icalrecurrencetype rule = icalproperty_get_rrule(p);
         if (rule.freq == ICAL_NO_RECURRENCE)
             refuse(Invitation::tr("the meeting \"%1\" has a repeat rule that cannot be read.")
+                       .arg(out.summary));
+        // libical finds the next meeting of such a rule second by second or
+        // minute by minute: every second of a 29 February, every minute of
+        // the 366th day, take it minutes to hours for one file.
+        const auto used = [](const short* by) { return by[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+        const bool sparse = used(rule.by_month) || used(rule.by_month_day) ||
+                            used(rule.by_year_day) || used(rule.by_week_no) ||
+                            used(rule.by_set_pos);
+        if (rule.freq == ICAL_SECONDLY_RECURRENCE ||
+            ((rule.freq == ICAL_MINUTELY_RECURRENCE || rule.freq == ICAL_HOURLY_RECURRENCE) &&
+             sparse))
+            refuse(Invitation::tr("the meeting \"%1\" repeats by the second, or by the minute or "
+                                  "hour on chosen days of the year; such a rule is not read.")
                        .arg(out.summary));
         // An all-day series ends on the day its UNTIL falls on here, where
         // a program wrote the end of that day as a time in UTC.
@@ -582,6 +605,7 @@ void Reader::occurrences(icalcomponent* e, const QVector<icalcomponent*>& overri
         }
         for (icaltimetype t = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(t);
              t = icalrecur_iterator_next(it.get())) {
+            checkCancel();
             t.zone = dtstart.zone;
             const QDateTime at = moment(t);
             if (at >= m_to)
@@ -644,17 +668,18 @@ void Reader::occurrences(icalcomponent* e, const QVector<icalcomponent*>& overri
 } // namespace
 
 Invitation Invitation::parse(const QByteArray& text, const QDateTime& now,
-                             const QString& sourceName)
+                             const QString& sourceName, const std::atomic_bool* cancel)
 {
-    return Reader(now, sourceName).read(text);
+    return Reader(now, sourceName, cancel).read(text);
 }
 
-Invitation Invitation::readFile(const QString& path, const QDateTime& now)
+Invitation Invitation::readFile(const QString& path, const QDateTime& now,
+                                const std::atomic_bool* cancel)
 {
     if (QFileInfo(path).size() > MaxBytes &&
         InputFile::kindOf(path, true) == InputFile::Kind::Regular)
         Reader(now, path).refuse(tr("the file is larger than 4 MB."));
-    return parse(InputFile::read(path, MaxBytes), now, path);
+    return parse(InputFile::read(path, MaxBytes), now, path, cancel);
 }
 
 QString Invitation::roleText(Attendee::Role role)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 // A calendar invitation (an iCalendar .ics file, as calendar programs export
 // or mail it) read for a meeting: per event its name, its length, who is
 // invited and whether they come, and when it recurs. Read with libical, whose
@@ -52,12 +54,19 @@ struct Invitation {
 
     QVector<Event> events;
 
+    // What a read throws when `cancel` was set while it ran.
+    struct Cancelled {
+    };
+
     // Reads an invitation's text. `now` is where "the next 12 months" begin.
-    // Throws CorvaloError naming `sourceName`.
-    static Invitation parse(const QByteArray& text, const QDateTime& now,
-                            const QString& sourceName);
+    // Throws CorvaloError naming `sourceName`. A read may run on a thread of
+    // its own (one read at a time: libical is not shared between threads);
+    // setting `cancel` ends it soon with Cancelled.
+    static Invitation parse(const QByteArray& text, const QDateTime& now, const QString& sourceName,
+                            const std::atomic_bool* cancel = nullptr);
     // Reads an invitation file (a regular file of at most MaxBytes).
-    static Invitation readFile(const QString& path, const QDateTime& now);
+    static Invitation readFile(const QString& path, const QDateTime& now,
+                               const std::atomic_bool* cancel = nullptr);
 
     // The invitation's role of an attendee as the review shows it.
     static QString roleText(Attendee::Role role);
