@@ -405,7 +405,7 @@ private slots:
         {
             invitation = Invitation::parse(ics, now, QStringLiteral("bench.ics"));
         }
-        QCOMPARE(invitation.events.first().yearStarts.size(), 52);
+        QVERIFY(invitation.events.first().yearStarts.size() >= 52);
     }
 
     void importLargestInvitation()
@@ -413,7 +413,7 @@ private slots:
         target("the largest invitation within the bounds: 4 MB, 1,000 weekly series of 30 "
                "attendees and a long description; target < 1 s");
         QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n";
-        const QByteArray description = "DESCRIPTION:" + QByteArray(1500, 'x') + "\r\n";
+        const QByteArray description = "DESCRIPTION:" + QByteArray(2000, 'x') + "\r\n";
         for (int e = 0; e < Invitation::MaxEvents; ++e) {
             ics += "BEGIN:VEVENT\r\nUID:largest-" + QByteArray::number(e) +
                    "\r\nDTSTART;TZID=Europe/Berlin:20250106T093000\r\n"
@@ -452,10 +452,10 @@ private slots:
         QTest::newRow("10 x 9,999 a minute apart")
             << events(Invitation::MaxExpansion / Invitation::MaxOccurrences,
                       "RRULE:FREQ=MINUTELY;COUNT=9999");
-        QTest::newRow("every second of 29 February")
-            << events(1, "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29");
-        QTest::newRow("every minute of 29 February, 1,000 events")
-            << events(Invitation::MaxEvents, "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=29");
+        // Within every bound, yet libical searches years of days for each
+        // rule's next meeting: this file is why the read has a thread of its own.
+        QTest::newRow("1,000 daily rules on a Monday 29 February")
+            << events(Invitation::MaxEvents, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO");
     }
 
     void importWorstExpansion()

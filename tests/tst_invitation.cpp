@@ -1248,6 +1248,11 @@ void InvitationTest::refusesBadInvitations_data()
         << crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:x\nDTSTART:20260310T090000Z\n"
                 "ATTENDEE:\nSUMMARY:Crew\nEND:VEVENT\nEND:VCALENDAR\n")
         << QStringLiteral("ATTENDEE line of the meeting \"Crew\"");
+    QTest::newRow("every minute of 29 February")
+        << crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:x\nDTSTART:20260310T090000Z\n"
+                "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=29\nSUMMARY:Leap\nEND:VEVENT\n"
+                "END:VCALENDAR\n")
+        << QStringLiteral("\"Leap\" repeats by the second, or by the minute");
     QTest::newRow("unreadable rule")
         << crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:x\nDTSTART:20260310T090000Z\n"
                 "RRULE:FREQ=SOMETIMES\nSUMMARY:Crew\nEND:VEVENT\nEND:VCALENDAR\n")
