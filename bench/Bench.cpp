@@ -68,6 +68,17 @@ double residentMb()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576 : 0;
 }
 
+// The ATTENDEE lines of an invitation, each with its reply.
+QByteArray attendeeLines(int count, const QByteArray& reply)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=" + reply + ";CN=Person " +
+                 QByteArray::number(i) + ":mailto:person" + QByteArray::number(i) +
+                 "@example.com\r\n";
+    return lines;
+}
+
 // Prints what a figure is measured on and its target, once: QtTest calls a
 // benchmark again until its figure is steady.
 void target(const char* text)
@@ -363,10 +374,7 @@ private slots:
                          "BEGIN:VEVENT\r\nUID:bench\r\nDTSTART;TZID=Europe/Berlin:"
                          "20250106T093000\r\nDTEND;TZID=Europe/Berlin:20250106T094500\r\n"
                          "RRULE:FREQ=DAILY\r\nSUMMARY:Stand-up\r\n";
-        for (int i = 0; i < Invitation::MaxAttendees; ++i)
-            ics += "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;CN=Person " +
-                   QByteArray::number(i) + ":mailto:person" + QByteArray::number(i) +
-                   "@example.com\r\n";
+        ics += attendeeLines(Invitation::MaxAttendees, "ACCEPTED");
         ics += "END:VEVENT\r\nEND:VCALENDAR\r\n";
         const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
         Invitation invitation;
@@ -394,10 +402,7 @@ private slots:
                          "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nUID:typical\r\nSUMMARY:Jour fixe\r\n"
                          "DESCRIPTION:\r\nCLASS:PUBLIC\r\n"
                          "ORGANIZER;CN=\"Zoe Boss\":mailto:zoe@example.com\r\n";
-        for (int i = 0; i < 8; ++i)
-            ics += "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Person " +
-                   QByteArray::number(i) + ":mailto:person" + QByteArray::number(i) +
-                   "@example.com\r\n";
+        ics += attendeeLines(8, "NEEDS-ACTION");
         ics += "END:VEVENT\r\nEND:VCALENDAR\r\n";
         const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
         Invitation invitation;

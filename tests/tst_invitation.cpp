@@ -112,16 +112,10 @@ END:VCALENDAR
                     .constData());
 }
 
-// As a desktop mail program exports a monthly meeting on the second Tuesday,
-// in its own name of the time zone.
-QByteArray monthlyByDay()
+// A Windows zone as Outlook and Teams write it: rules from the year 1601.
+QByteArray windowsZone(const char* name)
 {
-    return crlf(R"(BEGIN:VCALENDAR
-PRODID:-//Microsoft Corporation//Outlook 16.0 MIMEDIR//EN
-VERSION:2.0
-METHOD:REQUEST
-BEGIN:VTIMEZONE
-TZID:W. Europe Standard Time
+    return QByteArray("BEGIN:VTIMEZONE\nTZID:") + name + R"(
 BEGIN:STANDARD
 DTSTART:16011028T030000
 RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10
@@ -135,7 +129,19 @@ TZOFFSETFROM:+0100
 TZOFFSETTO:+0200
 END:DAYLIGHT
 END:VTIMEZONE
-BEGIN:VEVENT
+)";
+}
+
+// As a desktop mail program exports a monthly meeting on the second Tuesday,
+// in its own name of the time zone.
+QByteArray monthlyByDay()
+{
+    return crlf((QByteArray(R"(BEGIN:VCALENDAR
+PRODID:-//Microsoft Corporation//Outlook 16.0 MIMEDIR//EN
+VERSION:2.0
+METHOD:REQUEST
+)") + windowsZone("W. Europe Standard Time") +
+                 R"(BEGIN:VEVENT
 CLASS:PUBLIC
 DTSTART;TZID="W. Europe Standard Time":20260113T140000
 DURATION:PT1H30M
@@ -147,7 +153,8 @@ ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:eve@example
 ATTENDEE;ROLE=OPT-PARTICIPANT;PARTSTAT=DECLINED;RSVP=TRUE;CN="Finn Later":mailto:finn@example.com
 END:VEVENT
 END:VCALENDAR
-)");
+)")
+                    .constData());
 }
 
 // A zone named only by its name: libical's database knows it.
@@ -284,26 +291,6 @@ RRULE:FREQ=YEARLY;BYMINUTE=0;BYHOUR=2;BYDAY=2SU;BYMONTH=3
 END:DAYLIGHT
 END:VTIMEZONE
 )";
-
-// A Windows zone as Outlook and Teams write it: rules from the year 1601.
-QByteArray windowsZone(const char* name)
-{
-    return QByteArray("BEGIN:VTIMEZONE\nTZID:") + name + R"(
-BEGIN:STANDARD
-DTSTART:16011028T030000
-RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10
-TZOFFSETFROM:+0200
-TZOFFSETTO:+0100
-END:STANDARD
-BEGIN:DAYLIGHT
-DTSTART:16010325T020000
-RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3
-TZOFFSETFROM:+0100
-TZOFFSETTO:+0200
-END:DAYLIGHT
-END:VTIMEZONE
-)";
-}
 
 bool weekday(const QDate& d, int day)
 {
