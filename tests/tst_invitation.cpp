@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -953,6 +955,7 @@ private slots:
     void readsWhatCalendarProgramsWrite_data();
     void readsWhatCalendarProgramsWrite();
     void attendeeBoundLeavesOutTheOrganizer();
+    void unknownZonesAreNamed_data();
     void unknownZonesAreNamed();
     void reviewSaysWhatItReads();
     void refusesBadInvitations_data();
@@ -1153,20 +1156,43 @@ void InvitationTest::attendeeBoundLeavesOutTheOrganizer()
     QCOMPARE(int(invitation.events.first().attendees.size()), Invitation::MaxAttendees + 1);
 }
 
+void InvitationTest::unknownZonesAreNamed_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("a name of the program's own") << QStringLiteral("Customized Time Zone 7");
+    // A path out of the zone folder to a FIFO, on which libical would wait for good.
+    QTest::newRow("a path to a FIFO") << QStringLiteral("../../../../../../../../../..") +
+                                             QDir::tempPath() +
+                                             QStringLiteral("/corvalo-zone-fifo");
+}
+
 void InvitationTest::unknownZonesAreNamed()
 {
+    QFETCH(QString, zone);
+    const QByteArray fifo =
+        QFile::encodeName(QDir::tempPath() + QStringLiteral("/corvalo-zone-fifo"));
+    ::unlink(fifo.constData());
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
     // Neither in the file nor in any database: local time, and the review says so.
-    const Invitation invitation =
-        Invitation::parse(crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\n"
-                               "DTSTART;TZID=Customized Time Zone 7:20260310T090000\n"
-                               "DTEND;TZID=Customized Time Zone 7:20260310T100000\nSUMMARY:Odd\n"
-                               "END:VEVENT\nEND:VCALENDAR\n"),
-                          kNow, QStringLiteral("invite.ics"));
+    const QByteArray tzid = zone.toUtf8();
+    Invitation invitation;
+    try {
+        invitation = Invitation::parse(
+            crlf(("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:u\nDTSTART;TZID=" + tzid +
+                  ":20260310T090000\nDTEND;TZID=" + tzid +
+                  ":20260310T100000\nSUMMARY:Odd\nEND:VEVENT\nEND:VCALENDAR\n")
+                     .constData()),
+            kNow, QStringLiteral("invite.ics"));
+    } catch (const CorvaloError& e) {
+        ::unlink(fifo.constData());
+        QFAIL(qPrintable(e.message()));
+    }
+    ::unlink(fifo.constData());
     const Invitation::Event& e = invitation.events.first();
     QCOMPARE(e.start, QDateTime(QDate(2026, 3, 10), QTime(9, 0)).toUTC());
     QCOMPARE(e.minutes, 60);
     QCOMPARE(e.notes.size(), 1);
-    QVERIFY2(e.notes.first().contains(QStringLiteral("\"Customized Time Zone 7\"")),
+    QVERIFY2(e.notes.first().contains(QLatin1Char('"') + zone + QLatin1Char('"')),
              qPrintable(e.notes.first()));
 }
 

@@ -361,17 +361,27 @@ const icaltimezone* Reader::zoneNamed(const QString& tzid, icalcomponent* e, Inv
     if (icalcomponent* cal = icalcomponent_get_parent(e))
         if (icaltimezone* z = icalcomponent_get_timezone(cal, name.constData()))
             return z;
-    if (icaltimezone* z = icaltimezone_get_builtin_timezone(name.constData()))
+    // libical opens a file under the system's zoneinfo folder for a name its
+    // list lacks: only a zone's name goes there, never a path that leaves it
+    // (a FIFO named by the file would stop the read for good).
+    const auto builtin = [](const QByteArray& zone) -> icaltimezone* {
+        static const QRegularExpression zoneName(
+            QStringLiteral("^[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9_+-]+)*$"));
+        if (zone.size() > 64 || !zoneName.match(QString::fromLatin1(zone)).hasMatch())
+            return nullptr;
+        return icaltimezone_get_builtin_timezone(zone.constData());
+    };
+    if (icaltimezone* z = builtin(name))
         return z;
     // A zone under a program's prefix ("/mozilla.org/20070129_1/Europe/Berlin").
     for (qsizetype slash = name.indexOf('/'); slash >= 0 && slash + 1 < name.size();
          slash = name.indexOf('/', slash + 1))
-        if (icaltimezone* z = icaltimezone_get_builtin_timezone(name.constData() + slash + 1))
+        if (icaltimezone* z = builtin(name.mid(slash + 1)))
             return z;
     // Outlook and Exchange write Windows names ("W. Europe Standard Time").
     const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(name);
     if (!iana.isEmpty())
-        if (icaltimezone* z = icaltimezone_get_builtin_timezone(iana.constData()))
+        if (icaltimezone* z = builtin(iana))
             return z;
     const QString note =
         Invitation::tr("The time zone \"%1\" is not known; its times were taken as this "
