@@ -1228,10 +1228,18 @@ void InvitationTest::reviewSaysWhatItReads()
     QVERIFY2(tree.contains(QLocale().toString(meetings) + QLatin1Char(' ')), qPrintable(tree));
     QVERIFY2(tree.contains(review->noCostsLabel->text()), qPrintable(tree));
     QVERIFY(review->rateCardButton->isVisibleTo(review));
-    // The check box alone in the Present column: no editor beside it.
-    QVERIFY(!review->table->isPersistentEditorOpen(review->table->model()->index(0, 0)));
+    // The check box alone in the Present column: no editor, and no lone cell
+    // marked beside it; the current row is marked whole.
     QVERIFY(
         !(review->table->item(0, InvitationDialog::PresentColumn)->flags() & Qt::ItemIsEditable));
+    review->table->setFocus();
+    review->table->setCurrentCell(0, InvitationDialog::PresentColumn);
+    const QImage shown = review->table->viewport()->grab().toImage();
+    const auto middleOfText = [&](int row) {
+        const QRect cell = review->table->visualItemRect(review->table->item(row, 0));
+        return shown.pixel(cell.right() - cell.width() / 4, cell.center().y());
+    };
+    QCOMPARE(middleOfText(0), middleOfText(1));
 
     // The hint opens the rate card; once the roles have costs, the plan has them.
     review->rateCardButton->click();

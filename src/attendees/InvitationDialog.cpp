@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -67,6 +68,29 @@ private:
     const RateCard& m_card;
 };
 
+// The Present cells hold a check box alone (and are not selected): the
+// focus is not drawn on the empty text beside the box, where it looked like an
+// empty editor; a frame round the whole cell shows the focus.
+class PresentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::Highlight), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+};
+
 } // namespace
 
 InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
@@ -98,6 +122,7 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
     table->setAccessibleName(tr("Invited attendees"));
     table->setItemDelegateForColumn(RoleColumn, new RoleDelegate(meeting.rateCard(), table));
     table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table->setItemDelegateForColumn(PresentColumn, new PresentDelegate(table));
 
     planLabel = new QLabel(this);
     planLabel->setWordWrap(true);
@@ -168,7 +193,7 @@ void InvitationDialog::chooseEvent(int index)
     for (int row = 0; row < e.attendees.size(); ++row) {
         const Invitation::Attendee& a = e.attendees[row];
         auto* present = new QTableWidgetItem;
-        present->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        present->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         present->setCheckState(a.present ? Qt::Checked : Qt::Unchecked);
         table->setItem(row, PresentColumn, present);
         for (const auto& [column, text] :
