@@ -1077,6 +1077,8 @@ void InvitationTest::importsCalendarExports()
     const CostFormat format = m.costFormat();
     const QString text = w.agendaPage->plan->text();
     QVERIFY(w.agendaPage->plan->isVisibleTo(w.agendaPage));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.agendaPage->plan)->text(QAccessible::Name),
+             text);
     QVERIFY2(text.contains(format.costText(perHour * minutes / 60.0)), qPrintable(text));
     if (recurring) {
         const double hours = meetings * presentCount * minutes / 60.0;
