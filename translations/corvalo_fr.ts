@@ -636,7 +636,7 @@ Réel : %3</translation>
     </message>
     <message>
         <source>the %1 line of a time zone cannot be read (%2).</source>
-        <translation>la ligne %1 d'un fuseau horaire est illisible (%2).</translation>
+        <translation>la ligne %1 d&apos;un fuseau horaire est illisible (%2).</translation>
     </message>
     <message>
         <source>The time zone &quot;%1&quot; is not known; its times were taken as this computer&apos;s time.</source>
@@ -652,11 +652,11 @@ Réel : %3</translation>
     </message>
     <message>
         <source>the meeting &quot;%1&quot; repeats by the second, or by the minute or hour on chosen days of the year; such a rule is not read.</source>
-        <translation>la réunion « %1 » se répète chaque seconde, ou chaque minute ou heure certains jours de l'année ; une telle règle n'est pas lue.</translation>
+        <translation>la réunion « %1 » se répète chaque seconde, ou chaque minute ou heure certains jours de l&apos;année ; une telle règle n&apos;est pas lue.</translation>
     </message>
     <message>
         <source>The repeat rule of &quot;%1&quot; matches no day; it has no meetings.</source>
-        <translation>La règle de répétition de « %1 » ne tombe sur aucun jour ; elle n'a pas de réunion.</translation>
+        <translation>La règle de répétition de « %1 » ne tombe sur aucun jour ; elle n&apos;a pas de réunion.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +743,7 @@ Réel : %3</translation>
     </message>
     <message>
         <source>The roles have no hourly costs yet: give them their costs on the rate card.</source>
-        <translation>Les rôles n'ont pas encore de coût horaire : donnez-les dans Coûts par rôle.</translation>
+        <translation>Les rôles n&apos;ont pas encore de coût horaire : donnez-les dans Coûts par rôle.</translation>
     </message>
     <message>
         <source>&amp;Rate Card...</source>
@@ -1079,7 +1079,7 @@ Réel : %3</translation>
     </message>
     <message>
         <source>Reading the invitation</source>
-        <translation>Lecture de l'invitation</translation>
+        <translation>Lecture de l&apos;invitation</translation>
     </message>
 </context>
 <context>
