@@ -842,6 +842,31 @@ END:VCALENDAR
                   true,
                   [] { return 30; }});
 
+    // A daily series begun decades ago: walked from the year's start, not from 1999.
+    files.append({"KOrganizer, since 1999",
+                  crlf((QByteArray(R"(BEGIN:VCALENDAR
+PRODID:-//K Desktop Environment//NONSGML libkcal 3.5//EN
+VERSION:2.0
+)") + kBerlin + R"(BEGIN:VEVENT
+DTSTAMP:19990104T070000Z
+UID:libkcal-1999-0104
+SUMMARY:Morning round
+RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR
+DTSTART;TZID=Europe/Berlin:19990104T080000
+DTEND;TZID=Europe/Berlin:19990104T081000
+END:VEVENT
+END:VCALENDAR
+)")
+                           .constData()),
+                  {},
+                  {},
+                  10,
+                  true,
+                  [=] {
+                      return countDays([](const QDate& d) { return d.dayOfWeek() <= Qt::Friday; },
+                                       QTime(8, 0), berlin);
+                  }});
+
     // Dates without a rule: the start is the first meeting. A name with an
     // encoded line break.
     files.append({"DAVx5",
