@@ -14,6 +14,7 @@
 #include "live/LiveView.h"
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/Error.h"
 #include "records/BatchWalk.h"
 #include "records/RateCard.h"
 
@@ -66,6 +67,17 @@ double residentMb()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576 : 0;
+}
+
+// The ATTENDEE lines of an invitation, each with its reply.
+QByteArray attendeeLines(int count, const QByteArray& reply)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=" + reply + ";CN=Person " +
+                 QByteArray::number(i) + ":mailto:person" + QByteArray::number(i) +
+                 "@example.com\r\n";
+    return lines;
 }
 
 // Prints what a figure is measured on and its target, once: QtTest calls a
@@ -517,10 +529,7 @@ private slots:
                          "BEGIN:VEVENT\r\nUID:bench\r\nDTSTART;TZID=Europe/Berlin:"
                          "20250106T093000\r\nDTEND;TZID=Europe/Berlin:20250106T094500\r\n"
                          "RRULE:FREQ=DAILY\r\nSUMMARY:Stand-up\r\n";
-        for (int i = 0; i < Invitation::MaxAttendees; ++i)
-            ics += "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;CN=Person " +
-                   QByteArray::number(i) + ":mailto:person" + QByteArray::number(i) +
-                   "@example.com\r\n";
+        ics += attendeeLines(Invitation::MaxAttendees, "ACCEPTED");
         ics += "END:VEVENT\r\nEND:VCALENDAR\r\n";
         const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
         Invitation invitation;
@@ -530,6 +539,98 @@ private slots:
         }
         QCOMPARE(invitation.events.first().attendees.size(), Invitation::MaxAttendees);
         QVERIFY(invitation.events.first().yearStarts.size() >= 365);
+    }
+
+    void importTypicalInvitation()
+    {
+        target("an invitation as Outlook writes it: a weekly series, 8 attendees; target < 5 ms");
+        QByteArray ics = "BEGIN:VCALENDAR\r\nPRODID:-//Microsoft Corporation//Outlook 16.0 "
+                         "MIMEDIR//EN\r\nVERSION:2.0\r\nMETHOD:REQUEST\r\nBEGIN:VTIMEZONE\r\n"
+                         "TZID:W. Europe Standard Time\r\nBEGIN:STANDARD\r\n"
+                         "DTSTART:16011028T030000\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\n"
+                         "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\n"
+                         "BEGIN:DAYLIGHT\r\nDTSTART:16010325T020000\r\n"
+                         "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nTZOFFSETFROM:+0100\r\n"
+                         "TZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\n"
+                         "DTSTART;TZID=\"W. Europe Standard Time\":20250105T100000\r\n"
+                         "DTEND;TZID=\"W. Europe Standard Time\":20250105T110000\r\n"
+                         "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nUID:typical\r\nSUMMARY:Jour fixe\r\n"
+                         "DESCRIPTION:\r\nCLASS:PUBLIC\r\n"
+                         "ORGANIZER;CN=\"Zoe Boss\":mailto:zoe@example.com\r\n";
+        ics += attendeeLines(8, "NEEDS-ACTION");
+        ics += "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        Invitation invitation;
+        QBENCHMARK
+        {
+            invitation = Invitation::parse(ics, now, QStringLiteral("bench.ics"));
+        }
+        QVERIFY(invitation.events.first().yearStarts.size() >= 52);
+    }
+
+    void importLargestInvitation()
+    {
+        target("the largest invitation within the bounds: 4 MB, 1,000 weekly series of 30 "
+               "attendees and a long description; target < 1 s");
+        QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n";
+        const QByteArray description = "DESCRIPTION:" + QByteArray(2000, 'x') + "\r\n";
+        for (int e = 0; e < Invitation::MaxEvents; ++e) {
+            ics += "BEGIN:VEVENT\r\nUID:largest-" + QByteArray::number(e) +
+                   "\r\nDTSTART;TZID=Europe/Berlin:20250106T093000\r\n"
+                   "DTEND;TZID=Europe/Berlin:20250106T094500\r\nRRULE:FREQ=WEEKLY\r\n"
+                   "SUMMARY:Series " +
+                   QByteArray::number(e) + "\r\n" + description;
+            for (int i = 0; i < 30; ++i)
+                ics += "ATTENDEE;PARTSTAT=ACCEPTED;CN=P" + QByteArray::number(i) + ":mailto:p" +
+                       QByteArray::number(i) + "@example.com\r\n";
+            ics += "END:VEVENT\r\n";
+        }
+        ics += "END:VCALENDAR\r\n";
+        QVERIFY(ics.size() <= Invitation::MaxBytes);
+        qInfo("file: %.1f MB", ics.size() / 1048576.0);
+        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        Invitation invitation;
+        QBENCHMARK
+        {
+            invitation = Invitation::parse(ics, now, QStringLiteral("bench.ics"));
+        }
+        QCOMPARE(invitation.events.size(), Invitation::MaxEvents);
+    }
+
+    void importWorstExpansion_data()
+    {
+        QTest::addColumn<QByteArray>("ics");
+        const auto events = [](int count, const QByteArray& rule) {
+            QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n";
+            for (int i = 0; i < count; ++i)
+                ics += "BEGIN:VEVENT\r\nUID:w" + QByteArray::number(i) +
+                       "\r\nDTSTART:20260302T090000Z\r\n" + rule + "\r\nEND:VEVENT\r\n";
+            return ics + "END:VCALENDAR\r\n";
+        };
+        // All the meetings the file may hold, and rules libical walks far
+        // for each meeting.
+        QTest::newRow("10 x 9,999 a minute apart")
+            << events(Invitation::MaxExpansion / Invitation::MaxOccurrences,
+                      "RRULE:FREQ=MINUTELY;COUNT=9999");
+        // Within every bound, yet libical searches years of days for each
+        // rule's next meeting: this file is why the read has a thread of its own.
+        QTest::newRow("1,000 daily rules on a Monday 29 February")
+            << events(Invitation::MaxEvents, "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO");
+    }
+
+    void importWorstExpansion()
+    {
+        target("the worst expansion within the bounds; target < 1 s");
+        QFETCH(QByteArray, ics);
+        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        QBENCHMARK_ONCE
+        {
+            try {
+                Invitation::parse(ics, now, QStringLiteral("bench.ics"));
+            } catch (const CorvaloError& e) {
+                qInfo("%s", qPrintable(e.message()));
+            }
+        }
     }
 
     void applyRateCard()

@@ -13,8 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QDateTime now(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
     try {
         const Invitation invitation = Invitation::parse(bytes, now, QStringLiteral("fuzz.ics"));
+        if (invitation.events.size() > Invitation::MaxEvents)
+            __builtin_trap();
+        qsizetype meetings = 0;
         for (const Invitation::Event& e : invitation.events) {
-            if (e.attendees.size() > Invitation::MaxAttendees ||
+            meetings += e.yearStarts.size();
+            if (meetings > Invitation::MaxExpansion)
+                __builtin_trap();
+            // The organizer comes on top of the attendees' bound.
+            if (e.attendees.size() > Invitation::MaxAttendees + 1 ||
                 e.yearStarts.size() > Invitation::MaxOccurrences || e.minutes < 0)
                 __builtin_trap();
             for (qsizetype i = 0; i < e.yearStarts.size(); ++i)

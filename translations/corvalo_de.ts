@@ -579,14 +579,6 @@ Ist: %3</translation>
         <translation>Sie ist keine Kalenderdatei.</translation>
     </message>
     <message>
-        <source>the file is damaged.</source>
-        <translation>Die Datei ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1).</source>
-        <translation>Die Datei ist beschädigt (%1).</translation>
-    </message>
-    <message>
         <source>it holds no meeting.</source>
         <translation>Sie enthält keinen Termin.</translation>
     </message>
@@ -625,6 +617,46 @@ Ist: %3</translation>
     <message>
         <source>Required</source>
         <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) is longer than %3 KB.</source>
+        <translation>Zeile %1 (%2) ist länger als %3 KB.</translation>
+    </message>
+    <message>
+        <source>its parts are nested more than %1 deep.</source>
+        <translation>Ihre Teile sind mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 events.</source>
+        <translation>Sie enthält mehr als %1 Termine.</translation>
+    </message>
+    <message>
+        <source>the %1 line of the meeting &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Die Zeile %1 des Termins „%2“ kann nicht gelesen werden (%3).</translation>
+    </message>
+    <message>
+        <source>the %1 line of a time zone cannot be read (%2).</source>
+        <translation>Die Zeile %1 einer Zeitzone kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known; its times were taken as this computer&apos;s time.</source>
+        <translation>Die Zeitzone „%1“ ist unbekannt; ihre Zeiten wurden als Zeiten dieses Rechners genommen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; may be a group or a list; it is counted as one person.</source>
+        <translation>„%1“ ist vielleicht eine Gruppe oder Liste; gezählt wird eine Person.</translation>
+    </message>
+    <message>
+        <source>its meetings recur more than %1 times together.</source>
+        <translation>Ihre Termine wiederholen sich zusammen mehr als %1 Mal.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; repeats by the second, or by the minute or hour on chosen days of the year; such a rule is not read.</source>
+        <translation>Der Termin „%1“ wiederholt sich sekündlich oder minütlich bzw. stündlich an ausgewählten Tagen des Jahres; eine solche Regel wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The repeat rule of &quot;%1&quot; matches no day; it has no meetings.</source>
+        <translation>Die Wiederholungsregel von „%1“ trifft auf keinen Tag; der Termin findet nie statt.</translation>
     </message>
 </context>
 <context>
@@ -674,10 +706,6 @@ Ist: %3</translation>
         <translation>Eingeladene Teilnehmer</translation>
     </message>
     <message>
-        <source>Planned cost</source>
-        <translation>Geplante Kosten</translation>
-    </message>
-    <message>
         <source>&amp;Add Attendees</source>
         <translation>Teilnehmer &amp;hinzufügen</translation>
     </message>
@@ -712,6 +740,14 @@ Ist: %3</translation>
     <message>
         <source>First meeting %1, %2 minutes.</source>
         <translation>Erster Termin %1, %2 Minuten.</translation>
+    </message>
+    <message>
+        <source>The roles have no hourly costs yet: give them their costs on the rate card.</source>
+        <translation>Die Rollen haben noch keine Stundensätze: Tragen Sie sie unter Stundensätze nach Rolle ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Rate Card...</source>
+        <translation>&amp;Stundensätze nach Rolle...</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1140,18 @@ Ist: %3</translation>
     <message>
         <source>Live View...</source>
         <translation>Live-Ansicht...</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>„%1“ wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Import Invitation</source>
+        <translation>Einladung importieren</translation>
+    </message>
+    <message>
+        <source>Reading the invitation</source>
+        <translation>Die Einladung wird gelesen</translation>
     </message>
 </context>
 <context>

@@ -579,14 +579,6 @@ Réel : %3</translation>
         <translation>ce n&apos;est pas un fichier de calendrier.</translation>
     </message>
     <message>
-        <source>the file is damaged.</source>
-        <translation>le fichier est abîmé.</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1).</source>
-        <translation>le fichier est abîmé (%1).</translation>
-    </message>
-    <message>
         <source>it holds no meeting.</source>
         <translation>il ne contient aucune réunion.</translation>
     </message>
@@ -625,6 +617,46 @@ Réel : %3</translation>
     <message>
         <source>Required</source>
         <translation>Requis</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) is longer than %3 KB.</source>
+        <translation>la ligne %1 (%2) dépasse %3 Ko.</translation>
+    </message>
+    <message>
+        <source>its parts are nested more than %1 deep.</source>
+        <translation>ses parties sont imbriquées sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 events.</source>
+        <translation>il contient plus de %1 événements.</translation>
+    </message>
+    <message>
+        <source>the %1 line of the meeting &quot;%2&quot; cannot be read (%3).</source>
+        <translation>la ligne %1 de la réunion « %2 » est illisible (%3).</translation>
+    </message>
+    <message>
+        <source>the %1 line of a time zone cannot be read (%2).</source>
+        <translation>la ligne %1 d&apos;un fuseau horaire est illisible (%2).</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known; its times were taken as this computer&apos;s time.</source>
+        <translation>Le fuseau horaire « %1 » est inconnu ; ses heures ont été prises comme celles de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; may be a group or a list; it is counted as one person.</source>
+        <translation>« %1 » est peut-être un groupe ou une liste ; il compte pour une personne.</translation>
+    </message>
+    <message>
+        <source>its meetings recur more than %1 times together.</source>
+        <translation>ses réunions se répètent plus de %1 fois en tout.</translation>
+    </message>
+    <message>
+        <source>the meeting &quot;%1&quot; repeats by the second, or by the minute or hour on chosen days of the year; such a rule is not read.</source>
+        <translation>la réunion « %1 » se répète chaque seconde, ou chaque minute ou heure certains jours de l&apos;année ; une telle règle n&apos;est pas lue.</translation>
+    </message>
+    <message>
+        <source>The repeat rule of &quot;%1&quot; matches no day; it has no meetings.</source>
+        <translation>La règle de répétition de « %1 » ne tombe sur aucun jour ; elle n&apos;a pas de réunion.</translation>
     </message>
 </context>
 <context>
@@ -674,10 +706,6 @@ Réel : %3</translation>
         <translation>Participants invités</translation>
     </message>
     <message>
-        <source>Planned cost</source>
-        <translation>Coût prévu</translation>
-    </message>
-    <message>
         <source>&amp;Add Attendees</source>
         <translation>&amp;Ajouter les participants</translation>
     </message>
@@ -712,6 +740,14 @@ Réel : %3</translation>
     <message>
         <source>First meeting %1, %2 minutes.</source>
         <translation>Première réunion %1, %2 minutes.</translation>
+    </message>
+    <message>
+        <source>The roles have no hourly costs yet: give them their costs on the rate card.</source>
+        <translation>Les rôles n&apos;ont pas encore de coût horaire : donnez-les dans Coûts par rôle.</translation>
+    </message>
+    <message>
+        <source>&amp;Rate Card...</source>
+        <translation>&amp;Coûts par rôle...</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1140,18 @@ Réel : %3</translation>
     <message>
         <source>Live View...</source>
         <translation>Vue en direct...</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>Lecture de « %1 »...</translation>
+    </message>
+    <message>
+        <source>Import Invitation</source>
+        <translation>Importer une invitation</translation>
+    </message>
+    <message>
+        <source>Reading the invitation</source>
+        <translation>Lecture de l&apos;invitation</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,7 @@ void MainWindow::fitToScreen()
 MainWindow::~MainWindow()
 {
     HelpHook::remove(*this);
+    endInvitationRead();
 }
 
 void MainWindow::buildHeader(QWidget* client)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class AboutDialog;
 class AgendaPage;
@@ -19,7 +20,9 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QProgressDialog;
 class QTabWidget;
+class QThreadPool;
 class SimpleMeterWindow;
 class AgendaMeterWindow;
 struct Settings;
@@ -76,6 +79,8 @@ public:
     QAction* keepHistoryAction = nullptr;
     QAction* salaryAction = nullptr;
     QAction* rateCardAction = nullptr;
+    // Shown while an invitation is read for longer than a moment; Cancel ends the read.
+    QProgressDialog* invitationProgress = nullptr;
     QAction* hideCostsAction = nullptr;
     QAction* liveViewAction = nullptr; // the application shows the Live View
     QAction* tellAFriendAction = nullptr;
@@ -120,7 +125,9 @@ public:
     void showSalaryDialog();
     void showHistory();
     // File > Import Invitation: an .ics file's attendees, reviewed first.
+    // The file is read on a thread of its own; the window answers meanwhile.
     void importInvitation();
+    bool readingInvitation() const { return m_invitationRead != nullptr; }
     void showRateCard();
 
 signals:
@@ -154,10 +161,18 @@ private:
     // A name for Save As from an invitation's summary: the characters a file
     // name cannot hold left out.
     static QString invitationFileName(const QString& title);
+    // The read of an invitation file has ended: its review, its refusal, or
+    // nothing when it was cancelled.
+    struct InvitationRead;
+    void invitationRead(const std::shared_ptr<InvitationRead>& read);
+    void endInvitationRead(); // cancels a read still running and waits for it
 
     Meeting& m_meeting;
     Settings& m_settings;
     MeetingHistory& m_history;
+    // One invitation read at a time, on the reader's own thread.
+    QThreadPool* m_invitationReader = nullptr;
+    std::shared_ptr<InvitationRead> m_invitationRead;
     MeetingStarter& m_starter;
     AppEnv m_env;
     QString m_dataDir;

@@ -18,8 +18,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimeZone>
+
+#include <optional>
 
 void MainWindow::buildPlanningMenu(QMenu* file, QMenu* options)
 {
@@ -71,10 +75,24 @@ QString MainWindow::invitationFileName(const QString& title)
     return name.isEmpty() ? QString() : name.left(100) + QStringLiteral(".kq");
 }
 
+// What the reader's thread hands back: the invitation or why it was refused.
+struct MainWindow::InvitationRead {
+    QString path;
+    std::atomic_bool cancel{false};
+    bool cancelled = false;
+    std::optional<Invitation> invitation;
+    QString refusal;
+};
+
 void MainWindow::importInvitation()
 {
     if (findChild<InvitationDialog*>())
         return;
+    if (m_invitationRead) {
+        if (invitationProgress)
+            invitationProgress->show();
+        return;
+    }
     Prompts::FileDialog files;
     files.filter = tr("Calendar Invitations (*.ics)|*.ics|All Files (*)|*");
     files.defaultExt = QStringLiteral("ics");
@@ -82,10 +100,71 @@ void MainWindow::importInvitation()
     const QString path = m_env.prompts->openFileName(this, files);
     if (path.isEmpty())
         return;
-    const Invitation invitation =
-        Invitation::readFile(path, QDateTime::fromMSecsSinceEpoch(m_env.clock->nowMs(), Qt::UTC));
-    auto* dialog = new InvitationDialog(m_meeting, m_env, invitation, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this] { pages->setCurrentWidget(attendeesPage); });
-    dialog->open();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_env.clock->nowMs(), Qt::UTC);
+    auto read = std::make_shared<InvitationRead>();
+    read->path = path;
+    m_invitationRead = read;
+    if (!m_invitationReader) {
+        m_invitationReader = new QThreadPool(this);
+        m_invitationReader->setMaxThreadCount(1);
+    }
+    // A read that takes longer than a moment shows its progress and can be
+    // cancelled; a quick one shows nothing.
+    invitationProgress = new QProgressDialog(
+        tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 0, this);
+    invitationProgress->setWindowTitle(tr("Import Invitation"));
+    invitationProgress->setAccessibleName(tr("Reading the invitation"));
+    invitationProgress->setWindowModality(Qt::WindowModal);
+    invitationProgress->setAutoClose(false);
+    invitationProgress->setAutoReset(false);
+    invitationProgress->setMinimumDuration(300);
+    // Cancel, and Escape, which closes the dialog without a word.
+    connect(invitationProgress, &QProgressDialog::canceled, this, [read] { read->cancel = true; });
+    connect(invitationProgress, &QDialog::rejected, this, [read] { read->cancel = true; });
+    m_invitationReader->start([this, read, path, now] {
+        try {
+            read->invitation = Invitation::readFile(path, now, &read->cancel);
+        } catch (const Invitation::Cancelled&) {
+            read->cancelled = true;
+        } catch (const CorvaloError& e) {
+            read->refusal = e.message();
+        } catch (const std::exception& e) {
+            read->refusal = QString::fromLocal8Bit(e.what());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, read] { invitationRead(read); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::endInvitationRead()
+{
+    // A read still running ends at its next step; the window waits for it.
+    if (m_invitationRead)
+        m_invitationRead->cancel = true;
+    if (m_invitationReader)
+        m_invitationReader->waitForDone();
+}
+
+void MainWindow::invitationRead(const std::shared_ptr<InvitationRead>& read)
+{
+    if (m_invitationRead != read)
+        return;
+    m_invitationRead.reset();
+    if (invitationProgress) {
+        invitationProgress->deleteLater();
+        invitationProgress = nullptr;
+    }
+    if (read->cancelled || read->cancel)
+        return;
+    m_env.run([this, read] {
+        if (!read->invitation)
+            throw CorvaloError(read->refusal);
+        auto* dialog = new InvitationDialog(m_meeting, m_env, *read->invitation, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this,
+                [this] { pages->setCurrentWidget(attendeesPage); });
+        connect(dialog, &InvitationDialog::rateCardRequested, this,
+                [this] { m_env.run([this] { showRateCard(); }); });
+        dialog->open();
+    });
 }

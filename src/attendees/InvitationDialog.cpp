@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -67,6 +68,29 @@ private:
     const RateCard& m_card;
 };
 
+// The Present cells hold a check box alone (and are not selected): the
+// focus is not drawn on the empty text beside the box, where it looked like an
+// empty editor; a frame round the whole cell shows the focus.
+class PresentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::Highlight), 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+};
+
 } // namespace
 
 InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
@@ -86,6 +110,9 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
     eventBox->setVisible(several);
     eventLabel = new QLabel(this);
     eventLabel->setWordWrap(true);
+    notesLabel = new QLabel(this);
+    notesLabel->setWordWrap(true);
+    notesLabel->setTextFormat(Qt::PlainText);
 
     table = new QTableWidget(0, 6, this);
     table->setHorizontalHeaderLabels(
@@ -95,10 +122,18 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
     table->setAccessibleName(tr("Invited attendees"));
     table->setItemDelegateForColumn(RoleColumn, new RoleDelegate(meeting.rateCard(), table));
     table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table->setItemDelegateForColumn(PresentColumn, new PresentDelegate(table));
 
     planLabel = new QLabel(this);
     planLabel->setWordWrap(true);
-    planLabel->setAccessibleName(tr("Planned cost"));
+    planLabel->setTextFormat(Qt::PlainText);
+    noCostsLabel = new QLabel(
+        tr("The roles have no hourly costs yet: give them their costs on the rate card."), this);
+    noCostsLabel->setWordWrap(true);
+    rateCardButton = new QPushButton(tr("&Rate Card..."), this);
+    auto* noCosts = new QHBoxLayout;
+    noCosts->addWidget(noCostsLabel, 1);
+    noCosts->addWidget(rateCardButton);
 
     auto* buttons = new QDialogButtonBox(this);
     addButton = buttons->addButton(tr("&Add Attendees"), QDialogButtonBox::AcceptRole);
@@ -111,8 +146,10 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choose);
     layout->addWidget(eventLabel);
+    layout->addWidget(notesLabel);
     layout->addWidget(table, 1);
     layout->addWidget(planLabel);
+    layout->addLayout(noCosts);
     layout->addWidget(buttons);
     resize(640, 420);
 
@@ -129,6 +166,9 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
         });
     });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rateCardButton, &QPushButton::clicked, this, &InvitationDialog::rateCardRequested);
+    connect(&meeting.rateCard(), &RateCard::changed, this,
+            [this] { m_env.run([this] { takeCardRoles(); }); });
     chooseEvent(0);
 }
 
@@ -143,6 +183,9 @@ void InvitationDialog::chooseEvent(int index)
         e.minutes == 1
             ? tr("First meeting %1, 1 minute.").arg(start)
             : tr("First meeting %1, %2 minutes.").arg(start, QLocale().toString(e.minutes)));
+    notesLabel->setText(e.notes.join(QLatin1Char('\n')));
+    notesLabel->setAccessibleName(notesLabel->text());
+    notesLabel->setVisible(!e.notes.isEmpty());
     const RateCard& card = m_meeting.rateCard();
     const QSignalBlocker block(table);
     table->setRowCount(0);
@@ -150,7 +193,7 @@ void InvitationDialog::chooseEvent(int index)
     for (int row = 0; row < e.attendees.size(); ++row) {
         const Invitation::Attendee& a = e.attendees[row];
         auto* present = new QTableWidgetItem;
-        present->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        present->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         present->setCheckState(a.present ? Qt::Checked : Qt::Unchecked);
         table->setItem(row, PresentColumn, present);
         for (const auto& [column, text] :
@@ -168,6 +211,23 @@ void InvitationDialog::chooseEvent(int index)
         table->setItem(row, RoleColumn, new QTableWidgetItem(role));
     }
     table->resizeColumnToContents(PresentColumn);
+    updatePlan();
+}
+
+void InvitationDialog::takeCardRoles()
+{
+    // Rows without a role of the card take the one the card now gives them.
+    const RateCard& card = m_meeting.rateCard();
+    {
+        const QSignalBlocker block(table);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QTableWidgetItem* item = table->item(row, RoleColumn);
+            if (!card.spelling(item->text()).isEmpty())
+                continue;
+            QString role = card.spelling(card.roleForAddress(event().attendees[row].email));
+            item->setText(role.isEmpty() ? card.defaultRole() : role);
+        }
+    }
     updatePlan();
 }
 
@@ -193,16 +253,24 @@ void InvitationDialog::updatePlan()
     const RateCard& card = m_meeting.rateCard();
     double perHour = 0;
     int present = 0;
+    int priced = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (table->item(row, PresentColumn)->checkState() != Qt::Checked)
             continue;
         ++present;
-        perHour += card.rateOf(table->item(row, RoleColumn)->text()).value_or(0);
+        const std::optional<double> rate = card.rateOf(table->item(row, RoleColumn)->text());
+        perHour += rate.value_or(0);
+        priced += rate ? 1 : 0;
     }
     const MeetingPlan p = plan();
     planLabel->setText(
         PlanPanel::textOf(PlanFigures::of(p, perHour, present, m_meeting.agenda().totalMinutes()),
                           p.recurring, m_meeting.costFormat()));
+    // A screen reader reads the figures themselves, not only what they are.
+    planLabel->setAccessibleName(planLabel->text());
+    const bool noCosts = present > 0 && priced == 0;
+    noCostsLabel->setVisible(noCosts);
+    rateCardButton->setVisible(noCosts);
 }
 
 void InvitationDialog::apply()

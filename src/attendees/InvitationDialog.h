@@ -17,7 +17,8 @@ struct AppEnv;
 // come, and the role of each (chosen before for the address, else the card's
 // default role); under the list what the meeting is planned to cost. Add
 // Attendees adds the rows to the attendee list, keeps the roles chosen for
-// the addresses and gives the meeting its plan and name.
+// the addresses and gives the meeting its plan and name. Where no present
+// attendee has an hourly cost yet, it says so and opens the rate card.
 class InvitationDialog : public QDialog
 {
     Q_OBJECT
@@ -29,8 +30,11 @@ public:
 
     QComboBox* eventBox = nullptr;
     QLabel* eventLabel = nullptr;
+    QLabel* notesLabel = nullptr; // how the file was read: zones assumed, groups, empty rules
     QTableWidget* table = nullptr;
     QLabel* planLabel = nullptr;
+    QLabel* noCostsLabel = nullptr; // the roles have no hourly costs yet
+    QPushButton* rateCardButton = nullptr;
     QPushButton* addButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
@@ -44,8 +48,13 @@ public:
     // Adds the attendees and gives the meeting its plan.
     void apply();
 
+signals:
+    // The user asks for the rate card to give the roles their hourly costs.
+    void rateCardRequested();
+
 private:
     void updatePlan();
+    void takeCardRoles();
 
     Meeting& m_meeting;
     const AppEnv& m_env;

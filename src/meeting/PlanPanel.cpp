@@ -35,6 +35,9 @@ void PlanPanel::refresh()
         return;
     const QString text =
         textOf(m_meeting.planFigures(), m_meeting.plan().recurring, m_meeting.costFormat());
-    if (text != this->text())
+    if (text != this->text()) {
         setText(text);
+        // A screen reader reads the figures, not only what they are.
+        setAccessibleName(text);
+    }
 }

@@ -43,6 +43,17 @@ const char kWeekly[] =
 static ShotRegistration planning("rate card and invitation", [](ShotContext& c) {
     c.clock.set(QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch());
     MainWindow* form = c.startProgram();
+    const Invitation invitation = Invitation::parse(
+        QByteArray(kWeekly), QDateTime::fromMSecsSinceEpoch(c.clock.nowMs(), Qt::UTC),
+        QStringLiteral("weekly.ics"));
+    {
+        // Before the card has roles: the review says where the costs come from.
+        auto* review = new InvitationDialog(form->meeting(), c.env, invitation, form);
+        review->show();
+        QApplication::processEvents();
+        c.save(review, QStringLiteral("invitation-review-no-costs"));
+        delete review;
+    }
     RateCard& card = form->meeting().rateCard();
     card.setRoles({{QStringLiteral("Engineer"), 85},
                    {QStringLiteral("Manager"), 110},
@@ -55,9 +66,6 @@ static ShotRegistration planning("rate card and invitation", [](ShotContext& c) 
     cardDialog->reject();
     delete cardDialog;
 
-    const Invitation invitation = Invitation::parse(
-        QByteArray(kWeekly), QDateTime::fromMSecsSinceEpoch(c.clock.nowMs(), Qt::UTC),
-        QStringLiteral("weekly.ics"));
     auto* review = new InvitationDialog(form->meeting(), c.env, invitation, form);
     review->show();
     review->setRole(0, QStringLiteral("Manager"));
