@@ -4,6 +4,7 @@
 #include "meter/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -77,10 +78,14 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     m_settleTimer = new QTimer(this);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(kSettleMs);
-    connect(m_settleTimer, &QTimer::timeout, this, [this] { m_settling = false; });
+    connect(m_settleTimer, &QTimer::timeout, this, [this] {
+        m_settling = false;
+        followWindowSystemSize();
+    });
     answerTimer = new QTimer(this);
     answerTimer->setSingleShot(true);
     answerTimer->setInterval(kAnswerMs);
+    connect(answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
 
     tickTimer = new QTimer(this);
     tickTimer->setTimerType(Qt::PreciseTimer);
@@ -145,6 +150,21 @@ void MeterWindow::requestState(Qt::WindowStates state)
     else
         showNormal();
     m_requesting = false;
+}
+
+void MeterWindow::followWindowSystemSize()
+{
+    if (!isVisible() || (windowState() & Qt::WindowMinimized))
+        return;
+    // A desktop that refused the size without a word (a tiling one through
+    // XWayland): the window takes the size it has, and the display is laid
+    // out in it.
+    const QSize real = windowSystemSize(*this);
+    if (!real.isValid() || real == size())
+        return;
+    m_placing = true;
+    resize(real);
+    m_placing = false;
 }
 
 void MeterWindow::watchHandle()

@@ -161,6 +161,7 @@ private:
     QPointer<QWindow> m_watchedHandle;
     bool m_requesting = false; // the meter itself is changing the window state
     void watchHandle();
+    void followWindowSystemSize();
     void windowSystemReported(Qt::WindowStates state);
     // Asks the window system for the state, as the meter's own request.
     void requestState(Qt::WindowStates state);

@@ -10,3 +10,9 @@ class QWidget;
 // included, over the middle of `over` and wholly on that screen's free area.
 // For a window that is not shown yet or has just been shown.
 void placeOnScreen(QWidget& window, QSize wanted, const QRect& over);
+
+// The size the window system really gives the window's native window, in the
+// widget's own pixels, where it can be asked (X11); an invalid size elsewhere.
+// A tiling window manager may refuse a resize without a word, and the window
+// then believes it has the size it asked for.
+QSize windowSystemSize(const QWidget& window);
