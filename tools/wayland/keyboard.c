@@ -53,8 +53,8 @@ struct key_name {
 };
 
 static const struct key_name keys[] = {
-    {"m", KEY_M},         {"s", KEY_S},         {"space", KEY_SPACE}, {"escape", KEY_ESC},
-    {"return", KEY_ENTER}, {"p", KEY_P},        {"q", KEY_Q},
+    {"m", KEY_M},          {"s", KEY_S}, {"space", KEY_SPACE}, {"escape", KEY_ESC},
+    {"return", KEY_ENTER}, {"p", KEY_P}, {"q", KEY_Q},
 };
 
 int main(void)
