@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -34,6 +36,7 @@ private slots:
     void ctrlShiftSSavesAs();
     void waylandSessionRunsThroughXWayland_data();
     void waylandSessionRunsThroughXWayland();
+    void deadXDisplayFallsThrough();
     void dialogsStartWhereTheMeetingIs_data();
     void dialogsStartWhereTheMeetingIs();
 };
@@ -89,35 +92,89 @@ void TestDesktop::ctrlShiftSSavesAs()
 }
 
 // On a Wayland session with XWayland the program asks for X11, where the
-// compact meter keeps its corner and stays on top; a platform the user chose
-// stands, and other sessions keep Qt's own choice.
+// compact meter keeps its corner and stays on top, and for Wayland after it,
+// should the X display not answer; a platform the user chose comes first with
+// the other one after it, a list the user wrote stands, and sessions without
+// Wayland keep Qt's own choice.
 void TestDesktop::waylandSessionRunsThroughXWayland_data()
 {
     QTest::addColumn<QByteArray>("session");
     QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArray>("platform");
+    const QByteArray none;
     QTest::newRow("wayland with XWayland")
-        << QByteArray("wayland") << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << none
+        << QByteArray("xcb;wayland");
     QTest::newRow("Wayland, as some set it")
-        << QByteArray("Wayland") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+        << QByteArray("Wayland") << QByteArray(":1") << none << none << QByteArray("xcb;wayland");
     QTest::newRow("wayland without XWayland")
-        << QByteArray("wayland") << QByteArray() << QByteArray() << QByteArray();
+        << QByteArray("wayland") << none << QByteArray("wayland-0") << none
+        << QByteArray("wayland");
+    QTest::newRow("a Wayland display, no session type")
+        << none << QByteArray(":0") << QByteArray("wayland-1") << none << QByteArray("xcb;wayland");
     QTest::newRow("the user chose wayland")
-        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
-    QTest::newRow("x11 session") << QByteArray("x11") << QByteArray(":0") << QByteArray()
-                                 << QByteArray();
-    QTest::newRow("no session type")
-        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+        << QByteArray("wayland") << QByteArray("wayland;xcb");
+    QTest::newRow("the user chose wayland, no X display")
+        << QByteArray("wayland") << none << QByteArray("wayland-0") << QByteArray("wayland")
+        << none;
+    QTest::newRow("the user chose xcb on Wayland")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb")
+        << QByteArray("xcb;wayland");
+    QTest::newRow("the user chose xcb with options")
+        << QByteArray("wayland") << QByteArray(":0") << none << QByteArray("xcb:nograb")
+        << QByteArray("xcb:nograb;wayland");
+    QTest::newRow("the user chose xcb on X11")
+        << QByteArray("x11") << QByteArray(":0") << none << QByteArray("xcb") << none;
+    QTest::newRow("the user's own list")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+        << QByteArray("wayland;xcb") << none;
+    QTest::newRow("the user chose offscreen")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+        << QByteArray("offscreen") << none;
+    QTest::newRow("x11 session") << QByteArray("x11") << QByteArray(":0") << none << none << none;
+    QTest::newRow("no session type") << none << QByteArray(":0") << none << none << none;
 }
 
 void TestDesktop::waylandSessionRunsThroughXWayland()
 {
     QFETCH(QByteArray, session);
     QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, chosen);
     QFETCH(QByteArray, platform);
-    QCOMPARE(preferredPlatform(session, display, chosen), platform);
+    QCOMPARE(preferredPlatform(session, display, waylandDisplay, chosen), platform);
+}
+
+// The program started with an X display that does not answer goes on with
+// the next platform of the list instead of ending: here the offscreen one,
+// which needs no display, stands in for Wayland.
+void TestDesktop::deadXDisplayFallsThrough()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A copy of its own: the program keeps its settings beside itself.
+    const QString program = folder.filePath(QStringLiteral("corvalo"));
+    QVERIFY(QFile::copy(QStringLiteral(CORVALO_PROGRAM), program));
+    int number = 90;
+    while (number < 200 && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb;offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {QStringLiteral("--quit-after-first-paint")});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray output = process.readAll();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, output.constData());
+    QVERIFY2(process.exitCode() == 0, output.constData());
 }
 
 void TestDesktop::dialogsStartWhereTheMeetingIs_data()

@@ -72,6 +72,53 @@ void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, const
     addRow(w.meeting().attendees(), {name, rate, present});
 }
 
+// What a desktop reports for the meter's native window, as its window system
+// delivers it: the state, then the size it gave.
+void desktopReports(QWidget& m, Qt::WindowStates state, const QRect& geometry = {})
+{
+    QWindow* h = m.windowHandle();
+    h->setWindowStates(state);
+    if (geometry.isValid())
+        h->setGeometry(geometry);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// A desktop's answer to the meter's request: "tiled" (no state, a half of the
+// screen, as a tiling desktop gives), "maximized", or "nothing" (the state
+// and the size the window had before the request).
+void desktopAnswers(QWidget& m, const QString& answer, const QRect& before)
+{
+    const QRect area = m.screen()->availableGeometry();
+    if (answer == QLatin1String("tiled"))
+        desktopReports(m, Qt::WindowNoState,
+                       QRect(area.topLeft(), QSize(area.width() / 2, area.height())));
+    else if (answer == QLatin1String("maximized"))
+        desktopReports(m, Qt::WindowMaximized, area);
+    else
+        desktopReports(m, m.windowHandle()->windowStates(), before);
+}
+
+// The display the meter shows, read off its controls: 0 full, 1 compact.
+void verifyDisplayShown(SimpleMeterWindow& m, int display)
+{
+    QCOMPARE(int(m.displayMode), display);
+    QCOMPARE(staysOnTop(&m), display == 1);
+    QCOMPARE(m.banner->isVisible(), display == 0);
+    QCOMPARE(m.pauseButton->isVisible(), display == 0);
+    QCOMPARE(m.stopButton->isVisible(), display == 0);
+    if (display == 1) {
+        QCOMPARE(labelPoints(m.timeCaption), 18);
+        QCOMPARE(m.timeCaption->pos(), QPoint(20, 16));
+    } else {
+        // Laid out for the size the window got.
+        for (QWidget* c :
+             {static_cast<QWidget*>(m.costValue), static_cast<QWidget*>(m.timeValue),
+              static_cast<QWidget*>(m.stopButton), static_cast<QWidget*>(m.pauseButton)})
+            QVERIFY2(m.rect().contains(c->geometry()), c->metaObject()->className());
+    }
+}
+
 } // namespace
 
 class MeterTest : public QObject
@@ -359,6 +406,85 @@ private slots:
         m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 25);
         QCOMPARE(w.meeting().elapsedCost(), 25.0);
+    }
+
+    // The display is the one asked for (Start, Ctrl+M): whatever the desktop
+    // answers (a tiled window, a maximized one, or nothing at all), the meter
+    // keeps it and lays it out in the size the window got.
+    void desktopAnswersNeverSwitchTheDisplay_data()
+    {
+        QTest::addColumn<int>("switches"); // Ctrl+M presses after Start
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("display");
+        for (const char* answer : {"tiled", "maximized", "nothing"}) {
+            QTest::addRow("Start, %s", answer) << 0 << answer << 0;
+            QTest::addRow("to compact, %s", answer) << 1 << answer << 1;
+            QTest::addRow("back to full, %s", answer) << 2 << answer << 0;
+        }
+    }
+
+    void desktopAnswersNeverSwitchTheDisplay()
+    {
+        QFETCH(int, switches);
+        QFETCH(QString, answer);
+        QFETCH(int, display);
+        AppFixture f;
+        MainWindow& w = f.start();
+        SimpleMeterWindow& m = meter(w);
+        w.start();
+        // A desktop that leaves the window shown at Start a size of its own.
+        QRect before(m.screen()->availableGeometry().topLeft() + QPoint(40, 40), QSize(500, 300));
+        for (int i = 0; i < switches; ++i) {
+            QApplication::processEvents();
+            before = m.windowHandle()->geometry();
+            m.toggleDisplay();
+        }
+        desktopAnswers(m, answer, before);
+        QTRY_VERIFY(!m.activationPending());
+        verifyDisplayShown(m, display);
+
+        // The next Ctrl+M switches from the display shown.
+        m.toggleDisplay();
+        QApplication::processEvents();
+        verifyDisplayShown(m, 1 - display);
+    }
+
+    // Once the desktop has answered, its caption bar's buttons switch the
+    // display: restore gives the compact one, maximize the full one; a state
+    // reported again (a tiled window activated anew) and minimizing change
+    // nothing.
+    void captionButtonsSwitchTheDisplay_data()
+    {
+        QTest::addColumn<QString>("answer"); // to Start
+        QTest::addColumn<QList<int>>("reports");
+        QTest::addColumn<int>("display");
+        const int none = Qt::WindowNoState;
+        const int max = Qt::WindowMaximized;
+        const int min = Qt::WindowMinimized;
+        QTest::newRow("restore") << "maximized" << QList<int>{none} << 1;
+        QTest::newRow("restore, maximize") << "maximized" << QList<int>{none, max} << 0;
+        QTest::newRow("minimize, back") << "maximized" << QList<int>{min | max, max} << 0;
+        QTest::newRow("restore, minimize, back") << "maximized" << QList<int>{none, min, none} << 1;
+        QTest::newRow("tiled, reported again") << "tiled" << QList<int>{none, none} << 0;
+        QTest::newRow("tiled, then maximized") << "tiled" << QList<int>{max} << 0;
+        QTest::newRow("tiled, maximized, restore") << "tiled" << QList<int>{max, none} << 1;
+    }
+
+    void captionButtonsSwitchTheDisplay()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QList<int>, reports);
+        QFETCH(int, display);
+        AppFixture f;
+        MainWindow& w = f.start();
+        SimpleMeterWindow& m = meter(w);
+        w.start();
+        desktopAnswers(m, answer, m.windowHandle()->geometry());
+        QTRY_VERIFY(!m.activationPending());
+        m.answerTimer->stop(); // a while later
+        for (int state : reports)
+            desktopReports(m, Qt::WindowStates(state));
+        verifyDisplayShown(m, display);
     }
 
     void minimizingChangesNothing()

@@ -157,9 +157,10 @@ int AgendaMeterWindow::scaled(int n) const
 void AgendaMeterWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // The maximized size arrives from the window system after the state: the
-    // full display follows it.
-    if (displayMode == 0 && (windowState() & Qt::WindowMaximized) && !m_arranging)
+    // The maximized size arrives from the window system after the state, and
+    // a desktop may give the full display another size (a tiling one its
+    // tile): the full display follows the size it got.
+    if (displayMode == 0 && !m_arranging)
         arrangeDisplay();
 }
 

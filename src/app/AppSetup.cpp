@@ -37,9 +37,24 @@ void setUpApplication()
 }
 
 QByteArray preferredPlatform(const QByteArray& sessionType, const QByteArray& display,
-                             const QByteArray& chosenPlatform)
+                             const QByteArray& waylandDisplay, const QByteArray& chosenPlatform)
 {
-    if (!chosenPlatform.isEmpty() || display.isEmpty())
+    const bool wayland =
+        !waylandDisplay.isEmpty() || sessionType.trimmed().toLower() == QByteArray("wayland");
+    const bool x11 = !display.isEmpty();
+    const QByteArray chosen = chosenPlatform.trimmed();
+    if (chosen.contains(';'))
         return {};
-    return sessionType.trimmed().toLower() == "wayland" ? QByteArray("xcb") : QByteArray();
+    if (chosen.isEmpty()) {
+        if (!wayland)
+            return {};
+        return x11 ? QByteArray("xcb;wayland") : QByteArray("wayland");
+    }
+    // The plugin's name, without its options (xcb:nograb).
+    const QByteArray name = chosen.split(':').first().trimmed().toLower();
+    if (name == "xcb" && wayland)
+        return chosen + ";wayland";
+    if (name.startsWith("wayland") && x11)
+        return chosen + ";xcb";
+    return {};
 }

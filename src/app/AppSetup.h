@@ -8,10 +8,13 @@ void setUpApplication();
 
 #include <QByteArray>
 
-// The window system plugin the program asks Qt for, given the environment as
-// it was at start: on a Wayland session that also runs XWayland (DISPLAY set),
-// "xcb", since a native Wayland window can neither place the compact meter at
-// its corner nor keep it on top; empty where Qt's own choice stands (any other
-// session, or a QT_QPA_PLATFORM the user chose).
+// The window system plugins the program asks Qt for, in order, given the
+// environment as it was at start; Qt takes the first that starts. On a Wayland
+// session that also runs XWayland (DISPLAY set), X11 first, since a native
+// Wayland window can neither place the compact meter at its corner nor keep it
+// on top, and Wayland after it should the X display not answer. A platform the
+// user chose comes first, followed by the other of the two where its display
+// is named; a list the user wrote stands. Empty where Qt's own choice stands
+// (a session without Wayland).
 QByteArray preferredPlatform(const QByteArray& sessionType, const QByteArray& display,
-                             const QByteArray& chosenPlatform);
+                             const QByteArray& waylandDisplay, const QByteArray& chosenPlatform);

@@ -95,8 +95,9 @@ int main(int argc, char** argv)
     // The directory the user started the program from, taken before anything
     // can change the working directory.
     const QString startDir = QDir::currentPath();
-    const QByteArray platform = preferredPlatform(qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY"),
-                                                  qgetenv("QT_QPA_PLATFORM"));
+    const QByteArray platform =
+        preferredPlatform(qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY"),
+                          qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);

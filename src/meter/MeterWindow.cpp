@@ -4,6 +4,7 @@
 #include "meter/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -28,8 +29,17 @@ const char* const kRun = QT_TRANSLATE_NOOP("MeterWindow", "Run");
 constexpr QSize kDesignClient(1024, 738);
 
 // How long after the switch to the compact display a late answer of the
-// window system (the size of the window it restores) is still corrected.
-constexpr int kSettleMs = 1500;
+// window system (the size of the window it restores) is still corrected; a
+// window manager on a busy machine may take more than a second.
+constexpr int kSettleMs = 3000;
+// How often the compact frame is put back in that while: a desktop that
+// refuses the size (a tiling one) keeps its own, and the meter lays itself
+// out in what it got.
+constexpr int kMaxCorrections = 3;
+
+// How long the window system's answer to the meter's own request of a window
+// state is awaited.
+constexpr int kAnswerMs = 3000;
 
 // How long Start waits for the window system to activate the shown meter
 // before it starts the run anyway (a window manager may refuse the focus).
@@ -68,7 +78,14 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     m_settleTimer = new QTimer(this);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(kSettleMs);
-    connect(m_settleTimer, &QTimer::timeout, this, [this] { m_settling = false; });
+    connect(m_settleTimer, &QTimer::timeout, this, [this] {
+        m_settling = false;
+        followWindowSystemSize();
+    });
+    answerTimer = new QTimer(this);
+    answerTimer->setSingleShot(true);
+    answerTimer->setInterval(kAnswerMs);
+    connect(answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
 
     tickTimer = new QTimer(this);
     tickTimer->setTimerType(Qt::PreciseTimer);
@@ -101,12 +118,81 @@ void MeterWindow::stop()
 
 void MeterWindow::toggleDisplay()
 {
-    if (displayMode != 0)
+    // The display is the one asked for, whatever the window system makes of
+    // the request: each display lays itself out in the size the window gets.
+    if (displayMode != 0) {
+        displayMode = 0;
+        requestState(Qt::WindowMaximized);
+    } else {
+        displayMode = 1;
+        // A full display the window system never maximized has no state to
+        // restore; the compact size is its request.
+        if (windowState() & Qt::WindowMaximized)
+            requestState(Qt::WindowNoState);
+        else
+            answerTimer->start();
+    }
+    arrangeDisplay();
+}
+
+void MeterWindow::requestState(Qt::WindowStates state)
+{
+    answerTimer->start();
+    m_requesting = true;
+    const bool maximized = state & Qt::WindowMaximized;
+    // A window the desktop reported in that state already (a maximized answer
+    // to the compact display) is asked again: the request has to reach it.
+    if (QWindow* h = windowHandle();
+        h && isVisible() && bool(windowState() & Qt::WindowMaximized) == maximized)
+        h->setWindowStates(state);
+    else if (maximized)
         showMaximized();
-    else if (windowState() & Qt::WindowMaximized)
+    else
         showNormal();
-    else // a full display the window system never maximized: no state to restore
-        sizeNotification(Qt::WindowNoState);
+    m_requesting = false;
+}
+
+void MeterWindow::followWindowSystemSize()
+{
+    if (!isVisible() || (windowState() & Qt::WindowMinimized))
+        return;
+    // A desktop that refused the size without a word (a tiling one through
+    // XWayland): the window takes the size it has, and the display is laid
+    // out in it.
+    const QSize real = windowSystemSize(*this);
+    if (!real.isValid() || real == size())
+        return;
+    m_placing = true;
+    resize(real);
+    m_placing = false;
+}
+
+void MeterWindow::watchHandle()
+{
+    QWindow* h = windowHandle();
+    if (!h || h == m_watchedHandle)
+        return;
+    m_watchedHandle = h;
+    h->installEventFilter(this);
+}
+
+void MeterWindow::windowSystemReported(Qt::WindowStates state)
+{
+    const Qt::WindowStates before = m_reported;
+    m_reported = state;
+    // The answer to the meter's own request: a tiling desktop answers a
+    // maximized window with a tiled one, and any desktop may keep the size
+    // it has. The display stays; the resize that comes with it lays it out.
+    if (answerTimer->isActive() || (state & Qt::WindowMinimized))
+        return;
+    // Only what the caption bar's buttons do switches the display: the window
+    // maximized where it was not, or no longer maximized where it was. A state
+    // reported again (a tiled window activated) changes nothing.
+    if (bool(before & Qt::WindowMaximized) == bool(state & Qt::WindowMaximized))
+        return;
+    // After the widget has taken the new state from the window.
+    QMetaObject::invokeMethod(
+        this, [this, state] { sizeNotification(state); }, Qt::QueuedConnection);
 }
 
 double MeterWindow::roomScale(const QSize& client)
@@ -123,7 +209,9 @@ int MeterWindow::nextTickDelay() const
 void MeterWindow::showMaximizedForRun()
 {
     m_activationPending = true;
-    showMaximized();
+    displayMode = 0;
+    requestState(Qt::WindowMaximized);
+    arrangeDisplay();
     raise();
     activateWindow();
     QTimer::singleShot(kActivationGraceMs, this, [this] {
@@ -244,29 +332,37 @@ QSize MeterWindow::frameExtra() const
 
 void MeterWindow::placeFrame(const QPoint& topLeft, const QSize& outer)
 {
-    m_placing = true;
     m_compactFrame = QRect(topLeft, outer);
-    m_usedExtra = frameExtra();
-    resize(outer - m_usedExtra);
-    if (QWindow* h = windowHandle())
-        h->setFramePosition(topLeft);
-    else
-        move(topLeft);
-    m_placing = false;
+    m_corrections = 0;
+    putCompactFrame();
     m_settling = true;
     m_settleTimer->start();
 }
 
+void MeterWindow::putCompactFrame()
+{
+    m_placing = true;
+    m_usedExtra = frameExtra();
+    resize(m_compactFrame.size() - m_usedExtra);
+    if (QWindow* h = windowHandle())
+        h->setFramePosition(m_compactFrame.topLeft());
+    else
+        move(m_compactFrame.topLeft());
+    m_placing = false;
+}
+
 void MeterWindow::keepCompactFrame()
 {
+    m_keepQueued = false;
+    if (displayMode != 1 || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
     const QRect frame = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
     const bool lateAnswer = m_settling && frame != m_compactFrame;
     // The window system may also tell the frame of the window only after it
     // was placed: the compact display is placed again with those margins.
-    if (lateAnswer || frameExtra() != m_usedExtra) {
-        const bool settling = m_settling;
-        placeFrame(m_compactFrame.topLeft(), m_compactFrame.size());
-        m_settling = settling;
+    if ((lateAnswer || frameExtra() != m_usedExtra) && m_corrections < kMaxCorrections) {
+        ++m_corrections;
+        putCompactFrame();
     }
 }
 
@@ -306,15 +402,19 @@ void MeterWindow::closeOnKeysEverywhere()
 
 bool MeterWindow::event(QEvent* e)
 {
+    watchHandle();
     // Only the activation that follows Start's showing begins a run; the window
     // system activates the window again after every switch of display or of
     // program, and that must not restart the count.
     if (e->type() == QEvent::WindowActivate && m_activationPending)
         m_env.run([this] { beginRun(); });
+    // Looked at once the window system's news of this moment are all in: a
+    // desktop may tell the size before the state it comes with.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && displayMode == 1 &&
-        !m_placing && !widening && m_compactFrame.isValid() &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        keepCompactFrame();
+        !m_placing && !widening && m_compactFrame.isValid() && !m_keepQueued) {
+        m_keepQueued = true;
+        QMetaObject::invokeMethod(this, &MeterWindow::keepCompactFrame, Qt::QueuedConnection);
+    }
     // Shortcuts of other windows never see a key meant to close the meter.
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();
@@ -325,7 +425,11 @@ bool MeterWindow::event(QEvent* e)
 
 void MeterWindow::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowStateChange)
+    // The window system's reports arrive through the native window first
+    // (windowSystemReported); a state set by a caller is the caption bar's
+    // button as it reaches the meter, and the meter's own requests arrange
+    // themselves.
+    if (e->type() == QEvent::WindowStateChange && !e->spontaneous() && !m_requesting)
         sizeNotification(windowState());
     QWidget::changeEvent(e);
 }
@@ -385,6 +489,11 @@ void MeterWindow::paintEvent(QPaintEvent* e)
 
 bool MeterWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_watchedHandle) {
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous())
+            windowSystemReported(m_watchedHandle->windowStates());
+        return false;
+    }
     if (e->type() == QEvent::ShortcutOverride) {
         e->accept();
         return true;

@@ -2,6 +2,7 @@
 
 #include "platform/AppEnv.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class Meeting;
@@ -10,6 +11,7 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 class QToolButton;
+class QWindow;
 struct RunResult;
 
 // What the simple meter and the agenda meter have in common as windows: a
@@ -47,10 +49,15 @@ public:
     qint64 countedSeconds = 0;
     long double countedCost = 0;
 
-    // Sees every change of the window state before the standard handling:
-    // maximized gives the full display, restored the compact one (unless the
-    // window is only being widened), minimizing changes nothing.
+    // The caption bar's buttons: maximized gives the full display, restored
+    // the compact one (unless the window is only being widened), minimizing
+    // changes nothing.
     void sizeNotification(Qt::WindowStates newState);
+    // Runs while the window system's answer to the meter's own last request
+    // (Start's maximized window, a switch of display) is awaited: whatever
+    // state it reports then (tiled, maximized, or none at all) is its answer,
+    // never the user's choice, and the display stays the one asked for.
+    QTimer* answerTimer = nullptr;
     // Stop: closing the window ends the run.
     void stop();
     virtual void togglePause() = 0;
@@ -145,7 +152,19 @@ private:
     // frame once (or a short while has passed), such an answer is corrected.
     bool m_settling = false;
     QTimer* m_settleTimer = nullptr;
+    bool m_keepQueued = false;
+    int m_corrections = 0; // corrections of the compact frame since it was placed
+    void putCompactFrame();
     void keepCompactFrame();
+    // The state the window system reported last, and the window it reports for.
+    Qt::WindowStates m_reported = Qt::WindowNoState;
+    QPointer<QWindow> m_watchedHandle;
+    bool m_requesting = false; // the meter itself is changing the window state
+    void watchHandle();
+    void followWindowSystemSize();
+    void windowSystemReported(Qt::WindowStates state);
+    // Asks the window system for the state, as the meter's own request.
+    void requestState(Qt::WindowStates state);
     bool handleKey(QKeyEvent* key);
     bool m_controlAlone = false; // Control is down and no other key came yet
     QFont m_buttonFont;          // the buttons' own type, at the design's size

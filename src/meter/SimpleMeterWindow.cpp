@@ -357,7 +357,9 @@ void SimpleMeterWindow::fitLabels()
                           costCaption->y());
         timeValue->move(timeCaption->x() + timeCaption->width() + 20, timeValue->y());
         costValue->move(timeValue->x(), costValue->y());
-        if (costValue->x() + costValue->width() <= W - 20)
+        // Both figures: in a narrow window (a desktop's tile) the time may be
+        // the wider one.
+        if (costValue->x() + std::max(costValue->width(), timeValue->width()) <= W - 20)
             break;
         const int smaller = timeCaption->font().pointSize() - 2;
         if (smaller < kMinPoints)

@@ -6,6 +6,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
+
+#ifdef CORVALO_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace
 {
@@ -69,4 +74,26 @@ void placeBeside(QWidget& window, const QRect& beside)
     const int top = std::clamp(beside.top(), avail.top(),
                                std::max(avail.top(), avail.bottom() + 1 - outer.height()));
     window.move(left, top);
+}
+
+QSize windowSystemSize(const QWidget& window)
+{
+#ifdef CORVALO_HAVE_XCB
+    const QWindow* handle = window.windowHandle();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!handle || !x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
+        connection, xcb_get_geometry(connection, xcb_window_t(handle->winId())), nullptr);
+    if (!reply)
+        return {};
+    const double ratio = handle->devicePixelRatio();
+    const QSize size(qRound(reply->width / ratio), qRound(reply->height / ratio));
+    std::free(reply);
+    return size;
+#else
+    Q_UNUSED(window);
+    return {};
+#endif
 }

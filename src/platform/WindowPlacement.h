@@ -16,3 +16,9 @@ void placeOnScreen(QWidget& window, QSize wanted, const QRect& over);
 // at the screen's edge on the side with more room; its top level with the
 // other's top, and wholly on that screen's free area.
 void placeBeside(QWidget& window, const QRect& beside);
+
+// The size the window system really gives the window's native window, in the
+// widget's own pixels, where it can be asked (X11); an invalid size elsewhere.
+// A tiling window manager may refuse a resize without a word, and the window
+// then believes it has the size it asked for.
+QSize windowSystemSize(const QWidget& window);
