@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTimeZone>
 #include <QUrl>
 #include <QVariant>
@@ -38,7 +39,30 @@ bool isBusy(const QSqlError& error)
     return ok && (code == 5 || code == 6);
 }
 
+// A disk too full for the history: SQLite's SQLITE_FULL, or an I/O error
+// (a side file of the write-ahead log that cannot grow) or a failure without
+// a code while the history's disk has next to no room left.
+bool isFull(const QSqlError& error, const QString& path)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (ok && code == 13)
+        return true;
+    // A failed commit may come without SQLite's code.
+    if (ok && code != 10)
+        return false;
+    constexpr qint64 kNextToNothing = 1 << 20;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kNextToNothing;
+}
+
 class DamagedError : public CorvaloError
+{
+public:
+    using CorvaloError::CorvaloError;
+};
+
+class DiskFullError : public CorvaloError
 {
 public:
     using CorvaloError::CorvaloError;
@@ -156,14 +180,18 @@ void HistoryStore::setBusyTimeout(int ms)
         QT_TRANSLATE_NOOP("HistoryStore",
                           "The meeting history %1 could not be brought up to date: %2"),
     };
+    const bool full = isFull(error, m_path);
     const QString message =
-        tr(texts[int(step)]).arg(QDir::toNativeSeparators(m_path), error.text());
+        tr(texts[int(step)])
+            .arg(QDir::toNativeSeparators(m_path), full ? tr("the disk is full.") : error.text());
     // A history only read is never moved aside: what looks damaged may be a
     // file another program is writing.
     if (isDamage(error) && !m_readOnly)
         throw DamagedError(message);
     if (isBusy(error))
         throw HistoryBusyError(message);
+    if (full)
+        throw DiskFullError(message);
     throw CorvaloError(message);
 }
 
@@ -218,6 +246,11 @@ void HistoryStore::open()
                 throw;
             moveAside();
         } catch (const HistoryBusyError&) {
+            close();
+            throw;
+        } catch (const DiskFullError&) {
+            // Read as it stands, the history would take no run, and the
+            // reason to tell would be the wrong one.
             close();
             throw;
         } catch (const CorvaloError&) {
