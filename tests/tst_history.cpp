@@ -15,6 +15,7 @@
 #include "platform/WholeFile.h"
 #include "records/RecordTable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBarSeries>
@@ -1086,6 +1087,57 @@ private slots:
         QCOMPARE(w.history().pendingCount(), 0);
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);
         QCOMPARE(recorded.count(), 2); // handed in, then stored: an open window shows it
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    // A history another program holds even against readers opens the window
+    // at once (no wait for the lock on the GUI thread): the window says so,
+    // and reads the runs once the history is free.
+    void heldHistoryWindowSaysSoAndRetries_data()
+    {
+        QTest::addColumn<QStringList>("hold");
+        QTest::newRow("exclusive locking mode")
+            << QStringList{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"};
+        QTest::newRow("rollback journal, exclusive transaction")
+            << QStringList{"PRAGMA journal_mode = DELETE", "BEGIN EXCLUSIVE"};
+    }
+
+    void heldHistoryWindowSaysSoAndRetries()
+    {
+        QFETCH(QStringList, hold);
+        AppFixture f;
+        HistoryStore(f.path(kHistory))
+            .append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq")));
+        MainWindow& w = f.start();
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            other.setDatabaseName(f.path(kHistory));
+            QVERIFY(other.open());
+            for (const QString& statement : hold)
+                QVERIFY2(QSqlQuery(other).exec(statement), qPrintable(statement));
+            w.historyAction->trigger();
+            HistoryWindow* h = w.historyWindow();
+            QVERIFY(h && h->isVisible());
+            QVERIFY2(f.prompts.asked.isEmpty(), qPrintable(f.prompts.asked.value(0).text));
+            QVERIFY(h->heldLabel->isVisible());
+            QVERIFY(h->waitingForHistory());
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(h->heldLabel);
+            QVERIFY(said);
+            QVERIFY(said->text(QAccessible::Name)
+                        .startsWith(QStringLiteral("Another program is using the meeting history.")));
+            h->retryHeldHistory(); // still held: tried again later
+            QVERIFY(h->waitingForHistory());
+            QVERIFY(f.prompts.asked.isEmpty());
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        HistoryWindow* h = w.historyWindow();
+        h->retryHeldHistory();
+        QVERIFY(!h->waitingForHistory());
+        QVERIFY(!h->heldLabel->isVisible());
+        QCOMPARE(h->runCount(), 1);
         QVERIFY(f.prompts.asked.isEmpty());
     }
 
