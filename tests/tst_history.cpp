@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1124,8 +1125,9 @@ private slots:
             QVERIFY(h->waitingForHistory());
             QAccessibleInterface* said = QAccessible::queryAccessibleInterface(h->heldLabel);
             QVERIFY(said);
-            QVERIFY(said->text(QAccessible::Name)
-                        .startsWith(QStringLiteral("Another program is using the meeting history.")));
+            QVERIFY(
+                said->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Another program is using the meeting history.")));
             h->retryHeldHistory(); // still held: tried again later
             QVERIFY(h->waitingForHistory());
             QVERIFY(f.prompts.asked.isEmpty());
@@ -1475,6 +1477,60 @@ private slots:
         QVERIFY(
             f.prompts.asked[0].text.startsWith(QStringLiteral("The meeting history was damaged.")));
         QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    // One page of a history overwritten: the check at open finds it, the file
+    // is moved aside whole, what can still be read is carried into a sound new
+    // history, and the user is told.
+    void damagedPageIsFoundAndTheRestCarried()
+    {
+        AppFixture f;
+        const QString path = f.path(kHistory);
+        fillRuns(path, 3001, localMs(2025, 1, 1), 3'600'000);
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY(size > 40 * 4096);
+        {
+            // A page of the runs in the middle of the file: random bytes.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((size / 4096 / 2) * 4096));
+            QByteArray noise(4096, Qt::Uninitialized);
+            QRandomGenerator gen(35);
+            for (char& c : noise)
+                c = char(gen.bounded(256));
+            file.write(noise);
+        }
+        const QByteArray damaged = f.readFile(kHistory);
+        MainWindow& w = f.start();
+        w.historyAction->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QVERIFY(h && h->isVisible());
+        QCOMPARE(f.prompts.asked.size(), 1);
+        const QString said = f.prompts.asked[0].text;
+        QVERIFY2(said.startsWith(QStringLiteral("The meeting history was damaged.")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("could still be read have been carried")),
+                 qPrintable(said));
+        QVERIFY2(h->runCount() > 2500 && h->runCount() <= 3001,
+                 qPrintable(QString::number(h->runCount())));
+        const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("history-damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(f.readFile(aside[0]), damaged);
+        // New runs go into the sound history.
+        addPeople(w);
+        simpleRun(f, w, 60);
+        QCOMPARE(h->runCount(), storedRuns(path).size());
+        {
+            QSqlDatabase check =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            check.setDatabaseName(path);
+            QVERIFY(check.open());
+            QSqlQuery q(check);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        QCOMPARE(f.prompts.asked.size(), 1);
     }
 
     void fullDisk()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 class QSqlDatabase;
@@ -42,7 +43,14 @@ public:
     bool readOnly() const { return m_readOnly; }
     void close();
     // Where a damaged file was moved aside since the last call, or empty.
-    QString takeMovedAside() { return std::exchange(m_movedAside, QString()); }
+    QString takeMovedAside()
+    {
+        m_carried = -1;
+        return std::exchange(m_movedAside, QString());
+    }
+    // How many runs of the damaged file moved aside were carried into the
+    // new history (ask before takeMovedAside).
+    int carriedRuns() const { return std::max(m_carried, 0); }
 
     // Appends a run with its items; returns its id.
     qint64 append(const HistoryRun& run);
@@ -68,6 +76,12 @@ private:
     void openConnection(Access access);
     bool openForReading();
     void migrate();
+    // Throws DamagedError when SQLite's quick check finds a damaged page.
+    void checkPages();
+    // Reads what can be read of the damaged file moved aside into this one.
+    void carryFromAside();
+    int carry(QSqlDatabase& aside);
+    qint64 insert(const HistoryRun& run); // within a transaction
     bool damaged();
     void moveAside();
     enum class Step { Open, Read, Write, Upgrade };
@@ -77,6 +91,7 @@ private:
     QString m_path;
     QString m_connection;
     QString m_movedAside;
+    int m_carried = -1; // runs carried from m_movedAside, -1 before
     int m_busyTimeoutMs = 2000;
     bool m_open = false;
     bool m_readOnly = false;

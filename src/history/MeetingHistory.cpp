@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -204,11 +205,19 @@ void MeetingHistory::reportMovedAside()
 {
     if (!m_store)
         return;
+    const int carried = m_store->carriedRuns();
     const QString aside = m_store->takeMovedAside();
-    if (!aside.isEmpty())
-        m_prompts.warning(tr("The meeting history was damaged. It has been moved to %1 and a "
-                             "new history has been started.")
-                              .arg(QDir::toNativeSeparators(aside)));
+    if (aside.isEmpty())
+        return;
+    QString text = tr("The meeting history was damaged. It has been moved to %1 and a "
+                      "new history has been started.")
+                       .arg(QDir::toNativeSeparators(aside));
+    if (carried > 0)
+        text += QLatin1Char(' ') +
+                (carried == 1 ? tr("1 run that could still be read has been carried into it.")
+                              : tr("%1 runs that could still be read have been carried into it.")
+                                    .arg(QLocale().toString(carried)));
+    m_prompts.warning(text);
 }
 
 MeetingHistory::Outcome MeetingHistory::storePending(QString* message)
