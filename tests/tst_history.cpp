@@ -1479,14 +1479,23 @@ private slots:
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
-    // One page of a history overwritten: the check at open finds it, the file
-    // is moved aside whole, what can still be read is carried into a sound new
-    // history, and the user is told.
+    // One page of a history overwritten: the check at open (or, for a long
+    // history, in the background) finds it, the file is moved aside whole,
+    // what can still be read is carried into a sound new history, and the
+    // user is told.
+    void damagedPageIsFoundAndTheRestCarried_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::newRow("checked at open") << 3001;
+        QTest::newRow("checked in the background") << 60000;
+    }
+
     void damagedPageIsFoundAndTheRestCarried()
     {
+        QFETCH(int, runs);
         AppFixture f;
         const QString path = f.path(kHistory);
-        fillRuns(path, 3001, localMs(2025, 1, 1), 3'600'000);
+        fillRuns(path, runs, localMs(2020, 1, 1), 3'600'000);
         const qint64 size = QFileInfo(path).size();
         QVERIFY(size > 40 * 4096);
         {
@@ -1505,13 +1514,14 @@ private slots:
         w.historyAction->trigger();
         HistoryWindow* h = w.historyWindow();
         QVERIFY(h && h->isVisible());
+        w.history().waitForCheck();
         QCOMPARE(f.prompts.asked.size(), 1);
         const QString said = f.prompts.asked[0].text;
         QVERIFY2(said.startsWith(QStringLiteral("The meeting history was damaged.")),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("could still be read have been carried")),
                  qPrintable(said));
-        QVERIFY2(h->runCount() > 2500 && h->runCount() <= 3001,
+        QVERIFY2(h->runCount() > runs * 9 / 10 && h->runCount() <= runs,
                  qPrintable(QString::number(h->runCount())));
         const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("history-damaged-"));
         QCOMPARE(aside.size(), 1);

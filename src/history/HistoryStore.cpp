@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
+#include <QThread>
 #include <QTimeZone>
 #include <QUrl>
 #include <QVariant>
@@ -160,6 +161,7 @@ void HistoryStore::close()
     }
     m_open = false;
     m_readOnly = false;
+    m_damageFound = false;
 }
 
 void HistoryStore::setBusyTimeout(int ms)
@@ -186,8 +188,10 @@ void HistoryStore::setBusyTimeout(int ms)
             .arg(QDir::toNativeSeparators(m_path), full ? tr("the disk is full.") : error.text());
     // A history only read is never moved aside: what looks damaged may be a
     // file another program is writing.
-    if (isDamage(error) && !m_readOnly)
+    if (isDamage(error) && !m_readOnly) {
+        m_damageFound = true;
         throw DamagedError(message);
+    }
     if (isBusy(error))
         throw HistoryBusyError(message);
     if (full)
@@ -355,10 +359,11 @@ void HistoryStore::migrate()
 void HistoryStore::checkPages()
 {
     // A history of usual size is checked whole at each open; SQLite's quick
-    // check reads every page, so a very long one is left to the reads that
-    // come across its damage.
-    constexpr qint64 kCheckedAtOpen = 64LL << 20;
-    if (QFileInfo(m_path).size() > kCheckedAtOpen)
+    // check reads every page, so a long one is checked in the background
+    // (soundPages) and opens at once.
+    constexpr qint64 kCheckedAtOpen = 4LL << 20;
+    m_checkLater = QFileInfo(m_path).size() > kCheckedAtOpen;
+    if (m_checkLater)
         return;
     QSqlQuery q(db());
     q.setForwardOnly(true);
@@ -367,6 +372,41 @@ void HistoryStore::checkPages()
     if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
         throw DamagedError(
             tr("The meeting history %1 is damaged.").arg(QDir::toNativeSeparators(m_path)));
+}
+
+bool HistoryStore::soundPages(const QString& path)
+{
+    // A connection of the calling thread's own, reading only.
+    const QString name =
+        QStringLiteral("corvalo-history-check-%1").arg(quintptr(QThread::currentThreadId()));
+    bool sound = true;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?mode=ro"));
+        d.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=0;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (d.open()) {
+            QSqlQuery q(d);
+            q.setForwardOnly(true);
+            // Only an answer is a finding: a history held or gone is not damaged.
+            if (q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next())
+                sound = q.value(0).toString() == QLatin1String("ok");
+            else if (isDamage(q.lastError()))
+                sound = false;
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
+void HistoryStore::startAfresh()
+{
+    close();
+    moveAside();
+    open();
 }
 
 void HistoryStore::carryFromAside()

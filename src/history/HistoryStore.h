@@ -48,6 +48,17 @@ public:
         m_carried = -1;
         return std::exchange(m_movedAside, QString());
     }
+    // The history was opened without its check, which is the caller's to run
+    // in the background (soundPages); asking clears it.
+    bool takeCheckLater() { return std::exchange(m_checkLater, false); }
+    // SQLite's quick check of a history from a connection of the calling
+    // thread's own; false only when it finds damage.
+    static bool soundPages(const QString& path);
+    // Moves the damaged history aside and opens a new one with the runs that
+    // can still be read (takeMovedAside says where).
+    void startAfresh();
+    // A read came across damage since the history was opened.
+    bool damageFound() const { return m_damageFound; }
     // How many runs of the damaged file moved aside were carried into the
     // new history (ask before takeMovedAside).
     int carriedRuns() const { return std::max(m_carried, 0); }
@@ -95,6 +106,8 @@ private:
     int m_busyTimeoutMs = 2000;
     bool m_open = false;
     bool m_readOnly = false;
+    bool m_checkLater = false;
+    mutable bool m_damageFound = false;
 };
 
 // The history is held by another program (SQLite's "database is locked"):

@@ -346,6 +346,14 @@ void HistoryWindow::readHistory()
         setHeld(false);
     } catch (const HistoryBusyError&) {
         setHeld(true);
+    } catch (const CorvaloError&) {
+        // Damage that the check at open could not see yet (a long history is
+        // checked in the background): the history starts afresh.
+        if (!m_history.startAfreshIfDamaged())
+            throw;
+        fillFiles();
+        reloadShown();
+        setHeld(false);
     }
 }
 

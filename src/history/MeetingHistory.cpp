@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,14 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -180,7 +184,71 @@ MeetingHistory::MeetingHistory(Prompts& prompts, QObject* parent)
     connect(&m_retryTimer, &QTimer::timeout, this, &MeetingHistory::retry);
 }
 
-MeetingHistory::~MeetingHistory() = default;
+MeetingHistory::~MeetingHistory()
+{
+    if (m_checker)
+        m_checker->wait();
+}
+
+void MeetingHistory::waitForCheck()
+{
+    if (!m_checker)
+        return;
+    m_checker->wait();
+    QCoreApplication::sendPostedEvents(this);
+}
+
+namespace
+{
+
+// Which file a path names now: the check of a file moved aside meanwhile
+// says nothing about the one that took its place.
+quint64 fileId(const QString& path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+} // namespace
+
+void MeetingHistory::checkInBackground()
+{
+    if (m_checker)
+        return;
+    const QString path = m_path;
+    const quint64 checkedFile = fileId(path);
+    auto sound = std::make_shared<bool>(true);
+    m_checker = QThread::create([path, sound] { *sound = HistoryStore::soundPages(path); });
+    connect(m_checker, &QThread::finished, this, [this, sound, path, checkedFile] {
+        m_checker->deleteLater();
+        m_checker = nullptr;
+        if (path == m_path && fileId(path) == checkedFile)
+            checked(*sound);
+    });
+    m_checker->start(QThread::LowPriority);
+}
+
+bool MeetingHistory::startAfreshIfDamaged()
+{
+    if (!m_store || !m_store->damageFound())
+        return false;
+    checked(false);
+    return true;
+}
+
+void MeetingHistory::checked(bool sound)
+{
+    if (sound || !m_store)
+        return;
+    try {
+        m_store->startAfresh();
+    } catch (const CorvaloError& e) {
+        m_prompts.warning(e.message());
+    }
+    reportMovedAside();
+    emit runRecorded();
+}
 
 void MeetingHistory::setPath(const QString& path)
 {
@@ -205,6 +273,8 @@ void MeetingHistory::reportMovedAside()
 {
     if (!m_store)
         return;
+    if (m_store->takeCheckLater())
+        checkInBackground();
     const int carried = m_store->carriedRuns();
     const QString aside = m_store->takeMovedAside();
     if (aside.isEmpty())
