@@ -1400,6 +1400,8 @@ private slots:
                  qPrintable(prompts.asked[0].text));
         QVERIFY2(!prompts.asked[0].text.contains(QStringLiteral("readonly")),
                  qPrintable(prompts.asked[0].text));
+        // What is stored can still be read.
+        QCOMPARE(history.store().runs(HistoryFilter{false, QString(), LLONG_MIN, 0}).size(), 1);
         // With room again the run reaches the history.
         disk.empty();
         history.retry();

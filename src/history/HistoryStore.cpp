@@ -161,6 +161,7 @@ void HistoryStore::close()
     }
     m_open = false;
     m_readOnly = false;
+    m_writeRefused.clear();
     m_damageFound = false;
 }
 
@@ -258,11 +259,14 @@ void HistoryStore::open()
         } catch (const HistoryBusyError&) {
             close();
             throw;
-        } catch (const DiskFullError&) {
-            // Read as it stands, the history would take no run, and the
-            // reason to tell would be the wrong one.
+        } catch (const DiskFullError& e) {
+            // The history can still be read; a write says why it cannot be
+            // written, not that the history is read-only.
             close();
-            throw;
+            if (!QFileInfo(m_path).isFile() || !openForReading())
+                throw;
+            m_writeRefused = e.message();
+            return;
         } catch (const CorvaloError&) {
             close();
             if (!QFileInfo(m_path).isFile())
@@ -588,6 +592,7 @@ qint64 HistoryStore::append(const HistoryRun& run)
 {
     for (int attempt = 0;; ++attempt) {
         open();
+        refuseWrite();
         QSqlDatabase d = db();
         try {
             if (!d.transaction())
@@ -774,9 +779,21 @@ QStringList HistoryStore::meetingFiles()
     return out;
 }
 
+void HistoryStore::refuseWrite()
+{
+    if (m_writeRefused.isEmpty())
+        return;
+    // The disk may have room by now.
+    close();
+    open();
+    if (!m_writeRefused.isEmpty())
+        throw DiskFullError(m_writeRefused);
+}
+
 void HistoryStore::remove(qint64 runId)
 {
     open();
+    refuseWrite();
     // One statement, one transaction: the run's items go with it (ON DELETE
     // CASCADE; foreign keys are switched on when the history is opened).
     QSqlQuery run(db());

@@ -93,6 +93,9 @@ private:
     void carryFromAside();
     int carry(QSqlDatabase& aside);
     qint64 insert(const HistoryRun& run); // within a transaction
+    // Opens a history that was opened for reading on a full disk for
+    // writing again; throws when the disk is still full.
+    void refuseWrite();
     bool damaged();
     void moveAside();
     enum class Step { Open, Read, Write, Upgrade };
@@ -107,6 +110,7 @@ private:
     bool m_open = false;
     bool m_readOnly = false;
     bool m_checkLater = false;
+    QString m_writeRefused; // why a history opened for reading cannot be written
     mutable bool m_damageFound = false;
 };
 
