@@ -26,7 +26,7 @@
 //   savecrash check-runs DIR starts the program on DIR, the history free, and
 //                           prints one line: "lost:N" runs of runs-ended that
 //                           the history does not hold, "doubled:N" runs it
-//                           holds twice, the number of error messages, then
+//                           holds more often than they ended, the number of error messages, then
 //                           "leftovers:" and every file in DIR that is not the
 //                           set, the settings, the history or runs-ended. Then
 //                           exits normally.
@@ -55,6 +55,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -187,6 +188,8 @@ int check(const QString& dir)
         const QString after = generations(dir);
         out << (isWhole(after) ? "whole " : "mixed ") << after;
         out << " errors:" << program.prompts.errors().size();
+        for (const QString& error : program.prompts.errors())
+            QTextStream(stderr) << "savecrash: " << error << '\n';
     }
     out << " killed:" << (isWhole(before) ? "whole" : "mixed");
     const QStringList expected = {QStringLiteral("Corvalo.ini"), QStringLiteral("default.kq"),
@@ -256,12 +259,18 @@ int checkRuns(const QString& dir)
         for (const HistoryRun& run : store.runs(HistoryFilter{false, QString(), LLONG_MIN, 0}))
             ++held[run.elapsedSeconds];
     }
+    // Two runs may draw the same length: each length must be held as often
+    // as runs of it ended, or once more (a run whose end the kill cut short
+    // before it was written to runs-ended).
+    QHash<qint64, int> endedCount;
+    for (const qint64 seconds : std::as_const(ended))
+        ++endedCount[seconds];
     int lost = 0;
     int doubled = 0;
-    for (const qint64 seconds : std::as_const(ended))
-        lost += held.value(seconds) == 0 ? 1 : 0;
-    for (const int n : std::as_const(held))
-        doubled += n > 1 ? n - 1 : 0;
+    for (auto it = endedCount.cbegin(); it != endedCount.cend(); ++it)
+        lost += std::max(0, it.value() - held.value(it.key()));
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        doubled += std::max(0, it.value() - std::max(endedCount.value(it.key()), 1));
     out << "lost:" << lost << " doubled:" << doubled << " errors:" << errors;
     const QStringList expected = {QStringLiteral("Corvalo.ini"),    QStringLiteral("default.kq"),
                                   QStringLiteral("default.k1"),     QStringLiteral("default.k2"),
