@@ -182,6 +182,9 @@ MeetingHistory::MeetingHistory(Prompts& prompts, QObject* parent)
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &MeetingHistory::retry);
+    m_checkSoon.setSingleShot(true);
+    m_checkSoon.setInterval(2000);
+    connect(&m_checkSoon, &QTimer::timeout, this, &MeetingHistory::checkInBackground);
 }
 
 MeetingHistory::~MeetingHistory()
@@ -192,6 +195,10 @@ MeetingHistory::~MeetingHistory()
 
 void MeetingHistory::waitForCheck()
 {
+    if (m_checkSoon.isActive()) {
+        m_checkSoon.stop();
+        checkInBackground();
+    }
     if (!m_checker)
         return;
     m_checker->wait();
@@ -214,6 +221,7 @@ quint64 fileId(const QString& path)
 
 void MeetingHistory::checkInBackground()
 {
+    m_checkSoon.stop();
     if (m_checker)
         return;
     const QString path = m_path;
@@ -274,7 +282,7 @@ void MeetingHistory::reportMovedAside()
     if (!m_store)
         return;
     if (m_store->takeCheckLater())
-        checkInBackground();
+        m_checkSoon.start();
     const int carried = m_store->carriedRuns();
     const QString aside = m_store->takeMovedAside();
     if (aside.isEmpty())

@@ -51,7 +51,7 @@ public:
     // background check of a long history that was opened without it.
     void reportMovedAside();
     // Whether that check is running, and waits until it is over (the tests).
-    bool checking() const { return m_checker != nullptr; }
+    bool checking() const { return m_checker != nullptr || m_checkSoon.isActive(); }
     void waitForCheck();
     // When a read came across damage: the history is moved aside, a new one
     // started with what can still be read, and the user told; false when
@@ -90,6 +90,7 @@ private:
     QVector<HistoryRun> m_pending;
     QTimer m_retryTimer;
     QThread* m_checker = nullptr;
+    QTimer m_checkSoon; // the check starts once the window that opened it is up
     int m_retries = 0;
     bool m_failureShown = false;
     bool m_runThisSession = false;
