@@ -1143,7 +1143,8 @@ void TestFiles::refusedArgumentKeepsTheLastMeeting()
 // files beside their names (`moved` of them already in place) and the journal
 // that names them; the next load finishes the commit, or takes it back when a
 // new file is missing before any has moved. Temporary files that no journal
-// names go too, a file of the user's with a name alike stays.
+// names go too; a file of the user's with a name alike stays, also one of the
+// temporaries' length.
 void TestFiles::interruptedSaveIsFinishedAtTheNextLoad_data()
 {
     QTest::addColumn<int>("moved");
@@ -1159,6 +1160,18 @@ void TestFiles::interruptedSaveIsFinishedAtTheNextLoad_data()
 
 namespace
 {
+
+const QStringList kUsersLookalikes = {
+    "Weekly.kq.backup",         "Weekly.kq.corvalo-notes",
+    "Weekly.kq.corvalo-2024Q1", "Weekly.k1.corvalo-backup",
+    "Weekly.k2.corvalo-copy01", "Weekly.kq.corvalo-journal.corvalo-before"};
+
+QStringList withLookalikes(QStringList names)
+{
+    names += kUsersLookalikes;
+    names.sort();
+    return names;
+}
 
 // The state a save of `mainFile` leaves when it is cut short as described.
 void leaveInterruptedSave(const QString& mainFile, const QList<QByteArray>& bytes, int moved,
@@ -1176,14 +1189,12 @@ void leaveInterruptedSave(const QString& mainFile, const QList<QByteArray>& byte
     }
     writeBytes(MeetingFileSet::journalFileName(mainFile), journal + "end\n");
     // Litter of earlier saves cut short before their journal was written.
-    writeBytes(WholeFile::sideName(mainFile, QStringLiteral("Zz09zz")), "half a file");
-    writeBytes(WholeFile::sideName(targets[2], QStringLiteral("q1W2e3")), QByteArray());
-    writeBytes(
-        WholeFile::sideName(MeetingFileSet::journalFileName(mainFile), QStringLiteral("j0j0j0")),
-        "Corvalo co");
-    // The user's own files, named alike.
-    writeBytes(mainFile + QStringLiteral(".backup"), "mine");
-    writeBytes(mainFile + QStringLiteral(".corvalo-notes"), "mine");
+    writeBytes(WholeFile::temporaryName(mainFile), "half a file");
+    writeBytes(WholeFile::temporaryName(targets[2]), QByteArray());
+    writeBytes(WholeFile::temporaryName(MeetingFileSet::journalFileName(mainFile)), "Corvalo co");
+    // The user's own files, named alike: some even of the temporaries' length.
+    for (const QString& name : kUsersLookalikes)
+        writeBytes(QFileInfo(mainFile).dir().filePath(name), "mine");
 }
 
 } // namespace
@@ -1206,8 +1217,9 @@ void TestFiles::interruptedSaveIsFinishedAtTheNextLoad()
     QCOMPARE(names(w.meeting().attendees()), QStringList{expected});
     QCOMPARE(items(w.meeting().agenda()), QStringList{expected + QStringLiteral(" item")});
     QCOMPARE(w.meeting().elapsedSeconds(), expected == QLatin1String("New") ? 3 : 1);
-    QCOMPARE(fileNames(folder), (QStringList{"Weekly.k1", "Weekly.k2", "Weekly.kq",
-                                             "Weekly.kq.backup", "Weekly.kq.corvalo-notes"}));
+    QCOMPARE(fileNames(folder), withLookalikes({"Weekly.k1", "Weekly.k2", "Weekly.kq"}));
+    for (const QString& name : kUsersLookalikes)
+        QCOMPARE(readBytes(QDir(folder).filePath(name)), QByteArray("mine"));
 }
 
 void TestFiles::interruptedSaveIsFinishedBeforeTheNextSave()
@@ -1222,8 +1234,7 @@ void TestFiles::interruptedSaveIsFinishedBeforeTheNextSave()
     addRow(w.meeting().attendees(), {QStringLiteral("Bea"), 1.0, true});
     w.saveAction->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(fileNames(f.dir.path()), (QStringList{"Weekly.k1", "Weekly.k2", "Weekly.kq",
-                                                   "Weekly.kq.backup", "Weekly.kq.corvalo-notes"}));
+    QCOMPARE(fileNames(f.dir.path()), withLookalikes({"Weekly.k1", "Weekly.k2", "Weekly.kq"}));
     // The save that follows writes the open meeting whole.
     QVERIFY(f.readFile(QStringLiteral("Weekly.kq")).contains("Bea"));
     QVERIFY(f.readFile(QStringLiteral("Weekly.k1")).contains("Old item"));
@@ -1236,7 +1247,7 @@ void TestFiles::settingsLeftoversGoAtStart()
 {
     AppFixture f;
     const QString settings = f.path(QStringLiteral("Corvalo.ini"));
-    const QString left = WholeFile::sideName(settings, QStringLiteral("AbC123"));
+    const QString left = WholeFile::temporaryName(settings);
     writeBytes(left, "[Corv");
     const WholeFile running(settings);
     QStringList before = fileNames(f.dir.path());

@@ -12,8 +12,10 @@
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/WholeFile.h"
 #include "records/RecordTable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBarSeries>
@@ -29,9 +31,13 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -48,6 +54,7 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace
@@ -200,6 +207,37 @@ QStringList filesIn(const QString& dir)
 {
     return QDir(dir).entryList(QDir::Files, QDir::Name);
 }
+
+// A tmpfs of a few hundred KiB mounted over a folder (the tests run as root
+// here; where mounting is not allowed the test that needs it is skipped), and
+// filled to the last byte on demand.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : m_folder(folder)
+    {
+        const QByteArray target = QFile::encodeName(folder);
+        mounted = ::mount("tmpfs", target.constData(), "tmpfs", 0, "size=512k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    void fill()
+    {
+        QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    void empty() { QFile::remove(QDir(m_folder).filePath(QStringLiteral("filler"))); }
+    bool mounted = false;
+
+private:
+    QString m_folder;
+};
 
 // Another program holding the history for writing, until the scope ends.
 class HeldHistory
@@ -1053,6 +1091,58 @@ private slots:
         QVERIFY(f.prompts.asked.isEmpty());
     }
 
+    // A history another program holds even against readers opens the window
+    // at once (no wait for the lock on the GUI thread): the window says so,
+    // and reads the runs once the history is free.
+    void heldHistoryWindowSaysSoAndRetries_data()
+    {
+        QTest::addColumn<QStringList>("hold");
+        QTest::newRow("exclusive locking mode")
+            << QStringList{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"};
+        QTest::newRow("rollback journal, exclusive transaction")
+            << QStringList{"PRAGMA journal_mode = DELETE", "BEGIN EXCLUSIVE"};
+    }
+
+    void heldHistoryWindowSaysSoAndRetries()
+    {
+        QFETCH(QStringList, hold);
+        AppFixture f;
+        HistoryStore(f.path(kHistory))
+            .append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq")));
+        MainWindow& w = f.start();
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            other.setDatabaseName(f.path(kHistory));
+            QVERIFY(other.open());
+            for (const QString& statement : hold)
+                QVERIFY2(QSqlQuery(other).exec(statement), qPrintable(statement));
+            w.historyAction->trigger();
+            HistoryWindow* h = w.historyWindow();
+            QVERIFY(h && h->isVisible());
+            QVERIFY2(f.prompts.asked.isEmpty(), qPrintable(f.prompts.asked.value(0).text));
+            QVERIFY(h->heldLabel->isVisible());
+            QVERIFY(h->waitingForHistory());
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(h->heldLabel);
+            QVERIFY(said);
+            QVERIFY(
+                said->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Another program is using the meeting history.")));
+            h->retryHeldHistory(); // still held: tried again later
+            QVERIFY(h->waitingForHistory());
+            QVERIFY(f.prompts.asked.isEmpty());
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        HistoryWindow* h = w.historyWindow();
+        h->retryHeldHistory();
+        QVERIFY(!h->waitingForHistory());
+        QVERIFY(!h->heldLabel->isVisible());
+        QCOMPARE(h->runCount(), 1);
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
     // A history in a folder nobody may write to is still shown; what cannot be
     // written says why.
     void readOnlyFolderIsViewed()
@@ -1140,6 +1230,186 @@ private slots:
         QVERIFY(!QFile::exists(f.path(kHistory)));
     }
 
+    // A run that waits for a held history is in the kept file as soon as its
+    // end is over, so that a crash or a kill before the exit loses nothing; it
+    // leaves the file once the history holds it.
+    void waitingRunIsKeptAtOnce()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        simpleRun(f, w, 1); // creates the history
+        const QString kept = f.path(MeetingHistory::keptFileName());
+        QVERIFY(!QFile::exists(kept));
+        {
+            HeldHistory other(f.path(kHistory));
+            QVERIFY(other.held);
+            simpleRun(f, w, 60);
+            QCOMPARE(w.history().pendingCount(), 1);
+            const QJsonArray runs =
+                QJsonDocument::fromJson(f.readFile(MeetingHistory::keptFileName()))
+                    .object()
+                    .value(QStringLiteral("runs"))
+                    .toArray();
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs[0].toObject().value(QStringLiteral("elapsedSeconds")).toInt(), 60);
+            QVERIFY(filesIn(f.dir.path()).filter(QStringLiteral(".json.")).isEmpty());
+        }
+        w.history().retry();
+        QCOMPARE(w.history().pendingCount(), 0);
+        QVERIFY(!QFile::exists(kept));
+        QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    // The temporary file of a kept file's write cut short goes at the next
+    // start; a file of the user's named alike stays.
+    void keptFileLeftoversGoAtStart()
+    {
+        AppFixture f;
+        const QString kept = f.path(MeetingHistory::keptFileName());
+        const QString left = WholeFile::temporaryName(kept);
+        QFile half(left);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write("{\"runs\": [{\"start\": 17");
+        half.close();
+        f.writeFile(MeetingHistory::keptFileName() + QStringLiteral(".corvalo-backup"), "mine");
+        f.start();
+        QVERIFY(f.prompts.asked.isEmpty());
+        QVERIFY(!QFile::exists(left));
+        QCOMPARE(f.readFile(MeetingHistory::keptFileName() + QStringLiteral(".corvalo-backup")),
+                 QByteArray("mine"));
+    }
+
+    // A kept file with a run no meeting could have left is set aside as
+    // damaged, the user told, and nothing of it stored; a run at a negative
+    // hourly cost (which the attendee table takes) is one a meeting leaves.
+    void keptRunsWithImpossibleValues_data()
+    {
+        QTest::addColumn<QByteArray>("run");
+        QTest::addColumn<bool>("stored");
+        const QByteArray sound = R"("end": 1767261600000, "elapsedSeconds": 60, "cost": 1.5,)"
+                                 R"( "costPerHour": 90, "attendees": 2, "meetingFile": "a.kq",)"
+                                 R"( "currency": "$", "agenda": false, "items": []})";
+        QTest::newRow("sound") << R"({"start": 1767261540000, )" + sound << true;
+        QTest::newRow("start is text") << R"({"start": "yesterday", )" + sound << false;
+        QTest::newRow("no start") << R"({)" + sound << false;
+        QTest::newRow("start is zero") << R"({"start": 0, )" + sound << false;
+        QTest::newRow("start is a fraction") << R"({"start": 1767261540000.5, )" + sound << false;
+        QTest::newRow("start beyond any calendar") << R"({"start": 1e300, )" + sound << false;
+        QTest::newRow("negative time")
+            << QByteArray(
+                   R"({"start": 1767261540000, "end")"
+                   R"(: 1767261600000, "elapsedSeconds": -60,)"
+                   R"( "cost": 1.5, "costPerHour": 90, "attendees": 2, "meetingFile": "a.kq",)"
+                   R"( "currency": "$"})")
+            << false;
+        QTest::newRow("negative attendees")
+            << QByteArray(
+                   R"({"start": 1767261540000, "end")"
+                   R"(: 1767261600000, "elapsedSeconds": 60,)"
+                   R"( "cost": 1.5, "costPerHour": 90, "attendees": -2, "meetingFile": "a.kq",)"
+                   R"( "currency": "$"})")
+            << false;
+        QTest::newRow("negative cost at a positive rate")
+            << QByteArray(
+                   R"({"start": 1767261540000, "end")"
+                   R"(: 1767261600000, "elapsedSeconds": 60,)"
+                   R"( "cost": -1.5, "costPerHour": 90, "attendees": 2, "meetingFile": "a.kq",)"
+                   R"( "currency": "$"})")
+            << false;
+        QTest::newRow("negative cost at a negative rate")
+            << QByteArray(
+                   R"({"start": 1767261540000, "end")"
+                   R"(: 1767261600000, "elapsedSeconds": 60,)"
+                   R"( "cost": -1.5, "costPerHour": -90, "attendees": 2, "meetingFile": "a.kq",)"
+                   R"( "currency": "$"})")
+            << true;
+        QTest::newRow("cost is text")
+            << QByteArray(
+                   R"({"start": 1767261540000, "end")"
+                   R"(: 1767261600000, "elapsedSeconds": 60,)"
+                   R"( "cost": "1.5", "costPerHour": 90, "attendees": 2, "meetingFile": "a.kq",)"
+                   R"( "currency": "$"})")
+            << false;
+        QTest::newRow("item is no object")
+            << QByteArray(
+                   R"({"start": 1767261540000, "end")"
+                   R"(: 1767261600000, "elapsedSeconds": 60,)"
+                   R"( "cost": 1.5, "costPerHour": 90, "attendees": 2, "meetingFile": "a.kq",)"
+                   R"( "currency": "$", "agenda": true, "items": [3]})")
+            << false;
+    }
+
+    void keptRunsWithImpossibleValues()
+    {
+        QFETCH(QByteArray, run);
+        QFETCH(bool, stored);
+        AppFixture f;
+        // A sound run first: a file with one bad run is set aside whole.
+        const QByteArray file = R"({"runs": [{"start": 1767261000000, "end": 1767261060000,)"
+                                R"( "elapsedSeconds": 60, "cost": 1, "costPerHour": 60,)"
+                                R"( "attendees": 1, "meetingFile": "b.kq", "currency": "$"}, )" +
+                                run + "]}";
+        f.writeFile(MeetingHistory::keptFileName(), file);
+        f.start();
+        QVERIFY(!QFile::exists(f.path(MeetingHistory::keptFileName())));
+        const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("-damaged-"));
+        if (stored) {
+            QVERIFY(f.prompts.asked.isEmpty());
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);
+            return;
+        }
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
+        QVERIFY(f.prompts.asked[0].text.startsWith(
+            QStringLiteral("The meeting runs kept from an earlier session in ")));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(f.readFile(aside[0]), file);
+        QVERIFY(!QFile::exists(f.path(kHistory)));
+    }
+
+    // On a full disk a run's end says so, and the run is kept for later.
+    void fullDiskIsNamed_data()
+    {
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("history open before the disk filled") << true;
+        QTest::newRow("history opened on the full disk") << false;
+    }
+
+    void fullDiskIsNamed()
+    {
+        QFETCH(bool, openBefore);
+        QTemporaryDir dir;
+        SmallDisk disk(dir.path());
+        if (!disk.mounted)
+            QSKIP("this test needs to mount a small tmpfs");
+        const QString path = dir.filePath(kHistory);
+        HistoryStore(path).append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq")));
+        ScriptedPrompts prompts;
+        MeetingHistory history(prompts);
+        history.setPath(path);
+        if (openBefore)
+            history.store().open();
+        disk.fill();
+        history.record(makeRun(localMs(2026, 12, 2), 60, 1, QStringLiteral("a.kq")));
+        QCOMPARE(history.pendingCount(), 1);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY2(prompts.asked[0].text.contains(QStringLiteral("the disk is full")),
+                 qPrintable(prompts.asked[0].text));
+        QVERIFY2(!prompts.asked[0].text.contains(QStringLiteral("readonly")),
+                 qPrintable(prompts.asked[0].text));
+        // What is stored can still be read.
+        QCOMPARE(history.store().runs(HistoryFilter{false, QString(), LLONG_MIN, 0}).size(), 1);
+        // With room again the run reaches the history.
+        disk.empty();
+        history.retry();
+        QCOMPARE(history.pendingCount(), 0);
+        history.store().close();
+        QCOMPARE(storedRuns(path).size(), 2);
+    }
+
     // When the runs can be neither stored nor kept, the exit says how many are
     // lost and offers to export them.
     void lostRunsAreOfferedForExport()
@@ -1209,6 +1479,70 @@ private slots:
         QVERIFY(
             f.prompts.asked[0].text.startsWith(QStringLiteral("The meeting history was damaged.")));
         QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    // One page of a history overwritten: the check at open (or, for a long
+    // history, in the background) finds it, the file is moved aside whole,
+    // what can still be read is carried into a sound new history, and the
+    // user is told.
+    void damagedPageIsFoundAndTheRestCarried_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::newRow("checked at open") << 3001;
+        QTest::newRow("checked in the background") << 60000;
+    }
+
+    void damagedPageIsFoundAndTheRestCarried()
+    {
+        QFETCH(int, runs);
+        AppFixture f;
+        const QString path = f.path(kHistory);
+        fillRuns(path, runs, localMs(2020, 1, 1), 3'600'000);
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY(size > 40 * 4096);
+        {
+            // A page of the runs in the middle of the file: random bytes.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((size / 4096 / 2) * 4096));
+            QByteArray noise(4096, Qt::Uninitialized);
+            QRandomGenerator gen(35);
+            for (char& c : noise)
+                c = char(gen.bounded(256));
+            file.write(noise);
+        }
+        const QByteArray damaged = f.readFile(kHistory);
+        MainWindow& w = f.start();
+        w.historyAction->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QVERIFY(h && h->isVisible());
+        w.history().waitForCheck();
+        QCOMPARE(f.prompts.asked.size(), 1);
+        const QString said = f.prompts.asked[0].text;
+        QVERIFY2(said.startsWith(QStringLiteral("The meeting history was damaged.")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("could still be read have been carried")),
+                 qPrintable(said));
+        QVERIFY2(h->runCount() > runs * 9 / 10 && h->runCount() <= runs,
+                 qPrintable(QString::number(h->runCount())));
+        const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("history-damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(f.readFile(aside[0]), damaged);
+        // New runs go into the sound history.
+        addPeople(w);
+        simpleRun(f, w, 60);
+        QCOMPARE(h->runCount(), storedRuns(path).size());
+        {
+            QSqlDatabase check =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            check.setDatabaseName(path);
+            QVERIFY(check.open());
+            QSqlQuery q(check);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        QCOMPARE(f.prompts.asked.size(), 1);
     }
 
     void fullDisk()

@@ -992,6 +992,7 @@ private slots:
     void rolesSurviveSaveAndAnOlderReader();
     void filesWithoutRolesAreWrittenAsBefore();
     void cardKeepsExactRatesWithoutHistory();
+    void heldCardIsReadOnceFree();
     void cardDialogReadsTheUsersNumbers();
     void hiddenCostsShowRoles();
 
@@ -1579,6 +1580,46 @@ void InvitationTest::cardKeepsExactRatesWithoutHistory()
     QCOMPARE(*again.rateOf(QStringLiteral("ENGINEER")), 85.37);
     QCOMPARE(*again.rateOf(QStringLiteral("Analyst")), 0.07);
     QCOMPARE(again.defaultRole(), QStringLiteral("Engineer"));
+}
+
+// A rate card another program holds never holds up the first window: the
+// user is told once, and the card is read as soon as it is free.
+void InvitationTest::heldCardIsReadOnceFree()
+{
+    AppFixture f;
+    const QString path = f.path(RateCard::fileName());
+    {
+        RateCard card;
+        card.setPath(path);
+        card.setRoles({{QStringLiteral("Engineer"), 85.37}}, QString());
+    }
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        MainWindow& w = f.start();
+        QCOMPARE(w.meeting().rateCard().path(), path);
+        QVERIFY(w.waitingForRateCard());
+        QVERIFY(w.meeting().rateCard().isEmpty());
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
+        QVERIFY2(f.prompts.asked[0].text.contains(QStringLiteral("in use by another program")),
+                 qPrintable(f.prompts.asked[0].text));
+        w.retryRateCard(); // still held: said once, tried again later
+        QVERIFY(w.waitingForRateCard());
+        QCOMPARE(f.prompts.asked.size(), 1);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    MainWindow& w = *f.form;
+    w.retryRateCard();
+    QVERIFY(!w.waitingForRateCard());
+    QCOMPARE(*w.meeting().rateCard().rateOf(QStringLiteral("engineer")), 85.37);
+    QCOMPARE(f.prompts.asked.size(), 1);
 }
 
 void InvitationTest::cardDialogReadsTheUsersNumbers()

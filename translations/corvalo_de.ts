@@ -307,6 +307,14 @@ Sie gehen verloren, wenn Sie sie nicht in eine Datei exportieren.</translation>
         <source>The meeting history %1 is damaged and could not be moved aside.</source>
         <translation>Der Besprechungsverlauf %1 ist beschädigt und konnte nicht beiseitegelegt werden.</translation>
     </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 is damaged.</source>
+        <translation>Der Besprechungsverlauf %1 ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -523,6 +531,10 @@ Ist: %3</translation>
     <message>
         <source>%1 (%2 runs)</source>
         <translation>%1 (%2 Messungen)</translation>
+    </message>
+    <message>
+        <source>Another program is using the meeting history. Corvalo reads it again in a moment.</source>
+        <translation>Ein anderes Programm verwendet gerade den Besprechungsverlauf. Corvalo liest ihn gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1234,14 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
         <source>There is no folder to keep the meeting runs in.</source>
         <translation>Es gibt keinen Ordner, in dem die Messungen aufbewahrt werden können.</translation>
     </message>
+    <message>
+        <source>1 run that could still be read has been carried into it.</source>
+        <translation>Eine Messung, die sich noch lesen ließ, wurde in ihn übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 runs that could still be read have been carried into it.</source>
+        <translation>%1 Messungen, die sich noch lesen ließen, wurden in ihn übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingLock</name>
@@ -1342,6 +1362,10 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>The default role &quot;%1&quot; is not on the card.</source>
         <translation>Die Standardrolle „%1“ steht nicht in der Liste.</translation>
+    </message>
+    <message>
+        <source>The rate card %1 is in use by another program. Corvalo reads it as soon as it is free.</source>
+        <translation>Die Stundensätze nach Rolle %1 werden gerade von einem anderen Programm verwendet. Corvalo liest sie, sobald sie frei sind.</translation>
     </message>
 </context>
 <context>

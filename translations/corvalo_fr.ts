@@ -307,6 +307,14 @@ Elles seront perdues si vous ne les exportez pas dans un fichier.</translation>
         <source>The meeting history %1 is damaged and could not be moved aside.</source>
         <translation>L&apos;historique des réunions %1 est endommagé et n&apos;a pas pu être mis de côté.</translation>
     </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The meeting history %1 is damaged.</source>
+        <translation>L&apos;historique des réunions %1 est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -523,6 +531,10 @@ Réel : %3</translation>
     <message>
         <source>%1 (%2 runs)</source>
         <translation>%1 (%2 séances)</translation>
+    </message>
+    <message>
+        <source>Another program is using the meeting history. Corvalo reads it again in a moment.</source>
+        <translation>Un autre programme utilise l&apos;historique des réunions. Corvalo le relit dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1234,14 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
         <source>There is no folder to keep the meeting runs in.</source>
         <translation>Il n&apos;y a aucun dossier où conserver les séances.</translation>
     </message>
+    <message>
+        <source>1 run that could still be read has been carried into it.</source>
+        <translation>Une séance encore lisible y a été reprise.</translation>
+    </message>
+    <message>
+        <source>%1 runs that could still be read have been carried into it.</source>
+        <translation>%1 séances encore lisibles y ont été reprises.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingLock</name>
@@ -1342,6 +1362,10 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>The default role &quot;%1&quot; is not on the card.</source>
         <translation>Le rôle par défaut « %1 » ne figure pas dans la liste.</translation>
+    </message>
+    <message>
+        <source>The rate card %1 is in use by another program. Corvalo reads it as soon as it is free.</source>
+        <translation>Les coûts par rôle %1 sont utilisés par un autre programme. Corvalo les lit dès qu&apos;ils sont libres.</translation>
     </message>
 </context>
 <context>

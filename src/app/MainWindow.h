@@ -4,6 +4,7 @@
 #include "platform/AppEnv.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -130,6 +131,11 @@ public:
     bool readingInvitation() const { return m_invitationRead != nullptr; }
     void showRateCard();
 
+    // Whether the rate card waits for another program, and the retry
+    // timer's work, a plain method for the tests.
+    bool waitingForRateCard() const;
+    void retryRateCard();
+
 signals:
     // The window closed at the user's request, the meeting and the settings saved.
     void closed();
@@ -145,7 +151,8 @@ private:
     // Import Invitation, Rate Card and Hide Hourly Costs (MainWindowPlanning.cpp).
     void buildPlanningMenu(QMenu* file, QMenu* options);
     // The rate card beside the meeting history; a card that cannot be read
-    // is said and left empty.
+    // is said and left empty. One that another program holds is said once
+    // and read again from a timer until it is free.
     void openRateCard();
     void connectHandlers();
     // Connects a control's signal to a handler that runs inside the error guard.
@@ -179,4 +186,6 @@ private:
     MeetingLock m_meetingLock; // the open meeting, held for this window
     AboutDialog* m_aboutDialog = nullptr;
     HistoryWindow* m_historyWindow = nullptr;
+    QTimer* m_rateCardRetry = nullptr;
+    bool m_rateCardHeldShown = false;
 };

@@ -24,6 +24,7 @@
 #include <QTimeZone>
 
 #include <optional>
+#include <utility>
 
 void MainWindow::buildPlanningMenu(QMenu* file, QMenu* options)
 {
@@ -44,11 +45,39 @@ void MainWindow::openRateCard()
 {
     const QString folder =
         QFileInfo(MeetingHistory::defaultPath(m_dataDir, m_env.programDir)).path();
+    RateCard& card = m_meeting.rateCard();
     try {
-        m_meeting.rateCard().setPath(QDir(folder).filePath(RateCard::fileName()));
+        card.setPath(QDir(folder).filePath(RateCard::fileName()));
+        if (m_rateCardRetry)
+            m_rateCardRetry->stop();
     } catch (const CorvaloError& e) {
-        m_env.prompts->error(e.message());
+        if (!card.held()) {
+            m_env.prompts->error(e.message());
+            return;
+        }
+        if (!m_rateCardRetry) {
+            m_rateCardRetry = new QTimer(this);
+            m_rateCardRetry->setSingleShot(true);
+            m_rateCardRetry->setInterval(2000);
+            connect(m_rateCardRetry, &QTimer::timeout, this, &MainWindow::retryRateCard);
+        }
+        m_rateCardRetry->start();
+        if (!std::exchange(m_rateCardHeldShown, true))
+            m_env.prompts->warning(e.message());
     }
+}
+
+bool MainWindow::waitingForRateCard() const
+{
+    return m_rateCardRetry && m_rateCardRetry->isActive();
+}
+
+void MainWindow::retryRateCard()
+{
+    if (m_rateCardRetry)
+        m_rateCardRetry->stop();
+    // The card as the user may have changed it meanwhile is the one on disk.
+    openRateCard();
 }
 
 void MainWindow::showRateCard()

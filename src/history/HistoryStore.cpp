@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
+#include <QThread>
 #include <QTimeZone>
 #include <QUrl>
 #include <QVariant>
@@ -38,7 +40,30 @@ bool isBusy(const QSqlError& error)
     return ok && (code == 5 || code == 6);
 }
 
+// A disk too full for the history: SQLite's SQLITE_FULL, or an I/O error
+// (a side file of the write-ahead log that cannot grow) or a failure without
+// a code while the history's disk has next to no room left.
+bool isFull(const QSqlError& error, const QString& path)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (ok && code == 13)
+        return true;
+    // A failed commit may come without SQLite's code.
+    if (ok && code != 10)
+        return false;
+    constexpr qint64 kNextToNothing = 1 << 20;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kNextToNothing;
+}
+
 class DamagedError : public CorvaloError
+{
+public:
+    using CorvaloError::CorvaloError;
+};
+
+class DiskFullError : public CorvaloError
 {
 public:
     using CorvaloError::CorvaloError;
@@ -136,6 +161,8 @@ void HistoryStore::close()
     }
     m_open = false;
     m_readOnly = false;
+    m_writeRefused.clear();
+    m_damageFound = false;
 }
 
 void HistoryStore::setBusyTimeout(int ms)
@@ -156,14 +183,20 @@ void HistoryStore::setBusyTimeout(int ms)
         QT_TRANSLATE_NOOP("HistoryStore",
                           "The meeting history %1 could not be brought up to date: %2"),
     };
+    const bool full = isFull(error, m_path);
     const QString message =
-        tr(texts[int(step)]).arg(QDir::toNativeSeparators(m_path), error.text());
+        tr(texts[int(step)])
+            .arg(QDir::toNativeSeparators(m_path), full ? tr("the disk is full.") : error.text());
     // A history only read is never moved aside: what looks damaged may be a
     // file another program is writing.
-    if (isDamage(error) && !m_readOnly)
+    if (isDamage(error) && !m_readOnly) {
+        m_damageFound = true;
         throw DamagedError(message);
+    }
     if (isBusy(error))
         throw HistoryBusyError(message);
+    if (full)
+        throw DiskFullError(message);
     throw CorvaloError(message);
 }
 
@@ -210,7 +243,13 @@ void HistoryStore::open()
         try {
             openConnection(Access::Write);
             migrate();
+            checkPages();
             m_open = true;
+            try {
+                carryFromAside();
+            } catch (const CorvaloError&) {
+                // What is not carried stays in the file moved aside.
+            }
             return;
         } catch (const DamagedError&) {
             close();
@@ -220,6 +259,14 @@ void HistoryStore::open()
         } catch (const HistoryBusyError&) {
             close();
             throw;
+        } catch (const DiskFullError& e) {
+            // The history can still be read; a write says why it cannot be
+            // written, not that the history is read-only.
+            close();
+            if (!QFileInfo(m_path).isFile() || !openForReading())
+                throw;
+            m_writeRefused = e.message();
+            return;
         } catch (const CorvaloError&) {
             close();
             if (!QFileInfo(m_path).isFile())
@@ -313,6 +360,174 @@ void HistoryStore::migrate()
     sync.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
+void HistoryStore::checkPages()
+{
+    // A history of usual size is checked whole at each open; SQLite's quick
+    // check reads every page, so a long one is checked in the background
+    // (soundPages) and opens at once.
+    constexpr qint64 kCheckedAtOpen = 4LL << 20;
+    m_checkLater = QFileInfo(m_path).size() > kCheckedAtOpen;
+    if (m_checkLater)
+        return;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        fail(Step::Open, q.lastError());
+    if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
+        throw DamagedError(
+            tr("The meeting history %1 is damaged.").arg(QDir::toNativeSeparators(m_path)));
+}
+
+bool HistoryStore::soundPages(const QString& path)
+{
+    // A connection of the calling thread's own, reading only.
+    const QString name =
+        QStringLiteral("corvalo-history-check-%1").arg(quintptr(QThread::currentThreadId()));
+    bool sound = true;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?mode=ro"));
+        d.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=0;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (d.open()) {
+            QSqlQuery q(d);
+            q.setForwardOnly(true);
+            // Only an answer is a finding: a history held or gone is not damaged.
+            if (q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next())
+                sound = q.value(0).toString() == QLatin1String("ok");
+            else if (isDamage(q.lastError()))
+                sound = false;
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
+void HistoryStore::startAfresh()
+{
+    close();
+    moveAside();
+    open();
+}
+
+void HistoryStore::carryFromAside()
+{
+    if (m_movedAside.isEmpty() || m_carried >= 0)
+        return;
+    m_carried = 0;
+    // The damaged file as it stands, read only and never changed.
+    const QString name = m_connection + QStringLiteral("-aside");
+    {
+        QSqlDatabase aside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        aside.setDatabaseName(QUrl::fromLocalFile(QFileInfo(m_movedAside).absoluteFilePath())
+                                  .toString(QUrl::FullyEncoded) +
+                              QStringLiteral("?immutable=1"));
+        aside.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (aside.open())
+            m_carried = carry(aside);
+        aside.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+int HistoryStore::carry(QSqlDatabase& aside)
+{
+    // The runs are read by their ids, a few at a time, so that a damaged page
+    // costs only the runs it held: a range that cannot be read is read run by
+    // run, and a run that cannot be read is left out.
+    QSqlQuery last(aside);
+    last.setForwardOnly(true);
+    if (!last.exec(QStringLiteral("SELECT MAX(id) FROM runs")) || !last.next())
+        return 0;
+    const qint64 highest = last.value(0).toLongLong();
+    last.finish();
+    const bool planned = [&aside] {
+        QSqlQuery version(aside);
+        return version.exec(QStringLiteral("PRAGMA user_version")) && version.next() &&
+               version.value(0).toInt() >= 2;
+    }();
+    const QString select =
+        QStringLiteral("SELECT id, start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
+                       " attendees, meeting_file, currency, agenda, %1 FROM runs"
+                       " WHERE id BETWEEN ? AND ? ORDER BY id")
+            .arg(planned ? QStringLiteral("planned_cost") : QStringLiteral("NULL"));
+    const auto read = [&](qint64 from, qint64 to, QVector<HistoryRun>* out) {
+        QSqlQuery q(aside);
+        q.setForwardOnly(true);
+        if (!q.prepare(select))
+            return false;
+        q.addBindValue(from);
+        q.addBindValue(to);
+        if (!q.exec())
+            return false;
+        QVector<HistoryRun> runs;
+        while (q.next()) {
+            HistoryRun r;
+            r.id = q.value(0).toLongLong();
+            r.startMs = q.value(1).toLongLong();
+            r.endMs = q.value(2).toLongLong();
+            r.elapsedSeconds = q.value(3).toLongLong();
+            r.cost = q.value(4).toDouble();
+            r.costPerHour = q.value(5).toDouble();
+            r.attendees = q.value(6).toInt();
+            r.meetingFile = q.value(7).toString();
+            r.currency = q.value(8).toString();
+            r.agenda = q.value(9).toInt() != 0;
+            r.planned = !q.value(10).isNull();
+            r.plannedCost = q.value(10).toDouble();
+            runs.append(r);
+        }
+        if (q.lastError().isValid())
+            return false;
+        *out += runs;
+        return true;
+    };
+    constexpr qint64 kRange = 256;
+    int carried = 0;
+    QSqlDatabase d = db();
+    for (qint64 from = 1; from <= highest; from += kRange) {
+        QVector<HistoryRun> runs;
+        if (!read(from, std::min(highest, from + kRange - 1), &runs)) {
+            for (qint64 id = from; id <= std::min(highest, from + kRange - 1); ++id)
+                read(id, id, &runs);
+        }
+        if (runs.isEmpty())
+            continue;
+        if (!d.transaction())
+            fail(Step::Write, d.lastError());
+        try {
+            for (HistoryRun& run : runs) {
+                if (run.agenda) {
+                    QSqlQuery items(aside);
+                    items.setForwardOnly(true);
+                    items.prepare(QStringLiteral(
+                        "SELECT title, budget_minutes, budget_cost, actual_seconds, actual_cost"
+                        " FROM items WHERE run_id = ? ORDER BY position"));
+                    items.addBindValue(run.id);
+                    if (items.exec()) {
+                        while (items.next())
+                            run.items.append(
+                                HistoryItem{items.value(0).toString(), items.value(1).toInt(),
+                                            items.value(2).toDouble(), items.value(3).toInt(),
+                                            items.value(4).toDouble()});
+                    }
+                }
+                insert(run);
+                ++carried;
+            }
+            if (!d.commit())
+                fail(Step::Write, d.lastError());
+        } catch (...) {
+            d.rollback();
+            throw;
+        }
+    }
+    return carried;
+}
+
 void HistoryStore::moveAside()
 {
     const QFileInfo info(m_path);
@@ -331,50 +546,59 @@ void HistoryStore::moveAside()
             QFile::rename(companion, aside + QLatin1String(suffix));
     }
     m_movedAside = aside;
+    m_carried = -1;
+}
+
+qint64 HistoryStore::insert(const HistoryRun& run)
+{
+    QSqlDatabase d = db();
+    QSqlQuery q(d);
+    q.prepare(
+        QStringLiteral("INSERT INTO runs (start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
+                       " attendees, meeting_file, currency, agenda, planned_cost)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(run.startMs);
+    q.addBindValue(run.endMs);
+    q.addBindValue(run.elapsedSeconds);
+    q.addBindValue(run.cost);
+    q.addBindValue(run.costPerHour);
+    q.addBindValue(run.attendees);
+    q.addBindValue(text(run.meetingFile));
+    q.addBindValue(text(run.currency));
+    q.addBindValue(run.agenda ? 1 : 0);
+    q.addBindValue(run.planned ? QVariant(run.plannedCost)
+                               : QVariant(QMetaType::fromType<double>()));
+    exec(q, Step::Write);
+    const qint64 id = q.lastInsertId().toLongLong();
+    QSqlQuery item(d);
+    item.prepare(
+        QStringLiteral("INSERT INTO items (run_id, position, title, budget_minutes, budget_cost,"
+                       " actual_seconds, actual_cost) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < run.items.size(); ++i) {
+        const HistoryItem& it = run.items[i];
+        item.addBindValue(id);
+        item.addBindValue(i);
+        item.addBindValue(text(it.title));
+        item.addBindValue(it.budgetMinutes);
+        item.addBindValue(it.budgetCost);
+        item.addBindValue(it.actualSeconds);
+        item.addBindValue(it.actualCost);
+        exec(item, Step::Write);
+    }
+    return id;
 }
 
 qint64 HistoryStore::append(const HistoryRun& run)
 {
     for (int attempt = 0;; ++attempt) {
         open();
+        refuseWrite();
         QSqlDatabase d = db();
         try {
             if (!d.transaction())
                 fail(Step::Write, d.lastError());
             try {
-                QSqlQuery q(d);
-                q.prepare(QStringLiteral(
-                    "INSERT INTO runs (start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
-                    " attendees, meeting_file, currency, agenda, planned_cost)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-                q.addBindValue(run.startMs);
-                q.addBindValue(run.endMs);
-                q.addBindValue(run.elapsedSeconds);
-                q.addBindValue(run.cost);
-                q.addBindValue(run.costPerHour);
-                q.addBindValue(run.attendees);
-                q.addBindValue(text(run.meetingFile));
-                q.addBindValue(text(run.currency));
-                q.addBindValue(run.agenda ? 1 : 0);
-                q.addBindValue(run.planned ? QVariant(run.plannedCost)
-                                           : QVariant(QMetaType::fromType<double>()));
-                exec(q, Step::Write);
-                const qint64 id = q.lastInsertId().toLongLong();
-                QSqlQuery item(d);
-                item.prepare(QStringLiteral(
-                    "INSERT INTO items (run_id, position, title, budget_minutes, budget_cost,"
-                    " actual_seconds, actual_cost) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-                for (int i = 0; i < run.items.size(); ++i) {
-                    const HistoryItem& it = run.items[i];
-                    item.addBindValue(id);
-                    item.addBindValue(i);
-                    item.addBindValue(text(it.title));
-                    item.addBindValue(it.budgetMinutes);
-                    item.addBindValue(it.budgetCost);
-                    item.addBindValue(it.actualSeconds);
-                    item.addBindValue(it.actualCost);
-                    exec(item, Step::Write);
-                }
+                const qint64 id = insert(run);
                 if (!d.commit())
                     fail(Step::Write, d.lastError());
                 return id;
@@ -555,9 +779,21 @@ QStringList HistoryStore::meetingFiles()
     return out;
 }
 
+void HistoryStore::refuseWrite()
+{
+    if (m_writeRefused.isEmpty())
+        return;
+    // The disk may have room by now.
+    close();
+    open();
+    if (!m_writeRefused.isEmpty())
+        throw DiskFullError(m_writeRefused);
+}
+
 void HistoryStore::remove(qint64 runId)
 {
     open();
+    refuseWrite();
     // One statement, one transaction: the run's items go with it (ON DELETE
     // CASCADE; foreign keys are switched on when the history is opened).
     QSqlQuery run(db());

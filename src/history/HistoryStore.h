@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 class QSqlDatabase;
@@ -42,7 +43,25 @@ public:
     bool readOnly() const { return m_readOnly; }
     void close();
     // Where a damaged file was moved aside since the last call, or empty.
-    QString takeMovedAside() { return std::exchange(m_movedAside, QString()); }
+    QString takeMovedAside()
+    {
+        m_carried = -1;
+        return std::exchange(m_movedAside, QString());
+    }
+    // The history was opened without its check, which is the caller's to run
+    // in the background (soundPages); asking clears it.
+    bool takeCheckLater() { return std::exchange(m_checkLater, false); }
+    // SQLite's quick check of a history from a connection of the calling
+    // thread's own; false only when it finds damage.
+    static bool soundPages(const QString& path);
+    // Moves the damaged history aside and opens a new one with the runs that
+    // can still be read (takeMovedAside says where).
+    void startAfresh();
+    // A read came across damage since the history was opened.
+    bool damageFound() const { return m_damageFound; }
+    // How many runs of the damaged file moved aside were carried into the
+    // new history (ask before takeMovedAside).
+    int carriedRuns() const { return std::max(m_carried, 0); }
 
     // Appends a run with its items; returns its id.
     qint64 append(const HistoryRun& run);
@@ -68,6 +87,15 @@ private:
     void openConnection(Access access);
     bool openForReading();
     void migrate();
+    // Throws DamagedError when SQLite's quick check finds a damaged page.
+    void checkPages();
+    // Reads what can be read of the damaged file moved aside into this one.
+    void carryFromAside();
+    int carry(QSqlDatabase& aside);
+    qint64 insert(const HistoryRun& run); // within a transaction
+    // Opens a history that was opened for reading on a full disk for
+    // writing again; throws when the disk is still full.
+    void refuseWrite();
     bool damaged();
     void moveAside();
     enum class Step { Open, Read, Write, Upgrade };
@@ -77,9 +105,13 @@ private:
     QString m_path;
     QString m_connection;
     QString m_movedAside;
+    int m_carried = -1; // runs carried from m_movedAside, -1 before
     int m_busyTimeoutMs = 2000;
     bool m_open = false;
     bool m_readOnly = false;
+    bool m_checkLater = false;
+    QString m_writeRefused; // why a history opened for reading cannot be written
+    mutable bool m_damageFound = false;
 };
 
 // The history is held by another program (SQLite's "database is locked"):

@@ -263,8 +263,19 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
 
+    heldLabel = new QLabel(
+        tr("Another program is using the meeting history. Corvalo reads it again in a moment."),
+        this);
+    heldLabel->setWordWrap(true);
+    heldLabel->setAccessibleName(heldLabel->text());
+    heldLabel->hide();
+    m_heldRetry.setSingleShot(true);
+    m_heldRetry.setInterval(2000);
+    connect(&m_heldRetry, &QTimer::timeout, this, [this] { retryHeldHistory(); });
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addWidget(heldLabel);
     layout->addWidget(totalLabel);
     layout->addWidget(middle, 1);
     layout->addLayout(buttons);
@@ -304,18 +315,7 @@ bool HistoryWindow::hasHistory() const
 void HistoryWindow::showHistory()
 {
     m_userDates = false;
-    // Looking at a history that was never written creates no file.
-    if (hasHistory()) {
-        try {
-            m_history.store().open();
-        } catch (...) {
-            m_history.reportMovedAside();
-            throw;
-        }
-        m_history.reportMovedAside();
-    }
-    fillFiles();
-    reload();
+    readHistory();
     if (!m_placed) {
         // The first time, over the main window and within its screen.
         m_placed = true;
@@ -326,6 +326,52 @@ void HistoryWindow::showHistory()
     show();
     raise();
     activateWindow();
+}
+
+void HistoryWindow::readHistory()
+{
+    try {
+        // Looking at a history that was never written creates no file.
+        if (hasHistory()) {
+            try {
+                m_history.store().open();
+            } catch (...) {
+                m_history.reportMovedAside();
+                throw;
+            }
+            m_history.reportMovedAside();
+        }
+        fillFiles();
+        reloadShown();
+        setHeld(false);
+    } catch (const HistoryBusyError&) {
+        setHeld(true);
+    } catch (const CorvaloError&) {
+        // Damage that the check at open could not see yet (a long history is
+        // checked in the background): the history starts afresh.
+        if (!m_history.startAfreshIfDamaged())
+            throw;
+        fillFiles();
+        reloadShown();
+        setHeld(false);
+    }
+}
+
+void HistoryWindow::retryHeldHistory()
+{
+    m_heldRetry.stop();
+    if (isVisible())
+        m_env.run([this] { readHistory(); });
+}
+
+void HistoryWindow::setHeld(bool held)
+{
+    heldLabel->setVisible(held);
+    if (held) {
+        m_heldRetry.start();
+    } else {
+        m_heldRetry.stop();
+    }
 }
 
 void HistoryWindow::fillFiles()
@@ -387,6 +433,16 @@ HistoryRun HistoryWindow::shownRun(int row) const
 }
 
 void HistoryWindow::reload()
+{
+    try {
+        reloadShown();
+        setHeld(false);
+    } catch (const HistoryBusyError&) {
+        setHeld(true);
+    }
+}
+
+void HistoryWindow::reloadShown()
 {
     const HistoryRun selected = shownRun(selectedRow());
     HistoryStore* store = hasHistory() ? &m_history.store() : nullptr;

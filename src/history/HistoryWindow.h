@@ -3,6 +3,7 @@
 #include "history/HistoryRun.h"
 
 #include <QDate>
+#include <QTimer>
 #include <QWidget>
 
 class QChart;
@@ -72,13 +73,19 @@ public:
     QChartView* itemChart = nullptr;
     QLabel* countLabel = nullptr;
     QLabel* totalLabel = nullptr; // the shown runs' total
+    QLabel* heldLabel = nullptr;  // shown while another program holds the history
     QPushButton* exportButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-    // Reads the history again and shows the window.
+    // Reads the history again and shows the window. A history that another
+    // program holds is never waited for: the window says so and its retry
+    // timer reads it again a moment later.
     void showHistory();
     void reload();
+    bool waitingForHistory() const { return m_heldRetry.isActive(); }
+    // The retry timer's work, a plain method for the tests.
+    void retryHeldHistory();
     // How many runs pass the filters, and one of them (newest first).
     int runCount() const;
     HistoryRun shownRun(int row) const;
@@ -91,6 +98,9 @@ public:
     void deleteRun();
 
 private:
+    void readHistory();
+    void reloadShown();
+    void setHeld(bool held);
     void fillFiles();
     void fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums);
     void fillTotal();
@@ -116,4 +126,5 @@ private:
     bool m_userDates = false; // the user chose the date range
     bool m_filling = false;
     bool m_placed = false;
+    QTimer m_heldRetry;
 };

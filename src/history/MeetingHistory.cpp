@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cmath>
 #include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -52,32 +59,105 @@ QJsonObject toJson(const HistoryRun& run)
     return o;
 }
 
-HistoryRun runFromJson(const QJsonObject& o)
+// A whole number from the file, or nothing when the value is none.
+std::optional<qint64> wholeNumber(const QJsonValue& v)
 {
+    constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    const qint64 n = v.toInteger(kNone);
+    return n == kNone ? std::nullopt : std::optional<qint64>(n);
+}
+
+// A count that cannot be negative.
+std::optional<qint64> count(const QJsonValue& v)
+{
+    const std::optional<qint64> n = wholeNumber(v);
+    return n && *n >= 0 ? n : std::nullopt;
+}
+
+// A whole number that fits an int (an agenda item's figures come from its
+// table, where the user may have typed any).
+std::optional<int> intNumber(const QJsonValue& v)
+{
+    const std::optional<qint64> n = wholeNumber(v);
+    return n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max()
+               ? std::optional<int>(int(*n))
+               : std::nullopt;
+}
+
+std::optional<double> amount(const QJsonValue& v)
+{
+    const double d = v.toDouble();
+    return v.isDouble() && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+
+std::optional<QString> text(const QJsonObject& o, const QString& key)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined())
+        return QString();
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+// The run a kept file holds, or nothing when a value is missing or could never
+// have been counted: a start or end that is no time, a negative time or
+// attendee count, a negative cost at an hourly cost that is not. (An hourly
+// cost may be below zero: the attendee table takes negative rates.)
+std::optional<HistoryRun> runFromJson(const QJsonObject& o)
+{
+    // Times from year 1 to 9999, in milliseconds since 1970.
+    constexpr qint64 kFirstTime = -62135596800000LL;
+    constexpr qint64 kLastTime = 253402300799999LL;
+    const auto isTime = [](const std::optional<qint64>& t) {
+        return t && *t != 0 && *t >= kFirstTime && *t <= kLastTime;
+    };
+    const auto start = wholeNumber(o.value(QStringLiteral("start")));
+    const auto end = wholeNumber(o.value(QStringLiteral("end")));
+    const auto elapsed = count(o.value(QStringLiteral("elapsedSeconds")));
+    const auto cost = amount(o.value(QStringLiteral("cost")));
+    const auto perHour = amount(o.value(QStringLiteral("costPerHour")));
+    const auto attendees = count(o.value(QStringLiteral("attendees")));
+    const auto file = text(o, QStringLiteral("meetingFile"));
+    const auto currency = text(o, QStringLiteral("currency"));
+    const QJsonValue agenda = o.value(QStringLiteral("agenda"));
+    const QJsonValue items = o.value(QStringLiteral("items"));
+    if (!isTime(start) || !isTime(end) || !elapsed || !cost || !perHour ||
+        (*cost < 0 && *perHour >= 0) || !attendees ||
+        *attendees > std::numeric_limits<int>::max() || !file || !currency ||
+        !(agenda.isBool() || agenda.isUndefined()) || !(items.isArray() || items.isUndefined()))
+        return std::nullopt;
     HistoryRun run;
-    run.startMs = o.value(QStringLiteral("start")).toInteger();
-    run.endMs = o.value(QStringLiteral("end")).toInteger();
-    run.elapsedSeconds = o.value(QStringLiteral("elapsedSeconds")).toInteger();
-    run.cost = o.value(QStringLiteral("cost")).toDouble();
-    run.costPerHour = o.value(QStringLiteral("costPerHour")).toDouble();
-    run.attendees = int(o.value(QStringLiteral("attendees")).toInteger());
-    run.meetingFile = o.value(QStringLiteral("meetingFile")).toString();
-    run.currency = o.value(QStringLiteral("currency")).toString();
-    run.agenda = o.value(QStringLiteral("agenda")).toBool();
+    run.startMs = *start;
+    run.endMs = *end;
+    run.elapsedSeconds = *elapsed;
+    run.cost = *cost;
+    run.costPerHour = *perHour;
+    run.attendees = int(*attendees);
+    run.meetingFile = *file;
+    run.currency = *currency;
+    run.agenda = agenda.toBool();
     run.planned = o.contains(QStringLiteral("plannedCost"));
-    run.plannedCost = o.value(QStringLiteral("plannedCost")).toDouble();
-    for (const QJsonValue& v : o.value(QStringLiteral("items")).toArray()) {
+    if (run.planned) {
+        const auto planned = amount(o.value(QStringLiteral("plannedCost")));
+        if (!planned)
+            return std::nullopt;
+        run.plannedCost = *planned;
+    }
+    for (const QJsonValue& v : items.toArray()) {
         const QJsonObject i = v.toObject();
-        run.items.append(HistoryItem{i.value(QStringLiteral("title")).toString(),
-                                     int(i.value(QStringLiteral("budgetMinutes")).toInteger()),
-                                     i.value(QStringLiteral("budgetCost")).toDouble(),
-                                     int(i.value(QStringLiteral("actualSeconds")).toInteger()),
-                                     i.value(QStringLiteral("actualCost")).toDouble()});
+        const auto title = text(i, QStringLiteral("title"));
+        const auto minutes = intNumber(i.value(QStringLiteral("budgetMinutes")));
+        const auto budget = amount(i.value(QStringLiteral("budgetCost")));
+        const auto seconds = intNumber(i.value(QStringLiteral("actualSeconds")));
+        const auto actual = amount(i.value(QStringLiteral("actualCost")));
+        if (!v.isObject() || !title || !minutes || !budget || !seconds || !actual)
+            return std::nullopt;
+        run.items.append(HistoryItem{*title, *minutes, *budget, *seconds, *actual});
     }
     return run;
 }
 
-// The runs of a kept file; false when it is not one.
+// The runs of a kept file; false when it is not one, or when any of its runs
+// is not one that a meeting could have left.
 bool readKeptRuns(const QByteArray& bytes, QVector<HistoryRun>* runs)
 {
     QJsonParseError error{};
@@ -86,12 +166,11 @@ bool readKeptRuns(const QByteArray& bytes, QVector<HistoryRun>* runs)
     if (error.error != QJsonParseError::NoError || !list.isArray())
         return false;
     for (const QJsonValue& v : list.toArray()) {
-        if (!v.isObject())
+        const std::optional<HistoryRun> run =
+            v.isObject() ? runFromJson(v.toObject()) : std::nullopt;
+        if (!run)
             return false;
-        const HistoryRun run = runFromJson(v.toObject());
-        // A run without a start was never counted.
-        if (run.startMs != 0)
-            runs->append(run);
+        runs->append(*run);
     }
     return true;
 }
@@ -103,9 +182,81 @@ MeetingHistory::MeetingHistory(Prompts& prompts, QObject* parent)
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &MeetingHistory::retry);
+    m_checkSoon.setSingleShot(true);
+    m_checkSoon.setInterval(2000);
+    connect(&m_checkSoon, &QTimer::timeout, this, &MeetingHistory::checkInBackground);
 }
 
-MeetingHistory::~MeetingHistory() = default;
+MeetingHistory::~MeetingHistory()
+{
+    if (m_checker)
+        m_checker->wait();
+}
+
+void MeetingHistory::waitForCheck()
+{
+    if (m_checkSoon.isActive()) {
+        m_checkSoon.stop();
+        checkInBackground();
+    }
+    if (!m_checker)
+        return;
+    m_checker->wait();
+    QCoreApplication::sendPostedEvents(this);
+}
+
+namespace
+{
+
+// Which file a path names now: the check of a file moved aside meanwhile
+// says nothing about the one that took its place.
+quint64 fileId(const QString& path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+} // namespace
+
+void MeetingHistory::checkInBackground()
+{
+    m_checkSoon.stop();
+    if (m_checker)
+        return;
+    const QString path = m_path;
+    const quint64 checkedFile = fileId(path);
+    auto sound = std::make_shared<bool>(true);
+    m_checker = QThread::create([path, sound] { *sound = HistoryStore::soundPages(path); });
+    connect(m_checker, &QThread::finished, this, [this, sound, path, checkedFile] {
+        m_checker->deleteLater();
+        m_checker = nullptr;
+        if (path == m_path && fileId(path) == checkedFile)
+            checked(*sound);
+    });
+    m_checker->start(QThread::LowPriority);
+}
+
+bool MeetingHistory::startAfreshIfDamaged()
+{
+    if (!m_store || !m_store->damageFound())
+        return false;
+    checked(false);
+    return true;
+}
+
+void MeetingHistory::checked(bool sound)
+{
+    if (sound || !m_store)
+        return;
+    try {
+        m_store->startAfresh();
+    } catch (const CorvaloError& e) {
+        m_prompts.warning(e.message());
+    }
+    reportMovedAside();
+    emit runRecorded();
+}
 
 void MeetingHistory::setPath(const QString& path)
 {
@@ -117,8 +268,12 @@ void MeetingHistory::setPath(const QString& path)
 
 HistoryStore& MeetingHistory::store()
 {
-    if (!m_store)
+    if (!m_store) {
         m_store = std::make_unique<HistoryStore>(m_path);
+        // The program never waits for another program that holds the history:
+        // what finds it held says so and tries again later.
+        m_store->setBusyTimeout(0);
+    }
     return *m_store;
 }
 
@@ -126,11 +281,21 @@ void MeetingHistory::reportMovedAside()
 {
     if (!m_store)
         return;
+    if (m_store->takeCheckLater())
+        m_checkSoon.start();
+    const int carried = m_store->carriedRuns();
     const QString aside = m_store->takeMovedAside();
-    if (!aside.isEmpty())
-        m_prompts.warning(tr("The meeting history was damaged. It has been moved to %1 and a "
-                             "new history has been started.")
-                              .arg(QDir::toNativeSeparators(aside)));
+    if (aside.isEmpty())
+        return;
+    QString text = tr("The meeting history was damaged. It has been moved to %1 and a "
+                      "new history has been started.")
+                       .arg(QDir::toNativeSeparators(aside));
+    if (carried > 0)
+        text += QLatin1Char(' ') +
+                (carried == 1 ? tr("1 run that could still be read has been carried into it.")
+                              : tr("%1 runs that could still be read have been carried into it.")
+                                    .arg(QLocale().toString(carried)));
+    m_prompts.warning(text);
 }
 
 MeetingHistory::Outcome MeetingHistory::storePending(QString* message)
@@ -140,9 +305,6 @@ MeetingHistory::Outcome MeetingHistory::storePending(QString* message)
     try {
         HistoryStore& s = store();
         // A run's end never waits for another program: the timer tries again.
-        const int wait = s.busyTimeout();
-        s.setBusyTimeout(0);
-        const auto restore = qScopeGuard([&s, wait] { s.setBusyTimeout(wait); });
         while (!m_pending.isEmpty()) {
             s.append(m_pending.first());
             m_pending.removeFirst();
@@ -193,6 +355,15 @@ bool MeetingHistory::tryToStore()
     const qsizetype before = m_pending.size();
     QString message;
     const Outcome outcome = storePending(&message);
+    if (outcome != Outcome::Stored && !m_keptPath.isEmpty()) {
+        // Runs that wait are kept on the disk at once, so that a crash or a
+        // kill before the exit loses none; the exit tells the user when the
+        // file cannot be written.
+        try {
+            writeKeptFile();
+        } catch (const CorvaloError&) {
+        }
+    }
     if (outcome == Outcome::Busy && m_retries < int(std::size(kRetryDelaysMs))) {
         m_retryTimer.start(kRetryDelaysMs[m_retries++]);
     } else if (outcome != Outcome::Stored && !m_failureShown) {
@@ -222,7 +393,11 @@ QString MeetingHistory::failureText(const QString& reason) const
 
 void MeetingHistory::takeKeptRuns()
 {
-    if (m_keptPath.isEmpty() || !QFileInfo(m_keptPath).isFile())
+    if (m_keptPath.isEmpty())
+        return;
+    // What an exit cut short while writing the file left beside it.
+    WholeFile::removeLeftovers(m_keptPath);
+    if (!QFileInfo(m_keptPath).isFile())
         return;
     QFile file(m_keptPath);
     QVector<HistoryRun> kept;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class HistoryStore;
+class QThread;
 class Prompts;
 
 // The meeting history as the program uses it: opened when first needed, so
@@ -46,8 +47,16 @@ public:
     // runs again.
     void retry();
     bool retryScheduled() const { return m_retryTimer.isActive(); }
-    // Tells the user once that a damaged history was moved aside.
+    // Tells the user once that a damaged history was moved aside; starts the
+    // background check of a long history that was opened without it.
     void reportMovedAside();
+    // Whether that check is running, and waits until it is over (the tests).
+    bool checking() const { return m_checker != nullptr || m_checkSoon.isActive(); }
+    void waitForCheck();
+    // When a read came across damage: the history is moved aside, a new one
+    // started with what can still be read, and the user told; false when
+    // there was none.
+    bool startAfreshIfDamaged();
     int pendingCount() const { return int(m_pending.size()); }
     const QVector<HistoryRun>& pendingRuns() const { return m_pending; }
 
@@ -71,6 +80,8 @@ private:
     // What the user is told when runs cannot be stored.
     QString failureText(const QString& reason) const;
     void writeKeptFile();
+    void checkInBackground();
+    void checked(bool sound);
 
     Prompts& m_prompts;
     QString m_path;
@@ -78,6 +89,8 @@ private:
     std::unique_ptr<HistoryStore> m_store;
     QVector<HistoryRun> m_pending;
     QTimer m_retryTimer;
+    QThread* m_checker = nullptr;
+    QTimer m_checkSoon; // the check starts once the window that opened it is up
     int m_retries = 0;
     bool m_failureShown = false;
     bool m_runThisSession = false;

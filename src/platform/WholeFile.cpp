@@ -24,6 +24,11 @@ namespace
 const QString kMark = QStringLiteral(".corvalo-");
 const QString kJournalHeading = QStringLiteral("Corvalo commit");
 constexpr int kSuffixLength = 6;
+// A temporary's six letters or digits: three chosen at random, then three
+// that a digest of the name beside it and those three gives. A file of the
+// user's that merely looks like one of ours ("Weekly.kq.corvalo-backup")
+// does not have them.
+constexpr int kRandomLength = 3;
 // Room kept after a name for the longest of our marks and tags
 // (".corvalo-journal").
 constexpr qsizetype kLongestSide = 16;
@@ -69,15 +74,6 @@ QString targetOf(const QString& path, WholeFile::Links links)
     return links == WholeFile::Links::Follow ? linkEnd(path) : QFileInfo(path).absoluteFilePath();
 }
 
-QString randomSuffix()
-{
-    QString s;
-    for (int i = 0; i < kSuffixLength; ++i)
-        s += QLatin1Char(
-            kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars - 1))]);
-    return s;
-}
-
 bool isSuffix(QStringView text)
 {
     if (text.size() != kSuffixLength)
@@ -86,6 +82,39 @@ bool isSuffix(QStringView text)
         if (c.unicode() > 0x7f || !std::strchr(kSuffixChars, char(c.unicode())))
             return false;
     return true;
+}
+
+// The three letters or digits that follow `chosen` in a temporary beside the
+// name `stem` (the part of our names that comes from the file's name).
+QString checkLetters(const QString& stem, QStringView chosen)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData("Corvalo temporary\n");
+    hash.addData(encoded(stem));
+    hash.addData("\n");
+    hash.addData(chosen.toLatin1());
+    const QByteArray digest = hash.result();
+    QString s;
+    for (int i = 0; i < kSuffixLength - kRandomLength; ++i)
+        s += QLatin1Char(kSuffixChars[uchar(digest[i]) % (sizeof kSuffixChars - 1)]);
+    return s;
+}
+
+QString randomSuffix(const QString& stem)
+{
+    QString s;
+    for (int i = 0; i < kRandomLength; ++i)
+        s += QLatin1Char(
+            kSuffixChars[QRandomGenerator::global()->bounded(int(sizeof kSuffixChars - 1))]);
+    return s + checkLetters(stem, s);
+}
+
+// True when `text` is the six letters or digits of one of our temporaries
+// beside `stem`.
+bool isOwnSuffix(const QString& stem, QStringView text)
+{
+    return isSuffix(text) && text.right(kSuffixLength - kRandomLength) ==
+                                 checkLetters(stem, text.left(kRandomLength));
 }
 
 // The longest name the folder takes, in bytes.
@@ -125,11 +154,15 @@ QString stemOf(const QString& folder, const QString& name)
     return cut + digest;
 }
 
-QString besideName(const QString& file, const QString& tag)
+QString stemOf(const QString& file)
 {
     const QFileInfo fi(file);
-    return fi.absolutePath() + QLatin1Char('/') + stemOf(fi.absolutePath(), fi.fileName()) + kMark +
-           tag;
+    return stemOf(fi.absolutePath(), fi.fileName());
+}
+
+QString besideName(const QString& file, const QString& tag)
+{
+    return QFileInfo(file).absolutePath() + QLatin1Char('/') + stemOf(file) + kMark + tag;
 }
 
 QString createMessage(const QString& path, const QString& reason)
@@ -231,19 +264,18 @@ void removeAbandoned(const QString& path)
 // beside the journal that no running program holds; each folder is read once.
 void sweep(const QStringList& targets)
 {
-    QHash<QString, QStringList> stems; // folder -> "<stem>.corvalo-"
-    for (const QString& target : targets) {
-        const QFileInfo fi(target);
-        stems[fi.absolutePath()] << stemOf(fi.absolutePath(), fi.fileName()) + kMark;
-    }
+    QHash<QString, QStringList> stems; // folder -> "<stem>"
+    for (const QString& target : targets)
+        stems[QFileInfo(target).absolutePath()] << stemOf(target);
     for (auto it = stems.cbegin(); it != stems.cend(); ++it) {
         QDirIterator entries(it.key(), QDir::Files | QDir::System | QDir::Hidden);
         while (entries.hasNext()) {
             entries.next();
             const QString name = entries.fileName();
             for (const QString& stem : it.value())
-                if (name.size() == stem.size() + kSuffixLength && name.startsWith(stem) &&
-                    isSuffix(QStringView(name).right(kSuffixLength)))
+                if (name.size() == stem.size() + kMark.size() + kSuffixLength &&
+                    name.startsWith(stem) && QStringView(name).mid(stem.size()).startsWith(kMark) &&
+                    isOwnSuffix(stem, QStringView(name).right(kSuffixLength)))
                     removeAbandoned(entries.filePath());
         }
     }
@@ -276,7 +308,9 @@ QList<JournalEntry> parseJournal(const QByteArray& text, qsizetype count)
 
 // Finishes or rolls back the commit a journal records; the journal goes.
 // False when a journal stays: one that a running program is committing by,
-// or one whose files cannot be moved now (a read-only folder).
+// or one whose files cannot be moved now (a read-only folder). A file by the
+// journal's name that is not one whole journal of this set is not ours and
+// stays as it is.
 bool finishCommit(const QString& journal, const QStringList& targets)
 {
     const Descriptor record(openOwnFile(journal));
@@ -296,6 +330,8 @@ bool finishCommit(const QString& journal, const QStringList& targets)
     }
     text.truncate(have);
     const QList<JournalEntry> entries = parseJournal(text, targets.size());
+    if (entries.isEmpty())
+        return true;
 
     // A file is done when its target holds the new bytes, pending when its
     // temporary file does. The files move in order, so those that have moved
@@ -347,8 +383,9 @@ WholeFile::WholeFile(const QString& path, Links links)
     if (keepMode && ::access(encoded(m_target).constData(), W_OK) != 0)
         throw CorvaloError(createMessage(m_path, qt_error_string(errno)));
 
+    const QString stem = stemOf(m_target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString suffix = randomSuffix();
+        const QString suffix = randomSuffix(stem);
         const QString temp = besideName(m_target, suffix);
         const int fd =
             ::open(encoded(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -515,4 +552,10 @@ void WholeFile::removeLeftovers(const QString& path, Links links)
 QString WholeFile::sideName(const QString& path, const QString& tag)
 {
     return besideName(path, tag);
+}
+
+QString WholeFile::temporaryName(const QString& path, Links links)
+{
+    const QString target = targetOf(path, links);
+    return besideName(target, randomSuffix(stemOf(target)));
 }

@@ -14,11 +14,13 @@
 //
 // The names beside a file are ours: "<name>.corvalo-<six letters or digits>"
 // for a temporary file and "<name>.corvalo-<tag>" for a record such as a
-// commit's journal. A name too long for the folder's limit (255 bytes on most
-// file systems) is cut at a whole character and marked with a digest of the
-// whole name, so that the names beside it fit whatever the file is called.
-// While a temporary file is being written its writer holds a lock on it, so
-// that removeLeftovers never takes one from a program that is still running.
+// commit's journal. The last three of a temporary's six come from a digest of
+// the name and the first three, so that only a file of that exact form is
+// ever taken for one of ours and cleared away. A name too long for the folder's limit (255 bytes on
+// most file systems) is cut at a whole character and marked with a digest of the whole name, so
+// that the names beside it fit whatever the file is called. While a temporary file is being written
+// its writer holds a lock on it, so that removeLeftovers never takes one from a program that is
+// still running.
 class WholeFile
 {
 public:
@@ -84,6 +86,9 @@ public:
 
     // The name of our own record `tag` beside the file.
     static QString sideName(const QString& path, const QString& tag);
+    // A new name of our temporary files' form beside the file, as a write
+    // would choose it.
+    static QString temporaryName(const QString& path, Links links = Links::Follow);
 
 private:
     int putInPlace();     // renames the staged file over its target; 0 or errno

@@ -58,6 +58,19 @@ void RateCard::closeDatabase()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
+[[noreturn]] void RateCard::failSql(const QSqlError& error)
+{
+    // SQLITE_BUSY and SQLITE_LOCKED, also as their extended codes.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    m_held = ok && (code == 5 || code == 6);
+    if (m_held)
+        throw CorvaloError(tr("The rate card %1 is in use by another program. Corvalo reads it "
+                              "as soon as it is free.")
+                               .arg(QDir::toNativeSeparators(m_path)));
+    fail(error.text());
+}
+
 [[noreturn]] void RateCard::fail(const QString& reason) const
 {
     throw CorvaloError(
@@ -66,6 +79,7 @@ void RateCard::closeDatabase()
 
 void RateCard::setPath(const QString& path)
 {
+    m_held = false;
     closeDatabase();
     m_path = path;
     m_roles.clear();
@@ -98,15 +112,17 @@ void RateCard::openDatabase(bool create)
     if (!d.isValid())
         fail(tr("Qt's SQLite driver is missing."));
     d.setDatabaseName(m_path);
-    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    // Never a wait for another program that holds the card: the window that
+    // needs the card would freeze meanwhile.
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     if (!d.open()) {
-        const QString reason = d.lastError().text();
+        const QSqlError error = d.lastError();
         closeDatabase();
-        fail(reason);
+        failSql(error);
     }
     QSqlQuery version(d);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
-        fail(version.lastError().text());
+        failSql(version.lastError());
     const int found = version.value(0).toInt();
     version.finish();
     if (found > SchemaVersion)
@@ -114,7 +130,7 @@ void RateCard::openDatabase(bool create)
     if (found == SchemaVersion)
         return;
     if (!d.transaction())
-        fail(d.lastError().text());
+        failSql(d.lastError());
     // Constant statements: nothing from outside reaches them.
     for (const char* statement : kSchema1) {
         QSqlQuery q(d);
@@ -140,7 +156,7 @@ void RateCard::read()
     QSqlQuery q(d);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT name, rate FROM roles")))
-        fail(q.lastError().text());
+        failSql(q.lastError());
     while (q.next()) {
         Role r{q.value(0).toString(), q.value(1).toDouble()};
         // A row another program wrote that the card would refuse is left out.
@@ -149,14 +165,14 @@ void RateCard::read()
     }
     q.finish();
     if (!q.exec(QStringLiteral("SELECT address, role FROM addresses")))
-        fail(q.lastError().text());
+        failSql(q.lastError());
     while (q.next())
         m_addresses.insert(folded(q.value(0).toString()), q.value(1).toString());
     q.finish();
     q.prepare(QStringLiteral("SELECT value FROM card WHERE key = ?"));
     q.addBindValue(kDefaultRoleKey);
     if (!q.exec())
-        fail(q.lastError().text());
+        failSql(q.lastError());
     if (q.next())
         m_defaultRole = q.value(0).toString();
     reindex();
@@ -214,11 +230,11 @@ void RateCard::write(const std::function<void()>& body)
     openDatabase(true);
     QSqlDatabase d = QSqlDatabase::database(m_connection, false);
     if (!d.transaction())
-        fail(d.lastError().text());
+        failSql(d.lastError());
     try {
         body();
         if (!d.commit())
-            fail(d.lastError().text());
+            failSql(d.lastError());
     } catch (...) {
         d.rollback();
         throw;
@@ -245,13 +261,13 @@ void RateCard::setRoles(const QVector<Role>& roles, const QString& defaultRole)
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("DELETE FROM roles")))
-            fail(q.lastError().text());
+            failSql(q.lastError());
         q.prepare(QStringLiteral("INSERT INTO roles (name, rate) VALUES (?, ?)"));
         for (const Role& r : std::as_const(clean)) {
             q.addBindValue(r.name);
             q.addBindValue(r.rate);
             if (!q.exec())
-                fail(q.lastError().text());
+                failSql(q.lastError());
         }
         QSqlQuery def(db);
         def.prepare(QStringLiteral("INSERT OR REPLACE INTO card (key, value) VALUES (?, ?)"));
@@ -259,7 +275,7 @@ void RateCard::setRoles(const QVector<Role>& roles, const QString& defaultRole)
         def.addBindValue(defaultRole.trimmed().isEmpty() ? QLatin1String("")
                                                          : defaultRole.trimmed());
         if (!def.exec())
-            fail(def.lastError().text());
+            failSql(def.lastError());
     });
     m_roles = clean;
     reindex();
@@ -278,7 +294,7 @@ void RateCard::rememberAddresses(const QList<QPair<QString, QString>>& addressRo
             q.addBindValue(address.trimmed());
             q.addBindValue(role);
             if (!q.exec())
-                fail(q.lastError().text());
+                failSql(q.lastError());
         }
     });
     for (const auto& [address, role] : addressRoles)

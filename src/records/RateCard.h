@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QSqlError;
+
 // The rate card: roles with an hourly cost each ("Engineer" 85), the default
 // role, and the role the user chose for each e-mail address of an imported
 // invitation. Kept in a small SQLite database in the program's data folder,
@@ -41,6 +43,9 @@ public:
     // empty and keeps the path, so a later change says the same.
     void setPath(const QString& path);
     const QString& path() const { return m_path; }
+    // The last read or change found the card held by another program (the
+    // card never waits for it); reading it again later may succeed.
+    bool held() const { return m_held; }
     static QString fileName() { return QStringLiteral("rates.sqlite"); }
 
     // The roles, sorted by name as the user's language sorts.
@@ -79,6 +84,7 @@ private:
     void closeDatabase();
     void reindex();
     [[noreturn]] void fail(const QString& reason) const;
+    [[noreturn]] void failSql(const QSqlError& error);
 
     QString m_path;
     QString m_connection;
@@ -86,4 +92,5 @@ private:
     QHash<QString, int> m_index; // folded name -> role
     QString m_defaultRole;
     QHash<QString, QString> m_addresses; // folded address -> role
+    bool m_held = false;
 };

@@ -16,22 +16,46 @@
 //                           "leftovers:" and every file in DIR that is not the
 //                           set, the settings or the history. Then exits
 //                           normally.
+//   savecrash runs DIR      holds the history from a second connection (an
+//                           exclusive transaction, as another program would)
+//                           and ends simple-meter runs over and over until it
+//                           is killed, the program exiting and starting again
+//                           after every fourth; each run lasts a random number
+//                           of seconds, which is appended to DIR/runs-ended
+//                           once its end is over
+//   savecrash check-runs DIR starts the program on DIR, the history free, and
+//                           prints one line: "lost:N" runs of runs-ended that
+//                           the history does not hold, "doubled:N" runs it
+//                           holds more often than they ended, the number of error messages, then
+//                           "leftovers:" and every file in DIR that is not the
+//                           set, the settings, the history or runs-ended. Then
+//                           exits normally.
 #include "agenda/Agenda.h"
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
 #include "attendees/AttendeeList.h"
+#include "attendees/AttendeesPage.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
+#include "history/HistoryStore.h"
+#include "history/MeetingHistory.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Error.h"
 #include "records/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -164,11 +188,93 @@ int check(const QString& dir)
         const QString after = generations(dir);
         out << (isWhole(after) ? "whole " : "mixed ") << after;
         out << " errors:" << program.prompts.errors().size();
+        for (const QString& error : program.prompts.errors())
+            QTextStream(stderr) << "savecrash: " << error << '\n';
     }
     out << " killed:" << (isWhole(before) ? "whole" : "mixed");
     const QStringList expected = {QStringLiteral("Corvalo.ini"), QStringLiteral("default.kq"),
                                   QStringLiteral("default.k1"), QStringLiteral("default.k2"),
                                   QStringLiteral("history.sqlite")};
+    out << " leftovers:";
+    for (const QString& name :
+         QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (!expected.contains(name))
+            out << ' ' << name;
+    out << '\n';
+    return 0;
+}
+
+const QString kRunsEnded = QStringLiteral("runs-ended");
+
+int runs(const QString& dir)
+{
+    const QString history = QDir(dir).filePath(MeetingHistory::fileName());
+    HistoryStore(history).open(); // the history exists before it is held
+    QSqlDatabase holder =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(history);
+    if (!holder.open() || !QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        QTextStream(stderr) << "savecrash: the history could not be held\n";
+        return 1;
+    }
+    QFile ended(QDir(dir).filePath(kRunsEnded));
+    if (!ended.open(QIODevice::Append))
+        return 1;
+    for (;;) {
+        Program program(dir);
+        MainWindow& w = program.app->mainWindow();
+        for (int i = 0; i < 4; ++i) {
+            const int seconds = 1 + int(QRandomGenerator::global()->bounded(1'000'000));
+            w.attendeesPage->useAgendaBox->setChecked(false);
+            w.start();
+            if (!activateMeter(*w.simpleMeter()))
+                return 1;
+            program.clock.advanceSeconds(seconds);
+            w.simpleMeter()->tick();
+            w.simpleMeter()->stop();
+            // Written to the system at once: a kill loses none of it.
+            ended.write(QByteArray::number(seconds) + '\n');
+            ended.flush();
+        }
+    }
+}
+
+int checkRuns(const QString& dir)
+{
+    QTextStream out(stdout);
+    QList<qint64> ended;
+    QFile file(QDir(dir).filePath(kRunsEnded));
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                ended << line.toLongLong();
+    int errors = 0;
+    {
+        Program program(dir);
+        errors = int(program.prompts.errors().size() + program.prompts.asked.size());
+    }
+    QHash<qint64, int> held;
+    {
+        HistoryStore store(QDir(dir).filePath(MeetingHistory::fileName()));
+        for (const HistoryRun& run : store.runs(HistoryFilter{false, QString(), LLONG_MIN, 0}))
+            ++held[run.elapsedSeconds];
+    }
+    // Two runs may draw the same length: each length must be held as often
+    // as runs of it ended, or once more (a run whose end the kill cut short
+    // before it was written to runs-ended).
+    QHash<qint64, int> endedCount;
+    for (const qint64 seconds : std::as_const(ended))
+        ++endedCount[seconds];
+    int lost = 0;
+    int doubled = 0;
+    for (auto it = endedCount.cbegin(); it != endedCount.cend(); ++it)
+        lost += std::max(0, it.value() - held.value(it.key()));
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        doubled += std::max(0, it.value() - std::max(endedCount.value(it.key()), 1));
+    out << "lost:" << lost << " doubled:" << doubled << " errors:" << errors;
+    const QStringList expected = {QStringLiteral("Corvalo.ini"),    QStringLiteral("default.kq"),
+                                  QStringLiteral("default.k1"),     QStringLiteral("default.k2"),
+                                  QStringLiteral("history.sqlite"), kRunsEnded};
     out << " leftovers:";
     for (const QString& name :
          QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
@@ -185,7 +291,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
-        QTextStream(stderr) << "Usage: savecrash prepare|save|check DIR\n";
+        QTextStream(stderr) << "Usage: savecrash prepare|save|check|runs|check-runs DIR\n";
         return 2;
     }
     const QString dir = QDir(args[2]).absolutePath();
@@ -195,6 +301,10 @@ int main(int argc, char** argv)
         return save(dir);
     if (args[1] == QLatin1String("check"))
         return check(dir);
-    QTextStream(stderr) << "Usage: savecrash prepare|save|check DIR\n";
+    if (args[1] == QLatin1String("runs"))
+        return runs(dir);
+    if (args[1] == QLatin1String("check-runs"))
+        return checkRuns(dir);
+    QTextStream(stderr) << "Usage: savecrash prepare|save|check|runs|check-runs DIR\n";
     return 2;
 }
