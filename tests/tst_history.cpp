@@ -1262,6 +1262,39 @@ private slots:
         QVERIFY(f.prompts.asked.isEmpty());
     }
 
+    // Ended after the history took a kept run and before the kept file was
+    // rewritten, the program finds the run in both at its next start: it is
+    // stored once.
+    void keptRunStoredBeforeAKillIsStoredOnce()
+    {
+        AppFixture f;
+        {
+            MainWindow& w = f.start();
+            addPeople(w);
+            simpleRun(f, w, 1); // creates the history
+            QByteArray kept;
+            {
+                HeldHistory other(f.path(kHistory));
+                QVERIFY(other.held);
+                f.clock.advanceSeconds(60);
+                simpleRun(f, w, 60);
+                kept = f.readFile(MeetingHistory::keptFileName());
+            }
+            w.history().retry();
+            QCOMPARE(storedRuns(f.path(kHistory)).size(), 2);
+            f.exit();
+            f.writeFile(MeetingHistory::keptFileName(), kept);
+        }
+        MainWindow& w = f.start();
+        QCOMPARE(w.history().pendingCount(), 0);
+        QVERIFY(!QFile::exists(f.path(MeetingHistory::keptFileName())));
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].elapsedSeconds, 60);
+        QCOMPARE(runs[1].elapsedSeconds, 1);
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
     // The temporary file of a kept file's write cut short goes at the next
     // start; a file of the user's named alike stays.
     void keptFileLeftoversGoAtStart()

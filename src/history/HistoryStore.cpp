@@ -549,6 +549,23 @@ void HistoryStore::moveAside()
     m_carried = -1;
 }
 
+// A run is known by its meeting and the instants it began and ended. A run
+// that the history holds already (the program was ended after storing a kept
+// run and before rewriting the kept file) is not stored twice.
+std::optional<qint64> HistoryStore::storedAlready(const HistoryRun& run)
+{
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("SELECT id FROM runs WHERE meeting_file = ? AND start_utc = ?"
+                             " AND end_utc = ? LIMIT 1"));
+    q.addBindValue(text(run.meetingFile));
+    q.addBindValue(run.startMs);
+    q.addBindValue(run.endMs);
+    exec(q, Step::Write);
+    if (q.next())
+        return q.value(0).toLongLong();
+    return std::nullopt;
+}
+
 qint64 HistoryStore::insert(const HistoryRun& run)
 {
     QSqlDatabase d = db();
@@ -598,7 +615,8 @@ qint64 HistoryStore::append(const HistoryRun& run)
             if (!d.transaction())
                 fail(Step::Write, d.lastError());
             try {
-                const qint64 id = insert(run);
+                const std::optional<qint64> known = storedAlready(run);
+                const qint64 id = known ? *known : insert(run);
                 if (!d.commit())
                     fail(Step::Write, d.lastError());
                 return id;

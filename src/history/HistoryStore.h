@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 class QSqlDatabase;
@@ -92,6 +93,7 @@ private:
     // Reads what can be read of the damaged file moved aside into this one.
     void carryFromAside();
     int carry(QSqlDatabase& aside);
+    std::optional<qint64> storedAlready(const HistoryRun& run); // within a transaction
     qint64 insert(const HistoryRun& run); // within a transaction
     // Opens a history that was opened for reading on a full disk for
     // writing again; throws when the disk is still full.
