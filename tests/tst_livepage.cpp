@@ -36,6 +36,17 @@ bool stateIs(HeadlessBrowser& browser, const char* state)
         20000);
 }
 
+// One attendee and a one-item agenda, shared and running in the agenda meter.
+bool startSharedAgendaRun(AppFixture& f, MainWindow& w)
+{
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+    addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
+    f.app->liveView().setSharing(true);
+    w.attendeesPage->useAgendaBox->setChecked(true);
+    w.startAgendaMeter();
+    return activateMeter(*w.agendaMeter());
+}
+
 } // namespace
 
 class LivePageTest : public QObject
@@ -221,14 +232,8 @@ private slots:
         QFETCH(QStringList, hidden);
         AppFixture f;
         MainWindow& w = f.start();
-        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
-        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
         LiveView& live = f.app->liveView();
-        live.setSharing(true);
-        w.attendeesPage->useAgendaBox->setChecked(true);
-        w.startAgendaMeter();
-        AgendaMeterWindow& b = *w.agendaMeter();
-        QVERIFY(activateMeter(b));
+        QVERIFY(startSharedAgendaRun(f, w));
         HeadlessBrowser browser;
         QVERIFY2(browser.open(QUrl(live.address() + query)), qPrintable(browser.lastError()));
         QVERIFY(stateIs(browser, "running"));
@@ -243,7 +248,7 @@ private slots:
         for (const QString& s : hidden)
             QVERIFY2(!visible(s), qPrintable(s));
         QVERIFY2(browser.pageErrors().isEmpty(), qPrintable(browser.pageErrors().join('\n')));
-        b.stop();
+        w.agendaMeter()->stop();
     }
 
     void theOverlaySitsInItsCornerAtItsSize_data()
@@ -395,14 +400,8 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = f.start();
-        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
-        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
         LiveView& live = f.app->liveView();
-        live.setSharing(true);
-        w.attendeesPage->useAgendaBox->setChecked(true);
-        w.startAgendaMeter();
-        AgendaMeterWindow& b = *w.agendaMeter();
-        QVERIFY(activateMeter(b));
+        QVERIFY(startSharedAgendaRun(f, w));
         HeadlessBrowser browser;
         QVERIFY2(browser.open(QUrl(live.address()), QSize(360, 640)),
                  qPrintable(browser.lastError()));
@@ -417,7 +416,7 @@ private slots:
                                  .toArray();
         QVERIFY2(r[0].toDouble() < 40, qPrintable(QString::number(r[0].toDouble())));
         QVERIFY2(r[1].toDouble() > 40, qPrintable(QString::number(r[1].toDouble())));
-        b.stop();
+        w.agendaMeter()->stop();
     }
 };
 

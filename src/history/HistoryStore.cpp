@@ -77,6 +77,27 @@ QString text(const QString& value)
     return value.isNull() ? QLatin1String("") : value;
 }
 
+// A run as a query lists it: id, start_utc, end_utc, elapsed_seconds, cost,
+// cost_per_hour, attendees, meeting_file, currency, agenda, then the planned
+// cost (NULL for none) in the column `plannedColumn`.
+HistoryRun runFromRow(const QSqlQuery& q, int plannedColumn)
+{
+    HistoryRun r;
+    r.id = q.value(0).toLongLong();
+    r.startMs = q.value(1).toLongLong();
+    r.endMs = q.value(2).toLongLong();
+    r.elapsedSeconds = q.value(3).toLongLong();
+    r.cost = q.value(4).toDouble();
+    r.costPerHour = q.value(5).toDouble();
+    r.attendees = q.value(6).toInt();
+    r.meetingFile = q.value(7).toString();
+    r.currency = q.value(8).toString();
+    r.agenda = q.value(9).toInt() != 0;
+    r.planned = !q.value(plannedColumn).isNull();
+    r.plannedCost = q.value(plannedColumn).toDouble();
+    return r;
+}
+
 quint64 nextConnection = 0;
 
 // The conditions of a filter on the runs (aliased r), with its values bound
@@ -464,22 +485,8 @@ int HistoryStore::carry(QSqlDatabase& aside)
         if (!q.exec())
             return false;
         QVector<HistoryRun> runs;
-        while (q.next()) {
-            HistoryRun r;
-            r.id = q.value(0).toLongLong();
-            r.startMs = q.value(1).toLongLong();
-            r.endMs = q.value(2).toLongLong();
-            r.elapsedSeconds = q.value(3).toLongLong();
-            r.cost = q.value(4).toDouble();
-            r.costPerHour = q.value(5).toDouble();
-            r.attendees = q.value(6).toInt();
-            r.meetingFile = q.value(7).toString();
-            r.currency = q.value(8).toString();
-            r.agenda = q.value(9).toInt() != 0;
-            r.planned = !q.value(10).isNull();
-            r.plannedCost = q.value(10).toDouble();
-            runs.append(r);
-        }
+        while (q.next())
+            runs.append(runFromRow(q, 10));
         if (q.lastError().isValid())
             return false;
         *out += runs;
@@ -657,20 +664,8 @@ QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter, int offset, 
     exec(q, Step::Read);
     QVector<HistoryRun> out;
     while (q.next()) {
-        HistoryRun r;
-        r.id = q.value(0).toLongLong();
-        r.startMs = q.value(1).toLongLong();
-        r.endMs = q.value(2).toLongLong();
-        r.elapsedSeconds = q.value(3).toLongLong();
-        r.cost = q.value(4).toDouble();
-        r.costPerHour = q.value(5).toDouble();
-        r.attendees = q.value(6).toInt();
-        r.meetingFile = q.value(7).toString();
-        r.currency = q.value(8).toString();
-        r.agenda = q.value(9).toInt() != 0;
+        HistoryRun r = runFromRow(q, 11);
         r.itemCount = q.value(10).toInt();
-        r.planned = !q.value(11).isNull();
-        r.plannedCost = q.value(11).toDouble();
         out.append(r);
     }
     return out;
