@@ -7,7 +7,6 @@
 // does not load is left as it was; the file outside the meeting is never
 // written, whatever the set holds.
 #include "agenda/Agenda.h"
-#include "app/MainWindow.h"
 #include "attendees/AttendeeList.h"
 #include "files/MeetingFileSet.h"
 #include "records/RecordTable.h"

@@ -1,5 +1,6 @@
 // The meeting file set: the three names, the totals file, New/Open/Save/Save As,
 // the titles, the save at exit, and what happens when files fail to read or write.
+#include "platform/QtPrompts.h"
 #include "agenda/Agenda.h"
 #include "attendees/AttendeeList.h"
 #include "kit/FileSizeLimit.h"

@@ -1,8 +1,9 @@
 // Help, web links, the About box and the program's pictures.
+#include "platform/QtPrompts.h"
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
-#include "app/Translations.h"
+#include "settings/Translations.h"
 #include "help/AboutDialog.h"
 #include "help/HelpHook.h"
 #include "help/HelpViewer.h"

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
-#include "app/Translations.h"
+#include "settings/Translations.h"
 #include "history/HistoryRunsModel.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"

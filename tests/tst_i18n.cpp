@@ -2,10 +2,11 @@
 // windows and boxes, Qt's own texts in the same language, English as the
 // fallback, texts in files and on the clipboard always in English, and a check
 // that every text a window shows went through the translator.
+#include "platform/QtPrompts.h"
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
-#include "app/Translations.h"
+#include "settings/Translations.h"
 #include "attendees/SalaryDialog.h"
 #include "files/AgendaText.h"
 #include "help/AboutDialog.h"

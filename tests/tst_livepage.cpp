@@ -2,7 +2,7 @@
 // a viewer sees as the meter runs, in English and German, in its three
 // layouts. Skipped where no Chromium is installed.
 #include "agenda/AgendaMeterWindow.h"
-#include "app/Translations.h"
+#include "settings/Translations.h"
 #include "kit/HeadlessBrowser.h"
 #include "live/LiveServer.h"
 #include "live/LiveView.h"

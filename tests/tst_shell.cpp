@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "app/AppSetup.h"
-#include "app/DataFolder.h"
+#include "settings/DataFolder.h"
 #include "platform/IniFile.h"
 #include "records/RecordTable.h"
 

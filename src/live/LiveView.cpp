@@ -1,6 +1,6 @@
 #include "live/LiveView.h"
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "meeting/Meeting.h"
 #include "platform/Error.h"
 #include "platform/WholeFile.h"

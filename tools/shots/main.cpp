@@ -4,7 +4,7 @@
 
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
-#include "app/Translations.h"
+#include "settings/Translations.h"
 #include "meeting/Meeting.h"
 #include "records/RecordTable.h"
 

@@ -1,0 +1,563 @@
+#include "app/MainWindow.h"
+
+#include "agenda/AgendaMeterWindow.h"
+#include "agenda/AgendaPage.h"
+#include "settings/DataFolder.h"
+#include "app/MeetingStarter.h"
+#include "settings/Settings.h"
+#include "attendees/AttendeesPage.h"
+#include "attendees/SalaryDialog.h"
+#include "help/AboutDialog.h"
+#include "help/HelpHook.h"
+#include "help/HelpViewer.h"
+#include "help/WebLinks.h"
+#include "history/HistoryWindow.h"
+#include "history/MeetingHistory.h"
+#include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
+#include "meeting/TotalsPanel.h"
+#include "meter/SimpleMeterWindow.h"
+#include "platform/Accessibility.h"
+#include "platform/Colours.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Fonts.h"
+#include "platform/IniFile.h"
+#include "platform/Shell.h"
+#include "records/PageWidgets.h"
+#include "records/RecordNavigator.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace
+{
+
+// A page control whose tabs are all one fixed width.
+class FixedTabBar : public QTabBar
+{
+public:
+    explicit FixedTabBar(int width, QWidget* parent = nullptr) : QTabBar(parent), m_width(width) {}
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return QSize(m_width, QTabBar::tabSizeHint(index).height());
+    }
+
+private:
+    int m_width;
+};
+
+class PageControl : public QTabWidget
+{
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent)
+    {
+        setTabBar(new FixedTabBar(150, this));
+    }
+};
+
+QIcon menuIcon(int number)
+{
+    return QIcon(QStringLiteral(":/menu/%1.svg").arg(number));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Meeting& meeting, Settings& settings, MeetingHistory& history,
+                       MeetingStarter& starter, const AppEnv& env, QWidget* parent)
+    : QMainWindow(parent), m_meeting(meeting), m_settings(settings), m_history(history),
+      m_starter(starter), m_env(env)
+{
+    setWindowTitle(QStringLiteral("Corvalo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(Fonts::sans(13));
+    installAccessibility();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(565, 482);
+    setCentralWidget(client);
+    buildHeader(client);
+
+    pages = new PageControl(client);
+    pages->setGeometry(0, 57, 565, 425);
+    // Made inside the window, so that they are built in the window's type.
+    attendeesPage = new AttendeesPage(m_meeting, m_env, pages);
+    agendaPage = new AgendaPage(m_meeting, m_env, pages);
+    pages->addTab(attendeesPage, tr("Attendees"));
+    pages->addTab(agendaPage, tr("Agenda"));
+    buildMenu();
+    connectHandlers();
+    HelpHook::install(*this, m_env);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fitToScreen();
+
+    loadSettings();
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QSize avail = s->availableGeometry().size();
+    constexpr int kFrame = 40; // caption bar and borders, about
+    const int menu = menuBar()->sizeHint().height();
+    const QSize design = centralWidget()->size();
+    if (design.width() + kFrame / 2 <= avail.width() &&
+        design.height() + menu + kFrame <= avail.height())
+        return;
+    QWidget* client = takeCentralWidget();
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setFixedSize(std::min(design.width() + bar, avail.width() - kFrame / 2),
+                 std::min(design.height() + menu + bar, avail.height() - kFrame));
+}
+
+MainWindow::~MainWindow()
+{
+    HelpHook::remove(*this);
+    endInvitationRead();
+}
+
+void MainWindow::buildHeader(QWidget* client)
+{
+    header = new QFrame(client);
+    header->setGeometry(0, 0, 565, 57);
+    header->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    header->setAutoFillBackground(true);
+    QPalette p = header->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    header->setPalette(p);
+
+    logo = new QLabel(header);
+    logo->setGeometry(16, 13, 30, 31);
+    logo->setPixmap(
+        QIcon(QStringLiteral(":/art/logo.svg")).pixmap(QSize(30, 31), devicePixelRatioF()));
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->installEventFilter(this);
+    // Read as a link to the web site it opens.
+    logo->setProperty("corvaloLink", true);
+    logo->setAccessibleName(tr("Corvalo web site"));
+
+    title = PageWidgets::label(header, tr("Professor Quellmar's Corvalo"), 59, 18);
+    title->setFont(Fonts::sans(19));
+    title->adjustSize();
+    PageWidgets::setTextColour(title, Colours::navy);
+    trademark = PageWidgets::label(header, QStringLiteral("TM"), 368, 18);
+    trademark->setFont(Fonts::sans(11));
+    trademark->adjustSize();
+    PageWidgets::setTextColour(trademark, Colours::navy);
+    // Set just after the end of the title, whatever the title measures here.
+    trademark->move(title->x() + title->width(), 18);
+}
+
+void MainWindow::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(tr("&File"));
+    newAction = file->addAction(menuIcon(3), tr("New"));
+    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    openAction = file->addAction(menuIcon(0), tr("Open..."));
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAction = file->addAction(menuIcon(1), tr("Save"));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsAction = file->addAction(menuIcon(2), tr("Save As..."));
+    // Ctrl+Shift+S as well, where Linux programs keep Save As.
+    saveAsAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    file->addSeparator();
+    exportAgendaAction = file->addAction(tr("Export Agenda..."));
+    copyAgendaAction = file->addAction(tr("Copy Agenda to Clipboard..."));
+    file->addSeparator();
+    exitAction = file->addAction(tr("Exit"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* options = bar->addMenu(tr("&Options"));
+    showFileNameAction = options->addAction(tr("Show File Name"));
+    showFileNameAction->setCheckable(true);
+    autoResetAction = options->addAction(tr("Automatically reset"));
+    autoResetAction->setCheckable(true);
+    decimalsMenu = options->addMenu(tr("Decimals to display"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (int i = 0; i <= Meeting::MaxDecimals; ++i) {
+        QAction* a = decimalsMenu->addAction(QString::number(i));
+        a->setCheckable(true);
+        group->addAction(a);
+        decimalActions[i] = a;
+    }
+    decimalActions[2]->setChecked(true);
+
+    QMenu* tell = bar->addMenu(tr("&Tell A Friend"));
+    tellAFriendAction = tell->addAction(menuIcon(10), tr("Go to Tell a Friend web page..."));
+
+    // Ctrl+Tab leaves a grid as in every item view, so the pages are switched
+    // from anywhere with Ctrl+PageDown and Ctrl+PageUp.
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(nextPage, &QShortcut::activated, this,
+            [this] { pages->setCurrentIndex((pages->currentIndex() + 1) % pages->count()); });
+    auto* priorPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(priorPage, &QShortcut::activated, this, [this] {
+        pages->setCurrentIndex((pages->currentIndex() + pages->count() - 1) % pages->count());
+    });
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    helpAction = help->addAction(menuIcon(4), tr("Help File"));
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    websiteAction = help->addAction(menuIcon(8), tr("Go to Website..."));
+    help->addSeparator();
+    aboutAction = help->addAction(menuIcon(7), tr("About..."));
+
+    // The options around the meters: the history under the agenda's export and
+    // copy, before the separator above Exit.
+    historyAction = new QAction(tr("Meeting History..."), this);
+    const QList<QAction*> fileItems = file->actions();
+    const qsizetype copy = fileItems.indexOf(copyAgendaAction);
+    file->insertAction(copy >= 0 && copy + 1 < fileItems.size() ? fileItems[copy + 1] : nullptr,
+                       historyAction);
+    options->addSeparator();
+    budgetWarningsAction = options->addAction(tr("Budget Warnings"));
+    budgetWarningsAction->setCheckable(true);
+    budgetWarningsAction->setChecked(true);
+    keepHistoryAction = options->addAction(tr("Keep Meeting History"));
+    keepHistoryAction->setCheckable(true);
+    keepHistoryAction->setChecked(true);
+    options->addSeparator();
+    salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
+    buildPlanningMenu(file, options);
+    options->addSeparator();
+    liveViewAction = options->addAction(tr("Live View..."));
+}
+
+template <class Sender, class Signal, class Handler>
+void MainWindow::bind(Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this,
+            [this, handler] { m_env.run([this, handler] { (this->*handler)(); }); });
+}
+
+void MainWindow::connectHandlers()
+{
+    bind(attendeesPage->totals->resetButton, &QPushButton::clicked, &MainWindow::resetTotals);
+    bind(agendaPage->totals->resetButton, &QPushButton::clicked, &MainWindow::resetTotals);
+    bind(attendeesPage->helpButton, &QPushButton::clicked, &MainWindow::showAttendeesHelp);
+    bind(agendaPage->helpButton, &QPushButton::clicked, &MainWindow::showAgendaHelp);
+    bind(attendeesPage->exitButton, &QPushButton::clicked, &MainWindow::close);
+    bind(attendeesPage->startButton, &QPushButton::clicked, &MainWindow::start);
+    bind(agendaPage->startButton, &QPushButton::clicked, &MainWindow::startAgenda);
+    connect(agendaPage, &AgendaPage::itemsPresent, attendeesPage->useAgendaBox,
+            [this] { attendeesPage->useAgendaBox->setChecked(true); });
+
+    bind(newAction, &QAction::triggered, &MainWindow::newMeeting);
+    bind(openAction, &QAction::triggered, &MainWindow::openMeeting);
+    bind(saveAction, &QAction::triggered, &MainWindow::saveMeeting);
+    bind(saveAsAction, &QAction::triggered, &MainWindow::saveMeetingAs);
+    bind(exportAgendaAction, &QAction::triggered, &MainWindow::exportAgenda);
+    bind(copyAgendaAction, &QAction::triggered, &MainWindow::copyAgenda);
+    bind(historyAction, &QAction::triggered, &MainWindow::showHistory);
+    bind(exitAction, &QAction::triggered, &MainWindow::close);
+    bind(showFileNameAction, &QAction::triggered, &MainWindow::showFileName);
+    for (int d = 0; d <= Meeting::MaxDecimals; ++d)
+        connect(decimalActions[d], &QAction::triggered, this,
+                [this, d] { m_env.run([this, d] { setDecimals(d); }); });
+    bind(tellAFriendAction, &QAction::triggered, &MainWindow::openTellAFriendPage);
+    bind(helpAction, &QAction::triggered, &MainWindow::showHelp);
+    bind(websiteAction, &QAction::triggered, &MainWindow::openWebsite);
+    bind(aboutAction, &QAction::triggered, &MainWindow::showAbout);
+    bind(salaryAction, &QAction::triggered, &MainWindow::showSalaryDialog);
+    bind(importInvitationAction, &QAction::triggered, &MainWindow::importInvitation);
+    bind(rateCardAction, &QAction::triggered, &MainWindow::showRateCard);
+    connect(hideCostsAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.hideHourlyCosts = on;
+        m_meeting.setCostsHidden(on);
+    });
+
+    // The options are the settings' values; the menu shows them.
+    connect(showFileNameAction, &QAction::toggled, this,
+            [this](bool on) { m_settings.showFileName = on; });
+    connect(autoResetAction, &QAction::toggled, this,
+            [this](bool on) { m_settings.autoReset = on; });
+    connect(attendeesPage->useAgendaBox, &QCheckBox::toggled, this,
+            [this](bool on) { m_settings.useAgenda = on; });
+    connect(budgetWarningsAction, &QAction::toggled, this,
+            [this](bool on) { m_settings.budgetWarnings = on; });
+    connect(keepHistoryAction, &QAction::toggled, this,
+            [this](bool on) { m_settings.keepMeetingHistory = on; });
+}
+
+QString MainWindow::settingsPath() const
+{
+    return QDir(m_dataDir).filePath(QStringLiteral("Corvalo.ini"));
+}
+
+SimpleMeterWindow* MainWindow::simpleMeter()
+{
+    return m_starter.simpleMeter();
+}
+
+AgendaMeterWindow* MainWindow::agendaMeter()
+{
+    return m_starter.agendaMeter();
+}
+
+AboutDialog* MainWindow::aboutDialog()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(m_env, this);
+    return m_aboutDialog;
+}
+
+HelpViewer* MainWindow::helpViewer()
+{
+    return HelpHook::install(*this, m_env)->viewer();
+}
+
+void MainWindow::loadSettings()
+{
+    pages->setCurrentWidget(attendeesPage);
+
+    // Settings and the default meeting live in the program's folder, or in the
+    // user's configuration folder when the program's folder is not writable.
+    m_dataDir = dataFolder(m_env.programDir);
+    const QDir data(m_dataDir);
+
+    m_settings =
+        Settings::read(IniFile(settingsPath()), data.filePath(QStringLiteral("default.kq")));
+    QString currentFile = m_settings.currentFile;
+    attendeesPage->currencyBox->setEditText(m_settings.currency);
+    showFileNameAction->setChecked(m_settings.showFileName);
+    autoResetAction->setChecked(m_settings.autoReset);
+    attendeesPage->useAgendaBox->setChecked(m_settings.useAgenda);
+    budgetWarningsAction->setChecked(m_settings.budgetWarnings);
+    keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
+    hideCostsAction->setChecked(m_settings.hideHourlyCosts);
+    m_meeting.setDisplayMode(m_settings.displayMode);
+    // The decimals take effect on the grid once the meeting has loaded.
+    const int decimals = m_settings.decimals;
+    if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
+        decimalActions[decimals]->setChecked(true);
+    m_history.setPath(MeetingHistory::defaultPath(m_dataDir, m_env.programDir));
+    openRateCard();
+
+    const QString argument = commandLineMeeting();
+    if (!argument.isEmpty())
+        currentFile = argument;
+    // A bare name (the "Default.kq" written after New) means the default meeting
+    // in the data folder; the two spellings name one file.
+    if (!currentFile.isEmpty() && QFileInfo(currentFile).isRelative()) {
+        if (currentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
+            currentFile = data.filePath(QStringLiteral("default.kq"));
+        else
+            currentFile = data.absoluteFilePath(currentFile);
+    }
+    m_meeting.setFileName(currentFile);
+    m_meeting.setDecimals(decimals);
+
+    try {
+        loadMeeting(currentFile);
+    } catch (const CorvaloError& e) {
+        // An empty meeting without a name: no later save may write over the
+        // file that failed to load.
+        m_meeting.setFileName(QString());
+        m_env.prompts->error(e.message());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A failing save keeps the window open unless the user chooses otherwise,
+    // so the meeting is not lost.
+    bool close = false;
+    if (!m_env.run([this, &close] { close = closeMeeting(); }) || !close) {
+        event->ignore();
+        return;
+    }
+    m_env.run([this] { saveSettings(); });
+    m_meetingLock.release();
+    m_starter.hideMeters();
+    emit closed();
+    event->accept();
+}
+
+void MainWindow::saveSettings()
+{
+    IniFile ini(settingsPath());
+    m_settings.currentFile = m_meeting.fileName();
+    m_settings.currency = m_meeting.currency();
+    m_settings.decimals = m_meeting.decimals();
+    m_settings.displayMode = m_meeting.displayMode();
+    m_settings.write(ini);
+    // The folder may have gone away while the program ran (a removed USB stick,
+    // a deleted configuration folder): make it again rather than lose the settings.
+    QDir().mkpath(m_dataDir);
+    ini.save();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == logo && event->type() == QEvent::MouseButtonRelease) {
+        m_env.run([this] { openWebsite(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Totals and display ---------------------------------------------------------
+
+void MainWindow::setDecimals(int decimals)
+{
+    m_meeting.setDecimals(decimals);
+    decimalActions[decimals]->setChecked(true);
+}
+
+void MainWindow::resetTotals()
+{
+    if (!m_env.prompts->confirm(tr("Reset times and cost to zero?")))
+        return;
+    m_meeting.agenda().resetActuals();
+    m_meeting.resetElapsed();
+}
+
+// ---- Start ----------------------------------------------------------------------
+
+namespace
+{
+
+// Finishes the row the user is typing in. Start goes on whatever happens: a
+// row that cannot be posted (a new attendee without a name) is given up, so
+// that the walks that follow do not stop on it again.
+void postPending(RecordTable& table)
+{
+    if (!table.editing())
+        return;
+    try {
+        table.settle();
+    } catch (const CorvaloError&) {
+        table.cancel();
+    }
+}
+
+} // namespace
+
+void MainWindow::start()
+{
+    postPending(m_meeting.attendees());
+    postPending(m_meeting.agenda());
+    if (m_settings.autoReset)
+        resetTotals();
+    if (m_settings.useAgenda) {
+        if (!startAgendaMeter())
+            return;
+    } else {
+        m_starter.startSimpleMeter();
+    }
+    // The meter is the program's only window until it closes; it has a
+    // taskbar entry of its own.
+    hide();
+}
+
+void MainWindow::startAgenda()
+{
+    attendeesPage->useAgendaBox->setChecked(true);
+    start();
+}
+
+bool MainWindow::startAgendaMeter()
+{
+    if (m_starter.startAgendaMeter(m_settings.budgetWarnings))
+        return true;
+    pages->setCurrentWidget(agendaPage);
+    return false;
+}
+
+// ---- Help, links and options ----------------------------------------------------
+
+// The pictures and help pages are compiled into the core library. A static
+// library leaves out an object file that nothing refers to, so the resources
+// are registered from here: this file is always linked, since the program
+// makes its main window.
+static int registerResources()
+{
+    Q_INIT_RESOURCE(corvalo);
+    return 0;
+}
+[[maybe_unused]] static const int resourcesRegistered = registerResources();
+
+void MainWindow::showHelp()
+{
+    HelpHook::install(*this, m_env)->request(HelpCommand::Contents);
+}
+
+void MainWindow::showAttendeesHelp()
+{
+    HelpHook::install(*this, m_env)->request(HelpCommand::Context, HelpViewer::AttendeesTopic);
+}
+
+void MainWindow::showAgendaHelp()
+{
+    HelpHook::install(*this, m_env)->request(HelpCommand::Context, HelpViewer::AgendaTopic);
+}
+
+void MainWindow::openWebsite()
+{
+    openWebAddress(m_env, WebLinks::startPage());
+}
+
+void MainWindow::openTellAFriendPage()
+{
+    openWebAddress(m_env, WebLinks::tellAFriendPage());
+}
+
+void MainWindow::showAbout()
+{
+    aboutDialog()->exec();
+}
+
+void MainWindow::showSalaryDialog()
+{
+    // One dialog at a time; it works on the attendee that is current when
+    // Apply is pressed.
+    if (auto* open = findChild<SalaryDialog*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new SalaryDialog(m_meeting, m_env, m_settings.salary, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWindow::showHistory()
+{
+    if (!m_historyWindow)
+        m_historyWindow = new HistoryWindow(m_meeting, m_history, m_env, this);
+    m_historyWindow->showHistory();
+}
