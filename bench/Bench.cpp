@@ -477,7 +477,7 @@ private slots:
         {
             big->form->loadMeeting(file);
         }
-        QCOMPARE(big->form->meeting().attendees().recordCount(), kAttendees);
+        QCOMPARE(big->form->meeting().attendees().rowCount(), kAttendees);
     }
 
     void saveMeeting()
@@ -650,7 +650,7 @@ private slots:
             BatchWalk walk(a);
             RecordTable::OrderHold hold(a);
             int i = 0;
-            for (a.first(); !a.eof(); a.next(), ++i) {
+            for (a.first(); !a.atEnd(); a.next(), ++i) {
                 a.edit();
                 a.setRole(roles[i % 1000].name);
                 a.post();

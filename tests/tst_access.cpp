@@ -199,7 +199,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        const int before = w.meeting().attendees().recordCount();
+        const int before = w.meeting().attendees().rowCount();
         QToolButton* insert = w.attendeesPage->navigator->button(RecordNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Space);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), before + 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), before + 1);
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A mouse click leaves the focus where it was.

@@ -56,7 +56,7 @@ void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, bool 
 QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(field));
     return out;
 }
@@ -234,7 +234,7 @@ private slots:
 
         f.prompts.answers << Prompts::Cancel << Prompts::Ok;
         click(w.agendaPage->navigator->button(RecordNavigator::Delete));
-        QCOMPARE(w.meeting().agenda().recordCount(), 2);
+        QCOMPARE(w.meeting().agenda().rowCount(), 2);
         click(w.agendaPage->navigator->button(RecordNavigator::Delete));
 
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Delete all agenda items?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(w.meeting().agenda().recordCount(), 2);
+        QCOMPARE(w.meeting().agenda().rowCount(), 2);
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 75  (1:15)"));
     }
 
@@ -281,7 +281,7 @@ private slots:
         f.prompts.answers << Prompts::Ok;
         click(w.agendaPage->clearAgendaButton);
 
-        QCOMPARE(w.meeting().agenda().recordCount(), 0);
+        QCOMPARE(w.meeting().agenda().rowCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 0  (0:00)"));
         QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);

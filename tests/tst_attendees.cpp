@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Name")));
         QVERIFY(gridHasFocus(w));
-        QCOMPARE(presentShown(w, w.meeting().attendees().recNo()), std::optional<bool>(true));
+        QCOMPARE(presentShown(w, w.meeting().attendees().currentRow()), std::optional<bool>(true));
         QVERIFY(f.prompts.asked.isEmpty());
     }
 
@@ -218,7 +218,7 @@ private slots:
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
             QVariant(true));
@@ -247,7 +247,7 @@ private slots:
         else if (how == "enter")
             press(Qt::Key_Return);
         else if (how == "present")
-            clickCell(w, w.meeting().attendees().recNo(), PresentCol);
+            clickCell(w, w.meeting().attendees().currentRow(), PresentCol);
         if (how == "away") {
             // Off to the currency box, then back to the navigator's Post,
             // which takes no focus of its own.
@@ -259,7 +259,7 @@ private slots:
 
         QCOMPARE(f.prompts.errors(), QStringList{kRequired});
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 42.0);
         QVERIFY(gridHasFocus(w));
     }
@@ -360,7 +360,7 @@ private slots:
         press(Qt::Key_Space);
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), 3);
+        QCOMPARE(w.meeting().attendees().rowCount(), 3);
         QCOMPARE(w.attendeesPage->grid->dbColumn(PresentCol).width,
                  56); // the after-post handler ran
         QCOMPARE(
@@ -375,11 +375,11 @@ private slots:
         navigate(w, RecordNavigator::Insert);
         w.attendeesPage->grid->setSelectedIndex(NameCol);
         type(QStringLiteral("Zoe"));
-        clickCell(w, w.meeting().attendees().recNo(), PresentCol);
+        clickCell(w, w.meeting().attendees().currentRow(), PresentCol);
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         // It started present; the click made it absent.
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Zoe"), QStringLiteral("Checked")),
@@ -542,7 +542,7 @@ private slots:
         navigate(w, RecordNavigator::Insert);
         type(QStringLiteral("Bob"));
         press(Qt::Key_Return);
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(width(), 56);
         QCOMPARE(shownWidth(), 56);
 
@@ -551,16 +551,16 @@ private slots:
         navigate(w, RecordNavigator::Delete);
         QCOMPARE(f.prompts.texts(), QStringList{"Delete record?"});
         QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(width(), 56);
 
         navigate(w, RecordNavigator::Delete);
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(width(), 72);
         QCOMPARE(shownWidth(), 72);
 
         navigate(w, RecordNavigator::Delete);
-        QCOMPARE(w.meeting().attendees().recordCount(), 0);
+        QCOMPARE(w.meeting().attendees().rowCount(), 0);
         QCOMPARE(width(), 72);
         QVERIFY(f.prompts.errors().isEmpty());
     }
@@ -603,11 +603,11 @@ private slots:
         QStringList after = storedNames(w.meeting().attendees());
         after.sort();
         QCOMPARE(after, before);
-        for (int r = 0; r < w.meeting().attendees().recordCount(); ++r)
+        for (int r = 0; r < w.meeting().attendees().rowCount(); ++r)
             QCOMPARE(w.meeting().attendees().valueAt(
                          r, w.meeting().attendees().fieldIndex(QStringLiteral("Checked"))),
                      QVariant(present));
-        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+        QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
         // The grid is bound again and shows the new marks.
         QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
         QCOMPARE(presentShown(w, 0), std::optional<bool>(present));
@@ -669,7 +669,7 @@ private slots:
         press(Qt::Key_Return);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(storedNames(w.meeting().attendees()), QStringList{longName.left(30)});
     }
 
@@ -747,7 +747,7 @@ private slots:
         const long double got = w.meeting().attendees().presentCostPerHour();
         QVERIFY2(got == static_cast<long double>(sum),
                  qPrintable(QString::number(double(got), 'g', 17)));
-        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+        QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
         QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
     }
 };

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), (QStringList{QStringLiteral("Bob"), QStringLiteral("Carl")}));
         // The posted row moved to its place in the order; the grid went with it.
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
         QCOMPARE(b->grid->currentIndex().row(), 1);
         QVERIFY(b->prompts.asked.isEmpty());
         QVERIFY(b->grid->hasFocusWithin());
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.viewRowCount(), 1);
         b->key(Qt::Key_Return);
-        QCOMPARE(b->table.recordCount(), 1);
+        QCOMPARE(b->table.rowCount(), 1);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
     }
 
@@ -266,7 +266,7 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->addRow(QStringLiteral("Cid"), 30);
         b->clickCell(1, RateCol);
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
         QCOMPARE(b->grid->selectedIndex(), int(RateCol));
         // The click opened the always-shown editor; select its text to replace it.
         QVERIFY(b->grid->cellEditor());
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 42.0);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), landsOn);
-        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
+        QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
         QVERIFY(b->prompts.asked.isEmpty());
     }
 
@@ -319,7 +319,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
         b->key(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
 
         b->key(Qt::Key_Down);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
@@ -330,12 +330,12 @@ private slots:
         // Not a second one while the new row is untouched.
         b->key(Qt::Key_Down);
         QCOMPARE(b->table.viewRowCount(), 3);
-        QCOMPARE(b->table.recNo(), 2);
+        QCOMPARE(b->table.currentRow(), 2);
 
         // A typed row is posted and the next new row follows.
         b->type(QStringLiteral("Cy"));
         b->key(Qt::Key_Down);
-        QCOMPARE(b->table.recordCount(), 3);
+        QCOMPARE(b->table.rowCount(), 3);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->table.isInsertRow(3));
 
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(b->prompts.asked[0].text,
                  QStringLiteral("'abc' is not a valid floating point value"));
         QCOMPARE(b->table.state(), RecordTable::State::Edit);
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
         QCOMPARE(b->grid->selectedIndex(), int(RateCol));
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("abc"));
@@ -395,7 +395,7 @@ private slots:
         b->key(Qt::Key_Up);
         QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Field 'Name' must have a value")});
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
-        QCOMPARE(b->table.recNo(), 0);
+        QCOMPARE(b->table.currentRow(), 0);
         QVERIFY(b->table.isInsertRow(0));
         QCOMPARE(b->grid->currentIndex().row(), 0);
         QCOMPARE(b->table.value(QStringLiteral("Rate")).toDouble(), 5.0);
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(b->prompts.asked[0].title, QStringLiteral("Confirm"));
         QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Delete record?"));
         QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(b->table.recordCount(), rowsAfter);
+        QCOMPARE(b->table.rowCount(), rowsAfter);
         QCOMPARE(b->grid->model()->rowCount(), rowsAfter);
         if (rowsAfter == 1)
             QCOMPARE(b->names(), QStringList{QStringLiteral("Bob")});
@@ -498,10 +498,10 @@ private slots:
         QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
         b->key(Qt::Key_Tab);
         QCOMPARE(b->grid->selectedIndex(), int(NameCol));
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
         b->key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
-        QCOMPARE(b->table.recNo(), 0);
+        QCOMPARE(b->table.currentRow(), 0);
     }
 
     // ---- Events ----------------------------------------------------------------------------
@@ -519,7 +519,7 @@ private slots:
         QCOMPARE(clicked, (QList<int>{RateCol, PresentCol}));
         // A title click is not a cell click: the current cell stays.
         QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(1, NameCol));
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
     }
 
     void cellClickComesAfterTheCellIsCurrent()
@@ -530,7 +530,7 @@ private slots:
         QStringList events;
         QObject::connect(b->grid, &RecordGrid::cellClicked, b->grid, [&] {
             events << QStringLiteral("click %1,%2")
-                          .arg(b->table.recNo())
+                          .arg(b->table.currentRow())
                           .arg(b->grid->selectedIndex());
         });
         b->clickCell(1, PresentCol);
@@ -707,8 +707,8 @@ private slots:
         b->table.last();
         QCOMPARE(b->grid->currentIndex().row(), 2);
         b->table.setIndexName(QString()); // stored order: Ann, Bob, Cid as appended
-        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
-        QCOMPARE(b->grid->model()->index(b->table.recNo(), 0).data().toString(),
+        QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
+        QCOMPARE(b->grid->model()->index(b->table.currentRow(), 0).data().toString(),
                  QStringLiteral("Cid"));
     }
 
@@ -751,7 +751,7 @@ private slots:
             b->addRow(QString::fromLatin1(n), 1);
         b->table.disableControls();
         b->table.first();
-        while (!b->table.eof())
+        while (!b->table.atEnd())
             b->table.deleteRecord();
         // Painting while the table is suspended reads no rows that are gone.
         b->grid->viewport()->grab();
@@ -903,7 +903,7 @@ private slots:
         b->clickButton(RecordNavigator::Delete);
         QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Delete record?")});
         QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(b->table.recordCount(), rowsAfter);
+        QCOMPARE(b->table.rowCount(), rowsAfter);
     }
 
     void navigatorInsertPutsTheNewRowInTheGrid()
@@ -917,13 +917,13 @@ private slots:
         b->clickButton(RecordNavigator::Insert);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->grid->hasFocusWithin());
-        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
-        QCOMPARE(b->grid->model()->index(b->table.recNo(), PresentCol).data(Qt::CheckStateRole),
+        QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
+        QCOMPARE(b->grid->model()->index(b->table.currentRow(), PresentCol).data(Qt::CheckStateRole),
                  QVariant(int(Qt::Checked)));
         // The default from the new-row handler does not make the row "touched".
         b->other->setFocus();
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
-        QCOMPARE(b->table.recordCount(), 1);
+        QCOMPARE(b->table.rowCount(), 1);
     }
 
     // ---- The agenda meter's table ---------------------------------------------------------

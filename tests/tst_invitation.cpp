@@ -1075,11 +1075,11 @@ void InvitationTest::importsCalendarExports()
     QCOMPARE(int(review->event().yearStarts.size()), meetings);
     QCOMPARE(review->table->rowCount(), int(names.size()));
     // Nothing is added before the review is done.
-    QCOMPARE(m.attendees().recordCount(), 0);
+    QCOMPARE(m.attendees().rowCount(), 0);
     review->addButton->click();
 
     AttendeeList& a = m.attendees();
-    QCOMPARE(a.recordCount(), int(names.size()));
+    QCOMPARE(a.rowCount(), int(names.size()));
     a.setIndexName(QStringLiteral("DS1Name"));
     QStringList sorted = names;
     sorted.sort();
@@ -1128,7 +1128,7 @@ void InvitationTest::severalEventsLetTheUserPick()
     review->eventBox->setCurrentIndex(1);
     QCOMPARE(review->table->rowCount(), 2);
     review->addButton->click();
-    QCOMPARE(w.meeting().attendees().recordCount(), 2);
+    QCOMPARE(w.meeting().attendees().rowCount(), 2);
     QCOMPARE(w.meeting().plan().title, QStringLiteral("Retro"));
     QCOMPARE(w.meeting().plan().minutes, 15);
     // Save As proposes the meeting's name.
@@ -1371,7 +1371,7 @@ void InvitationTest::refusesBadInvitations()
     // One message, and the meeting as it was.
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY2(f.prompts.errors().first().contains(reason), qPrintable(f.prompts.errors().first()));
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // The window answers after the refusal: the next import goes through.
     f.prompts.clear();
@@ -1417,7 +1417,7 @@ void InvitationTest::longReadCanBeCancelled()
     QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
     QVERIFY(!w.findChild<InvitationDialog*>());
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // And the next import reads.
     QVERIFY(import(f, noAttendees()));
@@ -1677,7 +1677,7 @@ void InvitationTest::hiddenCostsShowRoles()
                      qPrintable(cell(row, role)));
     // Handing back the hidden cell's editor changes nothing.
     QVERIFY(
-        grid->model()->setData(grid->model()->index(a.recNo(), 1), cell(a.recNo(), Qt::EditRole)));
+        grid->model()->setData(grid->model()->index(a.currentRow(), 1), cell(a.currentRow(), Qt::EditRole)));
     a.post();
     QCOMPARE(double(a.presentCostPerHour()), 85.37 + 61.25);
 

@@ -261,7 +261,7 @@ private slots:
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);
             t.post();
-            QCOMPARE(t.recordCount(), 3);
+            QCOMPARE(t.rowCount(), 3);
         } else if (state == QLatin1String("empty")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);

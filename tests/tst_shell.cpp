@@ -332,7 +332,7 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Reset times and cost to zero?"));
     QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-    for (w.meeting().agenda().first(); !w.meeting().agenda().eof(); w.meeting().agenda().next()) {
+    for (w.meeting().agenda().first(); !w.meeting().agenda().atEnd(); w.meeting().agenda().next()) {
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 0);
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 0.0);
         QVERIFY(!w.meeting().agenda().isNull(QStringLiteral("Time")));

@@ -263,7 +263,7 @@ void TestTable::switchingIndexKeepsCurrentRow()
     for (const char* ix : {"DS1Rate", "DS1CheckedDesc", "DS1NameDesc", "DS1Name"}) {
         t.setIndexName(QString::fromLatin1(ix));
         QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Carl"));
-        QCOMPARE(t.displayTextAt(t.recNo(), 0), QStringLiteral("Carl"));
+        QCOMPARE(t.displayTextAt(t.currentRow(), 0), QStringLiteral("Carl"));
     }
     // An edit in progress is posted by the switch and the row stays current.
     t.edit();
@@ -271,7 +271,7 @@ void TestTable::switchingIndexKeepsCurrentRow()
     t.setIndexName(QStringLiteral("DS1NameDesc"));
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Aaron"));
-    QCOMPARE(t.recNo(), 4);
+    QCOMPARE(t.currentRow(), 4);
 }
 
 void TestTable::unknownIndexIsRefused()
@@ -315,7 +315,7 @@ void TestTable::settlePostsChangesAndDropsTheRest()
     t.append(); // a new row nobody typed into is dropped, not refused for its name
     t.settle();
     QCOMPARE(t.state(), RecordTable::State::Browse);
-    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.rowCount(), 5);
 
     t.first();
     t.edit(); // an edit that changed nothing is dropped
@@ -328,7 +328,7 @@ void TestTable::settlePostsChangesAndDropsTheRest()
     QCOMPARE(t.state(), RecordTable::State::Insert);
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
     t.settle();
-    QCOMPARE(t.recordCount(), 6);
+    QCOMPARE(t.rowCount(), 6);
 }
 
 void TestTable::insertAtCursorAndCancel()
@@ -337,13 +337,13 @@ void TestTable::insertAtCursorAndCancel()
     defineAttendees(t);
     t.open();
     addFive(t);
-    t.moveTo(2);
+    t.setCurrentRow(2);
     const QString before = t.value(0).toString();
     t.insert();
     QCOMPARE(t.state(), RecordTable::State::Insert);
-    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.rowCount(), 5);
     QCOMPARE(t.viewRowCount(), 6);
-    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.currentRow(), 2);
     QVERIFY(t.isInsertRow(2));
     QVERIFY(!t.isInsertRow(3));
     QCOMPARE(t.displayTextAt(3, 0), before);
@@ -351,14 +351,14 @@ void TestTable::insertAtCursorAndCancel()
     QCOMPARE(t.bookmark(), RecordTable::Bookmark(0));
     t.cancel();
     QCOMPARE(t.viewRowCount(), 5);
-    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.currentRow(), 2);
     QCOMPARE(t.value(0).toString(), before);
 
     t.append();
-    QCOMPARE(t.recNo(), 5);
+    QCOMPARE(t.currentRow(), 5);
     QVERIFY(t.isInsertRow(5));
     t.cancel();
-    QCOMPARE(t.recNo(), 4);
+    QCOMPARE(t.currentRow(), 4);
 }
 
 void TestTable::requiredFieldRefusesPost()
@@ -378,7 +378,7 @@ void TestTable::requiredFieldRefusesPost()
     QCOMPARE(errors, QStringList{"Field 'Name' must have a value"});
     QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.value(1).toDouble(), 12.5);
-    QCOMPARE(t.recordCount(), 0);
+    QCOMPARE(t.rowCount(), 0);
 
     // Empty text empties the field, so it is refused the same way.
     t.setText(0, QStringLiteral("Ann"));
@@ -388,7 +388,7 @@ void TestTable::requiredFieldRefusesPost()
 
     t.setText(0, QStringLiteral("Ann"));
     t.post();
-    QCOMPARE(t.recordCount(), 1);
+    QCOMPARE(t.rowCount(), 1);
     QCOMPARE(t.state(), RecordTable::State::Browse);
 
     // An error thrown before the post is reported the same way.
@@ -518,15 +518,15 @@ void TestTable::editOnEmptyTableStartsRow()
     RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
-    QVERIFY(t.eof());
+    QVERIFY(t.atEnd());
     t.edit();
     QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.viewRowCount(), 1);
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
     t.deleteRecord(); // a delete while inserting drops the new row
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.viewRowCount(), 0);
-    QCOMPARE(t.recNo(), -1);
+    QCOMPARE(t.currentRow(), -1);
     QCOMPARE(errorOf([&] { t.deleteRecord(); }),
              QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
@@ -615,15 +615,15 @@ void TestTable::eventOrder()
     } else if (scenario == "insert-delete") {
         t.insert();
         t.deleteRecord();
-        QCOMPARE(t.recordCount(), 5);
+        QCOMPARE(t.rowCount(), 5);
     } else if (scenario == "delete") {
         t.deleteRecord();
-        QCOMPARE(t.recordCount(), 4);
+        QCOMPARE(t.rowCount(), 4);
     } else if (scenario == "edit-delete") {
         t.edit();
         t.setValue(name, QStringLiteral("Dora"));
         t.deleteRecord();
-        QCOMPARE(t.recordCount(), 4);
+        QCOMPARE(t.rowCount(), 4);
         QVERIFY(!names(t).contains(QStringLiteral("Dora")));
     } else if (scenario == "edit-next") {
         t.edit();
@@ -655,7 +655,7 @@ void TestTable::postMovesOnlyThePostedRow()
     t.post();
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Carl", "Zed", "alice"}));
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
-    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(t.currentRow(), 3);
     QCOMPARE(t.bookmarks(),
              (QList<RecordTable::Bookmark>{before[1], before[2], before[3], before[0], before[4]}));
 
@@ -665,15 +665,15 @@ void TestTable::postMovesOnlyThePostedRow()
     t.setValue(QStringLiteral("Name"), QStringLiteral("Ben"));
     t.post();
     QCOMPARE(names(t), (QStringList{"Ben", "Bob", "Bob", "Carl", "Zed"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
 
     // A new row inserted in the middle goes to its place when posted.
-    t.moveTo(2);
+    t.setCurrentRow(2);
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
     t.post();
     QCOMPARE(names(t), (QStringList{"Abe", "Ben", "Bob", "Bob", "Carl", "Zed"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
 
     // A name equal to others goes after them, as the newest of its kind.
@@ -681,7 +681,7 @@ void TestTable::postMovesOnlyThePostedRow()
     t.setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
     t.setValue(QStringLiteral("Rate"), 1.0);
     t.post();
-    QCOMPARE(t.recNo(), 4);
+    QCOMPARE(t.currentRow(), 4);
     QCOMPARE(t.displayTextAt(4, 1), QStringLiteral("1"));
 }
 
@@ -691,11 +691,11 @@ void TestTable::movingWhileEditingPostsFirst()
     defineAttendees(t);
     t.open();
     addFive(t); // Anna, Bob, Bob, Carl, alice
-    t.moveTo(1);
+    t.setCurrentRow(1);
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
     // The grid asks for the row it shows at 3 (Carl); the post moves rows under it.
-    t.moveTo(3);
+    t.setCurrentRow(3);
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Carl"));
     QCOMPARE(names(t), (QStringList{"Anna", "Bob", "Carl", "Zoe", "alice"}));
@@ -705,7 +705,7 @@ void TestTable::movingWhileEditingPostsFirst()
     t.first();
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Aaron"));
-    QCOMPARE(t.recordCount(), 6);
+    QCOMPARE(t.rowCount(), 6);
 }
 
 void TestTable::failedPostOnMoveKeepsCursorAndInput()
@@ -714,19 +714,19 @@ void TestTable::failedPostOnMoveKeepsCursorAndInput()
     defineAttendees(t);
     t.open();
     addFive(t);
-    t.moveTo(2);
+    t.setCurrentRow(2);
     t.insert();
     t.setText(1, QStringLiteral("42"));
     for (auto move :
-         {&RecordTable::next, &RecordTable::first, &RecordTable::last, &RecordTable::prior}) {
+         {&RecordTable::next, &RecordTable::first, &RecordTable::last, &RecordTable::previous}) {
         QCOMPARE(errorOf([&] { (t.*move)(); }), QStringLiteral("Field 'Name' must have a value"));
         QCOMPARE(t.state(), RecordTable::State::Insert);
-        QCOMPARE(t.recNo(), 2);
+        QCOMPARE(t.currentRow(), 2);
         QCOMPARE(t.value(1).toDouble(), 42.0);
     }
-    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.moveTo(0));
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.setCurrentRow(0));
     QVERIFY_THROWS_EXCEPTION(CorvaloError, t.gotoBookmark(t.bookmarks().first()));
-    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.currentRow(), 2);
     QCOMPARE(t.viewRowCount(), 6);
 }
 
@@ -742,7 +742,7 @@ void TestTable::deleteWalkEmptiesTable()
     }
     int deleted = 0;
     t.first();
-    while (!t.eof()) {
+    while (!t.atEnd()) {
         t.deleteRecord();
         ++deleted;
     }
@@ -756,11 +756,11 @@ void TestTable::deleteWalkEmptiesTable()
         t.post();
     }
     t.last();
-    t.prior();
+    t.previous();
     t.next();
-    QVERIFY(!t.eof());
+    QVERIFY(!t.atEnd());
     t.deleteRecord();
-    QVERIFY(t.eof());
+    QVERIFY(t.atEnd());
     QCOMPARE(t.value(0).toInt(), 2);
 }
 
@@ -800,7 +800,7 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     for (int n : visits)
         QCOMPARE(n, 1);
     QCOMPARE(afterPosts, 40);
-    for (int p = 0; p < t.recordCount(); ++p)
+    for (int p = 0; p < t.rowCount(); ++p)
         QCOMPARE(t.valueAt(p, 2), QVariant(mark));
     QVERIFY(!t.gotoBookmark(RecordTable::Bookmark(999999)));
 }
@@ -840,11 +840,11 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
         QVERIFY(t.orderHeld());
         auto mark1 = [&] {
             visited << t.bookmark();
-            const int at = t.recNo();
+            const int at = t.currentRow();
             t.edit();
             t.setValue(QStringLiteral("Checked"), mark);
             t.post();
-            QCOMPARE(t.recNo(), at); // the posted row stays where it was
+            QCOMPARE(t.currentRow(), at); // the posted row stays where it was
         };
         if (byBookmarks) {
             for (RecordTable::Bookmark b : before) {
@@ -853,7 +853,7 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
             }
         } else {
             t.first();
-            while (!t.eof()) {
+            while (!t.atEnd()) {
                 mark1();
                 t.next();
             }
@@ -862,7 +862,7 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
     }
     QVERIFY(!t.orderHeld());
     QCOMPARE(visited, before);
-    for (int p = 0; p < t.recordCount(); ++p)
+    for (int p = 0; p < t.rowCount(); ++p)
         QCOMPARE(t.valueAt(p, 2), QVariant(mark));
     // The cursor stays on the row the walk ended on.
     QCOMPARE(t.bookmark(), before.last());
@@ -882,11 +882,11 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
 
     t.holdOrder();
     t.holdOrder(); // nested
-    t.moveTo(1);
+    t.setCurrentRow(1);
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
     t.post();
-    t.moveTo(2);
+    t.setCurrentRow(2);
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
     t.post();
@@ -905,8 +905,8 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
     QCOMPARE(names(t), (QStringList{"Aaron", "Abe", "Anna", "Bob", "Carl", "Zed", "alice"}));
     QCOMPARE(data.size(), 1);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
-    QCOMPARE(t.recNo(), 1);
-    QVERIFY(!t.eof() && !t.bof());
+    QCOMPARE(t.currentRow(), 1);
+    QVERIFY(!t.atEnd() && !t.atStart());
     t.releaseOrder(); // one release too many changes nothing
     QVERIFY(!t.orderHeld());
 
@@ -939,7 +939,7 @@ void TestTable::heldOrderReleasedWhileEditing()
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
         t.post();    // Zed stays first
-        t.moveTo(3); // Carl
+        t.setCurrentRow(3); // Carl
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Al"));
     }
@@ -948,7 +948,7 @@ void TestTable::heldOrderReleasedWhileEditing()
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Al", "Zed", "alice"}));
     t.post();
     QCOMPARE(names(t), (QStringList{"Al", "Bob", "Bob", "Zed", "alice"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
 }
 
@@ -997,7 +997,7 @@ void TestTable::suspendedNotifications()
     t.disableControls();
     QVERIFY(t.controlsDisabled());
     t.first();
-    while (!t.eof()) {
+    while (!t.atEnd()) {
         t.edit();
         t.setValue(QStringLiteral("Checked"), true);
         t.post();
@@ -1017,7 +1017,7 @@ void TestTable::suspendedNotifications()
     // A walk that only reads sends no data refresh at its end.
     t.disableControls();
     t.first();
-    while (!t.eof())
+    while (!t.atEnd())
         t.next();
     t.enableControls();
     QCOMPARE(data.size(), 1);
@@ -1138,9 +1138,9 @@ void TestTable::packetRoundTrip()
     defineAgenda(u);
     u.setFileName(first);
     u.open();
-    QCOMPARE(u.recordCount(), items.size());
+    QCOMPARE(u.rowCount(), items.size());
     QCOMPARE(viewRows(u), viewRows(t));
-    for (int p = 0; p < t.recordCount(); ++p)
+    for (int p = 0; p < t.rowCount(); ++p)
         for (int f = 0; f < t.fieldCount(); ++f)
             QCOMPARE(u.valueAt(p, f), t.valueAt(p, f));
     u.saveToFile(second);
@@ -1212,7 +1212,7 @@ void TestTable::takeRowsAsFromPacket()
     side.open();
     addFive(side);
     addAttendee(side, QStringLiteral("Bob"), 5.0, true);
-    side.moveTo(2);
+    side.setCurrentRow(2);
     side.edit();
     side.setValue(QStringLiteral("Name"), QStringLiteral("Unposted"));
 
@@ -1231,8 +1231,8 @@ void TestTable::takeRowsAsFromPacket()
     taker.takeRows(side);
 
     QCOMPARE(viewRows(taker), viewRows(viaPacket));
-    QCOMPARE(taker.recordCount(), 6);
-    QCOMPARE(taker.recNo(), 0);
+    QCOMPARE(taker.rowCount(), 6);
+    QCOMPARE(taker.currentRow(), 0);
     QCOMPARE(taker.state(), RecordTable::State::Browse);
     QVERIFY(!data.isEmpty());
     QVERIFY(side.isEmpty());
@@ -1242,14 +1242,14 @@ void TestTable::takeRowsAsFromPacket()
     taker.edit();
     taker.setValue(QStringLiteral("Rate"), 99.0);
     taker.post();
-    QCOMPARE(taker.recNo(), 0);
+    QCOMPARE(taker.currentRow(), 0);
 
     RecordTable agenda(QStringLiteral("DS2"));
     defineAgenda(agenda);
     agenda.open();
     QCOMPARE(errorOf([&] { taker.takeRows(agenda); }),
              QStringLiteral("Cannot take the rows of DS2: its fields differ from those of DS1"));
-    QCOMPARE(taker.recordCount(), 6);
+    QCOMPARE(taker.rowCount(), 6);
 }
 
 void TestTable::foreignPacketIsRead()
@@ -1279,7 +1279,7 @@ void TestTable::foreignPacketIsRead()
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(viewRows(t),
              (QStringList{"Al//False", QString::fromUtf8("Müller/-0.25/"), "Zoe/150/True"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
 
     // The field the table does not know is carried, definition and values;
     // the row states are not fields and stay behind.
@@ -1516,12 +1516,12 @@ void TestTable::brokenPacketIsRefused()
     defineAttendees(t);
     t.open();
     addFive(t);
-    t.moveTo(3);
+    t.setCurrentRow(3);
     const QStringList rows = viewRows(t);
     const QString message = errorOf([&] { t.loadFromFile(path); });
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QCOMPARE(viewRows(t), rows);
-    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(t.currentRow(), 3);
     QCOMPARE(t.state(), RecordTable::State::Browse);
 }
 
@@ -1559,12 +1559,12 @@ void TestTable::openBoundFile()
     t.close();
     QVERIFY(!t.active());
     QCOMPARE(t.state(), RecordTable::State::Inactive);
-    QCOMPARE(t.recordCount(), 0);
+    QCOMPARE(t.rowCount(), 0);
     t.open();
-    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.rowCount(), 5);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Anna"));
-    QVERIFY(t.bof());
-    QVERIFY(!t.eof());
+    QVERIFY(t.atStart());
+    QVERIFY(!t.atEnd());
 }
 
 void TestTable::openBrokenFileStaysClosed()

@@ -49,7 +49,7 @@ QVector<Agenda::Item> Agenda::items()
     QVector<Item> items;
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         if (isItemRow(*this)) {
             Item a;
             a.title = value(kItem);
@@ -86,7 +86,7 @@ void Agenda::writeActuals(const QVector<ItemActual>& actuals)
     BatchWalk walk(*this);
     int i = 0;
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         if (isItemRow(*this) && i < actuals.size()) {
             edit();
             setValue(kBaseCost, actuals[i].cost);
@@ -102,7 +102,7 @@ void Agenda::resetActuals()
 {
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         edit();
         setValue(kBaseCost, 0.0);
         setValue(kBaseTime, 0);
@@ -115,6 +115,6 @@ void Agenda::deleteAll()
 {
     BatchWalk walk(*this);
     first();
-    while (!eof())
+    while (!atEnd())
         deleteRecord();
 }

@@ -65,9 +65,9 @@ void AgendaPage::updateAgendaTotal()
     for (int column : {0, 2})
         if (grid->dbColumn(column).alignment != left)
             grid->setColumnAlignment(column, left);
-    grid->setDbColumnWidth(2, agenda.recordCount() >= 2 ? 58 : 72);
+    grid->setDbColumnWidth(2, agenda.rowCount() >= 2 ? 58 : 72);
 
-    if (agenda.recordCount() >= 1)
+    if (agenda.rowCount() >= 1)
         emit itemsPresent();
 }
 

@@ -52,7 +52,7 @@ long double AttendeeList::presentCostPerHour()
     m_presentCount = 0;
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         const QVariant rate = value(kRate);
         const bool present = isTrue(value(kChecked));
         m_presentCount += present ? 1 : 0;
@@ -172,7 +172,7 @@ void AttendeeList::applyRateCard()
         BatchWalk walk(*this);
         // The rows keep their places until the walk is done, then sort once.
         OrderHold hold(*this);
-        for (first(); !eof(); next()) {
+        for (first(); !atEnd(); next()) {
             const QString name = carriedValue(field);
             if (name.isEmpty())
                 continue;

@@ -97,7 +97,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
 
 void AttendeesPage::fitPresentColumn()
 {
-    grid->setDbColumnWidth(2, m_meeting.attendees().recordCount() <= 1 ? 72 : 56);
+    grid->setDbColumnWidth(2, m_meeting.attendees().rowCount() <= 1 ? 72 : 56);
 }
 
 void AttendeesPage::togglePresent()

@@ -150,7 +150,7 @@ void RecordGrid::syncFromTable()
 {
     QModelIndex target;
     if (usable(dataSource()) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
-        const int row = std::clamp(dataSource()->recNo(), 0, m_model->rowCount() - 1);
+        const int row = std::clamp(dataSource()->currentRow(), 0, m_model->rowCount() - 1);
         const int col = std::clamp(m_lastColumn, 0, m_model->columnCount() - 1);
         target = m_model->index(row, col);
     }
@@ -347,9 +347,9 @@ quint64 RecordGrid::bookmarkAt(int position) const
 {
     int stored = position;
     if (dataSource()->state() == RecordTable::State::Insert) {
-        if (position == dataSource()->recNo())
+        if (position == dataSource()->currentRow())
             return 0;
-        if (position > dataSource()->recNo())
+        if (position > dataSource()->currentRow())
             --stored;
     }
     const QList<RecordTable::Bookmark> marks = dataSource()->bookmarks();
@@ -384,7 +384,7 @@ bool RecordGrid::nextRow()
         return guarded(m_prompts, [&] { dataSource()->append(); });
     }
     if (untouchedNewRow()) {
-        const int pos = dataSource()->recNo();
+        const int pos = dataSource()->currentRow();
         // An untouched new row at the end stays: Down does not pile up empty rows.
         if (pos >= rows - 1)
             return true;
@@ -394,7 +394,7 @@ bool RecordGrid::nextRow()
         return false;
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        if (dataSource()->recNo() < dataSource()->viewRowCount() - 1)
+        if (dataSource()->currentRow() < dataSource()->viewRowCount() - 1)
             dataSource()->next();
         else
             dataSource()->append();
@@ -406,13 +406,13 @@ bool RecordGrid::priorRow()
     if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
         return false;
     if (untouchedNewRow()) {
-        const int pos = dataSource()->recNo();
+        const int pos = dataSource()->currentRow();
         return dropNewRowAndGoTo(pos > 0 ? bookmarkAt(pos - 1) : 0);
     }
     if (!leaveRow())
         return false;
     closeCellEditor();
-    return guarded(m_prompts, [&] { dataSource()->prior(); });
+    return guarded(m_prompts, [&] { dataSource()->previous(); });
 }
 
 bool RecordGrid::gotoRow(int position)
@@ -423,7 +423,7 @@ bool RecordGrid::gotoRow(int position)
     if (rows == 0)
         return true;
     position = std::clamp(position, 0, rows - 1);
-    if (position == dataSource()->recNo())
+    if (position == dataSource()->currentRow())
         return true;
     // The target is named before the post, which may move rows.
     const quint64 target = bookmarkAt(position);
@@ -454,7 +454,7 @@ bool RecordGrid::goTo(int row, int column)
 {
     if (!commitEditor())
         return false;
-    if (usable(dataSource()) && row != dataSource()->recNo() && !gotoRow(row))
+    if (usable(dataSource()) && row != dataSource()->currentRow() && !gotoRow(row))
         return false;
     return setSelectedIndex(column);
 }
@@ -504,7 +504,7 @@ bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
             return true;
         const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
         const int step = event->key() == Qt::Key_PageUp ? -page : page;
-        gotoRow(std::max(0, dataSource()->recNo() + step));
+        gotoRow(std::max(0, dataSource()->currentRow() + step));
         return true;
     }
     case Qt::Key_Tab:

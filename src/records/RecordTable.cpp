@@ -342,7 +342,7 @@ int RecordTable::addCarriedField(const DataPacket::CarriedField& field)
 
 QString RecordTable::carriedValue(int carriedField) const
 {
-    const Row* row = currentRow();
+    const Row* row = rowUnderCursor();
     if (!row || carriedField < 0 || carriedField >= row->carried.size())
         return QString();
     return row->carried[carriedField];
@@ -452,7 +452,7 @@ void RecordTable::next()
     }
 }
 
-void RecordTable::prior()
+void RecordTable::previous()
 {
     requireActive();
     checkBrowseMode();
@@ -465,7 +465,7 @@ void RecordTable::prior()
     }
 }
 
-void RecordTable::moveTo(int position)
+void RecordTable::setCurrentRow(int position)
 {
     requireActive();
     if (editing()) {
@@ -544,7 +544,7 @@ QList<RecordTable::Bookmark> RecordTable::bookmarks() const
 
 // ---- Values --------------------------------------------------------------------------
 
-const RecordTable::Row* RecordTable::currentRow() const
+const RecordTable::Row* RecordTable::rowUnderCursor() const
 {
     if (editing())
         return &m_buffer;
@@ -570,7 +570,7 @@ const RecordTable::Row* RecordTable::rowAtView(int position) const
 
 QVariant RecordTable::value(int field) const
 {
-    const Row* r = currentRow();
+    const Row* r = rowUnderCursor();
     if (!r || field < 0 || field >= r->values.size())
         return QVariant();
     return r->values[field];
@@ -731,11 +731,11 @@ void RecordTable::edit()
     setStateTo(State::Edit);
 }
 
-void RecordTable::startInsert(bool atEnd)
+void RecordTable::startInsert(bool toEnd)
 {
     requireActive();
     checkBrowseMode();
-    const int pos = atEnd ? int(m_rows.size()) : std::max(m_cur, 0);
+    const int pos = toEnd ? int(m_rows.size()) : std::max(m_cur, 0);
     m_buffer = Row{};
     m_buffer.values.resize(m_fields.size());
     m_insertPos = pos;

@@ -110,18 +110,18 @@ public:
 
     // Cursor over the rows in the active order. While a row is being inserted
     // it has a place of its own in that order (where it was inserted).
-    int recordCount() const { return m_rows.size(); }
+    int rowCount() const { return m_rows.size(); }
     // Rows plus a row being inserted.
     int viewRowCount() const { return int(m_rows.size()) + (m_state == State::Insert ? 1 : 0); }
-    int recNo() const { return m_cur; } // position in the view, -1 when empty
+    int currentRow() const { return m_cur; } // position in the view, -1 when empty
     bool isEmpty() const { return m_rows.isEmpty(); }
-    bool eof() const { return m_eof; }
-    bool bof() const { return m_bof; }
+    bool atEnd() const { return m_eof; }
+    bool atStart() const { return m_bof; }
     void first();
     void last();
     void next();
-    void prior();
-    void moveTo(int position); // posts a pending edit first, like any move
+    void previous();
+    void setCurrentRow(int position); // posts a pending edit first, like any move
 
     Bookmark bookmark() const;
     bool gotoBookmark(Bookmark b);
@@ -254,7 +254,7 @@ private:
     void notifyState();
     void requireActive() const;
     void requireEditing() const;
-    const Row* currentRow() const;
+    const Row* rowUnderCursor() const;
     QVariant convertText(const Field& f, const QString& text) const;
     QVariant convertValue(const Field& f, const QVariant& v) const;
     void setStateTo(State s);
@@ -262,7 +262,7 @@ private:
     const Row* rowAtView(int position) const;
     int findBookmark(Bookmark b) const;
     void discardPending();
-    void startInsert(bool atEnd);
+    void startInsert(bool toEnd);
     QList<DataPacket::Field> packetFields() const { return {m_fields.cbegin(), m_fields.cend()}; }
     DataPacket parsePacket(const QByteArray& packet, const QString& sourceName) const;
     DataPacket readPacketFile(const QString& path) const;

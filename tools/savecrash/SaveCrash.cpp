@@ -80,7 +80,7 @@ struct Program : ScriptedEnv {
 // else the first. True when found.
 bool gotoGeneration(RecordTable& table, const QString& field)
 {
-    for (table.first(); !table.eof(); table.next())
+    for (table.first(); !table.atEnd(); table.next())
         if (table.value(field).toString().startsWith(QLatin1String("Gen ")))
             return true;
     table.first();
