@@ -154,7 +154,7 @@ struct Program : ScriptedEnv {
                 people.setValue(QStringLiteral("Name"), name.arg(i));
                 people.setValue(QStringLiteral("Rate"), 20.0 + (i * 37) % 180);
                 people.setValue(QStringLiteral("Checked"), i % 3 != 0);
-                people.post();
+                people.submit();
             }
         }
         {
@@ -164,7 +164,7 @@ struct Program : ScriptedEnv {
                 agenda.setValue(QStringLiteral("No"), i);
                 agenda.setValue(QStringLiteral("Item"), QStringLiteral("Agenda item %1").arg(i));
                 agenda.setValue(QStringLiteral("Time"), 5 + i % 4 * 5);
-                agenda.post();
+                agenda.submit();
             }
         }
         form->agendaPage->updateAgendaTotal();
@@ -653,7 +653,7 @@ private slots:
             for (a.first(); !a.atEnd(); a.next(), ++i) {
                 a.edit();
                 a.setRole(roles[i % 1000].name);
-                a.post();
+                a.submit();
             }
         }
         bool up = false;

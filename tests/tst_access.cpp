@@ -207,7 +207,7 @@ private slots:
         QVERIFY(w.attendeesPage->grid->hasFocusWithin()); // the new row takes the focus
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
 
-        QToolButton* post = w.attendeesPage->navigator->button(RecordNavigator::Post);
+        QToolButton* post = w.attendeesPage->navigator->button(RecordNavigator::Submit);
         post->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(acc(w.agendaPage->grid)->text(QAccessible::Name), QStringLiteral("Agenda"));
         const QStringList hints = RecordNavigator::defaultHints();
         for (RecordNavigator* nav : {w.attendeesPage->navigator, w.agendaPage->navigator})
-            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
-                           RecordNavigator::Cancel}) {
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Submit,
+                           RecordNavigator::Revert}) {
                 QAccessibleInterface* i = acc(nav->button(b));
                 QCOMPARE(i->text(QAccessible::Name), hints[int(b)]);
                 QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);

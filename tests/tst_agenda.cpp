@@ -178,7 +178,7 @@ private slots:
         // The user's own untick stays until a refresh finds rows again.
         w.attendeesPage->useAgendaBox->setChecked(false);
         w.meeting().agenda().last();
-        w.meeting().agenda().deleteRecord();
+        w.meeting().agenda().removeCurrentRow();
         QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
         QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 10  (0:10)"));
@@ -226,8 +226,8 @@ private slots:
         const QList<QPair<RecordNavigator::Button, QString>> hints = {
             {RecordNavigator::Insert, QStringLiteral("Add new record")},
             {RecordNavigator::Delete, QStringLiteral("Delete record")},
-            {RecordNavigator::Post, QStringLiteral("Save changes")},
-            {RecordNavigator::Cancel, QStringLiteral("Cancel changes")}};
+            {RecordNavigator::Submit, QStringLiteral("Save changes")},
+            {RecordNavigator::Revert, QStringLiteral("Cancel changes")}};
         for (const auto& [button, hint] : hints)
             QCOMPARE(w.agendaPage->navigator->button(button)->toolTip(), hint);
         w.meeting().agenda().last();
@@ -275,7 +275,7 @@ private slots:
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
         // After the page's own refresh, which follows the same event.
-        QObject::connect(&w.meeting().agenda(), &RecordTable::recordDeleted,
+        QObject::connect(&w.meeting().agenda(), &RecordTable::rowRemoved,
                          w.agendaPage->totalBudget,
                          [&] { shownAfterEachDeletion << w.agendaPage->totalBudget->text(); });
         f.prompts.answers << Prompts::Ok;

@@ -243,7 +243,7 @@ private slots:
         w.attendeesPage->grid->setSelectedIndex(RateCol);
         type(QStringLiteral("42"));
         if (how == "post")
-            navigate(w, RecordNavigator::Post);
+            navigate(w, RecordNavigator::Submit);
         else if (how == "enter")
             press(Qt::Key_Return);
         else if (how == "present")
@@ -254,7 +254,7 @@ private slots:
             QTest::mouseClick(w.attendeesPage->currencyBox, Qt::LeftButton);
             QVERIFY(!gridHasFocus(w));
             QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-            navigate(w, RecordNavigator::Post);
+            navigate(w, RecordNavigator::Submit);
         }
 
         QCOMPARE(f.prompts.errors(), QStringList{kRequired});
@@ -591,7 +591,7 @@ private slots:
 
         QStringList posted;
         AttendeeList& attendees = w.meeting().attendees();
-        QObject::connect(&attendees, &RecordTable::recordPosted, &attendees,
+        QObject::connect(&attendees, &RecordTable::rowSubmitted, &attendees,
                          [&] { posted << attendees.value(QStringLiteral("Name")).toString(); });
         clickButton(present ? w.attendeesPage->selectAllButton : w.attendeesPage->clearAllButton);
 

@@ -96,7 +96,7 @@ struct Bench {
         table.setValue(QStringLiteral("Name"), name);
         table.setValue(QStringLiteral("Rate"), rate);
         table.setValue(QStringLiteral("Checked"), checked);
-        table.post();
+        table.submit();
     }
 
     QStringList names() const
@@ -219,7 +219,7 @@ private slots:
         b->table.first();
         b->type(QStringLiteral("Cora"));
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Ann"));
-        b->table.checkBrowseMode();
+        b->table.submitPending();
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Cora")});
     }
@@ -608,7 +608,7 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->grid->setDbColumnWidth(PresentCol, 72);
         QCOMPARE(b->grid->columnWidth(PresentCol), 72);
-        b->table.deleteRecord(); // a reset of the rows keeps the widths
+        b->table.removeCurrentRow(); // a reset of the rows keeps the widths
         QCOMPARE(b->grid->columnWidth(NameCol), 215);
         QCOMPARE(b->grid->columnWidth(PresentCol), 72);
         QCOMPARE(b->grid->horizontalHeader()->sectionResizeMode(NameCol), QHeaderView::Fixed);
@@ -644,7 +644,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
         QVERIFY(!b->grid->cellEditor());
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Zed")});
     }
 
@@ -730,7 +730,7 @@ private slots:
         b->table.first();
         b->table.edit();
         b->table.setValue(QStringLiteral("Rate"), 11.0);
-        b->table.post();
+        b->table.submit();
         QCOMPARE(resets, 0);
         QCOMPARE(changes, 0);
         // Typing into the detached grid does nothing either.
@@ -752,7 +752,7 @@ private slots:
         b->table.disableControls();
         b->table.first();
         while (!b->table.atEnd())
-            b->table.deleteRecord();
+            b->table.removeCurrentRow();
         // Painting while the table is suspended reads no rows that are gone.
         b->grid->viewport()->grab();
         b->table.enableControls();
@@ -803,7 +803,7 @@ private slots:
         using N = RecordNavigator;
         auto enabled = [&] {
             QList<bool> out;
-            for (N::Button bt : {N::Insert, N::Delete, N::Post, N::Cancel})
+            for (N::Button bt : {N::Insert, N::Delete, N::Submit, N::Revert})
                 out << b->nav->button(bt)->isEnabled();
             return out;
         };
@@ -827,7 +827,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         b->type(QStringLiteral("Zoe"));
         QWidget* before = QApplication::focusWidget();
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(QApplication::focusWidget(), before);
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Zoe")});
@@ -836,7 +836,7 @@ private slots:
     void navigatorPostShowsItsFailure()
     {
         b->clickButton(RecordNavigator::Insert);
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(b->prompts.asked.size(), 1);
         QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Error);
         QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Field 'Name' must have a value"));
@@ -845,7 +845,7 @@ private slots:
         // Bad typed text stops the post before the table sees it.
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(b->prompts.asked.size(), 2);
         QCOMPARE(b->prompts.asked[1].text,
                  QStringLiteral("'x1' is not a valid floating point value"));
@@ -856,7 +856,7 @@ private slots:
     {
         b->addRow(QStringLiteral("Ann"), 10);
         b->type(QStringLiteral("Zoe"));
-        b->clickButton(RecordNavigator::Cancel);
+        b->clickButton(RecordNavigator::Revert);
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QVERIFY(!b->grid->cellEditor());
         QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
@@ -872,7 +872,7 @@ private slots:
         nav.setDataSource(&b->table);
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
-        nav.click(RecordNavigator::Post);
+        nav.click(RecordNavigator::Submit);
         QCOMPARE(b->prompts.texts(),
                  QStringList{QStringLiteral("'x1' is not a valid floating point value")});
         QCOMPARE(b->table.state(), RecordTable::State::Edit);
@@ -880,7 +880,7 @@ private slots:
 
         b->grid->cellEditor()->selectAll();
         b->type(QStringLiteral("12"));
-        nav.click(RecordNavigator::Post);
+        nav.click(RecordNavigator::Submit);
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Ann")), 12.0);
         QCOMPARE(b->prompts.asked.size(), 1);
@@ -909,7 +909,7 @@ private slots:
     void navigatorInsertPutsTheNewRowInTheGrid()
     {
         b->addRow(QStringLiteral("Bob"), 20);
-        QObject::connect(&b->table, &RecordTable::recordStarted, b->grid, [&] {
+        QObject::connect(&b->table, &RecordTable::rowStarted, b->grid, [&] {
             b->table.setValue(QStringLiteral("Checked"), true);
             b->grid->setFocus();
         });

@@ -1439,7 +1439,7 @@ void InvitationTest::rememberedRolesPriceTheImport()
              QStringLiteral("Manager"));
 
     // The next invitation with Ann prices her as chosen, before anything is added.
-    m.attendees().emptyTable();
+    m.attendees().removeAllRows();
     review = import(f, weeklyWithExceptions());
     QVERIFY(review);
     QCOMPARE(review->table->item(0, InvitationDialog::RoleColumn)->text(),
@@ -1464,11 +1464,11 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.first();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("engineer"));
-    a.post();
+    a.submit();
     a.next();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(40.5));
-    a.post();
+    a.submit();
     a.first();
     QCOMPARE(a.role(), QStringLiteral("Engineer"));
     QCOMPARE(a.value(QStringLiteral("Rate")).toDouble(), 85.37);
@@ -1476,7 +1476,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.edit();
     QVERIFY_THROWS_EXCEPTION(
         CorvaloError, a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("Astronaut")));
-    a.cancel();
+    a.revert();
 
     // The card changes: the role's rows follow, typed rates stay.
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 90.12}}, QString());
@@ -1486,7 +1486,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     // A cost typed over the role's is the row's own from then on.
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(70));
-    a.post();
+    a.submit();
     QCOMPARE(a.role(), QString());
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 95}}, QString());
     QCOMPARE(double(a.presentCostPerHour()), 70 + 40.5);
@@ -1504,7 +1504,7 @@ void InvitationTest::rolesSurviveSaveAndAnOlderReader()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     addRow(a, {QStringLiteral("Ola"), 123.45, false});
     const QString file = f.path(QStringLiteral("roles.kq"));
     f.prompts.fileNames = QStringList{file};
@@ -1661,7 +1661,7 @@ void InvitationTest::hiddenCostsShowRoles()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     RecordGrid* grid = w.attendeesPage->grid;
     const auto cell = [&](int row, int role) {
         return grid->model()->index(row, 1).data(role).toString();
@@ -1678,7 +1678,7 @@ void InvitationTest::hiddenCostsShowRoles()
     // Handing back the hidden cell's editor changes nothing.
     QVERIFY(
         grid->model()->setData(grid->model()->index(a.currentRow(), 1), cell(a.currentRow(), Qt::EditRole)));
-    a.post();
+    a.submit();
     QCOMPARE(double(a.presentCostPerHour()), 85.37 + 61.25);
 
     // The salary's figure hides too.

@@ -260,7 +260,7 @@ private slots:
         if (state == QLatin1String("insert")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);
-            t.post();
+            t.submit();
             QCOMPARE(t.rowCount(), 3);
         } else if (state == QLatin1String("empty")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);

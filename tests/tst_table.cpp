@@ -47,7 +47,7 @@ void addAttendee(RecordTable& t, const QVariant& name, const QVariant& rate,
     t.setValue(QStringLiteral("Name"), name);
     t.setValue(QStringLiteral("Rate"), rate);
     t.setValue(QStringLiteral("Checked"), checked);
-    t.post();
+    t.submit();
 }
 
 // The five attendees of the ordering tests, stored in this order: two "Bob"s
@@ -117,12 +117,12 @@ public:
     std::function<void(RecordTable&)> beforePost;
 
 protected:
-    void initNewRecord() override
+    void initNewRow() override
     {
         if (onNewRecord)
             onNewRecord(*this);
     }
-    void prepareToPost() override
+    void prepareToSubmit() override
     {
         if (beforePost)
             beforePost(*this);
@@ -246,7 +246,7 @@ void TestTable::emptyNumbersSortFirst()
     for (const QVariant& no : {QVariant(3), QVariant(1), QVariant(), QVariant(-2), QVariant(2)}) {
         t.append();
         t.setValue(QStringLiteral("No"), no);
-        t.post();
+        t.submit();
     }
     QCOMPARE(names(t), (QStringList{"", "-2", "1", "2", "3"}));
 }
@@ -299,7 +299,7 @@ void TestTable::editAndCancel()
     QVERIFY(t.modified());
     QCOMPARE(t.value(1).toDouble(), 99.0);
     QCOMPARE(t.valueAt(0, 1).toDouble(), 99.0);
-    t.cancel();
+    t.revert();
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(1).toDouble(), 10.0);
     QVERIFY(!t.modified());
@@ -313,21 +313,21 @@ void TestTable::settlePostsChangesAndDropsTheRest()
     addFive(t);
 
     t.append(); // a new row nobody typed into is dropped, not refused for its name
-    t.settle();
+    t.submitOrRevert();
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.rowCount(), 5);
 
     t.first();
     t.edit(); // an edit that changed nothing is dropped
-    t.settle();
+    t.submitOrRevert();
     QCOMPARE(t.state(), RecordTable::State::Browse);
 
     t.append();
     t.setText(1, QStringLiteral("7")); // a changed row is posted, and fails like any post
-    QVERIFY(!errorOf([&] { t.settle(); }).isEmpty());
+    QVERIFY(!errorOf([&] { t.submitOrRevert(); }).isEmpty());
     QCOMPARE(t.state(), RecordTable::State::Insert);
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-    t.settle();
+    t.submitOrRevert();
     QCOMPARE(t.rowCount(), 6);
 }
 
@@ -349,7 +349,7 @@ void TestTable::insertAtCursorAndCancel()
     QCOMPARE(t.displayTextAt(3, 0), before);
     QVERIFY(!t.valueAt(2, 0).isValid());
     QCOMPARE(t.bookmark(), RecordTable::Bookmark(0));
-    t.cancel();
+    t.revert();
     QCOMPARE(t.viewRowCount(), 5);
     QCOMPARE(t.currentRow(), 2);
     QCOMPARE(t.value(0).toString(), before);
@@ -357,7 +357,7 @@ void TestTable::insertAtCursorAndCancel()
     t.append();
     QCOMPARE(t.currentRow(), 5);
     QVERIFY(t.isInsertRow(5));
-    t.cancel();
+    t.revert();
     QCOMPARE(t.currentRow(), 4);
 }
 
@@ -367,14 +367,14 @@ void TestTable::requiredFieldRefusesPost()
     defineAttendees(t);
     QStringList errors;
     QList<RecordTable::State> states;
-    QObject::connect(&t, &RecordTable::postFailed, &t, [&](const QString& message) {
+    QObject::connect(&t, &RecordTable::submitFailed, &t, [&](const QString& message) {
         states << t.state();
         errors << message;
     });
     t.open();
     t.append();
     t.setText(1, QStringLiteral("12.5"));
-    QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("Field 'Name' must have a value"));
+    QCOMPARE(errorOf([&] { t.submit(); }), QStringLiteral("Field 'Name' must have a value"));
     QCOMPARE(errors, QStringList{"Field 'Name' must have a value"});
     QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.value(1).toDouble(), 12.5);
@@ -383,18 +383,18 @@ void TestTable::requiredFieldRefusesPost()
     // Empty text empties the field, so it is refused the same way.
     t.setText(0, QStringLiteral("Ann"));
     t.setText(0, QString());
-    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.submit());
     QCOMPARE(errors.size(), 2);
 
     t.setText(0, QStringLiteral("Ann"));
-    t.post();
+    t.submit();
     QCOMPARE(t.rowCount(), 1);
     QCOMPARE(t.state(), RecordTable::State::Browse);
 
     // An error thrown before the post is reported the same way.
     t.beforePost = [](RecordTable&) { throw CorvaloError(QStringLiteral("not now")); };
     t.edit();
-    QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("not now"));
+    QCOMPARE(errorOf([&] { t.submit(); }), QStringLiteral("not now"));
     QCOMPARE(errors.last(), QStringLiteral("not now"));
     QCOMPARE(t.state(), RecordTable::State::Edit);
     QCOMPARE(states,
@@ -523,11 +523,11 @@ void TestTable::editOnEmptyTableStartsRow()
     QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.viewRowCount(), 1);
     QCOMPARE(t.currentRow(), 0);
-    t.deleteRecord(); // a delete while inserting drops the new row
+    t.removeCurrentRow(); // a delete while inserting drops the new row
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.viewRowCount(), 0);
     QCOMPARE(t.currentRow(), -1);
-    QCOMPARE(errorOf([&] { t.deleteRecord(); }),
+    QCOMPARE(errorOf([&] { t.removeCurrentRow(); }),
              QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
@@ -542,10 +542,10 @@ void TestTable::newRecordValuesAreNotUserChanges()
     QCOMPARE(t.displayTextAt(0, 2), QStringLiteral("True"));
     QVERIFY(!t.modified());
     // An untouched new row is still posted when asked, and still validated.
-    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.submit());
     t.setValue(QStringLiteral("Name"), QStringLiteral("Eve"));
     QVERIFY(t.modified());
-    t.post();
+    t.submit();
     QCOMPARE(viewRows(t), QStringList{"Eve//True"});
 }
 
@@ -587,42 +587,42 @@ void TestTable::eventOrder()
     t.onNewRecord = [&](RecordTable&) { seen << "NewRecord"; };
     t.beforePost = [&](RecordTable&) { seen << "BeforePost"; };
     const std::pair<void (RecordTable::*)(), const char*> signalNames[] = {
-        {&RecordTable::recordInserted, "AfterInsert"},
-        {&RecordTable::recordPosted, "AfterPost"},
-        {&RecordTable::recordDeleted, "AfterDelete"},
-        {&RecordTable::recordCancelled, "AfterCancel"}};
+        {&RecordTable::rowInserted, "AfterInsert"},
+        {&RecordTable::rowSubmitted, "AfterPost"},
+        {&RecordTable::rowRemoved, "AfterDelete"},
+        {&RecordTable::rowReverted, "AfterCancel"}};
     for (const auto& signalName : signalNames) {
         const QString name = QString::fromLatin1(signalName.second);
         QObject::connect(&t, signalName.first, &t, [&seen, name] { seen << name; });
     }
-    QObject::connect(&t, &RecordTable::postFailed, &t, [&] { seen << "PostError"; });
+    QObject::connect(&t, &RecordTable::submitFailed, &t, [&] { seen << "PostError"; });
 
     const QString name = QStringLiteral("Name");
     if (scenario == "insert-post") {
         t.insert();
         t.setValue(name, QStringLiteral("Dora"));
-        t.post();
+        t.submit();
     } else if (scenario == "edit-post") {
         t.edit();
         t.setValue(name, QStringLiteral("Dora"));
-        t.post();
+        t.submit();
     } else if (scenario == "edit-cancel") {
         t.edit();
-        t.cancel();
+        t.revert();
     } else if (scenario == "insert-cancel") {
         t.insert();
-        t.cancel();
+        t.revert();
     } else if (scenario == "insert-delete") {
         t.insert();
-        t.deleteRecord();
+        t.removeCurrentRow();
         QCOMPARE(t.rowCount(), 5);
     } else if (scenario == "delete") {
-        t.deleteRecord();
+        t.removeCurrentRow();
         QCOMPARE(t.rowCount(), 4);
     } else if (scenario == "edit-delete") {
         t.edit();
         t.setValue(name, QStringLiteral("Dora"));
-        t.deleteRecord();
+        t.removeCurrentRow();
         QCOMPARE(t.rowCount(), 4);
         QVERIFY(!names(t).contains(QStringLiteral("Dora")));
     } else if (scenario == "edit-next") {
@@ -634,10 +634,10 @@ void TestTable::eventOrder()
         t.insert();
     } else if (scenario == "failed-post") {
         t.append();
-        QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+        QVERIFY_THROWS_EXCEPTION(CorvaloError, t.submit());
     } else if (scenario == "browse-post") {
-        t.post();
-        t.cancel();
+        t.submit();
+        t.revert();
     }
     QCOMPARE(seen, events);
 }
@@ -652,7 +652,7 @@ void TestTable::postMovesOnlyThePostedRow()
     t.first(); // Anna
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Carl", "Zed", "alice"}));
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
     QCOMPARE(t.currentRow(), 3);
@@ -663,7 +663,7 @@ void TestTable::postMovesOnlyThePostedRow()
     t.last(); // alice
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Ben"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Ben", "Bob", "Bob", "Carl", "Zed"}));
     QCOMPARE(t.currentRow(), 0);
 
@@ -671,7 +671,7 @@ void TestTable::postMovesOnlyThePostedRow()
     t.setCurrentRow(2);
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Abe", "Ben", "Bob", "Bob", "Carl", "Zed"}));
     QCOMPARE(t.currentRow(), 0);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
@@ -680,7 +680,7 @@ void TestTable::postMovesOnlyThePostedRow()
     t.append();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
     t.setValue(QStringLiteral("Rate"), 1.0);
-    t.post();
+    t.submit();
     QCOMPARE(t.currentRow(), 4);
     QCOMPARE(t.displayTextAt(4, 1), QStringLiteral("1"));
 }
@@ -738,12 +738,12 @@ void TestTable::deleteWalkEmptiesTable()
     for (int no = 1; no <= 4; ++no) {
         t.append();
         t.setValue(QStringLiteral("No"), no);
-        t.post();
+        t.submit();
     }
     int deleted = 0;
     t.first();
     while (!t.atEnd()) {
-        t.deleteRecord();
+        t.removeCurrentRow();
         ++deleted;
     }
     QCOMPARE(deleted, 4);
@@ -753,13 +753,13 @@ void TestTable::deleteWalkEmptiesTable()
     for (int no = 1; no <= 3; ++no) {
         t.append();
         t.setValue(QStringLiteral("No"), no);
-        t.post();
+        t.submit();
     }
     t.last();
     t.previous();
     t.next();
     QVERIFY(!t.atEnd());
-    t.deleteRecord();
+    t.removeCurrentRow();
     QVERIFY(t.atEnd());
     QCOMPARE(t.value(0).toInt(), 2);
 }
@@ -788,13 +788,13 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     t.setIndexName(index);
     QMap<QString, int> visits;
     int afterPosts = 0;
-    QObject::connect(&t, &RecordTable::recordPosted, &t, [&] { ++afterPosts; });
+    QObject::connect(&t, &RecordTable::rowSubmitted, &t, [&] { ++afterPosts; });
     for (RecordTable::Bookmark b : t.bookmarks()) {
         QVERIFY(t.gotoBookmark(b));
         visits[t.value(0).toString()] += 1;
         t.edit();
         t.setValue(QStringLiteral("Checked"), mark);
-        t.post();
+        t.submit();
     }
     QCOMPARE(visits.size(), 40);
     for (int n : visits)
@@ -843,7 +843,7 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
             const int at = t.currentRow();
             t.edit();
             t.setValue(QStringLiteral("Checked"), mark);
-            t.post();
+            t.submit();
             QCOMPARE(t.currentRow(), at); // the posted row stays where it was
         };
         if (byBookmarks) {
@@ -885,14 +885,14 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
     t.setCurrentRow(1);
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-    t.post();
+    t.submit();
     t.setCurrentRow(2);
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
-    t.post();
+    t.submit();
     t.append();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Anna", "Zed", "Aaron", "Bob", "Carl", "alice", "Abe"}));
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
 
@@ -915,7 +915,7 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
     t.first();
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Abe", "Anna", "Bob", "Carl", "Zed", "Zoe", "alice"}));
     t.holdOrder();
     t.setIndexName(QStringLiteral("DS1NameDesc"));
@@ -938,7 +938,7 @@ void TestTable::heldOrderReleasedWhileEditing()
         t.first();
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-        t.post();    // Zed stays first
+        t.submit();    // Zed stays first
         t.setCurrentRow(3); // Carl
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Al"));
@@ -946,7 +946,7 @@ void TestTable::heldOrderReleasedWhileEditing()
     QCOMPARE(t.state(), RecordTable::State::Edit);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Al", "Zed", "alice"}));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Al", "Bob", "Bob", "Zed", "alice"}));
     QCOMPARE(t.currentRow(), 0);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
@@ -968,7 +968,7 @@ void TestTable::signalsOnChanges()
     QCOMPARE(state.size(), 1);
     t.setText(1, QStringLiteral("3"));
     QCOMPARE(data.size(), 1);
-    t.post();
+    t.submit();
     QCOMPARE(state.size(), 2);
     QCOMPARE(data.size(), 2);
     const int moves = int(cursor.size());
@@ -976,9 +976,9 @@ void TestTable::signalsOnChanges()
     QCOMPARE(cursor.size(), moves + 1);
     t.setIndexName(QStringLiteral("DS1Rate"));
     QCOMPARE(data.size(), 3);
-    t.deleteRecord();
+    t.removeCurrentRow();
     QCOMPARE(data.size(), 4);
-    t.emptyTable();
+    t.removeAllRows();
     QCOMPARE(data.size(), 5);
     QVERIFY(t.isEmpty());
     QCOMPARE(t.state(), RecordTable::State::Browse);
@@ -1000,7 +1000,7 @@ void TestTable::suspendedNotifications()
     while (!t.atEnd()) {
         t.edit();
         t.setValue(QStringLiteral("Checked"), true);
-        t.post();
+        t.submit();
         t.next();
     }
     t.enableControls();
@@ -1123,7 +1123,7 @@ void TestTable::packetRoundTrip()
         t.setValue(2, it.time);
         t.setValue(3, it.baseTime);
         t.setValue(4, it.baseCost);
-        t.post();
+        t.submit();
     }
     const QString first = dir.filePath(QStringLiteral("a.k1"));
     const QString second = dir.filePath(QStringLiteral("b.k1"));
@@ -1241,7 +1241,7 @@ void TestTable::takeRowsAsFromPacket()
     taker.last();
     taker.edit();
     taker.setValue(QStringLiteral("Rate"), 99.0);
-    taker.post();
+    taker.submit();
     QCOMPARE(taker.currentRow(), 0);
 
     RecordTable agenda(QStringLiteral("DS2"));
@@ -1426,7 +1426,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
     t.setValue(QStringLiteral("Rate"), 12.5);
-    t.post();
+    t.submit();
     addAttendee(t, QStringLiteral("Cy"), 1.0, false);
 
     const QByteArray once = t.toPacket();
@@ -1460,7 +1460,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
     QCOMPARE(side.carriedFieldCount(), 0);
 
     // A new meeting starts with the table's own fields.
-    taker.emptyTable();
+    taker.removeAllRows();
     taker.dropCarriedFields();
     QVERIFY(!taker.toPacket().contains("Email"));
 }

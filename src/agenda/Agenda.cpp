@@ -35,7 +35,7 @@ bool Agenda::isItemRow(const RecordTable& table)
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }
 
-void Agenda::prepareToPost()
+void Agenda::prepareToSubmit()
 {
     // A stored row always carries numbers in its actual figures.
     if (isNull(kBaseCost))
@@ -91,7 +91,7 @@ void Agenda::writeActuals(const QVector<ItemActual>& actuals)
             edit();
             setValue(kBaseCost, actuals[i].cost);
             setValue(kBaseTime, actuals[i].seconds);
-            post();
+            submit();
             ++i;
         }
         next();
@@ -106,7 +106,7 @@ void Agenda::resetActuals()
         edit();
         setValue(kBaseCost, 0.0);
         setValue(kBaseTime, 0);
-        post();
+        submit();
         next();
     }
 }
@@ -116,5 +116,5 @@ void Agenda::deleteAll()
     BatchWalk walk(*this);
     first();
     while (!atEnd())
-        deleteRecord();
+        removeCurrentRow();
 }

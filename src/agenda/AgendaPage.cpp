@@ -48,7 +48,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
 
     connect(clearAgendaButton, &QPushButton::clicked, this,
             [this] { m_env.run([this] { clearAgenda(); }); });
-    for (auto event : {&RecordTable::recordPosted, &RecordTable::recordDeleted})
+    for (auto event : {&RecordTable::rowSubmitted, &RecordTable::rowRemoved})
         connect(&agenda, event, this, &AgendaPage::updateAgendaTotal);
 }
 

@@ -459,9 +459,9 @@ void postPending(RecordTable& table)
     if (!table.editing())
         return;
     try {
-        table.settle();
+        table.submitOrRevert();
     } catch (const CorvaloError&) {
-        table.cancel();
+        table.revert();
     }
 }
 

@@ -87,10 +87,10 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
             [this, env](int column) { env.run([this, column] { sortAttendeesBy(column); }); });
 
     // A new attendee is typed in the grid; a refused row keeps the user there.
-    connect(&attendees, &RecordTable::recordStarted, grid, [this] { grid->setFocus(); });
-    connect(&attendees, &RecordTable::postFailed, grid, [this] { grid->setFocus(); });
+    connect(&attendees, &RecordTable::rowStarted, grid, [this] { grid->setFocus(); });
+    connect(&attendees, &RecordTable::submitFailed, grid, [this] { grid->setFocus(); });
     for (auto event :
-         {&RecordTable::recordPosted, &RecordTable::recordInserted, &RecordTable::recordDeleted})
+         {&RecordTable::rowSubmitted, &RecordTable::rowInserted, &RecordTable::rowRemoved})
         connect(&attendees, event, this, &AttendeesPage::fitPresentColumn);
     connect(&meeting, &Meeting::displayChanged, grid, &RecordGrid::refresh);
 }
@@ -111,7 +111,7 @@ void AttendeesPage::togglePresent()
     // An empty mark counts as absent.
     const QVariant mark = table->value(field);
     table->setValue(field, !(mark.isValid() && mark.toBool()));
-    table->post();
+    table->submit();
 }
 
 void AttendeesPage::sortAttendeesBy(int column)
@@ -123,7 +123,7 @@ void AttendeesPage::sortAttendeesBy(int column)
     for (const SortRule& rule : kSortRules) {
         if (tr(rule.title) != title)
             continue;
-        attendees.settle();
+        attendees.submitOrRevert();
         attendees.setIndexName(attendees.indexName() == rule.ascending ? rule.descending
                                                                        : rule.ascending);
         // The bold title is the only sign of the sorted column.

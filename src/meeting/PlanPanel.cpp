@@ -11,9 +11,9 @@ PlanPanel::PlanPanel(Meeting& meeting, QWidget* parent) : QLabel(parent), m_meet
     setAccessibleName(tr("Planned cost"));
     AttendeeList& attendees = meeting.attendees();
     for (auto event :
-         {&RecordTable::recordPosted, &RecordTable::recordDeleted, &RecordTable::dataChanged})
+         {&RecordTable::rowSubmitted, &RecordTable::rowRemoved, &RecordTable::dataChanged})
         connect(&attendees, event, this, &PlanPanel::refresh);
-    for (auto event : {&RecordTable::recordPosted, &RecordTable::recordDeleted})
+    for (auto event : {&RecordTable::rowSubmitted, &RecordTable::rowRemoved})
         connect(&meeting.agenda(), event, this, &PlanPanel::refresh);
     connect(&meeting, &Meeting::planChanged, this, &PlanPanel::refresh);
     connect(&meeting, &Meeting::displayChanged, this, &PlanPanel::refresh);

@@ -110,7 +110,7 @@ void RecordGrid::attach(RecordTable* table)
                      << connect(table, &RecordTable::cursorMoved, this, &RecordGrid::tableChanged)
                      // Text typed into a cell goes into the row before the table
                      // posts it or a command acts on it, whoever asked.
-                     << connect(table, &RecordTable::aboutToPost, this, [this] { commitEditor(); })
+                     << connect(table, &RecordTable::aboutToSubmit, this, [this] { commitEditor(); })
                      << connect(table, &RecordTable::inputWanted, this, [this](bool* taken) {
                             if (!commitEditor())
                                 *taken = false;
@@ -368,7 +368,7 @@ bool RecordGrid::dropNewRowAndGoTo(quint64 target)
 {
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        dataSource()->cancel();
+        dataSource()->revert();
         if (target)
             dataSource()->gotoBookmark(target);
     });
@@ -606,7 +606,7 @@ void RecordGrid::enterKey()
 {
     if (!usable(dataSource()) || !commitEditor())
         return;
-    if (editing(dataSource()) && !guarded(m_prompts, [&] { dataSource()->post(); }))
+    if (editing(dataSource()) && !guarded(m_prompts, [&] { dataSource()->submit(); }))
         return;
     closeCellEditor();
 }
@@ -634,9 +634,9 @@ void RecordGrid::deleteKey()
     closeCellEditor();
     guarded(m_prompts, [&] {
         if (dataSource()->state() == RecordTable::State::Insert)
-            dataSource()->cancel();
+            dataSource()->revert();
         else
-            dataSource()->deleteRecord();
+            dataSource()->removeCurrentRow();
     });
 }
 

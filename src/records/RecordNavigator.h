@@ -17,7 +17,7 @@ class RecordNavigator : public QWidget
 {
     Q_OBJECT
 public:
-    enum Button { Insert, Delete, Post, Cancel };
+    enum Button { Insert, Delete, Submit, Revert };
 
     RecordNavigator(Prompts& prompts, QWidget* parent = nullptr);
     void setDataSource(RecordTable* table);

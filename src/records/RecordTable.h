@@ -159,15 +159,15 @@ public:
     void edit();
     void insert() { startInsert(false); } // a new row at the cursor
     void append() { startInsert(true); }  // a new row at the end
-    void post();
-    void cancel();
-    void deleteRecord();
-    void emptyTable();
-    void checkBrowseMode(); // posts a pending edit
+    void submit();
+    void revert();
+    void removeCurrentRow();
+    void removeAllRows();
+    void submitPending(); // posts a pending edit
     // Ends a pending row the way leaving it in a grid does: a row with changes
     // is posted (a failing post throws and the row stays), a row nobody changed
     // (a new row never typed into, an edit that changed nothing) is dropped.
-    void settle();
+    void submitOrRevert();
 
     // Suspends the notifications to views (nestable). Resuming the last level
     // sends one refresh. Views bound to the table let go of it for the batch
@@ -201,7 +201,7 @@ public:
 
     // Views hand over pending input (text typed into a grid's cell) before a
     // command acts on the row; false when the table refused some of it (the
-    // view has shown why). A post does the same by itself, through aboutToPost.
+    // view has shown why). A post does the same by itself, through aboutToSubmit.
     bool takeInput()
     {
         bool taken = true;
@@ -213,24 +213,24 @@ signals:
     void dataChanged();            // rows, order or values changed: views refresh
     void cursorMoved();            // the current row changed
     void stateChanged();           // browse/edit/insert changed
-    void aboutToPost();            // a row is about to be posted: views hand over pending input
+    void aboutToSubmit();            // a row is about to be posted: views hand over pending input
     void inputWanted(bool* taken); // as takeInput asks; a view that fails sets *taken false
     void batchStarting();          // the first level of disableControls
     void batchEnding();            // the last level of enableControls, before its refresh
     // The row events, after the table has done its part.
-    void recordStarted(); // a new row was started and filled with its defaults
-    void recordInserted();
-    void recordPosted();
-    void recordDeleted();
-    void recordCancelled();
+    void rowStarted(); // a new row was started and filled with its defaults
+    void rowInserted();
+    void rowSubmitted();
+    void rowRemoved();
+    void rowReverted();
     // A post failed, before the error goes on to the caller.
-    void postFailed(const QString& message);
+    void submitFailed(const QString& message);
 
 protected:
     // A new row's defaults; an error drops the new row.
-    virtual void initNewRecord() {}
+    virtual void initNewRow() {}
     // Last changes to a row before it is stored; an error stops the post.
-    virtual void prepareToPost() {}
+    virtual void prepareToSubmit() {}
     // How a field of the row at a view position reads in a view and in its
     // cell editor: by default its value in the field's format.
     virtual QString shownText(int position, int field, bool forEdit) const;

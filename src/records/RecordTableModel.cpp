@@ -167,13 +167,13 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
 
 bool RecordTableModel::submit()
 {
-    return !m_table || guarded(m_prompts, [&] { m_table->settle(); });
+    return !m_table || guarded(m_prompts, [&] { m_table->submitOrRevert(); });
 }
 
 void RecordTableModel::revert()
 {
     if (m_table)
-        guarded(m_prompts, [&] { m_table->cancel(); });
+        guarded(m_prompts, [&] { m_table->revert(); });
 }
 
 void RecordTableModel::refresh()
