@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 0  (0:00)"));
         QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
         QVERIFY(!w.attendeesPage->useAgendaBox->isChecked()); // keeps its state
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
         QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
     }
 
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(w.meeting().simpleTimerUsed());
         QCOMPARE(w.meeting().displayMode(), 1);
         QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
     }
 
     void moreItemsThanSlotsAreRefused()
@@ -1062,9 +1062,9 @@ private slots:
         QVERIFY(w.attendeesPage->totals->costValue->text().endsWith(QStringLiteral(" \u20AC")));
         QCOMPARE(w.agendaPage->totals->costValue->text(),
                  w.attendeesPage->totals->costValue->text());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
         QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
         QVERIFY(!b.timerOn());
 
         // A second close hands nothing back again.

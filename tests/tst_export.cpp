@@ -401,8 +401,8 @@ void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
         QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
         QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
         QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().attendees().controlsDisabled());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(!w.meeting().attendees().updatesSuspended());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
         QCOMPARE(w.meeting().agenda().rowCount(), 3);
     }
 }

@@ -749,13 +749,13 @@ private slots:
     {
         for (const char* n : {"Ann", "Bob", "Cid", "Dan"})
             b->addRow(QString::fromLatin1(n), 1);
-        b->table.disableControls();
+        b->table.suspendUpdates();
         b->table.first();
         while (!b->table.atEnd())
             b->table.removeCurrentRow();
         // Painting while the table is suspended reads no rows that are gone.
         b->grid->viewport()->grab();
-        b->table.enableControls();
+        b->table.resumeUpdates();
         QCOMPARE(b->grid->model()->rowCount(), 0);
         QVERIFY(!b->grid->currentIndex().isValid());
     }

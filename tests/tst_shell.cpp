@@ -346,7 +346,7 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("0.00 $"));
     QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("0.00 $"));
     QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-    QVERIFY(!w.meeting().agenda().controlsDisabled());
+    QVERIFY(!w.meeting().agenda().updatesSuspended());
 }
 
 void ShellTest::resetCancelledChangesNothing()

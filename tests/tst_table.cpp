@@ -993,9 +993,9 @@ void TestTable::suspendedNotifications()
     QSignalSpy data(&t, &RecordTable::dataChanged);
     QSignalSpy cursor(&t, &RecordTable::cursorMoved);
     QSignalSpy state(&t, &RecordTable::stateChanged);
-    t.disableControls();
-    t.disableControls();
-    QVERIFY(t.controlsDisabled());
+    t.suspendUpdates();
+    t.suspendUpdates();
+    QVERIFY(t.updatesSuspended());
     t.first();
     while (!t.atEnd()) {
         t.edit();
@@ -1003,23 +1003,23 @@ void TestTable::suspendedNotifications()
         t.submit();
         t.next();
     }
-    t.enableControls();
-    QVERIFY(t.controlsDisabled());
+    t.resumeUpdates();
+    QVERIFY(t.updatesSuspended());
     QCOMPARE(data.size(), 0);
     QCOMPARE(cursor.size(), 0);
     QCOMPARE(state.size(), 0);
-    t.enableControls();
-    QVERIFY(!t.controlsDisabled());
+    t.resumeUpdates();
+    QVERIFY(!t.updatesSuspended());
     QCOMPARE(data.size(), 1);
     QCOMPARE(cursor.size(), 1);
     QCOMPARE(state.size(), 1);
 
     // A walk that only reads sends no data refresh at its end.
-    t.disableControls();
+    t.suspendUpdates();
     t.first();
     while (!t.atEnd())
         t.next();
-    t.enableControls();
+    t.resumeUpdates();
     QCOMPARE(data.size(), 1);
     QCOMPARE(cursor.size(), 2);
 }

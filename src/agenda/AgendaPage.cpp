@@ -56,7 +56,7 @@ void AgendaPage::updateAgendaTotal()
 {
     Agenda& agenda = m_meeting.agenda();
     // A rewrite of every row refreshes once, at its end.
-    if (agenda.controlsDisabled())
+    if (agenda.updatesSuspended())
         return;
     const qint64 total = agenda.totalMinutes();
     totalBudget->setText(tr("Total: %1  (%2)").arg(total).arg(CostFormat::budgetText(total)));

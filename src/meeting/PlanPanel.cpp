@@ -31,7 +31,7 @@ QString PlanPanel::textOf(const PlanFigures& figures, bool recurring, const Cost
 void PlanPanel::refresh()
 {
     setVisible(m_meeting.hasPlan());
-    if (!m_meeting.hasPlan() || m_meeting.attendees().controlsDisabled())
+    if (!m_meeting.hasPlan() || m_meeting.attendees().updatesSuspended())
         return;
     const QString text =
         textOf(m_meeting.planFigures(), m_meeting.plan().recurring, m_meeting.costFormat());

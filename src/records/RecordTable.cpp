@@ -920,13 +920,13 @@ void RecordTable::setStateTo(State s)
 
 // ---- Notifications ---------------------------------------------------------------------
 
-void RecordTable::disableControls()
+void RecordTable::suspendUpdates()
 {
     if (++m_disabled == 1)
         emit batchStarting();
 }
 
-void RecordTable::enableControls()
+void RecordTable::resumeUpdates()
 {
     if (m_disabled == 0)
         return;

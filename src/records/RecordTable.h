@@ -172,9 +172,9 @@ public:
     // Suspends the notifications to views (nestable). Resuming the last level
     // sends one refresh. Views bound to the table let go of it for the batch
     // (batchStarting) and take it again before the refresh (batchEnding).
-    void disableControls();
-    void enableControls();
-    bool controlsDisabled() const { return m_disabled > 0; }
+    void suspendUpdates();
+    void resumeUpdates();
+    bool updatesSuspended() const { return m_disabled > 0; }
 
     // Holds the row order (nestable). While it is held a posted row stays
     // where it stands, also when its key changed, and a new row stays where it
@@ -215,8 +215,8 @@ signals:
     void stateChanged();           // browse/edit/insert changed
     void aboutToSubmit();            // a row is about to be posted: views hand over pending input
     void inputWanted(bool* taken); // as takeInput asks; a view that fails sets *taken false
-    void batchStarting();          // the first level of disableControls
-    void batchEnding();            // the last level of enableControls, before its refresh
+    void batchStarting();          // the first level of suspendUpdates
+    void batchEnding();            // the last level of resumeUpdates, before its refresh
     // The row events, after the table has done its part.
     void rowStarted(); // a new row was started and filled with its defaults
     void rowInserted();
