@@ -146,7 +146,7 @@ private slots:
         QVERIFY(grid->hasFocusWithin());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(grid->selectedIndex(), 1);
+        QCOMPARE(grid->currentColumn(), 1);
         QVERIFY(grid->hasFocusWithin());
         if (withEditor) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -379,7 +379,7 @@ private slots:
         }
         // A flip shows in the tree.
         w.meeting().attendees().first();
-        w.attendeesPage->grid->setSelectedIndex(2);
+        w.attendeesPage->grid->setCurrentColumn(2);
         w.attendeesPage->grid->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!table->cellAt(0, 2)->state().checked);

@@ -155,10 +155,10 @@ private slots:
         w.agendaPage->updateAgendaTotal();
 
         QCOMPARE(w.agendaPage->totalBudget->text(), text);
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, width);
-        QCOMPARE(w.agendaPage->grid->dbColumn(0).alignment & Qt::AlignHorizontal_Mask,
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).width, width);
+        QCOMPARE(w.agendaPage->grid->boundColumn(0).alignment & Qt::AlignHorizontal_Mask,
                  Qt::AlignLeft);
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).alignment & Qt::AlignHorizontal_Mask,
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).alignment & Qt::AlignHorizontal_Mask,
                  Qt::AlignLeft);
     }
 
@@ -170,16 +170,16 @@ private slots:
 
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
         QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).width, 72);
         addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 20});
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 58);
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).width, 58);
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 30  (0:30)"));
 
         // The user's own untick stays until a refresh finds rows again.
         w.attendeesPage->useAgendaBox->setChecked(false);
         w.meeting().agenda().last();
         w.meeting().agenda().removeCurrentRow();
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).width, 72);
         QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 10  (0:10)"));
     }
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  QVariantList{QStringLiteral("A")});
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 30  (0:30)"));
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).width, 72);
     }
 
     void clearAgendaCancelledKeepsEverything()
@@ -284,10 +284,10 @@ private slots:
         QCOMPARE(w.meeting().agenda().rowCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
         QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 0  (0:00)"));
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QCOMPARE(w.agendaPage->grid->boundColumn(2).width, 72);
         QVERIFY(!w.attendeesPage->useAgendaBox->isChecked()); // keeps its state
         QVERIFY(!w.meeting().agenda().updatesSuspended());
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.agendaPage->grid->table(), &w.meeting().agenda());
     }
 
     // ---- Start on the agenda -------------------------------------------------
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
         QCOMPARE(w.meeting().displayMode(), 1);
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.agendaPage->grid->table(), &w.meeting().agenda());
         QVERIFY(!w.meeting().agenda().updatesSuspended());
     }
 
@@ -1063,7 +1063,7 @@ private slots:
         QCOMPARE(w.agendaPage->totals->costValue->text(),
                  w.attendeesPage->totals->costValue->text());
         QVERIFY(!w.meeting().agenda().updatesSuspended());
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.agendaPage->grid->table(), &w.meeting().agenda());
         QVERIFY(!w.meeting().agenda().updatesSuspended());
         QVERIFY(!b.timerOn());
 
@@ -1182,7 +1182,7 @@ private slots:
         const QList<QStringList> typed = {{"2", "Figures", "45"}, {"1", "Welcome", "15"}};
         for (const QStringList& row : typed) {
             click(w.agendaPage->navigator->button(RecordNavigator::Insert));
-            w.agendaPage->grid->setSelectedIndex(0);
+            w.agendaPage->grid->setCurrentColumn(0);
             for (int c = 0; c < 3; ++c) {
                 // Each key goes where the focus is then: the grid, or the editor it opened.
                 for (const QChar ch : row[c])

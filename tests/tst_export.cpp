@@ -399,8 +399,8 @@ void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
             copyToClipboard(w);
         QCOMPARE(w.meeting().agenda().currentRow(), w.meeting().agenda().rowCount() - 1);
         QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
-        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
+        QCOMPARE(w.attendeesPage->grid->table(), &w.meeting().attendees());
+        QCOMPARE(w.agendaPage->grid->table(), &w.meeting().agenda());
         QVERIFY(!w.meeting().attendees().updatesSuspended());
         QVERIFY(!w.meeting().agenda().updatesSuspended());
         QCOMPARE(w.meeting().agenda().rowCount(), 3);

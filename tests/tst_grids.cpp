@@ -70,11 +70,11 @@ struct Bench {
         present.width = 56;
         present.titleAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
         grid->addColumns({name, rate, present});
-        grid->setDataSource(&table);
+        grid->setTable(&table);
 
         nav = new RecordNavigator(prompts, &window);
         nav->setGeometry(16, 344, 168, 25);
-        nav->setDataSource(&table);
+        nav->setTable(&table);
 
         other = new QLineEdit(&window);
         other->setGeometry(410, 24, 100, 24);
@@ -267,7 +267,7 @@ private slots:
         b->addRow(QStringLiteral("Cid"), 30);
         b->clickCell(1, RateCol);
         QCOMPARE(b->table.currentRow(), 1);
-        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(b->grid->currentColumn(), int(RateCol));
         // The click opened the always-shown editor; select its text to replace it.
         QVERIFY(b->grid->cellEditor());
         b->grid->cellEditor()->selectAll();
@@ -362,7 +362,7 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.last();
         b->key(Qt::Key_Tab);
-        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(b->grid->currentColumn(), int(RateCol));
         b->type(QStringLiteral("abc"));
         b->key(leaveKey);
 
@@ -372,7 +372,7 @@ private slots:
                  QStringLiteral("'abc' is not a valid floating point value"));
         QCOMPARE(b->table.state(), RecordTable::State::Edit);
         QCOMPARE(b->table.currentRow(), 1);
-        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(b->grid->currentColumn(), int(RateCol));
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("abc"));
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 20.0);
@@ -495,12 +495,12 @@ private slots:
         b->table.first();
         b->key(Qt::Key_Tab);
         b->key(Qt::Key_Tab);
-        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
+        QCOMPARE(b->grid->currentColumn(), int(PresentCol));
         b->key(Qt::Key_Tab);
-        QCOMPARE(b->grid->selectedIndex(), int(NameCol));
+        QCOMPARE(b->grid->currentColumn(), int(NameCol));
         QCOMPARE(b->table.currentRow(), 1);
         b->key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
+        QCOMPARE(b->grid->currentColumn(), int(PresentCol));
         QCOMPARE(b->table.currentRow(), 0);
     }
 
@@ -531,11 +531,11 @@ private slots:
         QObject::connect(b->grid, &RecordGrid::cellClicked, b->grid, [&] {
             events << QStringLiteral("click %1,%2")
                           .arg(b->table.currentRow())
-                          .arg(b->grid->selectedIndex());
+                          .arg(b->grid->currentColumn());
         });
         b->clickCell(1, PresentCol);
         QCOMPARE(events, QStringList{QStringLiteral("click 1,2")});
-        QCOMPARE(b->grid->selectedFieldIndex(), 2);
+        QCOMPARE(b->grid->currentField(), 2);
 
         // The same cell again: the click again.
         b->clickCell(1, PresentCol);
@@ -549,7 +549,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10, true);
         b->addRow(QStringLiteral("Bob"), 20, false);
         b->table.first();
-        b->grid->setSelectedIndex(PresentCol);
+        b->grid->setCurrentColumn(PresentCol);
         const QAbstractItemModel* m = b->grid->model();
         QCOMPARE(m->index(0, PresentCol).data(Qt::CheckStateRole), QVariant(int(Qt::Checked)));
         QCOMPARE(m->index(1, PresentCol).data(Qt::CheckStateRole), QVariant(int(Qt::Unchecked)));
@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(b->grid->columnWidth(NameCol), 215);
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
-        b->grid->setDbColumnWidth(PresentCol, 72);
+        b->grid->setBoundColumnWidth(PresentCol, 72);
         QCOMPARE(b->grid->columnWidth(PresentCol), 72);
         b->table.removeCurrentRow(); // a reset of the rows keeps the widths
         QCOMPARE(b->grid->columnWidth(NameCol), 215);
@@ -716,8 +716,8 @@ private slots:
     {
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
-        b->grid->setDataSource(nullptr);
-        QCOMPARE(b->grid->dataSource(), nullptr);
+        b->grid->setTable(nullptr);
+        QCOMPARE(b->grid->table(), nullptr);
         QCOMPARE(b->grid->model()->rowCount(), 0);
         QVERIFY(!b->grid->currentIndex().isValid());
 
@@ -738,7 +738,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
 
         b->table.last();
-        b->grid->setDataSource(&b->table);
+        b->grid->setTable(&b->table);
         QCOMPARE(b->grid->model()->rowCount(), 3);
         QCOMPARE(b->grid->currentIndex().row(), 2);
         QCOMPARE(b->grid->model()->index(2, NameCol).data().toString(), QStringLiteral("Cid"));
@@ -817,8 +817,8 @@ private slots:
         b->clickButton(N::Insert);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
-        b->grid->setDataSource(nullptr);
-        b->nav->setDataSource(nullptr);
+        b->grid->setTable(nullptr);
+        b->nav->setTable(nullptr);
         QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
     }
 
@@ -869,7 +869,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         QWidget elsewhere;
         RecordNavigator nav(b->prompts, &elsewhere);
-        nav.setDataSource(&b->table);
+        nav.setTable(&b->table);
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
         nav.click(RecordNavigator::Submit);

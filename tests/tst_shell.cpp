@@ -345,7 +345,7 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:00:00"));
     QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("0.00 $"));
     QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
+    QCOMPARE(w.agendaPage->grid->table(), &w.meeting().agenda());
     QVERIFY(!w.meeting().agenda().updatesSuspended());
 }
 

@@ -23,7 +23,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     grid->addColumns({column(QStringLiteral("No"), tr("No"), 46),
                       column(QStringLiteral("Item"), tr("Item"), 250),
                       column(QStringLiteral("Time"), tr("Minutes"), 60)});
-    grid->setDataSource(&agenda);
+    grid->setTable(&agenda);
     grid->setAccessibleName(tr("Agenda"));
     navigator = PageWidgets::navigator(*env.prompts, this, &agenda);
 
@@ -63,9 +63,9 @@ void AgendaPage::updateAgendaTotal()
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     for (int column : {0, 2})
-        if (grid->dbColumn(column).alignment != left)
+        if (grid->boundColumn(column).alignment != left)
             grid->setColumnAlignment(column, left);
-    grid->setDbColumnWidth(2, agenda.rowCount() >= 2 ? 58 : 72);
+    grid->setBoundColumnWidth(2, agenda.rowCount() >= 2 ? 58 : 72);
 
     if (agenda.rowCount() >= 1)
         emit itemsPresent();

@@ -45,7 +45,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
         {column(QStringLiteral("Name"), tr(kSortRules[0].title), 215, true),
          column(QStringLiteral("Rate"), tr(kSortRules[1].title), 82),
          column(QStringLiteral("Checked"), tr(kSortRules[2].title), 56, false, Qt::AlignCenter)});
-    grid->setDataSource(&attendees);
+    grid->setTable(&attendees);
     grid->setAccessibleName(tr("Attendees"));
 
     totals = new TotalsPanel(meeting, this);
@@ -97,13 +97,13 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
 
 void AttendeesPage::fitPresentColumn()
 {
-    grid->setDbColumnWidth(2, m_meeting.attendees().rowCount() <= 1 ? 72 : 56);
+    grid->setBoundColumnWidth(2, m_meeting.attendees().rowCount() <= 1 ? 72 : 56);
 }
 
 void AttendeesPage::togglePresent()
 {
-    RecordTable* table = grid->dataSource();
-    const int field = grid->selectedFieldIndex();
+    RecordTable* table = grid->table();
+    const int field = grid->currentField();
     if (!table || field < 0 || field >= table->fieldCount() ||
         table->field(field).type != RecordTable::FieldType::Boolean)
         return;
@@ -116,10 +116,10 @@ void AttendeesPage::togglePresent()
 
 void AttendeesPage::sortAttendeesBy(int column)
 {
-    if (column < 0 || column >= grid->columnCountDb())
+    if (column < 0 || column >= grid->boundColumnCount())
         return;
     AttendeeList& attendees = m_meeting.attendees();
-    const QString title = grid->dbColumn(column).title;
+    const QString title = grid->boundColumn(column).title;
     for (const SortRule& rule : kSortRules) {
         if (tr(rule.title) != title)
             continue;
@@ -127,9 +127,9 @@ void AttendeesPage::sortAttendeesBy(int column)
         attendees.setIndexName(attendees.indexName() == rule.ascending ? rule.descending
                                                                        : rule.ascending);
         // The bold title is the only sign of the sorted column.
-        for (int i = 0; i < grid->columnCountDb(); ++i) {
-            QFont font = grid->dbColumn(i).titleFont;
-            font.setBold(grid->dbColumn(i).title == title);
+        for (int i = 0; i < grid->boundColumnCount(); ++i) {
+            QFont font = grid->boundColumn(i).titleFont;
+            font.setBold(grid->boundColumn(i).title == title);
             grid->setTitleFont(i, font);
         }
         return;

@@ -37,7 +37,7 @@ RecordNavigator* navigator(Prompts& prompts, QWidget* page, RecordTable* table)
 {
     auto* nav = new RecordNavigator(prompts, page);
     nav->setGeometry(16, 344, 168, 25);
-    nav->setDataSource(table);
+    nav->setTable(table);
     return nav;
 }
 

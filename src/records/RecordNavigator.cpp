@@ -59,7 +59,7 @@ QStringList RecordNavigator::defaultHints()
     return {tr("Add new record"), tr("Delete record"), tr("Save changes"), tr("Cancel changes")};
 }
 
-void RecordNavigator::setDataSource(RecordTable* table)
+void RecordNavigator::setTable(RecordTable* table)
 {
     if (table == m_table)
         return;

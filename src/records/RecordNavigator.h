@@ -20,7 +20,7 @@ public:
     enum Button { Insert, Delete, Submit, Revert };
 
     RecordNavigator(Prompts& prompts, QWidget* parent = nullptr);
-    void setDataSource(RecordTable* table);
+    void setTable(RecordTable* table);
     QToolButton* button(Button b) const;
     void click(Button b); // what a click on the button does
 
