@@ -5,7 +5,7 @@
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
 #include "platform/Fonts.h"
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 #include "records/RecordNavigator.h"
 
 #include <QKeyEvent>
@@ -15,7 +15,7 @@
 AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     : QWidget(parent), m_meeting(meeting), m_env(env)
 {
-    using namespace PageWidgets;
+    using namespace PageBuilder;
     setObjectName(QStringLiteral("Agenda"));
     Agenda& agenda = meeting.agenda();
     grid = new RecordGrid(*env.prompts, this);
@@ -25,7 +25,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
                       column(QStringLiteral("Time"), tr("Minutes"), 60)});
     grid->setTable(&agenda);
     grid->setAccessibleName(tr("Agenda"));
-    navigator = PageWidgets::navigator(*env.prompts, this, &agenda);
+    navigator = PageBuilder::navigator(*env.prompts, this, &agenda);
 
     totalBudget = new QLabel(this);
     totalBudget->setGeometry(193, 352, 200, 16); // right edge in line with the grid's

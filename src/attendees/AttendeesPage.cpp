@@ -4,7 +4,7 @@
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
 #include "platform/Fonts.h"
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 #include "records/RecordNavigator.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ const SortRule kSortRules[] = {
 AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     : QWidget(parent), m_meeting(meeting)
 {
-    using namespace PageWidgets;
+    using namespace PageBuilder;
     setObjectName(QStringLiteral("Attendees"));
     AttendeeList& attendees = meeting.attendees();
     grid = new RecordGrid(*env.prompts, this);
@@ -68,7 +68,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
     startButton->setDefault(true);
     selectAllButton = button(this, tr("Select &All"), 240, 344, 75, 25);
     clearAllButton = button(this, tr("&Clear All"), 320, 344, 75, 25);
-    navigator = PageWidgets::navigator(*env.prompts, this, &attendees);
+    navigator = PageBuilder::navigator(*env.prompts, this, &attendees);
 
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.

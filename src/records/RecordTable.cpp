@@ -14,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace TableValues;
+using namespace RecordValues;
 
 namespace
 {
@@ -328,7 +328,7 @@ void RecordTable::dropCarriedFields()
 
 int RecordTable::carriedFieldIndex(const QString& name) const
 {
-    return TableValues::indexByName(m_carried, name);
+    return RecordValues::indexByName(m_carried, name);
 }
 
 int RecordTable::addCarriedField(const DataPacket::CarriedField& field)

@@ -1,4 +1,4 @@
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace PageWidgets
+namespace PageBuilder
 {
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
@@ -69,4 +69,4 @@ void setTabChain(const QList<QWidget*>& widgets)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-} // namespace PageWidgets
+} // namespace PageBuilder
