@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(acc(w.agendaPage->grid)->text(QAccessible::Name), QStringLiteral("Agenda"));
         const QStringList hints = RecordNavigator::defaultHints();
         for (RecordNavigator* nav : {w.attendeesPage->navigator, w.agendaPage->navigator})
-            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Submit,
-                           RecordNavigator::Revert}) {
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete,
+                           RecordNavigator::Submit, RecordNavigator::Revert}) {
                 QAccessibleInterface* i = acc(nav->button(b));
                 QCOMPARE(i->text(QAccessible::Name), hints[int(b)]);
                 QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);

@@ -275,8 +275,7 @@ private slots:
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
         // After the page's own refresh, which follows the same event.
-        QObject::connect(&w.meeting().agenda(), &RecordTable::rowRemoved,
-                         w.agendaPage->totalBudget,
+        QObject::connect(&w.meeting().agenda(), &RecordTable::rowRemoved, w.agendaPage->totalBudget,
                          [&] { shownAfterEachDeletion << w.agendaPage->totalBudget->text(); });
         f.prompts.answers << Prompts::Ok;
         click(w.agendaPage->clearAgendaButton);

@@ -918,8 +918,9 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->grid->hasFocusWithin());
         QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
-        QCOMPARE(b->grid->model()->index(b->table.currentRow(), PresentCol).data(Qt::CheckStateRole),
-                 QVariant(int(Qt::Checked)));
+        QCOMPARE(
+            b->grid->model()->index(b->table.currentRow(), PresentCol).data(Qt::CheckStateRole),
+            QVariant(int(Qt::Checked)));
         // The default from the new-row handler does not make the row "touched".
         b->other->setFocus();
         QCOMPARE(b->table.state(), RecordTable::State::Browse);

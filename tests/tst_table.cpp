@@ -938,7 +938,7 @@ void TestTable::heldOrderReleasedWhileEditing()
         t.first();
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-        t.submit();    // Zed stays first
+        t.submit();         // Zed stays first
         t.setCurrentRow(3); // Carl
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Al"));

@@ -58,8 +58,8 @@ void setTabChain(const QList<QWidget*>& widgets)
     QList<QWidget*> chain;
     for (QWidget* w : widgets) {
         if (auto* nav = qobject_cast<RecordNavigator*>(w)) {
-            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Submit,
-                           RecordNavigator::Revert})
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete,
+                           RecordNavigator::Submit, RecordNavigator::Revert})
                 chain << nav->button(b);
         } else {
             chain << w;
