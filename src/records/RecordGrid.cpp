@@ -98,6 +98,8 @@ void RecordGrid::attach(RecordTable* table)
     if (table == m_model->table())
         return;
     closeCellEditor();
+    if (RecordTable* previous = m_model->table())
+        previous->removeInputSource(this);
     for (const QMetaObject::Connection& c : m_tableLinks)
         disconnect(c);
     m_tableLinks.clear();
@@ -109,12 +111,10 @@ void RecordGrid::attach(RecordTable* table)
                      << connect(table, &RecordTable::stateChanged, this, &RecordGrid::tableChanged)
                      << connect(table, &RecordTable::cursorMoved, this, &RecordGrid::tableChanged)
                      // Text typed into a cell goes into the row before the table
-                     // posts it or a command acts on it, whoever asked.
-                     << connect(table, &RecordTable::aboutToSubmit, this, [this] { commitEditor(); })
-                     << connect(table, &RecordTable::inputWanted, this, [this](bool* taken) {
-                            if (!commitEditor())
-                                *taken = false;
-                        });
+                     // submits it or a command acts on it, whoever asked.
+                     << connect(table, &RecordTable::aboutToSubmit, this,
+                                [this] { commitEditor(); });
+        table->addInputSource(this, [this] { return commitEditor(); });
     }
     syncFromTable();
     viewport()->update();
@@ -337,12 +337,12 @@ void RecordGrid::focusLeaving()
 bool RecordGrid::untouchedNewRow() const
 {
     const QLineEdit* e = cellEditor();
-    return table() && table()->state() == RecordTable::State::Insert &&
-           !table()->modified() && !(e && e->isModified());
+    return table() && table()->state() == RecordTable::State::Insert && !table()->modified() &&
+           !(e && e->isModified());
 }
 
 // The stored row at a view position; 0 for the row being inserted, which is
-// the current row (the cursor leaves it only by posting or dropping it).
+// the current row (the cursor leaves it only by submitting or dropping it).
 quint64 RecordGrid::bookmarkAt(int position) const
 {
     int stored = position;
@@ -356,7 +356,7 @@ quint64 RecordGrid::bookmarkAt(int position) const
     return stored >= 0 && stored < marks.size() ? marks[stored] : 0;
 }
 
-// Leaving a row posts what was typed into it; a new row nobody touched is
+// Leaving a row submits what was typed into it; a new row nobody touched is
 // simply dropped, as is an edit that changed nothing.
 bool RecordGrid::leaveRow()
 {
@@ -425,7 +425,7 @@ bool RecordGrid::gotoRow(int position)
     position = std::clamp(position, 0, rows - 1);
     if (position == table()->currentRow())
         return true;
-    // The target is named before the post, which may move rows.
+    // The target is named before the submit, which may move rows.
     const quint64 target = bookmarkAt(position);
     if (!leaveRow())
         return false;
@@ -672,7 +672,7 @@ bool RecordGrid::columnIsCheckBox(int column) const
 
 // Out of the grid to the window's next or previous control, from the grid
 // itself (not from its cell editor, which sits elsewhere in the focus chain);
-// leaving posts or drops the row as any other way out does.
+// leaving submits or drops the row as any other way out does.
 void RecordGrid::leaveGrid(bool forward)
 {
     // Typed text goes into the row first; text the table refuses keeps the

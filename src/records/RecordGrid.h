@@ -13,7 +13,7 @@ class RecordTableModel;
 
 // A data-aware grid on a RecordTable: one column per bound field, editing in place
 // the way users of data grids expect (typing edits the current row, leaving
-// the row posts, Escape cancels, Down on the last row starts a new row, Insert
+// the row submits, Escape reverts, Down on the last row starts a new row, Insert
 // inserts, Ctrl+Delete deletes after "Delete record?"; a click on the current
 // text cell puts the caret there). A boolean field is a column of check boxes:
 // never typed into, Space on one is a click on it. Every cell has its lines.

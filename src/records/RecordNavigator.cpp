@@ -125,7 +125,7 @@ void RecordNavigator::click(Button b)
     RecordTable* t = m_table;
     if (b == Delete && !m_prompts.confirm(tr("Delete record?")))
         return;
-    // Insert and Submit may post the row: the text typed into a grid goes into
+    // Insert and Submit may submit the row: the text typed into a grid goes into
     // it first. Delete and Revert drop the row as it is.
     if ((b == Insert || b == Submit) && !t->takeInput())
         return;

@@ -202,7 +202,7 @@ void RecordTable::sortAll()
 }
 
 // Where `row` belongs among the stored rows when the row at `excluding` (the
-// row being re-placed, or -1) is left out; a binary search, so one post costs
+// row being re-placed, or -1) is left out; a binary search, so one submit costs
 // a logarithmic number of comparisons.
 int RecordTable::placeFor(const Row& row, int excluding) const
 {
@@ -239,9 +239,9 @@ void RecordTable::releaseOrder()
         restoreOrder();
 }
 
-// Sorts the rows that posts under a hold left out of order. The cursor follows
+// Sorts the rows that submits under a hold left out of order. The cursor follows
 // its row; a row being edited is followed by its stored place, and a row being
-// inserted keeps its place in the view until it is posted.
+// inserted keeps its place in the view until it is submitted.
 void RecordTable::restoreOrder()
 {
     Bookmark keep = 0;
@@ -254,7 +254,7 @@ void RecordTable::restoreOrder()
         const int i = findBookmark(keep);
         if (i >= 0) {
             m_cur = i;
-            m_bof = m_eof = false;
+            m_atStart = m_atEnd = false;
         }
     }
     notifyRows();
@@ -280,7 +280,7 @@ void RecordTable::close()
     m_rows.clear();
     m_carried.clear();
     m_cur = -1;
-    m_eof = m_bof = true;
+    m_atEnd = m_atStart = true;
     setStateTo(State::Inactive);
     notifyRows();
 }
@@ -407,8 +407,8 @@ void RecordTable::installRows(QVector<Row>&& rows)
     m_rows = std::move(rows);
     sortAll();
     m_cur = m_rows.isEmpty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_atStart = true;
+    m_atEnd = m_rows.isEmpty();
     setStateTo(State::Browse);
     notifyRows();
 }
@@ -421,8 +421,8 @@ void RecordTable::first()
     submitPending();
     const int old = m_cur;
     m_cur = m_rows.isEmpty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_atStart = true;
+    m_atEnd = m_rows.isEmpty();
     if (m_cur != old)
         notifyCursor();
 }
@@ -433,8 +433,8 @@ void RecordTable::last()
     submitPending();
     const int old = m_cur;
     m_cur = int(m_rows.size()) - 1;
-    m_eof = true;
-    m_bof = m_rows.isEmpty();
+    m_atEnd = true;
+    m_atStart = m_rows.isEmpty();
     if (m_cur != old)
         notifyCursor();
 }
@@ -445,10 +445,10 @@ void RecordTable::next()
     submitPending();
     if (m_cur + 1 < m_rows.size()) {
         ++m_cur;
-        m_bof = m_eof = false;
+        m_atStart = m_atEnd = false;
         notifyCursor();
     } else {
-        m_eof = true;
+        m_atEnd = true;
     }
 }
 
@@ -458,10 +458,10 @@ void RecordTable::previous()
     submitPending();
     if (m_cur > 0) {
         --m_cur;
-        m_bof = m_eof = false;
+        m_atStart = m_atEnd = false;
         notifyCursor();
     } else {
-        m_bof = true;
+        m_atStart = true;
     }
 }
 
@@ -469,7 +469,7 @@ void RecordTable::setCurrentRow(int position)
 {
     requireActive();
     if (editing()) {
-        // The target is named by the row it shows now, since the post may move rows.
+        // The target is named by the row it shows now, since the submit may move rows.
         const bool self = position == m_cur;
         const Row* target = self ? nullptr : rowAtView(position);
         const Bookmark b = target ? target->id : 0;
@@ -481,7 +481,7 @@ void RecordTable::setCurrentRow(int position)
     if (m_rows.isEmpty())
         return;
     const int p = std::clamp(position, 0, int(m_rows.size()) - 1);
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     if (p != m_cur) {
         m_cur = p;
         notifyCursor();
@@ -495,9 +495,9 @@ RecordTable::Bookmark RecordTable::bookmark() const
     return m_rows[m_cur].id;
 }
 
-// Searches near the place the last post moved a row away from, then outward
+// Searches near the place the last submit moved a row away from, then outward
 // from the cursor: a walk by bookmarks finds its next row close by, even after
-// a post has moved the row before it to the other end of the order.
+// a submit has moved the row before it to the other end of the order.
 int RecordTable::findBookmark(Bookmark b) const
 {
     const int n = int(m_rows.size());
@@ -525,7 +525,7 @@ bool RecordTable::gotoBookmark(Bookmark b)
     const int i = b != 0 ? findBookmark(b) : -1;
     if (i < 0)
         return false;
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     if (i != m_cur) {
         m_cur = i;
         notifyCursor();
@@ -753,7 +753,7 @@ void RecordTable::startInsert(bool toEnd)
     }
     // What the new-row handler put in is the row's start, not a change by the user.
     m_modified = false;
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     notifyRows();
     emit rowInserted();
 }
@@ -764,7 +764,7 @@ void RecordTable::submit()
     if (!editing())
         return;
     // A grid may still hold text the user typed into a cell: it goes into the
-    // row before the row is stored, whoever asked for the post.
+    // row before the row is stored, whoever asked for the submit.
     emit aboutToSubmit();
     if (!editing())
         return;
@@ -807,7 +807,7 @@ void RecordTable::submit()
     }
     m_insertPos = -1;
     m_modified = false;
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     setStateTo(State::Browse);
     notifyRows();
     emit rowSubmitted();
@@ -830,7 +830,7 @@ void RecordTable::discardPending()
     if (m_state == State::Insert) {
         m_cur = m_rows.isEmpty() ? -1 : std::min(m_insertPos, int(m_rows.size()) - 1);
         if (m_rows.isEmpty())
-            m_bof = m_eof = true;
+            m_atStart = m_atEnd = true;
     }
     m_buffer = Row{};
     m_insertPos = -1;
@@ -853,14 +853,14 @@ void RecordTable::removeCurrentRow()
     m_rows.remove(m_cur);
     if (m_rows.isEmpty()) {
         m_cur = -1;
-        m_bof = m_eof = true;
+        m_atStart = m_atEnd = true;
     } else if (m_cur >= m_rows.size()) {
         // The last row went: a walk that deletes as it goes is at its end.
         m_cur = int(m_rows.size()) - 1;
-        m_eof = true;
-        m_bof = false;
+        m_atEnd = true;
+        m_atStart = false;
     } else {
-        m_bof = m_eof = false;
+        m_atStart = m_atEnd = false;
     }
     notifyRows();
     emit rowRemoved();
@@ -872,7 +872,7 @@ void RecordTable::removeAllRows()
     discardPending();
     m_rows.clear();
     m_cur = -1;
-    m_bof = m_eof = true;
+    m_atStart = m_atEnd = true;
     setStateTo(State::Browse);
     notifyRows();
 }
@@ -895,6 +895,28 @@ void RecordTable::submitPending()
 {
     if (editing())
         submit();
+}
+
+bool RecordTable::takeInput()
+{
+    // Every view hands over what it holds, also after another refused its own.
+    bool taken = true;
+    const QList<InputSource> sources = m_inputSources;
+    for (const InputSource& s : sources)
+        if (s.view && !s.handOver())
+            taken = false;
+    return taken;
+}
+
+void RecordTable::addInputSource(QObject* view, std::function<bool()> handOver)
+{
+    removeInputSource(view);
+    m_inputSources.append({view, std::move(handOver)});
+}
+
+void RecordTable::removeInputSource(QObject* view)
+{
+    m_inputSources.removeIf([view](const InputSource& s) { return !s.view || s.view == view; });
 }
 
 void RecordTable::requireActive() const
