@@ -30,6 +30,34 @@ void Agenda::define(RecordTable& table)
     table.setIndexName(QStringLiteral("DS2No"));
 }
 
+QString Agenda::title(int row) const
+{
+    return valueAt(row, TitleField).toString();
+}
+
+std::optional<int> Agenda::budgetMinutes(int row) const
+{
+    const QVariant minutes = valueAt(row, MinutesField);
+    if (!minutes.isValid())
+        return std::nullopt;
+    return minutes.toInt();
+}
+
+void Agenda::setNumber(int number)
+{
+    setValue(NumberField, number);
+}
+
+void Agenda::setTitle(const QString& title)
+{
+    setValue(TitleField, title);
+}
+
+void Agenda::setBudgetMinutes(int minutes)
+{
+    setValue(MinutesField, minutes);
+}
+
 bool Agenda::isItemRow(const RecordTable& table)
 {
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));

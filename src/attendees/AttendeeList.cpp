@@ -39,6 +39,48 @@ void AttendeeList::define(RecordTable& table)
     table.setIndexName(QStringLiteral("DS1Name"));
 }
 
+QString AttendeeList::attendeeName(int row) const
+{
+    return valueAt(row, NameField).toString();
+}
+
+std::optional<double> AttendeeList::hourlyCost(int row) const
+{
+    const QVariant cost = valueAt(row, HourlyCostField);
+    if (!cost.isValid())
+        return std::nullopt;
+    return cost.toDouble();
+}
+
+bool AttendeeList::isPresent(int row) const
+{
+    return isTrue(valueAt(row, PresentField));
+}
+
+void AttendeeList::setAttendeeName(const QString& name)
+{
+    setValue(NameField, name);
+}
+
+void AttendeeList::setHourlyCost(double cost)
+{
+    setValue(HourlyCostField, cost);
+}
+
+void AttendeeList::setPresent(bool present)
+{
+    setValue(PresentField, present);
+}
+
+void AttendeeList::appendAttendee(const QString& name, bool present, const QString& role)
+{
+    append();
+    setAttendeeName(name);
+    setPresent(present);
+    setRole(role);
+    submit();
+}
+
 void AttendeeList::initNewRow()
 {
     // Whoever is added is in the meeting unless unmarked.
