@@ -142,8 +142,8 @@ struct Program : ScriptedEnv {
     {
         static const char* first[] = {"Ada", "Bruno", "Chiara", "Dmitri", "Elif", "Farid"};
         static const char* last[] = {"Novak", "Okafor", "Petrov", "Quist", "Rossi", "Sato"};
-        RecordTable& people = form->meeting().attendees();
-        RecordTable& agenda = form->meeting().agenda();
+        AttendeeList& people = form->meeting().attendees();
+        Agenda& agenda = form->meeting().agenda();
         {
             BatchWalk walk(people);
             for (int i = 0; i < attendees; ++i) {
@@ -151,20 +151,20 @@ struct Program : ScriptedEnv {
                     QStringLiteral("%1 %2 %3")
                         .arg(QLatin1String(first[i % 6]), QLatin1String(last[i / 6 % 6]));
                 people.append();
-                people.setValue(QStringLiteral("Name"), name.arg(i));
-                people.setValue(QStringLiteral("Rate"), 20.0 + (i * 37) % 180);
-                people.setValue(QStringLiteral("Checked"), i % 3 != 0);
-                people.post();
+                people.setAttendeeName(name.arg(i));
+                people.setHourlyCost(20.0 + (i * 37) % 180);
+                people.setPresent(i % 3 != 0);
+                people.submit();
             }
         }
         {
             BatchWalk walk(agenda);
             for (int i = 1; i <= items; ++i) {
                 agenda.append();
-                agenda.setValue(QStringLiteral("No"), i);
-                agenda.setValue(QStringLiteral("Item"), QStringLiteral("Agenda item %1").arg(i));
-                agenda.setValue(QStringLiteral("Time"), 5 + i % 4 * 5);
-                agenda.post();
+                agenda.setNumber(i);
+                agenda.setTitle(QStringLiteral("Agenda item %1").arg(i));
+                agenda.setBudgetMinutes(5 + i % 4 * 5);
+                agenda.submit();
             }
         }
         form->agendaPage->updateAgendaTotal();
@@ -477,7 +477,7 @@ private slots:
         {
             big->form->loadMeeting(file);
         }
-        QCOMPARE(big->form->meeting().attendees().recordCount(), kAttendees);
+        QCOMPARE(big->form->meeting().attendees().rowCount(), kAttendees);
     }
 
     void saveMeeting()
@@ -650,10 +650,10 @@ private slots:
             BatchWalk walk(a);
             RecordTable::OrderHold hold(a);
             int i = 0;
-            for (a.first(); !a.eof(); a.next(), ++i) {
+            for (a.first(); !a.atEnd(); a.next(), ++i) {
                 a.edit();
                 a.setRole(roles[i % 1000].name);
-                a.post();
+                a.submit();
             }
         }
         bool up = false;
@@ -663,7 +663,7 @@ private slots:
             card.setRoles(up ? raised : roles, QString());
         }
         a.first();
-        QCOMPARE(a.value(QStringLiteral("Rate")).toDouble(), *card.rateOf(a.role()));
+        QCOMPARE(*a.hourlyCost(a.currentRow()), *card.rateOf(a.role()));
     }
 
     void agendaMeterTick()

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "attendees/InvitationDialog.h"
+#include "attendees/InvitationReviewModel.h"
 #include "attendees/SalaryDialog.h"
 #include "files/InvitationImport.h"
 #include "history/HistoryStore.h"
@@ -27,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QtTest>
@@ -995,6 +997,8 @@ private slots:
     void heldCardIsReadOnceFree();
     void cardDialogReadsTheUsersNumbers();
     void hiddenCostsShowRoles();
+    void reviewStartsFromTheFileAndTheCard_data();
+    void reviewStartsFromTheFileAndTheCard();
 
     void historyUpgradeKeepsRuns();
     void historySumsPlannedAgainstActual();
@@ -1073,13 +1077,13 @@ void InvitationTest::importsCalendarExports()
     QCOMPARE(review->event().minutes, minutes);
     QCOMPARE(review->event().recurring, recurring);
     QCOMPARE(int(review->event().yearStarts.size()), meetings);
-    QCOMPARE(review->table->rowCount(), int(names.size()));
+    QCOMPARE(review->table->model()->rowCount(), int(names.size()));
     // Nothing is added before the review is done.
-    QCOMPARE(m.attendees().recordCount(), 0);
+    QCOMPARE(m.attendees().rowCount(), 0);
     review->addButton->click();
 
     AttendeeList& a = m.attendees();
-    QCOMPARE(a.recordCount(), int(names.size()));
+    QCOMPARE(a.rowCount(), int(names.size()));
     a.setIndexName(QStringLiteral("DS1Name"));
     QStringList sorted = names;
     sorted.sort();
@@ -1126,9 +1130,9 @@ void InvitationTest::severalEventsLetTheUserPick()
     QVERIFY(review->eventBox->isVisibleTo(review));
     QCOMPARE(review->eventBox->count(), 2);
     review->eventBox->setCurrentIndex(1);
-    QCOMPARE(review->table->rowCount(), 2);
+    QCOMPARE(review->table->model()->rowCount(), 2);
     review->addButton->click();
-    QCOMPARE(w.meeting().attendees().recordCount(), 2);
+    QCOMPARE(w.meeting().attendees().rowCount(), 2);
     QCOMPARE(w.meeting().plan().title, QStringLiteral("Retro"));
     QCOMPARE(w.meeting().plan().minutes, 15);
     // Save As proposes the meeting's name.
@@ -1258,13 +1262,13 @@ void InvitationTest::reviewSaysWhatItReads()
     QVERIFY(review->rateCardButton->isVisibleTo(review));
     // The check box alone in the Present column: no editor, and no lone cell
     // marked beside it; the current row is marked whole.
-    QVERIFY(
-        !(review->table->item(0, InvitationDialog::PresentColumn)->flags() & Qt::ItemIsEditable));
+    const QAbstractItemModel* rows = review->table->model();
+    QVERIFY(!(rows->flags(rows->index(0, InvitationDialog::PresentColumn)) & Qt::ItemIsEditable));
     review->table->setFocus();
-    review->table->setCurrentCell(0, InvitationDialog::PresentColumn);
+    review->table->setCurrentIndex(rows->index(0, InvitationDialog::PresentColumn));
     const QImage shown = review->table->viewport()->grab().toImage();
     const auto middleOfText = [&](int row) {
-        const QRect cell = review->table->visualItemRect(review->table->item(row, 0));
+        const QRect cell = review->table->visualRect(rows->index(row, 0));
         return shown.pixel(cell.right() - cell.width() / 4, cell.center().y());
     };
     QCOMPARE(middleOfText(0), middleOfText(1));
@@ -1371,7 +1375,7 @@ void InvitationTest::refusesBadInvitations()
     // One message, and the meeting as it was.
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY2(f.prompts.errors().first().contains(reason), qPrintable(f.prompts.errors().first()));
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // The window answers after the refusal: the next import goes through.
     f.prompts.clear();
@@ -1417,7 +1421,7 @@ void InvitationTest::longReadCanBeCancelled()
     QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
     QVERIFY(!w.findChild<InvitationDialog*>());
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // And the next import reads.
     QVERIFY(import(f, noAttendees()));
@@ -1439,10 +1443,10 @@ void InvitationTest::rememberedRolesPriceTheImport()
              QStringLiteral("Manager"));
 
     // The next invitation with Ann prices her as chosen, before anything is added.
-    m.attendees().emptyTable();
+    m.attendees().removeAllRows();
     review = import(f, weeklyWithExceptions());
     QVERIFY(review);
-    QCOMPARE(review->table->item(0, InvitationDialog::RoleColumn)->text(),
+    QCOMPARE(review->table->model()->index(0, InvitationDialog::RoleColumn).data().toString(),
              QStringLiteral("Manager"));
     const int meetings = int(review->event().yearStarts.size());
     // Ann, Bob and Cem come: 110 + 2 x 85.37 an hour, one hour a week.
@@ -1464,11 +1468,11 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.first();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("engineer"));
-    a.post();
+    a.submit();
     a.next();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(40.5));
-    a.post();
+    a.submit();
     a.first();
     QCOMPARE(a.role(), QStringLiteral("Engineer"));
     QCOMPARE(a.value(QStringLiteral("Rate")).toDouble(), 85.37);
@@ -1476,7 +1480,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.edit();
     QVERIFY_THROWS_EXCEPTION(
         CorvaloError, a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("Astronaut")));
-    a.cancel();
+    a.revert();
 
     // The card changes: the role's rows follow, typed rates stay.
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 90.12}}, QString());
@@ -1486,7 +1490,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     // A cost typed over the role's is the row's own from then on.
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(70));
-    a.post();
+    a.submit();
     QCOMPARE(a.role(), QString());
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 95}}, QString());
     QCOMPARE(double(a.presentCostPerHour()), 70 + 40.5);
@@ -1504,7 +1508,7 @@ void InvitationTest::rolesSurviveSaveAndAnOlderReader()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     addRow(a, {QStringLiteral("Ola"), 123.45, false});
     const QString file = f.path(QStringLiteral("roles.kq"));
     f.prompts.fileNames = QStringList{file};
@@ -1630,16 +1634,20 @@ void InvitationTest::cardDialogReadsTheUsersNumbers()
     w.rateCardAction->trigger();
     auto* d = w.findChild<RateCardDialog*>();
     QVERIFY(d);
+    QAbstractItemModel* roles = d->table->model();
+    const auto type = [roles](int row, int column, const QString& text) {
+        return roles->setData(roles->index(row, column), text);
+    };
     d->addRole();
-    d->table->item(0, 0)->setText(QStringLiteral("Engineer"));
-    d->table->item(0, 1)->setText(rateText(1234.56));
+    QVERIFY(type(0, 0, QStringLiteral("Engineer")));
+    QVERIFY(type(0, 1, rateText(1234.56)));
     d->addRole();
-    d->table->item(1, 0)->setText(QStringLiteral("Intern"));
-    d->table->item(1, 1)->setText(QStringLiteral("lots"));
+    QVERIFY(type(1, 0, QStringLiteral("Intern")));
+    QVERIFY(type(1, 1, QStringLiteral("lots")));
     d->okButton->click();
     QVERIFY(d->isVisible());
     QVERIFY(!d->errorLabel->text().isEmpty());
-    d->table->item(1, 1)->setText(rateText(12.5));
+    QVERIFY(type(1, 1, rateText(12.5)));
     d->defaultBox->setCurrentIndex(d->defaultBox->findText(QStringLiteral("Intern")));
     d->okButton->click();
     RateCard& card = w.meeting().rateCard();
@@ -1647,6 +1655,81 @@ void InvitationTest::cardDialogReadsTheUsersNumbers()
     QCOMPARE(card.defaultRole(), QStringLiteral("Intern"));
     // Kept beside the settings, history or not.
     QVERIFY(QFile::exists(card.path()));
+}
+
+void InvitationTest::reviewStartsFromTheFileAndTheCard_data()
+{
+    QTest::addColumn<bool>("comes");       // what the file says
+    QTest::addColumn<QString>("chosen");   // the role chosen before for the address
+    QTest::addColumn<QString>("fallback"); // the card's default role
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<double>("perHour");
+
+    QTest::newRow("chosen before") << true << "manager"
+                                   << "Engineer"
+                                   << "Manager" << 110.0;
+    QTest::newRow("default role") << true << ""
+                                  << "Engineer"
+                                  << "Engineer" << 85.5;
+    QTest::newRow("no role") << true << ""
+                             << ""
+                             << "" << 0.0;
+    QTest::newRow("declined") << false << "Manager"
+                              << ""
+                              << "Manager" << 0.0;
+    QTest::newRow("chosen role gone") << true << "Intern"
+                                      << ""
+                                      << "" << 0.0;
+}
+
+// The review's choices live in its model: what they start as, and what they
+// add up to, without a window.
+void InvitationTest::reviewStartsFromTheFileAndTheCard()
+{
+    QFETCH(bool, comes);
+    QFETCH(QString, chosen);
+    QFETCH(QString, fallback);
+    QFETCH(QString, role);
+    QFETCH(double, perHour);
+
+    RateCard card;
+    card.setRoles({{QStringLiteral("Intern"), 20}}, QString());
+    if (!chosen.isEmpty())
+        card.rememberAddresses({{QStringLiteral("ann@example.org"), chosen}});
+    card.setRoles({{QStringLiteral("Engineer"), 85.5}, {QStringLiteral("Manager"), 110}}, fallback);
+
+    Invitation::Attendee ann;
+    ann.name = QStringLiteral("Ann");
+    ann.email = QStringLiteral("Ann@Example.org");
+    ann.present = comes;
+    InvitationReviewModel review;
+    review.setAttendees({ann}, card);
+    QCOMPARE(review.rowCount(), 1);
+    QCOMPARE(review.isPresent(0), comes);
+    QCOMPARE(review.role(0), role);
+    QCOMPARE(review.index(0, InvitationReviewModel::RoleColumn).data().toString(), role);
+    QCOMPARE(review.index(0, InvitationReviewModel::PresentColumn).data(Qt::CheckStateRole).toInt(),
+             int(comes ? Qt::Checked : Qt::Unchecked));
+    InvitationReviewModel::Costs costs = review.costs(card);
+    QCOMPARE(costs.perHour, perHour);
+    QCOMPARE(costs.present, comes ? 1 : 0);
+    QCOMPARE(costs.priced, perHour > 0 ? 1 : 0);
+
+    // A check box or a role chosen in the view is a choice the plan follows.
+    QSignalSpy choices(&review, &InvitationReviewModel::choicesChanged);
+    QVERIFY(review.setData(review.index(0, InvitationReviewModel::PresentColumn), int(Qt::Checked),
+                           Qt::CheckStateRole));
+    QVERIFY(review.setData(review.index(0, InvitationReviewModel::RoleColumn),
+                           QStringLiteral("Engineer")));
+    // Setting what is chosen already is no change.
+    QCOMPARE(choices.size(), (comes ? 0 : 1) + (role == QLatin1String("Engineer") ? 0 : 1));
+    costs = review.costs(card);
+    QCOMPARE(costs.perHour, 85.5);
+    QCOMPARE(costs.present, 1);
+    // What the file says is not the user's to change.
+    QVERIFY(
+        !review.setData(review.index(0, InvitationReviewModel::NameColumn), QStringLiteral("Bob")));
+    QCOMPARE(review.attendee(0).name, QStringLiteral("Ann"));
 }
 
 void InvitationTest::hiddenCostsShowRoles()
@@ -1661,7 +1744,7 @@ void InvitationTest::hiddenCostsShowRoles()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     RecordGrid* grid = w.attendeesPage->grid;
     const auto cell = [&](int row, int role) {
         return grid->model()->index(row, 1).data(role).toString();
@@ -1676,9 +1759,9 @@ void InvitationTest::hiddenCostsShowRoles()
             QVERIFY2(!cell(row, role).contains(QRegularExpression(QStringLiteral("[0-9]"))),
                      qPrintable(cell(row, role)));
     // Handing back the hidden cell's editor changes nothing.
-    QVERIFY(
-        grid->model()->setData(grid->model()->index(a.recNo(), 1), cell(a.recNo(), Qt::EditRole)));
-    a.post();
+    QVERIFY(grid->model()->setData(grid->model()->index(a.currentRow(), 1),
+                                   cell(a.currentRow(), Qt::EditRole)));
+    a.submit();
     QCOMPARE(double(a.presentCostPerHour()), 85.37 + 61.25);
 
     // The salary's figure hides too.

@@ -30,12 +30,40 @@ void Agenda::define(RecordTable& table)
     table.setIndexName(QStringLiteral("DS2No"));
 }
 
+QString Agenda::title(int row) const
+{
+    return valueAt(row, TitleField).toString();
+}
+
+std::optional<int> Agenda::budgetMinutes(int row) const
+{
+    const QVariant minutes = valueAt(row, MinutesField);
+    if (!minutes.isValid())
+        return std::nullopt;
+    return minutes.toInt();
+}
+
+void Agenda::setNumber(int number)
+{
+    setValue(NumberField, number);
+}
+
+void Agenda::setTitle(const QString& title)
+{
+    setValue(TitleField, title);
+}
+
+void Agenda::setBudgetMinutes(int minutes)
+{
+    setValue(MinutesField, minutes);
+}
+
 bool Agenda::isItemRow(const RecordTable& table)
 {
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }
 
-void Agenda::prepareToPost()
+void Agenda::prepareToSubmit()
 {
     // A stored row always carries numbers in its actual figures.
     if (isNull(kBaseCost))
@@ -49,7 +77,7 @@ QVector<Agenda::Item> Agenda::items()
     QVector<Item> items;
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         if (isItemRow(*this)) {
             Item a;
             a.title = value(kItem);
@@ -86,12 +114,12 @@ void Agenda::writeActuals(const QVector<ItemActual>& actuals)
     BatchWalk walk(*this);
     int i = 0;
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         if (isItemRow(*this) && i < actuals.size()) {
             edit();
             setValue(kBaseCost, actuals[i].cost);
             setValue(kBaseTime, actuals[i].seconds);
-            post();
+            submit();
             ++i;
         }
         next();
@@ -102,11 +130,11 @@ void Agenda::resetActuals()
 {
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         edit();
         setValue(kBaseCost, 0.0);
         setValue(kBaseTime, 0);
-        post();
+        submit();
         next();
     }
 }
@@ -115,6 +143,6 @@ void Agenda::deleteAll()
 {
     BatchWalk walk(*this);
     first();
-    while (!eof())
-        deleteRecord();
+    while (!atEnd())
+        removeCurrentRow();
 }

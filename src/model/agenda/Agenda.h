@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 struct ItemActual;
 
 // The meeting's agenda: numbered items with a title and a budget in minutes,
@@ -20,12 +22,24 @@ public:
         double actualCost = 0;
     };
 
+    // The table's fields, in the order define() gives them.
+    enum Field { NumberField, TitleField, MinutesField, ActualSecondsField, ActualCostField };
+
     explicit Agenda(QObject* parent = nullptr);
     // The agenda table's fields and index on any table (a file's reader fills
     // a plain one before the meeting takes its rows).
     static void define(RecordTable& table);
     // Whether the current row of an agenda table is an item.
     static bool isItemRow(const RecordTable& table);
+
+    // A row at a view position (the row being typed in as typed).
+    QString title(int row) const;
+    // None when the row has no budget.
+    std::optional<int> budgetMinutes(int row) const;
+    // The row being edited or inserted.
+    void setNumber(int number);
+    void setTitle(const QString& title);
+    void setBudgetMinutes(int minutes);
 
     // The item rows in the agenda's order, read in one walk.
     QVector<Item> items();
@@ -38,5 +52,5 @@ public:
     void deleteAll();
 
 protected:
-    void prepareToPost() override;
+    void prepareToSubmit() override;
 };

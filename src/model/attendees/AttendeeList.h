@@ -2,6 +2,8 @@
 
 #include "records/RecordTable.h"
 
+#include <optional>
+
 class RateCard;
 
 // The meeting's attendees: a name, an hourly cost and a present mark per row.
@@ -18,6 +20,23 @@ public:
     // The attendee table's fields and sort indexes on any table (a file's
     // reader fills a plain one before the meeting takes its rows).
     static void define(RecordTable& table);
+
+    // The table's fields, in the order define() gives them.
+    enum Field { NameField, HourlyCostField, PresentField };
+
+    // A row at a view position (the row being typed in as typed).
+    QString attendeeName(int row) const;
+    // None when the row has no hourly cost.
+    std::optional<double> hourlyCost(int row) const;
+    // An empty mark counts as absent.
+    bool isPresent(int row) const;
+    // The row being edited or inserted.
+    void setAttendeeName(const QString& name);
+    void setHourlyCost(double cost);
+    void setPresent(bool present);
+    // A new attendee at the end of the list, stored at once; an empty role
+    // leaves the hourly cost empty.
+    void appendAttendee(const QString& name, bool present, const QString& role);
 
     // What the present attendees cost per hour together; the row being typed
     // in is settled first. Also counts them (presentCount()).
@@ -51,8 +70,8 @@ public:
     bool costsHidden() const { return m_costsHidden; }
 
 protected:
-    void initNewRecord() override;
-    void prepareToPost() override;
+    void initNewRow() override;
+    void prepareToSubmit() override;
     QString shownText(int position, int field, bool forEdit) const override;
     void enterText(int field, const QString& text) override;
     QString noteAt(int position, int field) const override;

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace TableValues;
+using namespace RecordValues;
 
 namespace
 {
@@ -162,7 +162,7 @@ void RecordTable::setIndexName(const QString& name)
         m_sortKeys = keys;
         return;
     }
-    checkBrowseMode();
+    submitPending();
     const Bookmark current = bookmark();
     m_activeIndex = found;
     m_sortKeys = keys;
@@ -202,7 +202,7 @@ void RecordTable::sortAll()
 }
 
 // Where `row` belongs among the stored rows when the row at `excluding` (the
-// row being re-placed, or -1) is left out; a binary search, so one post costs
+// row being re-placed, or -1) is left out; a binary search, so one submit costs
 // a logarithmic number of comparisons.
 int RecordTable::placeFor(const Row& row, int excluding) const
 {
@@ -239,9 +239,9 @@ void RecordTable::releaseOrder()
         restoreOrder();
 }
 
-// Sorts the rows that posts under a hold left out of order. The cursor follows
+// Sorts the rows that submits under a hold left out of order. The cursor follows
 // its row; a row being edited is followed by its stored place, and a row being
-// inserted keeps its place in the view until it is posted.
+// inserted keeps its place in the view until it is submitted.
 void RecordTable::restoreOrder()
 {
     Bookmark keep = 0;
@@ -254,7 +254,7 @@ void RecordTable::restoreOrder()
         const int i = findBookmark(keep);
         if (i >= 0) {
             m_cur = i;
-            m_bof = m_eof = false;
+            m_atStart = m_atEnd = false;
         }
     }
     notifyRows();
@@ -280,7 +280,7 @@ void RecordTable::close()
     m_rows.clear();
     m_carried.clear();
     m_cur = -1;
-    m_eof = m_bof = true;
+    m_atEnd = m_atStart = true;
     setStateTo(State::Inactive);
     notifyRows();
 }
@@ -288,7 +288,7 @@ void RecordTable::close()
 void RecordTable::saveToFile(const QString& path)
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     WholeFile::write(path, toPacket());
 }
 
@@ -328,7 +328,7 @@ void RecordTable::dropCarriedFields()
 
 int RecordTable::carriedFieldIndex(const QString& name) const
 {
-    return TableValues::indexByName(m_carried, name);
+    return RecordValues::indexByName(m_carried, name);
 }
 
 int RecordTable::addCarriedField(const DataPacket::CarriedField& field)
@@ -342,7 +342,7 @@ int RecordTable::addCarriedField(const DataPacket::CarriedField& field)
 
 QString RecordTable::carriedValue(int carriedField) const
 {
-    const Row* row = currentRow();
+    const Row* row = rowUnderCursor();
     if (!row || carriedField < 0 || carriedField >= row->carried.size())
         return QString();
     return row->carried[carriedField];
@@ -407,8 +407,8 @@ void RecordTable::installRows(QVector<Row>&& rows)
     m_rows = std::move(rows);
     sortAll();
     m_cur = m_rows.isEmpty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_atStart = true;
+    m_atEnd = m_rows.isEmpty();
     setStateTo(State::Browse);
     notifyRows();
 }
@@ -418,11 +418,11 @@ void RecordTable::installRows(QVector<Row>&& rows)
 void RecordTable::first()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     const int old = m_cur;
     m_cur = m_rows.isEmpty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_atStart = true;
+    m_atEnd = m_rows.isEmpty();
     if (m_cur != old)
         notifyCursor();
 }
@@ -430,11 +430,11 @@ void RecordTable::first()
 void RecordTable::last()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     const int old = m_cur;
     m_cur = int(m_rows.size()) - 1;
-    m_eof = true;
-    m_bof = m_rows.isEmpty();
+    m_atEnd = true;
+    m_atStart = m_rows.isEmpty();
     if (m_cur != old)
         notifyCursor();
 }
@@ -442,38 +442,38 @@ void RecordTable::last()
 void RecordTable::next()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     if (m_cur + 1 < m_rows.size()) {
         ++m_cur;
-        m_bof = m_eof = false;
+        m_atStart = m_atEnd = false;
         notifyCursor();
     } else {
-        m_eof = true;
+        m_atEnd = true;
     }
 }
 
-void RecordTable::prior()
+void RecordTable::previous()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     if (m_cur > 0) {
         --m_cur;
-        m_bof = m_eof = false;
+        m_atStart = m_atEnd = false;
         notifyCursor();
     } else {
-        m_bof = true;
+        m_atStart = true;
     }
 }
 
-void RecordTable::moveTo(int position)
+void RecordTable::setCurrentRow(int position)
 {
     requireActive();
     if (editing()) {
-        // The target is named by the row it shows now, since the post may move rows.
+        // The target is named by the row it shows now, since the submit may move rows.
         const bool self = position == m_cur;
         const Row* target = self ? nullptr : rowAtView(position);
         const Bookmark b = target ? target->id : 0;
-        post();
+        submit();
         if (b != 0)
             gotoBookmark(b);
         return;
@@ -481,7 +481,7 @@ void RecordTable::moveTo(int position)
     if (m_rows.isEmpty())
         return;
     const int p = std::clamp(position, 0, int(m_rows.size()) - 1);
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     if (p != m_cur) {
         m_cur = p;
         notifyCursor();
@@ -495,9 +495,9 @@ RecordTable::Bookmark RecordTable::bookmark() const
     return m_rows[m_cur].id;
 }
 
-// Searches near the place the last post moved a row away from, then outward
+// Searches near the place the last submit moved a row away from, then outward
 // from the cursor: a walk by bookmarks finds its next row close by, even after
-// a post has moved the row before it to the other end of the order.
+// a submit has moved the row before it to the other end of the order.
 int RecordTable::findBookmark(Bookmark b) const
 {
     const int n = int(m_rows.size());
@@ -521,11 +521,11 @@ int RecordTable::findBookmark(Bookmark b) const
 bool RecordTable::gotoBookmark(Bookmark b)
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     const int i = b != 0 ? findBookmark(b) : -1;
     if (i < 0)
         return false;
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     if (i != m_cur) {
         m_cur = i;
         notifyCursor();
@@ -544,7 +544,7 @@ QList<RecordTable::Bookmark> RecordTable::bookmarks() const
 
 // ---- Values --------------------------------------------------------------------------
 
-const RecordTable::Row* RecordTable::currentRow() const
+const RecordTable::Row* RecordTable::rowUnderCursor() const
 {
     if (editing())
         return &m_buffer;
@@ -570,7 +570,7 @@ const RecordTable::Row* RecordTable::rowAtView(int position) const
 
 QVariant RecordTable::value(int field) const
 {
-    const Row* r = currentRow();
+    const Row* r = rowUnderCursor();
     if (!r || field < 0 || field >= r->values.size())
         return QVariant();
     return r->values[field];
@@ -731,11 +731,11 @@ void RecordTable::edit()
     setStateTo(State::Edit);
 }
 
-void RecordTable::startInsert(bool atEnd)
+void RecordTable::startInsert(bool toEnd)
 {
     requireActive();
-    checkBrowseMode();
-    const int pos = atEnd ? int(m_rows.size()) : std::max(m_cur, 0);
+    submitPending();
+    const int pos = toEnd ? int(m_rows.size()) : std::max(m_cur, 0);
     m_buffer = Row{};
     m_buffer.values.resize(m_fields.size());
     m_insertPos = pos;
@@ -743,8 +743,8 @@ void RecordTable::startInsert(bool atEnd)
     m_modified = false;
     setStateTo(State::Insert);
     try {
-        initNewRecord();
-        emit recordStarted();
+        initNewRow();
+        emit rowStarted();
     } catch (...) {
         discardPending();
         setStateTo(State::Browse);
@@ -753,30 +753,30 @@ void RecordTable::startInsert(bool atEnd)
     }
     // What the new-row handler put in is the row's start, not a change by the user.
     m_modified = false;
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     notifyRows();
-    emit recordInserted();
+    emit rowInserted();
 }
 
-void RecordTable::post()
+void RecordTable::submit()
 {
     requireActive();
     if (!editing())
         return;
     // A grid may still hold text the user typed into a cell: it goes into the
-    // row before the row is stored, whoever asked for the post.
-    emit aboutToPost();
+    // row before the row is stored, whoever asked for the submit.
+    emit aboutToSubmit();
     if (!editing())
         return;
     try {
-        prepareToPost();
+        prepareToSubmit();
         if (!editing())
             return;
         for (int i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].required && !m_buffer.values[i].isValid())
                 throw CorvaloError(tr("Field '%1' must have a value").arg(m_fields[i].name));
     } catch (const CorvaloError& e) {
-        emit postFailed(e.message());
+        emit submitFailed(e.message());
         throw;
     }
 
@@ -807,20 +807,20 @@ void RecordTable::post()
     }
     m_insertPos = -1;
     m_modified = false;
-    m_bof = m_eof = false;
+    m_atStart = m_atEnd = false;
     setStateTo(State::Browse);
     notifyRows();
-    emit recordPosted();
+    emit rowSubmitted();
 }
 
-void RecordTable::cancel()
+void RecordTable::revert()
 {
     if (!editing())
         return;
     discardPending();
     setStateTo(State::Browse);
     notifyRows();
-    emit recordCancelled();
+    emit rowReverted();
 }
 
 // Drops a pending edit or new row without events; the cursor goes back to the
@@ -830,18 +830,18 @@ void RecordTable::discardPending()
     if (m_state == State::Insert) {
         m_cur = m_rows.isEmpty() ? -1 : std::min(m_insertPos, int(m_rows.size()) - 1);
         if (m_rows.isEmpty())
-            m_bof = m_eof = true;
+            m_atStart = m_atEnd = true;
     }
     m_buffer = Row{};
     m_insertPos = -1;
     m_modified = false;
 }
 
-void RecordTable::deleteRecord()
+void RecordTable::removeCurrentRow()
 {
     requireActive();
     if (m_state == State::Insert) {
-        cancel();
+        revert();
         return;
     }
     if (m_rows.isEmpty() || m_cur < 0)
@@ -853,48 +853,70 @@ void RecordTable::deleteRecord()
     m_rows.remove(m_cur);
     if (m_rows.isEmpty()) {
         m_cur = -1;
-        m_bof = m_eof = true;
+        m_atStart = m_atEnd = true;
     } else if (m_cur >= m_rows.size()) {
         // The last row went: a walk that deletes as it goes is at its end.
         m_cur = int(m_rows.size()) - 1;
-        m_eof = true;
-        m_bof = false;
+        m_atEnd = true;
+        m_atStart = false;
     } else {
-        m_bof = m_eof = false;
+        m_atStart = m_atEnd = false;
     }
     notifyRows();
-    emit recordDeleted();
+    emit rowRemoved();
 }
 
-void RecordTable::emptyTable()
+void RecordTable::removeAllRows()
 {
     requireActive();
     discardPending();
     m_rows.clear();
     m_cur = -1;
-    m_bof = m_eof = true;
+    m_atStart = m_atEnd = true;
     setStateTo(State::Browse);
     notifyRows();
 }
 
-void RecordTable::settle()
+void RecordTable::submitOrRevert()
 {
     if (!editing())
         return;
     // Text still in a grid's cell editor counts as a change.
-    emit aboutToPost();
+    emit aboutToSubmit();
     if (!editing())
         return;
     if (m_modified)
-        post();
+        submit();
     else
-        cancel();
+        revert();
 }
 
-void RecordTable::checkBrowseMode()
+void RecordTable::submitPending()
 {
     if (editing())
-        post();
+        submit();
+}
+
+bool RecordTable::takeInput()
+{
+    // Every view hands over what it holds, also after another refused its own.
+    bool taken = true;
+    const QList<InputSource> sources = m_inputSources;
+    for (const InputSource& s : sources)
+        if (s.view && !s.handOver())
+            taken = false;
+    return taken;
+}
+
+void RecordTable::addInputSource(QObject* view, std::function<bool()> handOver)
+{
+    removeInputSource(view);
+    m_inputSources.append({view, std::move(handOver)});
+}
+
+void RecordTable::removeInputSource(QObject* view)
+{
+    m_inputSources.removeIf([view](const InputSource& s) { return !s.view || s.view == view; });
 }
 
 void RecordTable::requireActive() const
@@ -920,13 +942,13 @@ void RecordTable::setStateTo(State s)
 
 // ---- Notifications ---------------------------------------------------------------------
 
-void RecordTable::disableControls()
+void RecordTable::suspendUpdates()
 {
     if (++m_disabled == 1)
         emit batchStarting();
 }
 
-void RecordTable::enableControls()
+void RecordTable::resumeUpdates()
 {
     if (m_disabled == 0)
         return;

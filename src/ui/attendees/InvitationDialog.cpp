@@ -14,28 +14,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace
 {
-
-// An attendee's reply in the user's language; a reply this program does not
-// know stays as the file wrote it.
-QString replyText(const QString& status)
-{
-    if (status == QLatin1String("ACCEPTED"))
-        return InvitationDialog::tr("Accepted");
-    if (status == QLatin1String("DECLINED"))
-        return InvitationDialog::tr("Declined");
-    if (status == QLatin1String("TENTATIVE"))
-        return InvitationDialog::tr("Tentative");
-    if (status == QLatin1String("DELEGATED"))
-        return InvitationDialog::tr("Delegated");
-    if (status.isEmpty() || status == QLatin1String("NEEDS-ACTION"))
-        return InvitationDialog::tr("No reply yet");
-    return status;
-}
 
 // The role cells are chosen from the card's roles.
 class RoleDelegate : public QStyledItemDelegate
@@ -114,9 +97,8 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
     notesLabel->setWordWrap(true);
     notesLabel->setTextFormat(Qt::PlainText);
 
-    table = new QTableWidget(0, 6, this);
-    table->setHorizontalHeaderLabels(
-        {tr("Present"), tr("Attendee"), tr("E-mail"), tr("Invited as"), tr("Reply"), tr("Role")});
+    table = new QTableView(this);
+    table->setModel(&m_review);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     table->setAccessibleName(tr("Invited attendees"));
@@ -155,10 +137,8 @@ InvitationDialog::InvitationDialog(Meeting& meeting, const AppEnv& env,
 
     connect(eventBox, &QComboBox::currentIndexChanged, this,
             [this](int i) { m_env.run([this, i] { chooseEvent(i); }); });
-    connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == RoleColumn || item->column() == PresentColumn)
-            m_env.run([this] { updatePlan(); });
-    });
+    connect(&m_review, &InvitationReviewModel::choicesChanged, this,
+            [this] { m_env.run([this] { updatePlan(); }); });
     connect(addButton, &QPushButton::clicked, this, [this] {
         m_env.run([this] {
             apply();
@@ -186,55 +166,21 @@ void InvitationDialog::chooseEvent(int index)
     notesLabel->setText(e.notes.join(QLatin1Char('\n')));
     notesLabel->setAccessibleName(notesLabel->text());
     notesLabel->setVisible(!e.notes.isEmpty());
-    const RateCard& card = m_meeting.rateCard();
-    const QSignalBlocker block(table);
-    table->setRowCount(0);
-    table->setRowCount(int(e.attendees.size()));
-    for (int row = 0; row < e.attendees.size(); ++row) {
-        const Invitation::Attendee& a = e.attendees[row];
-        auto* present = new QTableWidgetItem;
-        present->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        present->setCheckState(a.present ? Qt::Checked : Qt::Unchecked);
-        table->setItem(row, PresentColumn, present);
-        for (const auto& [column, text] :
-             {std::pair{NameColumn, a.name}, std::pair{EmailColumn, a.email},
-              std::pair{InvitedColumn,
-                        a.organizer ? tr("Organizer") : Invitation::roleText(a.role)},
-              std::pair{ReplyColumn, replyText(a.status)}}) {
-            auto* item = new QTableWidgetItem(text);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            table->setItem(row, column, item);
-        }
-        QString role = card.spelling(card.roleForAddress(a.email));
-        if (role.isEmpty())
-            role = card.defaultRole();
-        table->setItem(row, RoleColumn, new QTableWidgetItem(role));
-    }
+    m_review.setAttendees(e.attendees, m_meeting.rateCard());
     table->resizeColumnToContents(PresentColumn);
     updatePlan();
 }
 
 void InvitationDialog::takeCardRoles()
 {
-    // Rows without a role of the card take the one the card now gives them.
-    const RateCard& card = m_meeting.rateCard();
-    {
-        const QSignalBlocker block(table);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            QTableWidgetItem* item = table->item(row, RoleColumn);
-            if (!card.spelling(item->text()).isEmpty())
-                continue;
-            QString role = card.spelling(card.roleForAddress(event().attendees[row].email));
-            item->setText(role.isEmpty() ? card.defaultRole() : role);
-        }
-    }
+    m_review.takeCardRoles(m_meeting.rateCard());
     updatePlan();
 }
 
 void InvitationDialog::setRole(int row, const QString& role)
 {
-    if (QTableWidgetItem* item = table->item(row, RoleColumn))
-        item->setText(role);
+    if (row >= 0 && row < m_review.rowCount())
+        m_review.setRole(row, role);
 }
 
 MeetingPlan InvitationDialog::plan() const
@@ -250,25 +196,14 @@ MeetingPlan InvitationDialog::plan() const
 
 void InvitationDialog::updatePlan()
 {
-    const RateCard& card = m_meeting.rateCard();
-    double perHour = 0;
-    int present = 0;
-    int priced = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, PresentColumn)->checkState() != Qt::Checked)
-            continue;
-        ++present;
-        const std::optional<double> rate = card.rateOf(table->item(row, RoleColumn)->text());
-        perHour += rate.value_or(0);
-        priced += rate ? 1 : 0;
-    }
+    const InvitationReviewModel::Costs costs = m_review.costs(m_meeting.rateCard());
     const MeetingPlan p = plan();
-    planLabel->setText(
-        PlanPanel::textOf(PlanFigures::of(p, perHour, present, m_meeting.agenda().totalMinutes()),
-                          p.recurring, m_meeting.costFormat()));
+    planLabel->setText(PlanPanel::textOf(
+        PlanFigures::of(p, costs.perHour, costs.present, m_meeting.agenda().totalMinutes()),
+        p.recurring, m_meeting.costFormat()));
     // A screen reader reads the figures themselves, not only what they are.
     planLabel->setAccessibleName(planLabel->text());
-    const bool noCosts = present > 0 && priced == 0;
+    const bool noCosts = costs.present > 0 && costs.priced == 0;
     noCostsLabel->setVisible(noCosts);
     rateCardButton->setVisible(noCosts);
 }
@@ -277,20 +212,15 @@ void InvitationDialog::apply()
 {
     AttendeeList& attendees = m_meeting.attendees();
     RateCard& card = m_meeting.rateCard();
-    attendees.settle();
+    attendees.submitOrRevert();
     QList<QPair<QString, QString>> chosen;
     {
         BatchWalk walk(attendees);
         RecordTable::OrderHold hold(attendees);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const Invitation::Attendee& a = event().attendees[row];
-            const QString role = card.spelling(table->item(row, RoleColumn)->text());
-            attendees.append();
-            attendees.setValue(QStringLiteral("Name"), a.name);
-            attendees.setValue(QStringLiteral("Checked"),
-                               table->item(row, PresentColumn)->checkState() == Qt::Checked);
-            attendees.setRole(role);
-            attendees.post();
+        for (int row = 0; row < m_review.rowCount(); ++row) {
+            const Invitation::Attendee& a = m_review.attendee(row);
+            const QString role = card.spelling(m_review.role(row));
+            attendees.appendAttendee(a.name, m_review.isPresent(row), role);
             if (!a.email.isEmpty() && !role.isEmpty())
                 chosen.append({a.email, role});
         }

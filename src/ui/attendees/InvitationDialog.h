@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendees/InvitationReviewModel.h"
 #include "files/InvitationImport.h"
 #include "meeting/MeetingPlan.h"
 
@@ -9,7 +10,7 @@ class Meeting;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 struct AppEnv;
 
 // The review of an imported invitation before its attendees are added: the
@@ -23,7 +24,14 @@ class InvitationDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum Column { PresentColumn, NameColumn, EmailColumn, InvitedColumn, ReplyColumn, RoleColumn };
+    enum Column {
+        PresentColumn = InvitationReviewModel::PresentColumn,
+        NameColumn = InvitationReviewModel::NameColumn,
+        EmailColumn = InvitationReviewModel::EmailColumn,
+        InvitedColumn = InvitationReviewModel::InvitedColumn,
+        ReplyColumn = InvitationReviewModel::ReplyColumn,
+        RoleColumn = InvitationReviewModel::RoleColumn
+    };
 
     InvitationDialog(Meeting& meeting, const AppEnv& env, const Invitation& invitation,
                      QWidget* parent);
@@ -31,7 +39,7 @@ public:
     QComboBox* eventBox = nullptr;
     QLabel* eventLabel = nullptr;
     QLabel* notesLabel = nullptr; // how the file was read: zones assumed, groups, empty rules
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;  // a view of review()
     QLabel* planLabel = nullptr;
     QLabel* noCostsLabel = nullptr; // the roles have no hourly costs yet
     QPushButton* rateCardButton = nullptr;
@@ -45,6 +53,8 @@ public:
     MeetingPlan plan() const;
     // Sets a row's role (the table's text, checked against the card).
     void setRole(int row, const QString& role);
+    // The attendees and what the user chose for each.
+    const InvitationReviewModel& review() const { return m_review; }
     // Adds the attendees and gives the meeting its plan.
     void apply();
 
@@ -59,5 +69,6 @@ private:
     Meeting& m_meeting;
     const AppEnv& m_env;
     Invitation m_invitation;
+    InvitationReviewModel m_review;
     int m_event = 0;
 };

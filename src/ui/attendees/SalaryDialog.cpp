@@ -242,7 +242,7 @@ void SalaryDialog::apply()
     if (!r.ok)
         return;
     const bool applied = m_env.run([this] {
-        RecordTable& t = m_meeting.attendees();
+        AttendeeList& t = m_meeting.attendees();
         // A new attendee stays new: the user may still be typing the name. A
         // shown attendee's change is saved at once.
         if (!t.editing()) {
@@ -251,9 +251,9 @@ void SalaryDialog::apply()
             else
                 t.edit();
         }
-        t.setValue(QStringLiteral("Rate"), m_shown);
+        t.setHourlyCost(m_shown);
         if (t.state() == RecordTable::State::Edit)
-            t.post();
+            t.submit();
     });
     if (!applied)
         return;

@@ -2,8 +2,8 @@
 
 #include "platform/AppEnv.h"
 #include "platform/Error.h"
-#include "platform/NumberFormat.h"
 #include "records/RateCard.h"
+#include "records/RateCardModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 RateCardDialog::RateCardDialog(RateCard& card, const AppEnv& env, bool costsHidden, QWidget* parent)
@@ -24,20 +24,14 @@ RateCardDialog::RateCardDialog(RateCard& card, const AppEnv& env, bool costsHidd
                              this);
     intro->setWordWrap(true);
 
-    table = new QTableWidget(0, 2, this);
-    table->setHorizontalHeaderLabels({tr("Role"), tr("Hourly Cost")});
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_model = new RateCardModel(card, this);
+    table = new QTableView(this);
+    table->setModel(m_model);
+    table->horizontalHeader()->setSectionResizeMode(RateCardModel::RoleColumn,
+                                                    QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->setAccessibleName(tr("Roles"));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (const RateCard::Role& r : card.roles()) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setItem(row, 0, new QTableWidgetItem(r.name));
-        auto* cost = new QTableWidgetItem(NumberFormat::formatGeneral(r.rate, QLocale()));
-        cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table->setItem(row, 1, cost);
-    }
 
     addButton = new QPushButton(tr("&Add Role"), this);
     removeButton = new QPushButton(tr("&Remove Role"), this);
@@ -47,7 +41,7 @@ RateCardDialog::RateCardDialog(RateCard& card, const AppEnv& env, bool costsHidd
     showCostsBox = new QCheckBox(tr("&Show hourly costs"), this);
     showCostsBox->setChecked(!costsHidden);
     showCostsBox->setVisible(costsHidden);
-    table->setColumnHidden(1, costsHidden);
+    table->setColumnHidden(RateCardModel::CostColumn, costsHidden);
     errorLabel = new QLabel(this);
     errorLabel->setWordWrap(true);
     errorLabel->setForegroundRole(QPalette::BrightText);
@@ -81,12 +75,9 @@ RateCardDialog::RateCardDialog(RateCard& card, const AppEnv& env, bool costsHidd
     connect(addButton, &QPushButton::clicked, this, [this] { m_env.run([this] { addRole(); }); });
     connect(removeButton, &QPushButton::clicked, this,
             [this] { m_env.run([this] { removeRole(); }); });
-    connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == 0)
-            fillDefaults();
-    });
+    connect(m_model, &RateCardModel::namesChanged, this, &RateCardDialog::fillDefaults);
     connect(showCostsBox, &QCheckBox::toggled, this,
-            [this](bool on) { table->setColumnHidden(1, !on); });
+            [this](bool on) { table->setColumnHidden(RateCardModel::CostColumn, !on); });
     connect(okButton, &QPushButton::clicked, this, [this] {
         m_env.run([this] {
             if (keep())
@@ -103,34 +94,25 @@ void RateCardDialog::fillDefaults()
     defaultBox->clear();
     defaultBox->addItem(QString());
     defaultBox->setItemData(0, tr("no default role"), Qt::AccessibleTextRole);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* item = table->item(row, 0);
-        const QString name = item ? item->text().trimmed() : QString();
-        if (!name.isEmpty() && defaultBox->findText(name) < 0)
+    for (const QString& name : m_model->names())
+        if (defaultBox->findText(name) < 0)
             defaultBox->addItem(name);
-    }
     defaultBox->setCurrentIndex(std::max(defaultBox->findText(chosen), 0));
 }
 
 void RateCardDialog::addRole()
 {
-    const int row = table->rowCount();
-    table->insertRow(row);
-    table->setItem(row, 0, new QTableWidgetItem);
-    auto* cost = new QTableWidgetItem;
-    cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setItem(row, 1, cost);
-    table->setCurrentCell(row, 0);
-    table->editItem(table->item(row, 0));
+    const QModelIndex name = m_model->index(m_model->appendRole(), RateCardModel::RoleColumn);
+    table->setCurrentIndex(name);
+    table->edit(name);
 }
 
 void RateCardDialog::removeRole()
 {
-    const int row = table->currentRow();
-    if (row < 0)
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid())
         return;
-    table->removeRow(row);
-    fillDefaults();
+    m_model->removeRow(current.row());
 }
 
 bool RateCardDialog::keep()
@@ -139,20 +121,12 @@ bool RateCardDialog::keep()
     if (QWidget* editor = table->focusWidget(); editor && editor != table)
         table->setFocus();
     QVector<RateCard::Role> roles;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* nameItem = table->item(row, 0);
-        const QTableWidgetItem* costItem = table->item(row, 1);
-        const QString name = nameItem ? nameItem->text().trimmed() : QString();
-        const QString costText = costItem ? costItem->text().trimmed() : QString();
-        if (name.isEmpty() && costText.isEmpty())
-            continue; // a row added and left empty
-        RateCard::Role role{name, 0};
-        if (!costText.isEmpty() && !NumberFormat::textToFloat(costText, &role.rate, QLocale())) {
-            errorLabel->setText(tr("The hourly cost of \"%1\" is not a number.").arg(name));
-            table->setCurrentCell(row, 1);
-            return false;
-        }
-        roles.append(role);
+    QString error;
+    int badRow = -1;
+    if (!m_model->roles(&roles, &error, &badRow)) {
+        errorLabel->setText(error);
+        table->setCurrentIndex(m_model->index(badRow, RateCardModel::CostColumn));
+        return false;
     }
     try {
         m_card.setRoles(roles, defaultBox->currentText());

@@ -6,11 +6,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class RateCard;
+class RateCardModel;
 struct AppEnv;
 
-// Options > Rate Card: the roles with their hourly costs, sorted by name, and
+// Options > Rate Card: the roles with their hourly costs (a view of the
+// card as typed, RateCardModel), sorted by name, and
 // the default role for addresses nobody has chosen a role for. Costs are
 // typed and shown in the user's number form. OK keeps the card; a role
 // without a name, a name given twice or a cost that is no number is shown
@@ -22,7 +24,7 @@ class RateCardDialog : public QDialog
 public:
     RateCardDialog(RateCard& card, const AppEnv& env, bool costsHidden, QWidget* parent);
 
-    QTableWidget* table = nullptr; // role, hourly cost
+    QTableView* table = nullptr; // role, hourly cost, over the model
     QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;
     QComboBox* defaultBox = nullptr;
@@ -41,5 +43,6 @@ private:
     void fillDefaults();
 
     RateCard& m_card;
+    RateCardModel* m_model = nullptr;
     const AppEnv& m_env;
 };

@@ -13,7 +13,7 @@ class RecordTableModel;
 
 // A data-aware grid on a RecordTable: one column per bound field, editing in place
 // the way users of data grids expect (typing edits the current row, leaving
-// the row posts, Escape cancels, Down on the last row starts a new row, Insert
+// the row submits, Escape reverts, Down on the last row starts a new row, Insert
 // inserts, Ctrl+Delete deletes after "Delete record?"; a click on the current
 // text cell puts the caret there). A boolean field is a column of check boxes:
 // never typed into, Space on one is a click on it. Every cell has its lines.
@@ -40,14 +40,14 @@ public:
     ~RecordGrid() override;
 
     // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
-    void setDataSource(RecordTable* table);
-    RecordTable* dataSource() const;
+    void setTable(RecordTable* table);
+    RecordTable* table() const;
 
     // Adds columns after the present ones; the view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
-    int columnCountDb() const;
-    const Column& dbColumn(int i) const;
-    void setDbColumnWidth(int i, int width);
+    int boundColumnCount() const;
+    const Column& boundColumn(int i) const;
+    void setBoundColumnWidth(int i, int width);
     void setColumnAlignment(int i, Qt::Alignment alignment);
     void setTitleFont(int i, const QFont& font);
     int findColumnByTitle(const QString& title) const;
@@ -55,9 +55,9 @@ public:
     // The current column (the selected field). Moving to another column hands
     // the typed text to the row first; false when there is no such column or
     // the row refuses the text.
-    int selectedIndex() const;
-    bool setSelectedIndex(int column);
-    int selectedFieldIndex() const; // field index in the table, -1 when none
+    int currentColumn() const;
+    bool setCurrentColumn(int column);
+    int currentField() const; // field index in the table, -1 when none
 
     // Redraws from the table (after a bulk change).
     void refresh();

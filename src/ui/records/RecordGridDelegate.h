@@ -30,7 +30,7 @@ public:
 protected:
     // The grid decides what the editor's keys and focus changes do; the
     // delegate's own handling (commit on every focus loss, a queued commit on
-    // Enter) would post behind a message box and after the key has returned.
+    // Enter) would submit behind a message box and after the key has returned.
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:

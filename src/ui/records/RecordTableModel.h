@@ -15,7 +15,7 @@ class RecordTable;
 // number of rows resets it, any other change only marks the cells changed, so
 // an open cell editor survives it. Typed text goes into the table's current
 // row through setData; submit() ends the row as leaving it does and revert()
-// cancels it. Their errors are shown through the prompts.
+// reverts it. Their errors are shown through the prompts.
 class RecordTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -44,8 +44,8 @@ public:
     // false, after the conversion error has been shown, when the text does not
     // convert (or the index is not the current row).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    // A row with changes is posted, a row nobody changed is dropped; false
-    // when the post failed (the row stays as it is).
+    // A row with changes is submitted, a row nobody changed is dropped; false
+    // when the submit failed (the row stays as it is).
     bool submit() override;
     void revert() override;
 
