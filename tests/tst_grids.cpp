@@ -1031,7 +1031,7 @@ private slots:
         MainWindow& w = f.start();
         for (int i = 1; i <= 3; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.startAgendaMeter();
         AgendaMeterWindow& meter = *w.agendaMeter();
         QVERIFY(activateMeter(meter));

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "attendees/SalaryDialog.h"
-
 #include <QString>
 
 class IniFile;
+
+// The salary dialog's last choices, kept in the settings.
+struct SalaryChoices {
+    bool perMonth = false;
+    double hoursPerWeek = 40;
+    double weeksPerYear = 46;
+    double onCosts = 0;
+};
 
 // The program's settings as the settings file keeps them, in the section
 // [Corvalo]. Read once at start-up, written once at exit; in between the

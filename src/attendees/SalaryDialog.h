@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QDialog>
 #include <QLocale>
 
@@ -9,14 +11,6 @@ class QLineEdit;
 class QPushButton;
 class Meeting;
 struct AppEnv;
-
-// The dialog's last choices, kept in the settings.
-struct SalaryChoices {
-    bool perMonth = false;
-    double hoursPerWeek = 40;
-    double weeksPerYear = 46;
-    double onCosts = 0;
-};
 
 // Options > Hourly Cost from Salary: works out an hourly cost from a yearly or
 // monthly salary, the working hours per week, the working weeks per year and
