@@ -156,7 +156,7 @@ struct Program : ScriptedEnv {
                 people.setValue(QStringLiteral("Name"), name.arg(i));
                 people.setValue(QStringLiteral("Rate"), 20.0 + (i * 37) % 180);
                 people.setValue(QStringLiteral("Checked"), i % 3 != 0);
-                people.post();
+                people.submit();
             }
         }
         {
@@ -166,7 +166,7 @@ struct Program : ScriptedEnv {
                 agenda.setValue(QStringLiteral("No"), i);
                 agenda.setValue(QStringLiteral("Item"), QStringLiteral("Agenda item %1").arg(i));
                 agenda.setValue(QStringLiteral("Time"), 5 + i % 4 * 5);
-                agenda.post();
+                agenda.submit();
             }
         }
         Find::widget<AgendaPage>(form, "agendaPage")->updateAgendaTotal();
@@ -479,7 +479,7 @@ private slots:
         {
             big->app->files().loadMeeting(file);
         }
-        QCOMPARE(big->form->meeting().attendees().recordCount(), kAttendees);
+        QCOMPARE(big->form->meeting().attendees().rowCount(), kAttendees);
     }
 
     void saveMeeting()
@@ -652,10 +652,10 @@ private slots:
             BatchWalk walk(a);
             RecordTable::OrderHold hold(a);
             int i = 0;
-            for (a.first(); !a.eof(); a.next(), ++i) {
+            for (a.first(); !a.atEnd(); a.next(), ++i) {
                 a.edit();
                 a.setRole(roles[i % 1000].name);
-                a.post();
+                a.submit();
             }
         }
         bool up = false;

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(grid->hasFocusWithin());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(grid->selectedIndex(), 1);
+        QCOMPARE(grid->currentColumn(), 1);
         QVERIFY(grid->hasFocusWithin());
         if (withEditor) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -199,7 +199,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        const int before = w.meeting().attendees().recordCount();
+        const int before = w.meeting().attendees().rowCount();
         QToolButton* insert = Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Space);
@@ -207,12 +207,12 @@ private slots:
         QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->hasFocusWithin()); // the new row takes the focus
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
 
-        QToolButton* post = Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Post);
+        QToolButton* post = Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Submit);
         post->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), before + 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), before + 1);
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A mouse click leaves the focus where it was.
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(acc(Find::widget<RecordGrid>(w, "agendaPage/grid"))->text(QAccessible::Name), QStringLiteral("Agenda"));
         const QStringList hints = RecordNavigator::defaultHints();
         for (RecordNavigator* nav : {Find::widget<RecordNavigator>(w, "attendeesPage/navigator"), Find::widget<RecordNavigator>(w, "agendaPage/navigator")})
-            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
-                           RecordNavigator::Cancel}) {
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Submit,
+                           RecordNavigator::Revert}) {
                 QAccessibleInterface* i = acc(nav->button(b));
                 QCOMPARE(i->text(QAccessible::Name), hints[int(b)]);
                 QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);
@@ -379,7 +379,7 @@ private slots:
         }
         // A flip shows in the tree.
         w.meeting().attendees().first();
-        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setSelectedIndex(2);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(2);
         Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!table->cellAt(0, 2)->state().checked);

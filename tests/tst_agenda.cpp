@@ -56,7 +56,7 @@ void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, bool 
 QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(field));
     return out;
 }
@@ -155,10 +155,10 @@ private slots:
         Find::widget<AgendaPage>(w, "agendaPage")->updateAgendaTotal();
 
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), text);
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).width, width);
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(0).alignment & Qt::AlignHorizontal_Mask,
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, width);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(0).alignment & Qt::AlignHorizontal_Mask,
                  Qt::AlignLeft);
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).alignment & Qt::AlignHorizontal_Mask,
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).alignment & Qt::AlignHorizontal_Mask,
                  Qt::AlignLeft);
     }
 
@@ -170,16 +170,16 @@ private slots:
 
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
         QVERIFY(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked());
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).width, 72);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
         addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 20});
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).width, 58);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 58);
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 30  (0:30)"));
 
         // The user's own untick stays until a refresh finds rows again.
         Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
         w.meeting().agenda().last();
-        w.meeting().agenda().deleteRecord();
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).width, 72);
+        w.meeting().agenda().removeCurrentRow();
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
         QVERIFY(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked());
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 10  (0:10)"));
     }
@@ -226,22 +226,22 @@ private slots:
         const QList<QPair<RecordNavigator::Button, QString>> hints = {
             {RecordNavigator::Insert, QStringLiteral("Add new record")},
             {RecordNavigator::Delete, QStringLiteral("Delete record")},
-            {RecordNavigator::Post, QStringLiteral("Save changes")},
-            {RecordNavigator::Cancel, QStringLiteral("Cancel changes")}};
+            {RecordNavigator::Submit, QStringLiteral("Save changes")},
+            {RecordNavigator::Revert, QStringLiteral("Cancel changes")}};
         for (const auto& [button, hint] : hints)
             QCOMPARE(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(button)->toolTip(), hint);
         w.meeting().agenda().last();
 
         f.prompts.answers << Prompts::Cancel << Prompts::Ok;
         click(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(RecordNavigator::Delete));
-        QCOMPARE(w.meeting().agenda().recordCount(), 2);
+        QCOMPARE(w.meeting().agenda().rowCount(), 2);
         click(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(RecordNavigator::Delete));
 
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  QVariantList{QStringLiteral("A")});
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 30  (0:30)"));
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).width, 72);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
     }
 
     void clearAgendaCancelledKeepsEverything()
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Delete all agenda items?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(w.meeting().agenda().recordCount(), 2);
+        QCOMPARE(w.meeting().agenda().rowCount(), 2);
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 75  (1:15)"));
     }
 
@@ -275,19 +275,19 @@ private slots:
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
         // After the page's own refresh, which follows the same event.
-        QObject::connect(&w.meeting().agenda(), &RecordTable::recordDeleted,
+        QObject::connect(&w.meeting().agenda(), &RecordTable::rowRemoved,
                          Find::widget<QLabel>(w, "agendaPage/totalBudget"),
                          [&] { shownAfterEachDeletion << Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(); });
         f.prompts.answers << Prompts::Ok;
         click(Find::widget<QPushButton>(w, "agendaPage/clearAgendaButton"));
 
-        QCOMPARE(w.meeting().agenda().recordCount(), 0);
+        QCOMPARE(w.meeting().agenda().rowCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 0  (0:00)"));
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dbColumn(2).width, 72);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
         QVERIFY(!Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked()); // keeps its state
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dataSource(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
     }
 
     // ---- Start on the agenda -------------------------------------------------
@@ -311,8 +311,8 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
         QCOMPARE(w.meeting().displayMode(), 1);
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
     }
 
     void moreItemsThanSlotsAreRefused()
@@ -1062,9 +1062,9 @@ private slots:
         QVERIFY(Find::widget<QLabel>(w, "attendeesPage/costValue")->text().endsWith(QStringLiteral(" \u20AC")));
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(),
                  Find::widget<QLabel>(w, "attendeesPage/costValue")->text());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
         QVERIFY(!b.timerOn());
 
         // A second close hands nothing back again.
@@ -1185,7 +1185,7 @@ private slots:
         const QList<QStringList> typed = {{"2", "Figures", "45"}, {"1", "Welcome", "15"}};
         for (const QStringList& row : typed) {
             click(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(RecordNavigator::Insert));
-            Find::widget<RecordGrid>(w, "agendaPage/grid")->setSelectedIndex(0);
+            Find::widget<RecordGrid>(w, "agendaPage/grid")->setCurrentColumn(0);
             for (int c = 0; c < 3; ++c) {
                 // Each key goes where the focus is then: the grid, or the editor it opened.
                 for (const QChar ch : row[c])

@@ -397,13 +397,13 @@ void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
             exportTo(f, w, QStringLiteral("x.csv"));
         else
             copyToClipboard(w);
-        QCOMPARE(w.meeting().agenda().recNo(), w.meeting().agenda().recordCount() - 1);
-        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
-        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->dataSource(), &w.meeting().attendees());
-        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().attendees().controlsDisabled());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(w.meeting().agenda().recordCount(), 3);
+        QCOMPARE(w.meeting().agenda().currentRow(), w.meeting().agenda().rowCount() - 1);
+        QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->table(), &w.meeting().attendees());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().attendees().updatesSuspended());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
+        QCOMPARE(w.meeting().agenda().rowCount(), 3);
     }
 }
 

@@ -33,7 +33,7 @@ constexpr double kYear = 365.25 * 24 * kHour;
 QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(field));
     return out;
 }
@@ -480,7 +480,7 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
                           QStringLiteral("Cancel")}));
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QCOMPARE(w.meeting().elapsedSeconds(), 754);
 
     const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));

@@ -60,7 +60,7 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
 QStringList names(RecordTable& t)
 {
     QStringList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))).toString();
     return out;
 }
@@ -68,7 +68,7 @@ QStringList names(RecordTable& t)
 QStringList items(RecordTable& t)
 {
     QStringList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(QStringLiteral("Item"))).toString();
     return out;
 }
@@ -76,7 +76,7 @@ QStringList items(RecordTable& t)
 // Makes the attendee of that name the current row.
 bool gotoName(RecordTable& t, const QString& name)
 {
-    for (t.first(); !t.eof(); t.next())
+    for (t.first(); !t.atEnd(); t.next())
         if (t.value(QStringLiteral("Name")).toString() == name)
             return true;
     return false;
@@ -517,8 +517,8 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
     QVERIFY(w.meeting().attendees().active());
     QVERIFY(w.meeting().agenda().active());
-    QCOMPARE(w.meeting().attendees().recordCount(), 0);
-    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().attendees().rowCount(), 0);
+    QCOMPARE(w.meeting().agenda().rowCount(), 0);
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
 
     // A set whose agenda file was never written opens with an empty agenda.
@@ -529,7 +529,7 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Bea")});
-    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().agenda().rowCount(), 0);
     QCOMPARE(w.meeting().fileName(), other);
 }
 
@@ -676,7 +676,7 @@ void TestFiles::cancelAtSaveNewFileStops()
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
     QVERIFY(w.meeting().fileName().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QCOMPARE(w.meeting().elapsedSeconds(), 120);
     QCOMPARE(snapshot(f.dir.path()), before);
 
@@ -828,8 +828,8 @@ void TestFiles::roundTripIsByteIdentical()
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
     Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 3);
-    QCOMPARE(w.meeting().agenda().recordCount(), 3);
+    QCOMPARE(w.meeting().attendees().rowCount(), 3);
+    QCOMPARE(w.meeting().agenda().rowCount(), 3);
     QCOMPARE(w.meeting().elapsedSeconds(), 360001);
     QCOMPARE(w.meeting().elapsedCost(), 1234.5678);
     QVERIFY(gotoName(w.meeting().attendees(), QStringLiteral("Zoë Ångström")));
@@ -1081,8 +1081,8 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
     QVERIFY(w.meeting().fileName().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 0);
-    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().attendees().rowCount(), 0);
+    QCOMPARE(w.meeting().agenda().rowCount(), 0);
     QVERIFY(w.isVisible());
 
     f.prompts.clear();
@@ -1350,13 +1350,13 @@ void TestFiles::endToEnd()
     MainWindow& w = f.start();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().fileName(), weekly);
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     w.meeting().attendees().first();
     QCOMPARE(w.meeting().attendees().value(QStringLiteral("Name")).toString(),
              QStringLiteral("Ann Émile"));
     QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 125.0);
     QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")).toBool(), true);
-    QCOMPARE(w.meeting().agenda().recordCount(), 1);
+    QCOMPARE(w.meeting().agenda().rowCount(), 1);
     w.meeting().agenda().first();
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("No")).toInt(), 1);
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("Item")).toString(),

@@ -1075,11 +1075,11 @@ void InvitationTest::importsCalendarExports()
     QCOMPARE(int(review->event().yearStarts.size()), meetings);
     QCOMPARE(review->table->rowCount(), int(names.size()));
     // Nothing is added before the review is done.
-    QCOMPARE(m.attendees().recordCount(), 0);
+    QCOMPARE(m.attendees().rowCount(), 0);
     review->addButton->click();
 
     AttendeeList& a = m.attendees();
-    QCOMPARE(a.recordCount(), int(names.size()));
+    QCOMPARE(a.rowCount(), int(names.size()));
     a.setIndexName(QStringLiteral("DS1Name"));
     QStringList sorted = names;
     sorted.sort();
@@ -1128,7 +1128,7 @@ void InvitationTest::severalEventsLetTheUserPick()
     review->eventBox->setCurrentIndex(1);
     QCOMPARE(review->table->rowCount(), 2);
     review->addButton->click();
-    QCOMPARE(w.meeting().attendees().recordCount(), 2);
+    QCOMPARE(w.meeting().attendees().rowCount(), 2);
     QCOMPARE(w.meeting().plan().title, QStringLiteral("Retro"));
     QCOMPARE(w.meeting().plan().minutes, 15);
     // Save As proposes the meeting's name.
@@ -1371,7 +1371,7 @@ void InvitationTest::refusesBadInvitations()
     // One message, and the meeting as it was.
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY2(f.prompts.errors().first().contains(reason), qPrintable(f.prompts.errors().first()));
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // The window answers after the refusal: the next import goes through.
     f.prompts.clear();
@@ -1422,7 +1422,7 @@ void InvitationTest::longReadCanBeCancelled()
     QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
     QVERIFY(!w.findChild<InvitationDialog*>());
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // And the next import reads.
     QVERIFY(import(f, noAttendees()));
@@ -1444,7 +1444,7 @@ void InvitationTest::rememberedRolesPriceTheImport()
              QStringLiteral("Manager"));
 
     // The next invitation with Ann prices her as chosen, before anything is added.
-    m.attendees().emptyTable();
+    m.attendees().removeAllRows();
     review = import(f, weeklyWithExceptions());
     QVERIFY(review);
     QCOMPARE(review->table->item(0, InvitationDialog::RoleColumn)->text(),
@@ -1469,11 +1469,11 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.first();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("engineer"));
-    a.post();
+    a.submit();
     a.next();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(40.5));
-    a.post();
+    a.submit();
     a.first();
     QCOMPARE(a.role(), QStringLiteral("Engineer"));
     QCOMPARE(a.value(QStringLiteral("Rate")).toDouble(), 85.37);
@@ -1481,7 +1481,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.edit();
     QVERIFY_THROWS_EXCEPTION(
         CorvaloError, a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("Astronaut")));
-    a.cancel();
+    a.revert();
 
     // The card changes: the role's rows follow, typed rates stay.
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 90.12}}, QString());
@@ -1491,7 +1491,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     // A cost typed over the role's is the row's own from then on.
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(70));
-    a.post();
+    a.submit();
     QCOMPARE(a.role(), QString());
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 95}}, QString());
     QCOMPARE(double(a.presentCostPerHour()), 70 + 40.5);
@@ -1509,7 +1509,7 @@ void InvitationTest::rolesSurviveSaveAndAnOlderReader()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     addRow(a, {QStringLiteral("Ola"), 123.45, false});
     const QString file = f.path(QStringLiteral("roles.kq"));
     f.prompts.fileNames = QStringList{file};
@@ -1666,7 +1666,7 @@ void InvitationTest::hiddenCostsShowRoles()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     RecordGrid* grid = Find::widget<RecordGrid>(w, "attendeesPage/grid");
     const auto cell = [&](int row, int role) {
         return grid->model()->index(row, 1).data(role).toString();
@@ -1682,8 +1682,8 @@ void InvitationTest::hiddenCostsShowRoles()
                      qPrintable(cell(row, role)));
     // Handing back the hidden cell's editor changes nothing.
     QVERIFY(
-        grid->model()->setData(grid->model()->index(a.recNo(), 1), cell(a.recNo(), Qt::EditRole)));
-    a.post();
+        grid->model()->setData(grid->model()->index(a.currentRow(), 1), cell(a.currentRow(), Qt::EditRole)));
+    a.submit();
     QCOMPARE(double(a.presentCostPerHour()), 85.37 + 61.25);
 
     // The salary's figure hides too.

@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(m.costValue->text(), w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
-            QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+            QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
     }
 
     void automaticReset_data()
@@ -914,7 +914,7 @@ private slots:
         w.meeting().attendees().setValue(QStringLiteral("Checked"), true);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(double(meter(w).costPerHour), 75.5);
     }
 
@@ -941,7 +941,7 @@ private slots:
         w.meeting().agenda().setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
         w.start();
         QCOMPARE(w.meeting().agenda().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().agenda().recordCount(), 1);
+        QCOMPARE(w.meeting().agenda().rowCount(), 1);
     }
 
     void useAgendaSkipsTheSimpleMeter()

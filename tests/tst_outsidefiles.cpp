@@ -104,7 +104,7 @@ QByteArray agendaPacket(const QList<QVariantList>& rows)
 QStringList names(RecordTable& t)
 {
     QStringList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))).toString();
     return out;
 }
@@ -211,7 +211,7 @@ void OutsideFilesTest::companionLinkIsRefused()
                                         "the folder of its main file.")
                              .arg(w.path(companion))});
     QVERIFY(form.meeting().fileName().isEmpty());
-    QCOMPARE(form.meeting().attendees().recordCount(), 0);
+    QCOMPARE(form.meeting().attendees().rowCount(), 0);
     w.exitWithoutName();
     QVERIFY(!form.isVisible());
 

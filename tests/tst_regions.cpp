@@ -165,7 +165,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.meeting().attendees().last();
     Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
-    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setSelectedIndex(NameCol);
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Bea"));
     press(Qt::Key_Tab);
@@ -175,7 +175,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
 
     w.meeting().attendees().last();
-    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setSelectedIndex(NameCol);
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Cy"));
     press(Qt::Key_Tab);

@@ -260,8 +260,8 @@ private slots:
         if (state == QLatin1String("insert")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);
-            t.post();
-            QCOMPARE(t.recordCount(), 3);
+            t.submit();
+            QCOMPARE(t.rowCount(), 3);
         } else if (state == QLatin1String("empty")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);

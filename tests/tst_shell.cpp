@@ -333,7 +333,7 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Reset times and cost to zero?"));
     QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-    for (w.meeting().agenda().first(); !w.meeting().agenda().eof(); w.meeting().agenda().next()) {
+    for (w.meeting().agenda().first(); !w.meeting().agenda().atEnd(); w.meeting().agenda().next()) {
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 0);
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 0.0);
         QVERIFY(!w.meeting().agenda().isNull(QStringLiteral("Time")));
@@ -346,8 +346,8 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:00:00"));
     QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("0.00 $"));
     QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->dataSource(), &w.meeting().agenda());
-    QVERIFY(!w.meeting().agenda().controlsDisabled());
+    QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+    QVERIFY(!w.meeting().agenda().updatesSuspended());
 }
 
 void ShellTest::resetCancelledChangesNothing()
