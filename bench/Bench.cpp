@@ -5,11 +5,13 @@
 #include "agenda/AgendaPage.h"
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
+#include "app/MeetingFiles.h"
 #include "attendees/AttendeesPage.h"
 #include "files/InvitationImport.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
+#include "kit/Find.h"
 #include "kit/ScriptedEnv.h"
 #include "live/LiveView.h"
 #include "meeting/Meeting.h"
@@ -167,14 +169,14 @@ struct Program : ScriptedEnv {
                 agenda.submit();
             }
         }
-        form->agendaPage->updateAgendaTotal();
-        form->saveMeeting();
+        Find::widget<AgendaPage>(form, "agendaPage")->updateAgendaTotal();
+        app->files().saveMeeting();
     }
 
     // Starts the agenda or the simple meter; true when it runs.
     bool start(bool agenda)
     {
-        form->attendeesPage->useAgendaBox->setChecked(agenda);
+        Find::widget<QCheckBox>(form, "attendeesPage/useAgendaBox")->setChecked(agenda);
         form->start();
         return agenda ? activateMeter(*form->agendaMeter()) : activateMeter(*form->simpleMeter());
     }
@@ -475,7 +477,7 @@ private slots:
         const QString file = big->form->meeting().fileName();
         QBENCHMARK
         {
-            big->form->loadMeeting(file);
+            big->app->files().loadMeeting(file);
         }
         QCOMPARE(big->form->meeting().attendees().rowCount(), kAttendees);
     }
@@ -485,7 +487,7 @@ private slots:
         target("target < 50 ms");
         QBENCHMARK
         {
-            big->form->saveMeeting();
+            big->app->files().saveMeeting();
         }
     }
 
@@ -494,7 +496,7 @@ private slots:
         target("a click on the Hourly Cost title; target < 10 ms");
         QBENCHMARK
         {
-            big->form->attendeesPage->sortAttendeesBy(1);
+            Find::widget<AttendeesPage>(big->form, "attendeesPage")->sortAttendeesBy(1);
         }
     }
 
@@ -817,7 +819,7 @@ private slots:
             const double before = residentMb();
             QElapsedTimer clock;
             clock.start();
-            form->historyAction->trigger();
+            Find::action(form, "historyAction")->trigger();
             QVERIFY(form->historyWindow());
             PaintProbe probe(form->historyWindow(), [&] { painted = true; });
             while (!painted && clock.elapsed() < 10'000)

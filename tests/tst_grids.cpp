@@ -918,9 +918,8 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->grid->hasFocusWithin());
         QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
-        QCOMPARE(
-            b->grid->model()->index(b->table.currentRow(), PresentCol).data(Qt::CheckStateRole),
-            QVariant(int(Qt::Checked)));
+        QCOMPARE(b->grid->model()->index(b->table.currentRow(), PresentCol).data(Qt::CheckStateRole),
+                 QVariant(int(Qt::Checked)));
         // The default from the new-row handler does not make the row "touched".
         b->other->setFocus();
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
@@ -1032,7 +1031,7 @@ private slots:
         MainWindow& w = f.start();
         for (int i = 1; i <= 3; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.startAgendaMeter();
         AgendaMeterWindow& meter = *w.agendaMeter();
         QVERIFY(activateMeter(meter));

@@ -1012,7 +1012,7 @@ InvitationDialog* InvitationTest::import(AppFixture& f, const QByteArray& ics)
 {
     f.writeFile(QStringLiteral("invite.ics"), ics);
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("invite.ics"))};
-    f.form->importInvitationAction->trigger();
+    Find::action(f.form, "importInvitationAction")->trigger();
     // The file is read on the reader's thread; its end comes as an event.
     if (!QTest::qWaitFor([&] { return !f.form->readingInvitation(); }, 30000))
         return nullptr;
@@ -1105,9 +1105,9 @@ void InvitationTest::importsCalendarExports()
     // The plan: one meeting, and the year counted above.
     QVERIFY(m.hasPlan());
     const CostFormat format = m.costFormat();
-    const QString text = w.agendaPage->plan->text();
-    QVERIFY(w.agendaPage->plan->isVisibleTo(w.agendaPage));
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.agendaPage->plan)->text(QAccessible::Name),
+    const QString text = Find::widget<PlanPanel>(w, "agendaPage/plan")->text();
+    QVERIFY(Find::widget<PlanPanel>(w, "agendaPage/plan")->isVisibleTo(Find::widget<AgendaPage>(w, "agendaPage")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find::widget<PlanPanel>(w, "agendaPage/plan"))->text(QAccessible::Name),
              text);
     QVERIFY2(text.contains(format.costText(perHour * minutes / 60.0)), qPrintable(text));
     if (recurring) {
@@ -1137,7 +1137,7 @@ void InvitationTest::severalEventsLetTheUserPick()
     QCOMPARE(w.meeting().plan().minutes, 15);
     // Save As proposes the meeting's name.
     f.prompts.fileNames = QStringList{QString()};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     QCOMPARE(f.prompts.dialogs.last().dialog.initialName, QStringLiteral("Retro.kq"));
 }
 
@@ -1397,17 +1397,22 @@ void InvitationTest::longReadCanBeCancelled()
     addRow(w.meeting().attendees(), {QStringLiteral("Kim"), 50, true});
     f.writeFile(QStringLiteral("slow.ics"), ics);
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("slow.ics"))};
-    w.importInvitationAction->trigger();
+    Find::action(w, "importInvitationAction")->trigger();
     QVERIFY(w.readingInvitation());
     QVERIFY(QTest::qWaitFor(
-        [&] { return w.invitationProgress && w.invitationProgress->isVisible(); }, 10000));
+        [&] {
+            auto* shown = w.findChild<QProgressDialog*>(QStringLiteral("invitationProgress"));
+            return shown && shown->isVisible();
+        },
+        10000));
+    QProgressDialog* reading = Find::widget<QProgressDialog>(w, "invitationProgress");
 
     // The window answers meanwhile: a second import waits for the first.
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("slow.ics"))};
-    w.importInvitationAction->trigger();
+    Find::action(w, "importInvitationAction")->trigger();
     QCOMPARE(w.findChildren<QProgressDialog*>().size(), 1);
     // A screen reader finds what is read and how to stop it.
-    QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(w.invitationProgress);
+    QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(reading);
     QCOMPARE(progress->text(QAccessible::Name), QStringLiteral("Reading the invitation"));
     QStringList names;
     for (int c = 0; c < progress->childCount(); ++c)
@@ -1417,7 +1422,7 @@ void InvitationTest::longReadCanBeCancelled()
     QVERIFY2(names.contains(QStringLiteral("Cancel")), qPrintable(names.join(QLatin1Char('|'))));
 
     // Escape cancels: the read ends soon, nothing is said, nothing changes.
-    QTest::keyClick(w.invitationProgress, Qt::Key_Escape);
+    QTest::keyClick(reading, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
     QVERIFY(!w.findChild<InvitationDialog*>());
     QVERIFY(f.prompts.errors().isEmpty());
@@ -1512,7 +1517,7 @@ void InvitationTest::rolesSurviveSaveAndAnOlderReader()
     addRow(a, {QStringLiteral("Ola"), 123.45, false});
     const QString file = f.path(QStringLiteral("roles.kq"));
     f.prompts.fileNames = QStringList{file};
-    QVERIFY(w.saveMeetingAs());
+    QVERIFY(f.app->files().saveMeetingAs());
 
     // A reader that knows only the three fields reads the rate the role gave.
     RecordTable older(QStringLiteral("DS1"));
@@ -1525,8 +1530,8 @@ void InvitationTest::rolesSurviveSaveAndAnOlderReader()
     QCOMPARE(older.carriedFieldName(0), QStringLiteral("Role"));
 
     // The program reads it back to the cent in this locale, role and all.
-    w.newMeeting();
-    w.loadMeeting(file);
+    f.app->files().newMeeting();
+    f.app->files().loadMeeting(file);
     a.setIndexName(QStringLiteral("DS1Name"));
     a.first();
     QCOMPARE(a.role(), QStringLiteral("Engineer"));
@@ -1607,21 +1612,21 @@ void InvitationTest::heldCardIsReadOnceFree()
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
         MainWindow& w = f.start();
         QCOMPARE(w.meeting().rateCard().path(), path);
-        QVERIFY(w.waitingForRateCard());
+        QVERIFY(f.app->waitingForRateCard());
         QVERIFY(w.meeting().rateCard().isEmpty());
         QCOMPARE(f.prompts.asked.size(), 1);
         QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Warning);
         QVERIFY2(f.prompts.asked[0].text.contains(QStringLiteral("in use by another program")),
                  qPrintable(f.prompts.asked[0].text));
-        w.retryRateCard(); // still held: said once, tried again later
-        QVERIFY(w.waitingForRateCard());
+        f.app->retryRateCard(); // still held: said once, tried again later
+        QVERIFY(f.app->waitingForRateCard());
         QCOMPARE(f.prompts.asked.size(), 1);
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     MainWindow& w = *f.form;
-    w.retryRateCard();
-    QVERIFY(!w.waitingForRateCard());
+    f.app->retryRateCard();
+    QVERIFY(!f.app->waitingForRateCard());
     QCOMPARE(*w.meeting().rateCard().rateOf(QStringLiteral("engineer")), 85.37);
     QCOMPARE(f.prompts.asked.size(), 1);
 }
@@ -1630,8 +1635,8 @@ void InvitationTest::cardDialogReadsTheUsersNumbers()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.keepHistoryAction->setChecked(false);
-    w.rateCardAction->trigger();
+    Find::action(w, "keepHistoryAction")->setChecked(false);
+    Find::action(w, "rateCardAction")->trigger();
     auto* d = w.findChild<RateCardDialog*>();
     QVERIFY(d);
     QAbstractItemModel* roles = d->table->model();
@@ -1745,13 +1750,13 @@ void InvitationTest::hiddenCostsShowRoles()
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
     a.submit();
-    RecordGrid* grid = w.attendeesPage->grid;
+    RecordGrid* grid = Find::widget<RecordGrid>(w, "attendeesPage/grid");
     const auto cell = [&](int row, int role) {
         return grid->model()->index(row, 1).data(role).toString();
     };
     QCOMPARE(cell(0, Qt::ToolTipRole).contains(QStringLiteral("85")), true);
 
-    w.hideCostsAction->setChecked(true);
+    Find::action(w, "hideCostsAction")->setChecked(true);
     QCOMPARE(cell(0, Qt::DisplayRole), QStringLiteral("Engineer"));
     QVERIFY(!cell(1, Qt::DisplayRole).contains(QStringLiteral("61")));
     for (int row : {0, 1})
@@ -1759,13 +1764,13 @@ void InvitationTest::hiddenCostsShowRoles()
             QVERIFY2(!cell(row, role).contains(QRegularExpression(QStringLiteral("[0-9]"))),
                      qPrintable(cell(row, role)));
     // Handing back the hidden cell's editor changes nothing.
-    QVERIFY(grid->model()->setData(grid->model()->index(a.currentRow(), 1),
-                                   cell(a.currentRow(), Qt::EditRole)));
+    QVERIFY(
+        grid->model()->setData(grid->model()->index(a.currentRow(), 1), cell(a.currentRow(), Qt::EditRole)));
     a.submit();
     QCOMPARE(double(a.presentCostPerHour()), 85.37 + 61.25);
 
     // The salary's figure hides too.
-    w.salaryAction->trigger();
+    Find::action(w, "salaryAction")->trigger();
     auto* salary = w.findChild<SalaryDialog*>();
     QVERIFY(salary);
     salary->salaryEdit->setText(QStringLiteral("50000"));
@@ -1825,7 +1830,7 @@ void InvitationTest::historySumsPlannedAgainstActual()
     addRow(m.attendees(), {QStringLiteral("Lea"), 120, true});
     m.setPlan(MeetingPlan{QStringLiteral("Weekly"), 30, true, 52});
     // A run of 45 minutes of a meeting planned at 30.
-    w.attendeesPage->useAgendaBox->setChecked(false);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
     w.start();
     QVERIFY(activateMeter(*w.simpleMeter()));
     f.clock.advanceSeconds(45 * 60);
@@ -1838,7 +1843,7 @@ void InvitationTest::historySumsPlannedAgainstActual()
     QCOMPARE(days[0].plannedRuns, 1);
     QCOMPARE(days[0].plannedCost, 60.0);
     // The window's sums show the plan beside what the run cost.
-    w.historyAction->trigger();
+    Find::action(w, "historyAction")->trigger();
     HistoryWindow* h = w.historyWindow();
     QVERIFY(h);
     QCOMPARE(h->weekSums->columnCount(), 5);

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>AgendaExporter</name>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been exported</source>
+        <translation>Die Agendadaten wurden exportiert.</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been copied to the Clipboard</source>
+        <translation>Die Agendadaten wurden in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>AgendaMeterWindow</name>
     <message>
         <source>Stop</source>
@@ -763,6 +778,29 @@ Ist: %3</translation>
     </message>
 </context>
 <context>
+    <name>InvitationImporter</name>
+    <message>
+        <source>Calendar Invitations (*.ics)|*.ics|All Files (*)|*</source>
+        <translation>Kalendereinladungen (*.ics)|*.ics|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>„%1“ wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import Invitation</source>
+        <translation>Einladung importieren</translation>
+    </message>
+    <message>
+        <source>Reading the invitation</source>
+        <translation>Die Einladung wird gelesen</translation>
+    </message>
+</context>
+<context>
     <name>LiveLabels</name>
     <message>
         <source>Time</source>
@@ -974,18 +1012,6 @@ Ist: %3</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
-        <translation>Kommagetrennt (*.csv)|*.csv|Tabulatorgetrennter Text (*.txt)|*.txt</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been exported</source>
-        <translation>Die Agendadaten wurden exportiert.</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been copied to the Clipboard</source>
-        <translation>Die Agendadaten wurden in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
         <source>Attendees</source>
         <translation>Teilnehmer</translation>
     </message>
@@ -1094,46 +1120,6 @@ Ist: %3</translation>
         <translation>Zeiten und Kosten auf null setzen?</translation>
     </message>
     <message>
-        <source>Corvalo Files (*.kq)|*.kq</source>
-        <translation>Corvalo-Dateien (*.kq)|*.kq</translation>
-    </message>
-    <message>
-        <source>Save new file?</source>
-        <translation>Neue Datei speichern?</translation>
-    </message>
-    <message>
-        <source>Corvalo - *New file*</source>
-        <translation>Corvalo - *Neue Datei*</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>The meeting could not be saved: %1</source>
-        <translation>Die Besprechung konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Schließen ohne zu speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a meeting file.</source>
-        <translation>„%1“ ist ein Ordner, keine Besprechungsdatei.</translation>
-    </message>
-    <message>
-        <source>The name &quot;%1&quot; is not valid UTF-8, so Corvalo cannot open the file it stands for. Give the file a new name and open it again.</source>
-        <translation>Der Name „%1“ ist kein gültiges UTF-8, daher kann Corvalo die Datei, für die er steht, nicht öffnen. Geben Sie der Datei einen neuen Namen und öffnen Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
-        <translation>Die in der Befehlszeile genannte Datei wurde nicht geöffnet. %1 Corvalo öffnet stattdessen die letzte Besprechung.</translation>
-    </message>
-    <message>
         <source>Import Invitation...</source>
         <translation>Einladung importieren...</translation>
     </message>
@@ -1146,24 +1132,8 @@ Ist: %3</translation>
         <translation>Stundensätze verbergen</translation>
     </message>
     <message>
-        <source>Calendar Invitations (*.ics)|*.ics|All Files (*)|*</source>
-        <translation>Kalendereinladungen (*.ics)|*.ics|Alle Dateien (*)|*</translation>
-    </message>
-    <message>
         <source>Live View...</source>
         <translation>Live-Ansicht...</translation>
-    </message>
-    <message>
-        <source>Reading &quot;%1&quot;...</source>
-        <translation>„%1“ wird gelesen...</translation>
-    </message>
-    <message>
-        <source>Import Invitation</source>
-        <translation>Einladung importieren</translation>
-    </message>
-    <message>
-        <source>Reading the invitation</source>
-        <translation>Die Einladung wird gelesen</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1152,53 @@ Ist: %3</translation>
     <message>
         <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not contain a line break.</source>
         <translation>Der Dateiname „%1“ kann keine Besprechung aufnehmen: Der Name einer Besprechung darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingFiles</name>
+    <message>
+        <source>Corvalo Files (*.kq)|*.kq</source>
+        <translation>Corvalo-Dateien (*.kq)|*.kq</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a meeting file.</source>
+        <translation>„%1“ ist ein Ordner, keine Besprechungsdatei.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not valid UTF-8, so Corvalo cannot open the file it stands for. Give the file a new name and open it again.</source>
+        <translation>Der Name „%1“ ist kein gültiges UTF-8, daher kann Corvalo die Datei, für die er steht, nicht öffnen. Geben Sie der Datei einen neuen Namen und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
+        <translation>Die in der Befehlszeile genannte Datei wurde nicht geöffnet. %1 Corvalo öffnet stattdessen die letzte Besprechung.</translation>
+    </message>
+    <message>
+        <source>Save new file?</source>
+        <translation>Neue Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Corvalo - *New file*</source>
+        <translation>Corvalo - *Neue Datei*</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved: %1</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Schließen ohne zu speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

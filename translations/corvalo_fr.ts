@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>AgendaExporter</name>
+    <message>
+        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
+        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been exported</source>
+        <translation>Les données de l&apos;ordre du jour ont été exportées.</translation>
+    </message>
+    <message>
+        <source>The Agenda data has been copied to the Clipboard</source>
+        <translation>Les données de l&apos;ordre du jour ont été copiées dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
     <name>AgendaMeterWindow</name>
     <message>
         <source>Stop</source>
@@ -763,6 +778,29 @@ Réel : %3</translation>
     </message>
 </context>
 <context>
+    <name>InvitationImporter</name>
+    <message>
+        <source>Calendar Invitations (*.ics)|*.ics|All Files (*)|*</source>
+        <translation>Invitations de calendrier (*.ics)|*.ics|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>Lecture de « %1 »...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import Invitation</source>
+        <translation>Importer une invitation</translation>
+    </message>
+    <message>
+        <source>Reading the invitation</source>
+        <translation>Lecture de l&apos;invitation</translation>
+    </message>
+</context>
+<context>
     <name>LiveLabels</name>
     <message>
         <source>Time</source>
@@ -974,18 +1012,6 @@ Réel : %3</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt</source>
-        <translation>Valeurs séparées par des virgules (*.csv)|*.csv|Texte séparé par des tabulations (*.txt)|*.txt</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been exported</source>
-        <translation>Les données de l&apos;ordre du jour ont été exportées.</translation>
-    </message>
-    <message>
-        <source>The Agenda data has been copied to the Clipboard</source>
-        <translation>Les données de l&apos;ordre du jour ont été copiées dans le presse-papiers.</translation>
-    </message>
-    <message>
         <source>Attendees</source>
         <translation>Participants</translation>
     </message>
@@ -1094,46 +1120,6 @@ Réel : %3</translation>
         <translation>Remettre les durées et le coût à zéro&#xa0;?</translation>
     </message>
     <message>
-        <source>Corvalo Files (*.kq)|*.kq</source>
-        <translation>Fichiers Corvalo (*.kq)|*.kq</translation>
-    </message>
-    <message>
-        <source>Save new file?</source>
-        <translation>Enregistrer le nouveau fichier&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Corvalo - *New file*</source>
-        <translation>Corvalo - *Nouveau fichier*</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>The meeting could not be saved: %1</source>
-        <translation>La réunion n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Fermer sans enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a meeting file.</source>
-        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier de réunion.</translation>
-    </message>
-    <message>
-        <source>The name &quot;%1&quot; is not valid UTF-8, so Corvalo cannot open the file it stands for. Give the file a new name and open it again.</source>
-        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide&#xa0;: Corvalo ne peut donc pas ouvrir le fichier qu&apos;il désigne. Renommez le fichier et ouvrez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
-        <translation>Le fichier indiqué sur la ligne de commande n&apos;a pas été ouvert. %1 Corvalo ouvre la dernière réunion à la place.</translation>
-    </message>
-    <message>
         <source>Import Invitation...</source>
         <translation>Importer une invitation...</translation>
     </message>
@@ -1146,24 +1132,8 @@ Réel : %3</translation>
         <translation>Masquer les coûts horaires</translation>
     </message>
     <message>
-        <source>Calendar Invitations (*.ics)|*.ics|All Files (*)|*</source>
-        <translation>Invitations de calendrier (*.ics)|*.ics|Tous les fichiers (*)|*</translation>
-    </message>
-    <message>
         <source>Live View...</source>
         <translation>Vue en direct...</translation>
-    </message>
-    <message>
-        <source>Reading &quot;%1&quot;...</source>
-        <translation>Lecture de « %1 »...</translation>
-    </message>
-    <message>
-        <source>Import Invitation</source>
-        <translation>Importer une invitation</translation>
-    </message>
-    <message>
-        <source>Reading the invitation</source>
-        <translation>Lecture de l&apos;invitation</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1152,53 @@ Réel : %3</translation>
     <message>
         <source>The file name &quot;%1&quot; cannot hold a meeting: a meeting&apos;s name must not contain a line break.</source>
         <translation>Le nom de fichier «&#xa0;%1&#xa0;» ne peut pas contenir de réunion&#xa0;: le nom d&apos;une réunion ne doit pas contenir de saut de ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingFiles</name>
+    <message>
+        <source>Corvalo Files (*.kq)|*.kq</source>
+        <translation>Fichiers Corvalo (*.kq)|*.kq</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a meeting file.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier de réunion.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is not valid UTF-8, so Corvalo cannot open the file it stands for. Give the file a new name and open it again.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide&#xa0;: Corvalo ne peut donc pas ouvrir le fichier qu&apos;il désigne. Renommez le fichier et ouvrez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The file named on the command line was not opened. %1 Corvalo opens the last meeting instead.</source>
+        <translation>Le fichier indiqué sur la ligne de commande n&apos;a pas été ouvert. %1 Corvalo ouvre la dernière réunion à la place.</translation>
+    </message>
+    <message>
+        <source>Save new file?</source>
+        <translation>Enregistrer le nouveau fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Corvalo - *New file*</source>
+        <translation>Corvalo - *Nouveau fichier*</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved: %1</source>
+        <translation>La réunion n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

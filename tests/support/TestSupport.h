@@ -5,11 +5,23 @@
 #include "agenda/AgendaPage.h"
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
+#include "app/MeetingFiles.h"
 #include "attendees/AttendeesPage.h"
+#include "kit/Find.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
+#include "meeting/PlanPanel.h"
 #include "meeting/TotalsPanel.h"
 #include "records/RecordGrid.h"
+#include "records/RecordNavigator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <QEvent>
 #include <QImage>

@@ -39,6 +39,7 @@
 #include "files/TotalsFile.h"
 #include "history/HistoryStore.h"
 #include "history/MeetingHistory.h"
+#include "kit/Find.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
@@ -135,7 +136,7 @@ int save(const QString& dir)
         generation = qMax(generation, program.meeting().elapsedSeconds() + 1);
         for (int i = 0; i < 4; ++i, ++generation) {
             markGeneration(program.meeting(), generation);
-            program.app->mainWindow().saveAction->trigger();
+            Find::action(program.app->mainWindow(), "saveAction")->trigger();
         }
         markGeneration(program.meeting(), generation++);
     }
@@ -225,7 +226,7 @@ int runs(const QString& dir)
         MainWindow& w = program.app->mainWindow();
         for (int i = 0; i < 4; ++i) {
             const int seconds = 1 + int(QRandomGenerator::global()->bounded(1'000'000));
-            w.attendeesPage->useAgendaBox->setChecked(false);
+            Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
             w.start();
             if (!activateMeter(*w.simpleMeter()))
                 return 1;

@@ -6,6 +6,7 @@
 #include "app/CorvaloApp.h"
 #include "app/MainWindow.h"
 #include "attendees/AttendeesPage.h"
+#include "kit/Find.h"
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 

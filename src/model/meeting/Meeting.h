@@ -44,6 +44,9 @@ public:
     // The meeting's main file; empty for a new meeting that has no file yet.
     const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName);
+    // The tables were replaced (a load, New, or a load that failed and left
+    // the meeting as it was): the views show them anew.
+    void notifyLoaded() { emit loaded(); }
 
     // ---- Totals -------------------------------------------------------------
     int elapsedSeconds() const { return m_totals.elapsedSeconds; }
@@ -98,6 +101,7 @@ public:
     void setLiveFigures(const LiveFigures& figures);
 
 signals:
+    void loaded();
     void totalsChanged();
     // Decimals or currency: every shown cost changes.
     void displayChanged();

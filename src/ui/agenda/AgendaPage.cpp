@@ -16,7 +16,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     : QWidget(parent), m_meeting(meeting), m_env(env)
 {
     using namespace PageBuilder;
-    setObjectName(QStringLiteral("Agenda"));
+    setObjectName(QStringLiteral("agendaPage"));
     Agenda& agenda = meeting.agenda();
     grid = new RecordGrid(*env.prompts, this);
     grid->setGeometry(16, 24, 377, 321);
@@ -44,12 +44,36 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     plan->setGeometry(16, 372, 533, 30);
     plan->setFont(Fonts::sans(11));
 
-    setTabChain({grid, navigator, totals->resetButton, helpButton, clearAgendaButton, startButton});
+    // Names that find the parts (tools, tests); never shown.
+    grid->setObjectName(QStringLiteral("grid"));
+    navigator->setObjectName(QStringLiteral("navigator"));
+    totalBudget->setObjectName(QStringLiteral("totalBudget"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    clearAgendaButton->setObjectName(QStringLiteral("clearAgendaButton"));
+    startButton->setObjectName(QStringLiteral("startButton"));
+    plan->setObjectName(QStringLiteral("plan"));
+
+    setTabChain({grid, navigator, totals->resetButton(), helpButton, clearAgendaButton, startButton});
 
     connect(clearAgendaButton, &QPushButton::clicked, this,
             [this] { m_env.run([this] { clearAgenda(); }); });
     for (auto event : {&RecordTable::rowSubmitted, &RecordTable::rowRemoved})
         connect(&agenda, event, this, &AgendaPage::updateAgendaTotal);
+    connect(&meeting, &Meeting::loaded, this, &AgendaPage::showLoaded);
+
+    // What the page's buttons ask of the window.
+    connect(totals->resetButton(), &QPushButton::clicked, this, &AgendaPage::resetRequested);
+    connect(helpButton, &QPushButton::clicked, this, &AgendaPage::helpRequested);
+    connect(startButton, &QPushButton::clicked, this, &AgendaPage::startRequested);
+}
+
+void AgendaPage::showLoaded()
+{
+    updateAgendaTotal();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    grid->setColumnAlignment(0, left);
+    grid->setColumnAlignment(2, left);
+    grid->refresh();
 }
 
 void AgendaPage::updateAgendaTotal()

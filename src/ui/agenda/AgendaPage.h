@@ -20,6 +20,26 @@ class AgendaPage : public QWidget
 public:
     AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent = nullptr);
 
+    // The total budget under the grid, after every change of the agenda.
+    void updateAgendaTotal();
+    // Deletes every item after asking.
+    void clearAgenda();
+
+signals:
+    // The agenda has items: a meeting with an agenda runs the agenda meter.
+    void itemsPresent();
+    void resetRequested();
+    void helpRequested();
+    void startRequested();
+
+protected:
+    // Enter that no control took answers the page's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The meeting's tables were replaced: shown anew.
+    void showLoaded();
+
     RecordGrid* grid = nullptr;
     RecordNavigator* navigator = nullptr;
     QLabel* totalBudget = nullptr;
@@ -30,21 +50,6 @@ public:
     // What an imported invitation's meeting is planned to cost; shown only
     // while the meeting has such a plan.
     PlanPanel* plan = nullptr;
-
-    // The total budget under the grid, after every change of the agenda.
-    void updateAgendaTotal();
-    // Deletes every item after asking.
-    void clearAgenda();
-
-signals:
-    // The agenda has items: a meeting with an agenda runs the agenda meter.
-    void itemsPresent();
-
-protected:
-    // Enter that no control took answers the page's default button.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     Meeting& m_meeting;
     const AppEnv& m_env;
 };

@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     env.arguments = QCoreApplication::arguments().mid(1);
     if (!env.arguments.isEmpty() && env.arguments.first() == QLatin1String("--"))
         env.arguments.removeFirst();
-    // Not a meeting file: left out of the arguments the main window reads.
+    // Not a meeting file: left out of the arguments the application reads.
     const bool quitAfterFirstPaint =
         env.arguments.removeAll(QStringLiteral("--quit-after-first-paint")) > 0;
     env.prompts = &prompts;

@@ -1,6 +1,8 @@
 #include "app/CorvaloApp.h"
 
+#include "settings/DataFolder.h"
 #include "app/MainWindow.h"
+#include "app/MeetingFiles.h"
 #include "app/MeetingStarter.h"
 #include "settings/Translations.h"
 #include "history/HistoryExport.h"
@@ -10,11 +12,17 @@
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
 #include "platform/Error.h"
+#include "platform/IniFile.h"
+#include "platform/Prompts.h"
 #include "platform/WholeFile.h"
+#include "records/RateCard.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
 
 CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
 {
@@ -23,18 +31,19 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     m_meeting = new Meeting(this);
     m_history = new MeetingHistory(*env.prompts, this);
     m_starter = new MeetingStarter(*m_meeting, m_env, this);
-    m_mainWindow = new MainWindow(*m_meeting, m_settings, *m_history, *m_starter, m_env);
+    m_files = new MeetingFiles(*m_meeting, m_settings, m_env, this);
+    m_mainWindow =
+        new MainWindow(*m_meeting, m_settings, *m_history, *m_starter, *m_files, m_env);
+    m_files->setWindow(m_mainWindow);
+    loadSettings();
     connect(m_starter, &MeetingStarter::finished, this, &CorvaloApp::takeRun);
     // Runs an earlier session could not store are kept where the settings live.
-    m_history->setKeptPath(QDir(m_mainWindow->dataDir()).filePath(MeetingHistory::keptFileName()));
+    m_history->setKeptPath(QDir(m_dataDir).filePath(MeetingHistory::keptFileName()));
     m_env.run([this] { m_history->takeKeptRuns(); });
-    connect(m_mainWindow, &MainWindow::closed, this, &CorvaloApp::keepUnstoredRuns);
+    connect(m_mainWindow, &MainWindow::closed, this, &CorvaloApp::windowClosed);
     m_liveView = new LiveView(*m_meeting, m_settings, m_env, this);
     m_liveView->setLanguage(Translations::language());
-    connect(m_mainWindow->liveViewAction, &QAction::triggered, this, [this] { showLiveView(); });
-    // Exit ends the sharing: every viewer's connection closes at once.
-    connect(m_mainWindow, &MainWindow::closed, m_liveView,
-            [this] { m_liveView->setSharing(false); });
+    connect(m_mainWindow, &MainWindow::liveViewRequested, this, [this] { showLiveView(); });
 }
 
 CorvaloApp::~CorvaloApp()
@@ -42,6 +51,118 @@ CorvaloApp::~CorvaloApp()
     delete m_liveView;
     delete m_mainWindow;
     delete m_starter; // its meters first: they hold the meeting
+}
+
+QString CorvaloApp::settingsPath() const
+{
+    return QDir(m_dataDir).filePath(QStringLiteral("Corvalo.ini"));
+}
+
+void CorvaloApp::loadSettings()
+{
+    // Settings and the default meeting live in the program's folder, or in the
+    // user's configuration folder when the program's folder is not writable.
+    m_dataDir = dataFolder(m_env.programDir);
+    m_files->setDataDir(m_dataDir);
+    const QDir data(m_dataDir);
+
+    m_settings =
+        Settings::read(IniFile(settingsPath()), data.filePath(QStringLiteral("default.kq")));
+    QString currentFile = m_settings.currentFile;
+    m_meeting->setCurrency(m_settings.currency);
+    m_meeting->setCostsHidden(m_settings.hideHourlyCosts);
+    m_mainWindow->showSettings();
+    m_meeting->setDisplayMode(m_settings.displayMode);
+    // The decimals take effect on the grid once the meeting has loaded.
+    const int decimals = m_settings.decimals;
+    m_history->setPath(MeetingHistory::defaultPath(m_dataDir, m_env.programDir));
+    openRateCard();
+
+    const QString argument = m_files->commandLineMeeting();
+    if (!argument.isEmpty())
+        currentFile = argument;
+    // A bare name (the "Default.kq" written after New) means the default meeting
+    // in the data folder; the two spellings name one file.
+    if (!currentFile.isEmpty() && QFileInfo(currentFile).isRelative()) {
+        if (currentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
+            currentFile = data.filePath(QStringLiteral("default.kq"));
+        else
+            currentFile = data.absoluteFilePath(currentFile);
+    }
+    m_meeting->setFileName(currentFile);
+    m_meeting->setDecimals(decimals);
+
+    try {
+        m_files->loadMeeting(currentFile);
+    } catch (const CorvaloError& e) {
+        // An empty meeting without a name: no later save may write over the
+        // file that failed to load.
+        m_meeting->setFileName(QString());
+        m_env.prompts->error(e.message());
+    }
+}
+
+void CorvaloApp::saveSettings()
+{
+    IniFile ini(settingsPath());
+    m_settings.currentFile = m_meeting->fileName();
+    m_settings.currency = m_meeting->currency();
+    m_settings.decimals = m_meeting->decimals();
+    m_settings.displayMode = m_meeting->displayMode();
+    m_settings.write(ini);
+    // The folder may have gone away while the program ran (a removed USB stick,
+    // a deleted configuration folder): make it again rather than lose the settings.
+    QDir().mkpath(m_dataDir);
+    ini.save();
+}
+
+void CorvaloApp::openRateCard()
+{
+    const QString folder =
+        QFileInfo(MeetingHistory::defaultPath(m_dataDir, m_env.programDir)).path();
+    RateCard& card = m_meeting->rateCard();
+    try {
+        card.setPath(QDir(folder).filePath(RateCard::fileName()));
+        if (m_rateCardRetry)
+            m_rateCardRetry->stop();
+    } catch (const CorvaloError& e) {
+        if (!card.held()) {
+            m_env.prompts->error(e.message());
+            return;
+        }
+        if (!m_rateCardRetry) {
+            m_rateCardRetry = new QTimer(this);
+            m_rateCardRetry->setSingleShot(true);
+            m_rateCardRetry->setInterval(2000);
+            connect(m_rateCardRetry, &QTimer::timeout, this, &CorvaloApp::retryRateCard);
+        }
+        m_rateCardRetry->start();
+        if (!std::exchange(m_rateCardHeldShown, true))
+            m_env.prompts->warning(e.message());
+    }
+}
+
+bool CorvaloApp::waitingForRateCard() const
+{
+    return m_rateCardRetry && m_rateCardRetry->isActive();
+}
+
+void CorvaloApp::retryRateCard()
+{
+    if (m_rateCardRetry)
+        m_rateCardRetry->stop();
+    // The card as the user may have changed it meanwhile is the one on disk.
+    openRateCard();
+}
+
+void CorvaloApp::windowClosed()
+{
+    m_env.run([this] { saveSettings(); });
+    m_files->release();
+    m_starter->hideMeters();
+    keepUnstoredRuns();
+    // Exit ends the sharing: every viewer's connection closes at once.
+    m_liveView->setSharing(false);
 }
 
 LiveViewWindow* CorvaloApp::showLiveView()
@@ -98,7 +219,7 @@ void CorvaloApp::keepUnstoredRuns()
     question.buttons = {tr("Export..."), tr("Lose Them")};
     while (m_env.prompts->ask(question) == 0) {
         Prompts::FileDialog dialog = HistoryExport::dialog();
-        dialog.directory = m_mainWindow->dialogFolder();
+        dialog.directory = m_files->dialogFolder();
         const QString fileName = m_env.prompts->saveFileName(m_mainWindow, dialog);
         if (fileName.isEmpty())
             continue;

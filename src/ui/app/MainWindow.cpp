@@ -3,6 +3,9 @@
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaPage.h"
 #include "settings/DataFolder.h"
+#include "app/AgendaExporter.h"
+#include "app/InvitationImporter.h"
+#include "app/MeetingFiles.h"
 #include "app/MeetingStarter.h"
 #include "settings/Settings.h"
 #include "attendees/AttendeesPage.h"
@@ -21,10 +24,10 @@
 #include "platform/Colours.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
-#include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "records/PageBuilder.h"
 #include "records/RecordNavigator.h"
+#include "records/RateCardDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -49,6 +52,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <type_traits>
 
 namespace
 {
@@ -86,9 +91,10 @@ QIcon menuIcon(int number)
 } // namespace
 
 MainWindow::MainWindow(Meeting& meeting, Settings& settings, MeetingHistory& history,
-                       MeetingStarter& starter, const AppEnv& env, QWidget* parent)
+                       MeetingStarter& starter, MeetingFiles& files, const AppEnv& env,
+                       QWidget* parent)
     : QMainWindow(parent), m_meeting(meeting), m_settings(settings), m_history(history),
-      m_starter(starter), m_env(env)
+      m_starter(starter), m_files(files), m_env(env)
 {
     setWindowTitle(QStringLiteral("Corvalo"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -108,13 +114,49 @@ MainWindow::MainWindow(Meeting& meeting, Settings& settings, MeetingHistory& his
     agendaPage = new AgendaPage(m_meeting, m_env, pages);
     pages->addTab(attendeesPage, tr("Attendees"));
     pages->addTab(agendaPage, tr("Agenda"));
+    m_agendaExporter = new AgendaExporter(m_meeting, m_env, this);
+    m_invitations = new InvitationImporter(m_meeting, m_env, this);
     buildMenu();
+    nameParts();
     connectHandlers();
     HelpHook::install(*this, m_env);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     fitToScreen();
+    pages->setCurrentWidget(attendeesPage);
+}
 
-    loadSettings();
+void MainWindow::nameParts()
+{
+    // Names that find the parts (tools, tests); never shown.
+    newAction->setObjectName(QStringLiteral("newAction"));
+    openAction->setObjectName(QStringLiteral("openAction"));
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    exportAgendaAction->setObjectName(QStringLiteral("exportAgendaAction"));
+    copyAgendaAction->setObjectName(QStringLiteral("copyAgendaAction"));
+    historyAction->setObjectName(QStringLiteral("historyAction"));
+    importInvitationAction->setObjectName(QStringLiteral("importInvitationAction"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    showFileNameAction->setObjectName(QStringLiteral("showFileNameAction"));
+    autoResetAction->setObjectName(QStringLiteral("autoResetAction"));
+    budgetWarningsAction->setObjectName(QStringLiteral("budgetWarningsAction"));
+    keepHistoryAction->setObjectName(QStringLiteral("keepHistoryAction"));
+    salaryAction->setObjectName(QStringLiteral("salaryAction"));
+    rateCardAction->setObjectName(QStringLiteral("rateCardAction"));
+    hideCostsAction->setObjectName(QStringLiteral("hideCostsAction"));
+    liveViewAction->setObjectName(QStringLiteral("liveViewAction"));
+    tellAFriendAction->setObjectName(QStringLiteral("tellAFriendAction"));
+    helpAction->setObjectName(QStringLiteral("helpAction"));
+    websiteAction->setObjectName(QStringLiteral("websiteAction"));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    decimalsMenu->setObjectName(QStringLiteral("decimalsMenu"));
+    header->setObjectName(QStringLiteral("header"));
+    logo->setObjectName(QStringLiteral("logo"));
+    title->setObjectName(QStringLiteral("title"));
+    trademark->setObjectName(QStringLiteral("trademark"));
+    pages->setObjectName(QStringLiteral("pages"));
+    for (int i = 0; i <= Meeting::MaxDecimals; ++i)
+        decimalActions[i]->setObjectName(QStringLiteral("decimals%1").arg(i));
 }
 
 void MainWindow::fitToScreen()
@@ -143,7 +185,7 @@ void MainWindow::fitToScreen()
 MainWindow::~MainWindow()
 {
     HelpHook::remove(*this);
-    endInvitationRead();
+    m_invitations->endInvitationRead();
 }
 
 void MainWindow::buildHeader(QWidget* client)
@@ -257,37 +299,62 @@ void MainWindow::buildMenu()
     liveViewAction = options->addAction(tr("Live View..."));
 }
 
+void MainWindow::buildPlanningMenu(QMenu* file, QMenu* options)
+{
+    // Import under Save As, where the ways a meeting comes in are.
+    importInvitationAction = new QAction(tr("Import Invitation..."), this);
+    const QList<QAction*> fileItems = file->actions();
+    const qsizetype saveAs = fileItems.indexOf(saveAsAction);
+    file->insertAction(saveAs >= 0 && saveAs + 1 < fileItems.size() ? fileItems[saveAs + 1]
+                                                                    : nullptr,
+                       importInvitationAction);
+    // The card and the shared-screen option under the salary's hourly cost.
+    rateCardAction = options->addAction(tr("Rate Card..."));
+    hideCostsAction = options->addAction(tr("Hide Hourly Costs"));
+    hideCostsAction->setCheckable(true);
+}
+
 template <class Sender, class Signal, class Handler>
 void MainWindow::bind(Sender* sender, Signal signal, Handler handler)
 {
-    connect(sender, signal, this,
-            [this, handler] { m_env.run([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this, [this, handler] {
+        m_env.run([this, handler] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (this->*handler)();
+            else
+                handler();
+        });
+    });
 }
 
 void MainWindow::connectHandlers()
 {
-    bind(attendeesPage->totals->resetButton, &QPushButton::clicked, &MainWindow::resetTotals);
-    bind(agendaPage->totals->resetButton, &QPushButton::clicked, &MainWindow::resetTotals);
-    bind(attendeesPage->helpButton, &QPushButton::clicked, &MainWindow::showAttendeesHelp);
-    bind(agendaPage->helpButton, &QPushButton::clicked, &MainWindow::showAgendaHelp);
-    bind(attendeesPage->exitButton, &QPushButton::clicked, &MainWindow::close);
-    bind(attendeesPage->startButton, &QPushButton::clicked, &MainWindow::start);
-    bind(agendaPage->startButton, &QPushButton::clicked, &MainWindow::startAgenda);
-    connect(agendaPage, &AgendaPage::itemsPresent, attendeesPage->useAgendaBox,
-            [this] { attendeesPage->useAgendaBox->setChecked(true); });
+    bind(attendeesPage, &AttendeesPage::resetRequested, &MainWindow::resetTotals);
+    bind(agendaPage, &AgendaPage::resetRequested, &MainWindow::resetTotals);
+    bind(attendeesPage, &AttendeesPage::helpRequested, &MainWindow::showAttendeesHelp);
+    bind(agendaPage, &AgendaPage::helpRequested, &MainWindow::showAgendaHelp);
+    bind(attendeesPage, &AttendeesPage::exitRequested, &MainWindow::close);
+    bind(attendeesPage, &AttendeesPage::startRequested, &MainWindow::start);
+    bind(agendaPage, &AgendaPage::startRequested, &MainWindow::startAgenda);
+    connect(agendaPage, &AgendaPage::itemsPresent, attendeesPage,
+            [this] { attendeesPage->setUseAgenda(true); });
 
-    bind(newAction, &QAction::triggered, &MainWindow::newMeeting);
-    bind(openAction, &QAction::triggered, &MainWindow::openMeeting);
-    bind(saveAction, &QAction::triggered, &MainWindow::saveMeeting);
-    bind(saveAsAction, &QAction::triggered, &MainWindow::saveMeetingAs);
-    bind(exportAgendaAction, &QAction::triggered, &MainWindow::exportAgenda);
-    bind(copyAgendaAction, &QAction::triggered, &MainWindow::copyAgenda);
+    // The meeting's files are the application's; the window shows their title.
+    bind(newAction, &QAction::triggered, [this] { m_files.newMeeting(); });
+    bind(openAction, &QAction::triggered, [this] { m_files.openMeeting(); });
+    bind(saveAction, &QAction::triggered, [this] { m_files.saveMeeting(); });
+    bind(saveAsAction, &QAction::triggered, [this] { m_files.saveMeetingAs(); });
+    bind(showFileNameAction, &QAction::triggered, [this] { m_files.showFileName(); });
+    connect(&m_files, &MeetingFiles::titleChanged, this, &QWidget::setWindowTitle);
+    bind(exportAgendaAction, &QAction::triggered,
+         [this] { m_agendaExporter->exportAgenda(this, m_files.dialogFolder()); });
+    bind(copyAgendaAction, &QAction::triggered, [this] { m_agendaExporter->copyAgenda(); });
     bind(historyAction, &QAction::triggered, &MainWindow::showHistory);
     bind(exitAction, &QAction::triggered, &MainWindow::close);
-    bind(showFileNameAction, &QAction::triggered, &MainWindow::showFileName);
     for (int d = 0; d <= Meeting::MaxDecimals; ++d)
         connect(decimalActions[d], &QAction::triggered, this,
                 [this, d] { m_env.run([this, d] { setDecimals(d); }); });
+    connect(&m_meeting, &Meeting::displayChanged, this, &MainWindow::showDecimals);
     bind(tellAFriendAction, &QAction::triggered, &MainWindow::openTellAFriendPage);
     bind(helpAction, &QAction::triggered, &MainWindow::showHelp);
     bind(websiteAction, &QAction::triggered, &MainWindow::openWebsite);
@@ -295,17 +362,22 @@ void MainWindow::connectHandlers()
     bind(salaryAction, &QAction::triggered, &MainWindow::showSalaryDialog);
     bind(importInvitationAction, &QAction::triggered, &MainWindow::importInvitation);
     bind(rateCardAction, &QAction::triggered, &MainWindow::showRateCard);
+    connect(m_invitations, &InvitationImporter::imported, this,
+            [this] { pages->setCurrentWidget(attendeesPage); });
+    connect(m_invitations, &InvitationImporter::rateCardRequested, this,
+            [this] { m_env.run([this] { showRateCard(); }); });
     connect(hideCostsAction, &QAction::toggled, this, [this](bool on) {
         m_settings.hideHourlyCosts = on;
         m_meeting.setCostsHidden(on);
     });
+    connect(liveViewAction, &QAction::triggered, this, &MainWindow::liveViewRequested);
 
     // The options are the settings' values; the menu shows them.
     connect(showFileNameAction, &QAction::toggled, this,
             [this](bool on) { m_settings.showFileName = on; });
     connect(autoResetAction, &QAction::toggled, this,
             [this](bool on) { m_settings.autoReset = on; });
-    connect(attendeesPage->useAgendaBox, &QCheckBox::toggled, this,
+    connect(attendeesPage, &AttendeesPage::useAgendaToggled, this,
             [this](bool on) { m_settings.useAgenda = on; });
     connect(budgetWarningsAction, &QAction::toggled, this,
             [this](bool on) { m_settings.budgetWarnings = on; });
@@ -313,9 +385,24 @@ void MainWindow::connectHandlers()
             [this](bool on) { m_settings.keepMeetingHistory = on; });
 }
 
-QString MainWindow::settingsPath() const
+void MainWindow::showSettings()
 {
-    return QDir(m_dataDir).filePath(QStringLiteral("Corvalo.ini"));
+    showFileNameAction->setChecked(m_settings.showFileName);
+    autoResetAction->setChecked(m_settings.autoReset);
+    attendeesPage->setUseAgenda(m_settings.useAgenda);
+    budgetWarningsAction->setChecked(m_settings.budgetWarnings);
+    keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
+    hideCostsAction->setChecked(m_settings.hideHourlyCosts);
+    const int decimals = m_settings.decimals;
+    if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
+        decimalActions[decimals]->setChecked(true);
+}
+
+void MainWindow::showDecimals()
+{
+    const int decimals = m_meeting.decimals();
+    if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
+        decimalActions[decimals]->setChecked(true);
 }
 
 SimpleMeterWindow* MainWindow::simpleMeter()
@@ -340,85 +427,18 @@ HelpViewer* MainWindow::helpViewer()
     return HelpHook::install(*this, m_env)->viewer();
 }
 
-void MainWindow::loadSettings()
-{
-    pages->setCurrentWidget(attendeesPage);
-
-    // Settings and the default meeting live in the program's folder, or in the
-    // user's configuration folder when the program's folder is not writable.
-    m_dataDir = dataFolder(m_env.programDir);
-    const QDir data(m_dataDir);
-
-    m_settings =
-        Settings::read(IniFile(settingsPath()), data.filePath(QStringLiteral("default.kq")));
-    QString currentFile = m_settings.currentFile;
-    attendeesPage->currencyBox->setEditText(m_settings.currency);
-    showFileNameAction->setChecked(m_settings.showFileName);
-    autoResetAction->setChecked(m_settings.autoReset);
-    attendeesPage->useAgendaBox->setChecked(m_settings.useAgenda);
-    budgetWarningsAction->setChecked(m_settings.budgetWarnings);
-    keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
-    hideCostsAction->setChecked(m_settings.hideHourlyCosts);
-    m_meeting.setDisplayMode(m_settings.displayMode);
-    // The decimals take effect on the grid once the meeting has loaded.
-    const int decimals = m_settings.decimals;
-    if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
-        decimalActions[decimals]->setChecked(true);
-    m_history.setPath(MeetingHistory::defaultPath(m_dataDir, m_env.programDir));
-    openRateCard();
-
-    const QString argument = commandLineMeeting();
-    if (!argument.isEmpty())
-        currentFile = argument;
-    // A bare name (the "Default.kq" written after New) means the default meeting
-    // in the data folder; the two spellings name one file.
-    if (!currentFile.isEmpty() && QFileInfo(currentFile).isRelative()) {
-        if (currentFile.compare(QStringLiteral("default.kq"), Qt::CaseInsensitive) == 0)
-            currentFile = data.filePath(QStringLiteral("default.kq"));
-        else
-            currentFile = data.absoluteFilePath(currentFile);
-    }
-    m_meeting.setFileName(currentFile);
-    m_meeting.setDecimals(decimals);
-
-    try {
-        loadMeeting(currentFile);
-    } catch (const CorvaloError& e) {
-        // An empty meeting without a name: no later save may write over the
-        // file that failed to load.
-        m_meeting.setFileName(QString());
-        m_env.prompts->error(e.message());
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A failing save keeps the window open unless the user chooses otherwise,
     // so the meeting is not lost.
     bool close = false;
-    if (!m_env.run([this, &close] { close = closeMeeting(); }) || !close) {
+    if (!m_env.run([this, &close] { close = m_files.closeMeeting(); }) || !close) {
         event->ignore();
         return;
     }
-    m_env.run([this] { saveSettings(); });
-    m_meetingLock.release();
-    m_starter.hideMeters();
+    // The application saves the settings and lets the meeting go.
     emit closed();
     event->accept();
-}
-
-void MainWindow::saveSettings()
-{
-    IniFile ini(settingsPath());
-    m_settings.currentFile = m_meeting.fileName();
-    m_settings.currency = m_meeting.currency();
-    m_settings.decimals = m_meeting.decimals();
-    m_settings.displayMode = m_meeting.displayMode();
-    m_settings.write(ini);
-    // The folder may have gone away while the program ran (a removed USB stick,
-    // a deleted configuration folder): make it again rather than lose the settings.
-    QDir().mkpath(m_dataDir);
-    ini.save();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -486,7 +506,7 @@ void MainWindow::start()
 
 void MainWindow::startAgenda()
 {
-    attendeesPage->useAgendaBox->setChecked(true);
+    attendeesPage->setUseAgenda(true);
     start();
 }
 
@@ -560,4 +580,26 @@ void MainWindow::showHistory()
     if (!m_historyWindow)
         m_historyWindow = new HistoryWindow(m_meeting, m_history, m_env, this);
     m_historyWindow->showHistory();
+}
+
+void MainWindow::importInvitation()
+{
+    m_invitations->importInvitation(m_files.dialogFolder());
+}
+
+bool MainWindow::readingInvitation() const
+{
+    return m_invitations->readingInvitation();
+}
+
+void MainWindow::showRateCard()
+{
+    if (auto* open = findChild<RateCardDialog*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new RateCardDialog(m_meeting.rateCard(), m_env, m_meeting.costsHidden(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }

@@ -1,16 +1,11 @@
-// The meeting file set: New, Open, Save, Save As, the title that names the
-// file, and the save when the main window closes.
-#include "agenda/AgendaPage.h"
-#include "app/MainWindow.h"
+#include "app/MeetingFiles.h"
+
 #include "settings/Settings.h"
-#include "attendees/AttendeesPage.h"
 #include "files/MeetingFileSet.h"
 #include "files/TotalsFile.h"
 #include "meeting/Meeting.h"
 #include "platform/Prompts.h"
-#include "records/RecordGrid.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,7 +18,7 @@ const QString kMeetingExt = QStringLiteral("kq");
 Prompts::FileDialog meetingDialog(const QString& folder, bool save)
 {
     Prompts::FileDialog d;
-    d.filter = MainWindow::tr("Corvalo Files (*.kq)|*.kq");
+    d.filter = MeetingFiles::tr("Corvalo Files (*.kq)|*.kq");
     d.defaultExt = kMeetingExt;
     d.overwritePrompt = save;
     d.directory = folder;
@@ -62,32 +57,28 @@ void takeLoadedRows(RecordTable& table, RecordTable& rows, const QString& fileNa
 }
 
 // A new meeting's table: empty, with the table's own fields only.
-void clearForNew(RecordTable& table, RecordGrid* grid)
+void clearForNew(RecordTable& table)
 {
     dropPendingEdit(table);
     table.setFileName(QString());
     table.removeAllRows();
     table.dropCarriedFields();
-    grid->refresh();
 }
 
 } // namespace
 
-// Shows the tables as the loader leaves them: the attendee list's present
-// column and the current decimals, the agenda total and the columns' alignment.
-void MainWindow::showLoadedTables()
+MeetingFiles::MeetingFiles(Meeting& meeting, Settings& settings, const AppEnv& env,
+                           QObject* parent)
+    : QObject(parent), m_meeting(meeting), m_settings(settings), m_env(env)
 {
-    RecordGrid* attendees = attendeesPage->grid;
-    RecordGrid* agenda = agendaPage->grid;
-    attendeesPage->fitPresentColumn();
-    attendees->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void MeetingFiles::showLoadedTables()
+{
+    // The loaded rate field takes the current decimals.
     if (m_meeting.costFormat().shown())
-        setDecimals(m_meeting.decimals());
-    agendaPage->updateAgendaTotal();
-    agenda->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    agenda->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    attendees->refresh();
-    agenda->refresh();
+        m_meeting.setDecimals(m_meeting.decimals());
+    m_meeting.notifyLoaded();
 }
 
 // The first argument names the meeting when it is an existing file that can
@@ -95,7 +86,7 @@ void MainWindow::showLoadedTables()
 // started from. A name of no file at all is passed over without a word. A
 // name that is there but cannot be opened is refused, with the reason, and
 // the settings' meeting opens instead (and stays the last meeting).
-QString MainWindow::commandLineMeeting() const
+QString MeetingFiles::commandLineMeeting() const
 {
     if (m_env.arguments.isEmpty() || m_env.arguments.first().isEmpty())
         return QString();
@@ -128,7 +119,7 @@ QString MainWindow::commandLineMeeting() const
     return QString();
 }
 
-bool MainWindow::saveMeeting()
+bool MeetingFiles::saveMeeting()
 {
     if (m_meeting.fileName().isEmpty()) {
         // Three answers: Cancel reads as "don't go on", so throwing the new
@@ -150,7 +141,7 @@ bool MainWindow::saveMeeting()
     return true;
 }
 
-void MainWindow::loadMeeting(const QString& fileName)
+void MeetingFiles::loadMeeting(const QString& fileName)
 {
     // Everything is read before anything is taken over: a set that fails to read
     // leaves the open meeting, its file name and its totals as they were, so no
@@ -193,10 +184,10 @@ void MainWindow::loadMeeting(const QString& fileName)
         throw;
     }
     showLoadedTables();
-    setWindowTitle(loadedTitle(m_settings.showFileName, fileName));
+    emit titleChanged(loadedTitle(m_settings.showFileName, fileName));
 }
 
-void MainWindow::newMeeting()
+void MeetingFiles::newMeeting()
 {
     if (!saveMeeting())
         return;
@@ -204,25 +195,23 @@ void MainWindow::newMeeting()
 
     m_meetingLock.release();
 
-    clearForNew(m_meeting.attendees(), attendeesPage->grid);
-    clearForNew(m_meeting.agenda(), agendaPage->grid);
-
-    attendeesPage->fitPresentColumn();
-    agendaPage->updateAgendaTotal();
+    clearForNew(m_meeting.attendees());
+    clearForNew(m_meeting.agenda());
+    m_meeting.notifyLoaded();
 
     m_meeting.resetElapsed();
     m_meeting.clearPlan();
 
-    setWindowTitle(m_settings.showFileName ? tr("Corvalo - *New file*")
-                                           : QStringLiteral("Corvalo"));
+    emit titleChanged(m_settings.showFileName ? tr("Corvalo - *New file*")
+                                              : QStringLiteral("Corvalo"));
 }
 
-void MainWindow::openMeeting()
+void MeetingFiles::openMeeting()
 {
     if (!saveMeeting())
         return;
     const QString fileName =
-        m_env.prompts->openFileName(this, meetingDialog(dialogFolder(), false));
+        m_env.prompts->openFileName(m_window, meetingDialog(dialogFolder(), false));
     if (fileName.isEmpty())
         return;
     MeetingFileSet::requireUsableName(fileName);
@@ -231,14 +220,14 @@ void MainWindow::openMeeting()
     m_meeting.setFileName(fileName);
 }
 
-bool MainWindow::saveMeetingAs()
+bool MeetingFiles::saveMeetingAs()
 {
     Prompts::FileDialog dialog = meetingDialog(dialogFolder(), true);
     if (isNamedMeeting(m_meeting.fileName(), m_dataDir))
         dialog.initialName = QFileInfo(m_meeting.fileName()).fileName();
     else if (m_meeting.hasPlan())
         dialog.initialName = invitationFileName(m_meeting.plan().title);
-    const QString fileName = m_env.prompts->saveFileName(this, dialog);
+    const QString fileName = m_env.prompts->saveFileName(m_window, dialog);
     if (fileName.isEmpty())
         return false;
     MeetingFileSet::requireUsableName(fileName);
@@ -248,18 +237,18 @@ bool MainWindow::saveMeetingAs()
         m_meetingLock = MeetingLock::take(fileName);
     m_meeting.setFileName(fileName);
     saveMeeting();
-    setWindowTitle(loadedTitle(m_settings.showFileName, m_meeting.fileName()));
+    emit titleChanged(loadedTitle(m_settings.showFileName, m_meeting.fileName()));
     return true;
 }
 
-void MainWindow::showFileName()
+void MeetingFiles::showFileName()
 {
-    setWindowTitle(m_settings.showFileName
-                       ? QStringLiteral("Corvalo - ") + QFileInfo(m_meeting.fileName()).fileName()
-                       : QStringLiteral("Corvalo"));
+    emit titleChanged(m_settings.showFileName
+                          ? QStringLiteral("Corvalo - ") + QFileInfo(m_meeting.fileName()).fileName()
+                          : QStringLiteral("Corvalo"));
 }
 
-QString MainWindow::dialogFolder() const
+QString MeetingFiles::dialogFolder() const
 {
     // File dialogs open where the meeting lives; the default meeting, kept
     // with the settings, sends them to the user's documents instead.
@@ -272,7 +261,7 @@ QString MainWindow::dialogFolder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-bool MainWindow::closeMeeting()
+bool MeetingFiles::closeMeeting()
 {
     QString failure;
     try {
@@ -309,7 +298,7 @@ bool MainWindow::closeMeeting()
     }
 }
 
-bool MainWindow::saveBeforeClose()
+bool MeetingFiles::saveBeforeClose()
 {
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
@@ -318,4 +307,21 @@ bool MainWindow::saveBeforeClose()
     } catch (...) {
     }
     return saveMeeting();
+}
+
+void MeetingFiles::release()
+{
+    m_meetingLock.release();
+}
+
+QString MeetingFiles::invitationFileName(const QString& title)
+{
+    QString name;
+    for (const QChar c : title)
+        if (!QStringLiteral("/\\:*?\"<>|").contains(c) && c.isPrint())
+            name += c;
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.isEmpty() ? QString() : name.left(100) + QStringLiteral(".kq");
 }

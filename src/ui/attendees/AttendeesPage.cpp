@@ -37,7 +37,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
     : QWidget(parent), m_meeting(meeting)
 {
     using namespace PageBuilder;
-    setObjectName(QStringLiteral("Attendees"));
+    setObjectName(QStringLiteral("attendeesPage"));
     AttendeeList& attendees = meeting.attendees();
     grid = new RecordGrid(*env.prompts, this);
     grid->setGeometry(16, 24, 377, 318);
@@ -70,9 +70,21 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
     clearAllButton = button(this, tr("&Clear All"), 320, 344, 75, 25);
     navigator = PageBuilder::navigator(*env.prompts, this, &attendees);
 
+    // Names that find the parts (tools, tests); never shown.
+    grid->setObjectName(QStringLiteral("grid"));
+    navigator->setObjectName(QStringLiteral("navigator"));
+    currencyCaption->setObjectName(QStringLiteral("currencyCaption"));
+    currencyBox->setObjectName(QStringLiteral("currencyBox"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    useAgendaBox->setObjectName(QStringLiteral("useAgendaBox"));
+    startButton->setObjectName(QStringLiteral("startButton"));
+    selectAllButton->setObjectName(QStringLiteral("selectAllButton"));
+    clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
+
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.
-    setTabChain({grid, navigator, selectAllButton, clearAllButton, totals->resetButton, currencyBox,
+    setTabChain({grid, navigator, selectAllButton, clearAllButton, totals->resetButton(), currencyBox,
                  helpButton, exitButton, useAgendaBox, startButton});
 
     connect(currencyBox, &QComboBox::currentTextChanged, this,
@@ -93,6 +105,38 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
          {&RecordTable::rowSubmitted, &RecordTable::rowInserted, &RecordTable::rowRemoved})
         connect(&attendees, event, this, &AttendeesPage::fitPresentColumn);
     connect(&meeting, &Meeting::displayChanged, grid, &RecordGrid::refresh);
+    connect(&meeting, &Meeting::displayChanged, this, &AttendeesPage::showCurrency);
+    connect(&meeting, &Meeting::loaded, this, &AttendeesPage::showLoaded);
+
+    // What the page's buttons ask of the window.
+    connect(totals->resetButton(), &QPushButton::clicked, this, &AttendeesPage::resetRequested);
+    connect(helpButton, &QPushButton::clicked, this, &AttendeesPage::helpRequested);
+    connect(exitButton, &QPushButton::clicked, this, &AttendeesPage::exitRequested);
+    connect(startButton, &QPushButton::clicked, this, &AttendeesPage::startRequested);
+    connect(useAgendaBox, &QCheckBox::toggled, this, &AttendeesPage::useAgendaToggled);
+}
+
+bool AttendeesPage::useAgenda() const
+{
+    return useAgendaBox->isChecked();
+}
+
+void AttendeesPage::setUseAgenda(bool on)
+{
+    useAgendaBox->setChecked(on);
+}
+
+void AttendeesPage::showLoaded()
+{
+    fitPresentColumn();
+    grid->setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->refresh();
+}
+
+void AttendeesPage::showCurrency()
+{
+    if (currencyBox->currentText() != m_meeting.currency())
+        currencyBox->setEditText(m_meeting.currency());
 }
 
 void AttendeesPage::fitPresentColumn()

@@ -23,6 +23,33 @@ class AttendeesPage : public QWidget
 public:
     AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* parent = nullptr);
 
+    // Use Agenda: Start runs the agenda meter.
+    bool useAgenda() const;
+    void setUseAgenda(bool on);
+
+    // A click on a present mark flips it.
+    void togglePresent();
+    void sortAttendeesBy(int column);
+    // The present column, wider while the list has one row at most.
+    void fitPresentColumn();
+
+signals:
+    void resetRequested();
+    void helpRequested();
+    void exitRequested();
+    void startRequested();
+    void useAgendaToggled(bool on);
+
+protected:
+    // Enter that no control took answers the page's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The meeting's tables were replaced: shown anew.
+    void showLoaded();
+    // The currency box shows the meeting's currency.
+    void showCurrency();
+
     RecordGrid* grid = nullptr;
     RecordNavigator* navigator = nullptr;
     QPushButton* selectAllButton = nullptr;
@@ -34,17 +61,5 @@ public:
     QPushButton* exitButton = nullptr;
     QCheckBox* useAgendaBox = nullptr;
     QPushButton* startButton = nullptr;
-
-    // A click on a present mark flips it.
-    void togglePresent();
-    void sortAttendeesBy(int column);
-    // The present column, wider while the list has one row at most.
-    void fitPresentColumn();
-
-protected:
-    // Enter that no control took answers the page's default button.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     Meeting& m_meeting;
 };

@@ -12,7 +12,6 @@ class QPushButton;
 class Meeting;
 struct AppEnv;
 
-
 // Options > Hourly Cost from Salary: works out an hourly cost from a yearly or
 // monthly salary, the working hours per week, the working weeks per year and
 // the on-costs, shows it as it is typed, and Apply puts it into the current

@@ -4,7 +4,7 @@
 
 PlanPanel::PlanPanel(Meeting& meeting, QWidget* parent) : QLabel(parent), m_meeting(meeting)
 {
-    setObjectName(QStringLiteral("PlanPanel"));
+    setObjectName(QStringLiteral("plan"));
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -40,8 +40,15 @@ TotalsPanel::TotalsPanel(Meeting& meeting, QWidget* page) : QObject(page), m_mee
     costValue = figure(page, QStringLiteral("LabelCost"), 48, Qt::red);
     timeCaption->setBuddy(timeValue);
     costCaption->setBuddy(costValue);
-    resetButton = PageBuilder::button(page, tr("&Reset"), 424, 72, 73, 25);
-    resetButton->setToolTip(tr("Reset Time and Cost to zero"));
+    m_resetButton = PageBuilder::button(page, tr("&Reset"), 424, 72, 73, 25);
+    m_resetButton->setToolTip(tr("Reset Time and Cost to zero"));
+
+    // Names that find the parts (tools, tests); never shown.
+    timeCaption->setObjectName(QStringLiteral("timeCaption"));
+    timeValue->setObjectName(QStringLiteral("timeValue"));
+    costCaption->setObjectName(QStringLiteral("costCaption"));
+    costValue->setObjectName(QStringLiteral("costValue"));
+    m_resetButton->setObjectName(QStringLiteral("resetButton"));
 
     connect(&meeting, &Meeting::totalsChanged, this, &TotalsPanel::showTotals);
     connect(&meeting, &Meeting::displayChanged, this, &TotalsPanel::showTotals);

@@ -16,14 +16,17 @@ class TotalsPanel : public QObject
 public:
     TotalsPanel(Meeting& meeting, QWidget* page);
 
+    // Reset, which the page asks the window to do.
+    QPushButton* resetButton() const { return m_resetButton; }
+
+private:
+    void showTotals();
+
     QLabel* timeCaption = nullptr;
     QLabel* timeValue = nullptr;
     QLabel* costCaption = nullptr;
     QLabel* costValue = nullptr;
-    QPushButton* resetButton = nullptr;
-
-private:
-    void showTotals();
+    QPushButton* m_resetButton = nullptr;
 
     Meeting& m_meeting;
 };

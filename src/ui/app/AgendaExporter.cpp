@@ -1,5 +1,5 @@
-// The agenda results as an export file and as a table on the clipboard.
-#include "app/MainWindow.h"
+#include "app/AgendaExporter.h"
+
 #include "files/AgendaText.h"
 #include "meeting/Meeting.h"
 #include "platform/NumberFormat.h"
@@ -35,14 +35,19 @@ QList<QStringList> agendaResults(Meeting& meeting, long double costPerHour)
 
 } // namespace
 
-void MainWindow::exportAgenda()
+AgendaExporter::AgendaExporter(Meeting& meeting, const AppEnv& env, QObject* parent)
+    : QObject(parent), m_meeting(meeting), m_env(env)
+{
+}
+
+void AgendaExporter::exportAgenda(QWidget* window, const QString& folder)
 {
     Prompts::FileDialog dialog;
     dialog.filter = tr("Comma-separated (*.csv)|*.csv|Tab-delimited text (*.txt)|*.txt");
     dialog.defaultExt = QStringLiteral("csv");
     dialog.overwritePrompt = true;
-    dialog.directory = dialogFolder();
-    const QString fileName = m_env.prompts->saveFileName(this, dialog);
+    dialog.directory = folder;
+    const QString fileName = m_env.prompts->saveFileName(window, dialog);
     if (fileName.isEmpty())
         return;
 
@@ -65,7 +70,7 @@ void MainWindow::exportAgenda()
     m_env.prompts->information(tr("The Agenda data has been exported"));
 }
 
-void MainWindow::copyAgenda()
+void AgendaExporter::copyAgenda()
 {
     const long double costPerHour = m_meeting.attendees().presentCostPerHour();
     const QString table = AgendaText::clipboardTable(agendaResults(m_meeting, costPerHour));
