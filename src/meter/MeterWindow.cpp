@@ -1,7 +1,7 @@
 #include "meter/MeterWindow.h"
 
 #include "meeting/Meeting.h"
-#include "meter/RunSpan.h"
+#include "meeting/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/WindowPlacement.h"
