@@ -493,11 +493,11 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        m.sizeNotification(Qt::WindowMinimized | Qt::WindowMaximized);
+        m.followWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
         QCOMPARE(m.displayMode, quint8(0));
-        m.sizeNotification(Qt::WindowNoState);
+        m.followWindowState(Qt::WindowNoState);
         QCOMPARE(m.displayMode, quint8(1));
-        m.sizeNotification(Qt::WindowMinimized);
+        m.followWindowState(Qt::WindowMinimized);
         QCOMPARE(m.displayMode, quint8(1));
         QCOMPARE(labelPoints(m.timeCaption), 18);
     }
