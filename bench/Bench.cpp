@@ -187,7 +187,7 @@ double runFor(const SimpleMeterWindow& meter, const Clock& clock, int seconds)
     const std::clock_t cpu0 = std::clock();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
+    QTest::qWait(int(meter.clock().intervalStart() + seconds * 1000 + 250 - clock.nowMs()));
     const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
     return cpuMs / double(wall.elapsed());
 }
@@ -892,7 +892,7 @@ private slots:
             faults += k != expected;
             expected = k + 1;
             if (k >= 1)
-                late.append(double(atMs - (meter.intervalStart + 1000 * k)));
+                late.append(double(atMs - (meter.clock().intervalStart() + 1000 * k)));
         }
         faults += expected != seconds + 1;
         qInfo("Processor time over %d s: %.3f %% (target < 1 %%)", seconds, 100 * cpuShare);

@@ -3,6 +3,8 @@
 // window, a hand-moved clock and scripted message boxes.
 #include "support/TestSupport.h"
 
+#include "kit/ClockProbe.h"
+
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
@@ -298,7 +300,7 @@ private slots:
         MainWindow& w = f.start();
         addRow(w.meeting().agenda(), {1}); // neither title nor budget
         w.meeting().setSimpleTimerUsed(true);
-        w.meeting().setDisplayMode(1);
+        w.meeting().setDisplayMode(MeterDisplay(1));
         w.attendeesPage->useAgendaBox->setChecked(true);
         w.pages->setCurrentWidget(w.attendeesPage);
 
@@ -310,7 +312,7 @@ private slots:
         QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
-        QCOMPARE(w.meeting().displayMode(), 1);
+        QCOMPARE(int(w.meeting().displayMode()), 1);
         QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
         QVERIFY(!w.meeting().agenda().controlsDisabled());
     }
@@ -349,10 +351,10 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
 
         QVERIFY(b.isVisible());
-        QCOMPARE(b.itemCount, 41);
+        QCOMPARE(b.clock().itemCount(), 41);
         QCOMPARE(b.agendaRun->rowCount(), 41);
         QCOMPARE(agendaCell(b, 0, 40), QStringLiteral("Item 41"));
-        QCOMPARE(b.actualSeconds[40], 41);
+        QCOMPARE(b.clock().item(40).seconds, 41);
         b.stop();
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).last(), QVariant(41));
     }
@@ -490,11 +492,11 @@ private slots:
         w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
         AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(double(b.costPerHour), 150.0);
-        QCOMPARE(b.itemCount, 3);
+        QCOMPARE(double(b.clock().costPerHour()), 150.0);
+        QCOMPARE(b.clock().itemCount(), 3);
         QCOMPARE(cells(b, 1, 3), (QStringList{"30", "45", "0"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"75", "112", "0"}));
-        QCOMPARE(b.budgetMinutes, 75);
+        QCOMPARE(b.clock().budgetMinutes(), 75);
         QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:15"));
         QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("\u20AC188"));
         QCOMPARE(b.budgetCurrency->text(), QStringLiteral("\u20AC"));
@@ -503,7 +505,7 @@ private slots:
         QCOMPARE(textColour(b, 2), QColor(Qt::red));
         QCOMPARE(textColour(b, 3), QColor(0, 0, 128));
         QCOMPARE(textColour(b, 4), QColor(Qt::red));
-        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(int(w.meeting().displayMode()), 0);
         QVERIFY(!w.meeting().simpleTimerUsed());
     }
 
@@ -518,13 +520,13 @@ private slots:
                      {4, QStringLiteral("Last"), 5, 3600, 2.0}});
         AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(b.itemCount, 3);
+        QCOMPARE(b.clock().itemCount(), 3);
         QCOMPARE(cells(b, 0, 3), (QStringList{"", "Title only", "Last"}));
         QCOMPARE(cells(b, 1, 3), (QStringList{"10", "0", "5"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"0", "0", "0"})); // nobody present
         QCOMPARE(cells(b, 2, 3).mid(1), (QStringList{"00:00:00", "01:00:00"}));
         QCOMPARE(cells(b, 4, 3), (QStringList{"1,235", "0", "2"}));
-        QCOMPARE(b.actualSeconds[2], 3600);
+        QCOMPARE(b.clock().item(2).seconds, 3600);
     }
 
     void offerOfTheSimpleTimersTime_data()
@@ -562,8 +564,8 @@ private slots:
                  QStringLiteral("00:01:00")); // the table's figure until the first tick
         activateMeter(b);
         QCOMPARE(agendaCell(b, 2, 0), firstTime);
-        QCOMPARE(double(b.actualCost[0]), firstCost);
-        QCOMPARE(b.actualSeconds[1], 30);
+        QCOMPARE(double(b.clock().item(0).cost), firstCost);
+        QCOMPARE(b.clock().item(1).seconds, 30);
         QVERIFY(!w.meeting().simpleTimerUsed());
         // The table itself changes only when the meter closes.
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).first(), QVariant(60));
@@ -641,7 +643,7 @@ private slots:
 
         b.showNormal();
         QApplication::processEvents();
-        QCOMPARE(b.displayMode, quint8(1));
+        QCOMPARE(int(b.display()), 1);
         QVERIFY(b.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(b.isVisible());
         QCOMPARE(b.frameGeometry().topLeft(), QPoint(50, 50));
@@ -666,18 +668,18 @@ private slots:
 
         b.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(b.displayMode, quint8(0));
+        QCOMPARE(int(b.display()), 0);
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(b.agendaView->isVisible() && !b.compactTimeCaption->isVisible());
         QCOMPARE(b.agendaView->x(), (b.width() - b.agendaView->width()) / 2);
         QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
-        QCOMPARE(b.actualSeconds[0], 5);
+        QCOMPARE(b.clock().item(0).seconds, 5);
 
         // Minimizing and restoring keeps the display.
         b.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
-        QCOMPARE(b.displayMode, quint8(0));
+        QCOMPARE(int(b.display()), 0);
         b.setWindowState(Qt::WindowMaximized);
-        QCOMPARE(b.displayMode, quint8(0));
+        QCOMPARE(int(b.display()), 0);
     }
 
     void aWideCostWidensTheCompactWindowOnly()
@@ -696,7 +698,7 @@ private slots:
 
         // A shorter text later does not narrow it.
         const int wide = b.frameGeometry().width();
-        b.actualCost[0] = 1;
+        ClockProbe::setBooked(b.clock(), 0, b.clock().item(0).seconds, 1);
         b.tick();
         QCOMPARE(b.frameGeometry().width(), wide);
     }
@@ -711,13 +713,13 @@ private slots:
         QVERIFY(b.timerOn());
         QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
         QCOMPARE(agendaSelectedRows(b), QList<int>{0});
-        const qint64 start = b.intervalStart;
+        const qint64 start = b.clock().intervalStart();
         QCOMPARE(start, f.clock.nowMs());
 
         f.clock.advanceSeconds(10);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&b, &activate);
-        QCOMPARE(b.intervalStart, start);
+        QCOMPARE(b.clock().intervalStart(), start);
     }
 
     void anyKeyCloses_data()
@@ -797,8 +799,8 @@ private slots:
         }
         b.togglePause();
 
-        QCOMPARE(b.actualSeconds[0], 10);
-        QCOMPARE(double(b.actualCost[0]), 10.0);
+        QCOMPARE(b.clock().item(0).seconds, 10);
+        QCOMPARE(double(b.clock().item(0).cost), 10.0);
         b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 10);
         QCOMPARE(w.meeting().elapsedCost(), 10.0);
@@ -811,7 +813,7 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 10}});
         AgendaMeterWindow& b = startMeter(w);
         b.togglePause();
-        b.currentItem = 3; // one of the empty rows
+        ClockProbe::setCurrentItem(b.clock(), 3); // one of the empty rows
 
         b.togglePause();
 
@@ -835,10 +837,10 @@ private slots:
         f.clock.advance(30'500);
         clickRow(b, 1);
 
-        QCOMPARE(b.actualSeconds[0], 130);
-        QCOMPARE(double(b.actualCost[0]), 130.0);
-        QCOMPARE(b.currentItem, 1);
-        QCOMPARE(b.intervalStart, f.clock.nowMs());
+        QCOMPARE(b.clock().item(0).seconds, 130);
+        QCOMPARE(double(b.clock().item(0).cost), 130.0);
+        QCOMPARE(b.clock().currentItem(), 1);
+        QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
         QCOMPARE(b.agendaView->currentIndex().column(), 0);
         QVERIFY(b.timerOn());
@@ -847,7 +849,7 @@ private slots:
         b.tick();
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:01:10"));
         QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("70.00"));
-        QCOMPARE(b.actualSeconds[1], 50); // booked only at the next pause, click or close
+        QCOMPARE(b.clock().item(1).seconds, 50); // booked only at the next pause, click or close
     }
 
     // Up and Down (Page Up and Page Down) move the clock as a click on the
@@ -866,23 +868,23 @@ private slots:
 
         f.clock.advanceSeconds(30);
         QTest::keyClick(&b, Qt::Key_Down);
-        QCOMPARE(b.currentItem, 1);
-        QCOMPARE(b.actualSeconds[0], 30);
+        QCOMPARE(b.clock().currentItem(), 1);
+        QCOMPARE(b.clock().item(0).seconds, 30);
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
         QVERIFY(b.isVisible());
         QCOMPARE(events.texts(), QStringList{QStringLiteral("Item 2 of 3: B")});
 
         f.clock.advanceSeconds(20);
         QTest::keyClick(b.agendaView, Qt::Key_PageDown);
-        QCOMPARE(b.currentItem, 2);
-        QCOMPARE(b.actualSeconds[1], 20);
+        QCOMPARE(b.clock().currentItem(), 2);
+        QCOMPARE(b.clock().item(1).seconds, 20);
         QTest::keyClick(&b, Qt::Key_Down); // the last item: the clock stays
-        QCOMPARE(b.currentItem, 2);
+        QCOMPARE(b.clock().currentItem(), 2);
         QTest::keyClick(&b, Qt::Key_PageUp);
         QTest::keyClick(&b, Qt::Key_Up);
-        QCOMPARE(b.currentItem, 0);
+        QCOMPARE(b.clock().currentItem(), 0);
         QTest::keyClick(&b, Qt::Key_Up); // the first item: the clock stays
-        QCOMPARE(b.currentItem, 0);
+        QCOMPARE(b.clock().currentItem(), 0);
         QVERIFY(b.running());
         QCOMPARE(events.texts().size(), 4);
         QCOMPARE(events.texts().last(), QStringLiteral("Item 1 of 3: A"));
@@ -933,7 +935,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
             QApplication::processEvents();
-            QCOMPARE(b.displayMode, quint8(1));
+            QCOMPARE(int(b.display()), 1);
             QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(handle->frameGeometry().topLeft(),
                      b.screen()->geometry().topLeft() + QPoint(50, 50));
@@ -941,7 +943,7 @@ private slots:
             QVERIFY(b.agendaView->isHidden());
             QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
             QApplication::processEvents();
-            QCOMPARE(b.displayMode, quint8(0));
+            QCOMPARE(int(b.display()), 0);
             QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             QVERIFY(b.agendaView->isVisible());
             // The full layout on the maximized window, not one crammed into
@@ -969,11 +971,11 @@ private slots:
 
         clickRow(b, 5);
 
-        QCOMPARE(b.currentItem, 1);
+        QCOMPARE(b.clock().currentItem(), 1);
         QCOMPARE(b.agendaView->currentIndex().row(), 1);
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
-        QCOMPARE(b.actualSeconds[1], 12); // the interval so far is booked
-        QCOMPARE(b.intervalStart, f.clock.nowMs());
+        QCOMPARE(b.clock().item(1).seconds, 12); // the interval so far is booked
+        QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
         QVERIFY(b.timerOn());
         QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
     }
@@ -992,12 +994,12 @@ private slots:
 
         clickRow(b, 2);
 
-        QCOMPARE(b.actualSeconds[0], 8);
-        QCOMPARE(b.actualSeconds[2], 0);
-        QCOMPARE(b.currentItem, 2);
+        QCOMPARE(b.clock().item(0).seconds, 8);
+        QCOMPARE(b.clock().item(2).seconds, 0);
+        QCOMPARE(b.clock().currentItem(), 2);
         QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
         QVERIFY(b.timerOn());
-        QCOMPARE(b.intervalStart, f.clock.nowMs());
+        QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
     }
 
     void closeWritesBackAndHandsTheTotalsOver_data()
@@ -1021,7 +1023,6 @@ private slots:
                      {4, QStringLiteral("C"), 10},
                      {5, QStringLiteral("D"), 10, 13, 0.5}});
         w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
-        w.agendaMeter()->displayMode = 1;
         AgendaMeterWindow& b = startMeter(w);
         w.hide();
 
@@ -1053,7 +1054,7 @@ private slots:
         const int total = times[0].toInt() + times[1].toInt() + times[2].toInt() + times[3].toInt();
         QCOMPARE(w.meeting().elapsedSeconds(), total);
         QVERIFY(qAbs(w.meeting().elapsedCost() - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
-        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(int(w.meeting().displayMode()), 0);
         QCOMPARE(w.attendeesPage->totals->timeValue->text(), CostFormat::durationText(total));
         QCOMPARE(w.agendaPage->totals->timeValue->text(),
                  w.attendeesPage->totals->timeValue->text());

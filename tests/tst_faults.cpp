@@ -271,8 +271,8 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     b.tick();
     f.clock.advanceSeconds(-kHour);
     clickRow(b, 1);
-    QCOMPARE(b.currentItem, 1);
-    QCOMPARE(b.actualSeconds[0], 3590);
+    QCOMPARE(b.clock().currentItem(), 1);
+    QCOMPARE(b.clock().item(0).seconds, 3590);
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:59:50"));
     QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("3,590.00"));
     QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:59:50"));
@@ -309,7 +309,7 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     f.prompts.answers = {Prompts::Yes};
     AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(b.actualSeconds[0], INT_MAX);
+    QCOMPARE(b.clock().item(0).seconds, INT_MAX);
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
 
     f.clock.advanceSeconds(10);
@@ -386,7 +386,7 @@ void FaultsTest::simpleMeterThirtyHours()
     addThreeAttendees(w);
     SimpleMeterWindow& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
-    QCOMPARE(double(m.costPerHour), 75.5);
+    QCOMPARE(double(m.clock().costPerHour()), 75.5);
 
     runThirtyHours(
         f, how, [&] { m.tick(); }, [&] { click(m.pauseButton); });
@@ -421,7 +421,7 @@ void FaultsTest::agendaMeterThirtyHours()
     addRow(w.meeting().agenda(), {2, QStringLiteral("Closing"), 5, 0, 0.0});
     AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(double(b.costPerHour), 75.5);
+    QCOMPARE(double(b.clock().costPerHour()), 75.5);
 
     runThirtyHours(
         f, how, [&] { b.tick(); }, [&] { click(b.pauseButton); });

@@ -326,7 +326,7 @@ void TestI18n::meterCaptionsStayInTheWindow()
     AppFixture f;
     MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 250000.0, true});
-    w.meeting().setDisplayMode(dispMode);
+    w.meeting().setDisplayMode(MeterDisplay(dispMode));
     w.start();
     QVERIFY(QTest::qWaitForWindowExposed(w.simpleMeter()));
     SimpleMeterWindow& m = *w.simpleMeter();
@@ -361,7 +361,7 @@ void TestI18n::agendaCompactCaptionsFit()
     QVERIFY(QTest::qWaitForWindowExposed(&b));
     b.toggleDisplay();
     QApplication::processEvents();
-    QCOMPARE(b.displayMode, quint8(1));
+    QCOMPARE(int(b.display()), 1);
     for (QLabel* caption : {b.compactTimeCaption, b.compactCostCaption}) {
         QVERIFY2(caption->x() >= 0, qPrintable(caption->text()));
         QCOMPARE(caption->width(), caption->sizeHint().width());

@@ -3,6 +3,8 @@
 // waits for the wall clock.
 #include "support/TestSupport.h"
 
+#include "kit/ClockProbe.h"
+
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
 #include "records/RecordTable.h"
@@ -102,7 +104,7 @@ void desktopAnswers(QWidget& m, const QString& answer, const QRect& before)
 // The display the meter shows, read off its controls: 0 full, 1 compact.
 void verifyDisplayShown(SimpleMeterWindow& m, int display)
 {
-    QCOMPARE(int(m.displayMode), display);
+    QCOMPARE(int(m.display()), display);
     QCOMPARE(staysOnTop(&m), display == 1);
     QCOMPARE(m.banner->isVisible(), display == 0);
     QCOMPARE(m.pauseButton->isVisible(), display == 0);
@@ -270,7 +272,7 @@ private slots:
 
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(int(m.display()), 1);
         QVERIFY(m.isVisible());
         QVERIFY(staysOnTop(&m));
         QCOMPARE(m.frameGeometry().topLeft(), m.screen()->geometry().topLeft() + QPoint(50, 50));
@@ -291,7 +293,7 @@ private slots:
 
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(0));
+        QCOMPARE(int(m.display()), 0);
         QVERIFY(m.isVisible());
         QVERIFY(!staysOnTop(&m));
         for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
@@ -494,11 +496,11 @@ private slots:
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
         m.followWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
-        QCOMPARE(m.displayMode, quint8(0));
+        QCOMPARE(int(m.display()), 0);
         m.followWindowState(Qt::WindowNoState);
-        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(int(m.display()), 1);
         m.followWindowState(Qt::WindowMinimized);
-        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(int(m.display()), 1);
         QCOMPARE(labelPoints(m.timeCaption), 18);
     }
 
@@ -572,11 +574,11 @@ private slots:
 
         QTest::keyClick(target, Qt::Key_M, Qt::ControlModifier);
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(int(m.display()), 1);
         QVERIFY(m.isVisible());
         QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(0));
+        QCOMPARE(int(m.display()), 0);
         QVERIFY(m.windowState() & Qt::WindowMaximized);
 
         advanceAndTick(f, w, 5);
@@ -616,7 +618,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             m.toggleDisplay();
             QApplication::processEvents();
-            QCOMPARE(m.displayMode, quint8(1));
+            QCOMPARE(int(m.display()), 1);
             QVERIFY(staysOnTop(&m));
             QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             const QRect frame = handle->frameGeometry();
@@ -624,7 +626,7 @@ private slots:
             QCOMPARE(frame.width(), compactBaseWidth(m));
             m.toggleDisplay();
             QApplication::processEvents();
-            QCOMPARE(m.displayMode, quint8(0));
+            QCOMPARE(int(m.display()), 0);
             QVERIFY(!staysOnTop(&m));
             QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(labelPoints(m.timeCaption), 72);
@@ -741,12 +743,12 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        const qint64 started = m.intervalStart;
+        const qint64 started = m.clock().intervalStart();
 
         advanceAndTick(f, w, 5);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&m, &activate);
-        QCOMPARE(m.intervalStart, started);
+        QCOMPARE(m.clock().intervalStart(), started);
         advanceAndTick(f, w, 5);
         QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:10"));
     }
@@ -762,14 +764,14 @@ private slots:
         const int base = m.frameGeometry().width();
         QCOMPARE(base, compactBaseWidth(m));
 
-        m.baseCost = 98765432.25L;
+        ClockProbe::setBooked(m.clock(), 0, m.clock().bookedSeconds(), 98765432.25L);
         m.tick();
         const int right = m.costValue->x() + m.costValue->width();
         QVERIFY(right + 27 > base);
         QCOMPARE(m.frameGeometry().width(), right + 27);
         QVERIFY(!m.widening);
 
-        m.baseCost = 1;
+        ClockProbe::setBooked(m.clock(), 0, m.clock().bookedSeconds(), 1);
         m.tick();
         QCOMPARE(m.frameGeometry().width(), right + 27);
 
@@ -808,7 +810,7 @@ private slots:
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
 
-        QCOMPARE(double(m.costPerHour), rateSum);
+        QCOMPARE(double(m.clock().costPerHour()), rateSum);
         advanceAndTick(f, w, 3600);
         QCOMPARE(m.costValue->text(), w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
@@ -854,11 +856,11 @@ private slots:
         m.showNormal();
         QApplication::processEvents();
         QTest::keyClick(&m, Qt::Key_Shift);
-        QCOMPARE(w.meeting().displayMode(), 1);
+        QCOMPARE(int(w.meeting().displayMode()), 1);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(m.displayMode, quint8(0));
-        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(int(m.display()), 0);
+        QCOMPARE(int(w.meeting().displayMode()), 0);
         QVERIFY(m.isMaximized());
         QVERIFY(!staysOnTop(&m));
         QCOMPARE(labelPoints(m.timeValue), 72);
@@ -915,7 +917,7 @@ private slots:
 
         QVERIFY(startMeter(w));
         QCOMPARE(w.meeting().attendees().recordCount(), 2);
-        QCOMPARE(double(meter(w).costPerHour), 75.5);
+        QCOMPARE(double(meter(w).clock().costPerHour()), 75.5);
     }
 
     void unpostableRowDoesNotStopStart()
@@ -929,7 +931,7 @@ private slots:
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.asked.isEmpty());
-        QCOMPARE(double(meter(w).costPerHour), 30.0);
+        QCOMPARE(double(meter(w).clock().costPerHour()), 30.0);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendees/SalaryDialog.h"
+#include "meeting/MeterDisplay.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ struct Settings {
     bool showFileName = false;
     bool autoReset = false;
     int decimals = 2;
-    int displayMode = 0;
+    MeterDisplay displayMode = MeterDisplay::Full;
     bool useAgenda = false;
     bool budgetWarnings = true;
     bool keepMeetingHistory = true;

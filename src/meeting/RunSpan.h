@@ -15,7 +15,10 @@ struct RunSpan {
 
     int seconds() const { return 3600 * hours + 60 * minutes + secs; }
     // The cost of the run at a rate per hour, in extended precision.
-    long double cost(long double rateSum) const { return (hours + minutes / 60.0L + secs / 3600.0L) * rateSum; }
+    long double cost(long double rateSum) const
+    {
+        return (hours + minutes / 60.0L + secs / 3600.0L) * rateSum;
+    }
 
     // `counted` is what the meter holds already: a clock set decades off would
     // give a run that takes the count past the largest whole number of seconds

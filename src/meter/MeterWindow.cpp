@@ -60,7 +60,7 @@ bool keyEndsRun(const QKeyEvent* key)
 } // namespace
 
 MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
-    : QWidget(nullptr, Qt::Window), m_meeting(meeting), m_env(env)
+    : QWidget(nullptr, Qt::Window), m_meeting(meeting), m_env(env), m_clock(*env.clock)
 {
     setWindowTitle(QStringLiteral("Corvalo"));
     // A window of its own with the desktop as owner: it keeps a taskbar entry
@@ -87,6 +87,8 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     answerTimer->setInterval(kAnswerMs);
     connect(answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
 
+    connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::showFigures);
+
     tickTimer = new QTimer(this);
     tickTimer->setTimerType(Qt::PreciseTimer);
     tickTimer->setSingleShot(true);
@@ -103,10 +105,10 @@ void MeterWindow::followWindowState(Qt::WindowStates newState)
     if (newState & Qt::WindowMinimized)
         return;
     if (newState & Qt::WindowMaximized) {
-        displayMode = 0;
+        m_display = MeterDisplay::Full;
         arrangeDisplay();
     } else if (!widening) {
-        displayMode = 1;
+        m_display = MeterDisplay::Compact;
         arrangeDisplay();
     }
 }
@@ -120,11 +122,11 @@ void MeterWindow::toggleDisplay()
 {
     // The display is the one asked for, whatever the window system makes of
     // the request: each display lays itself out in the size the window gets.
-    if (displayMode != 0) {
-        displayMode = 0;
+    if (m_display != MeterDisplay::Full) {
+        m_display = MeterDisplay::Full;
         requestState(Qt::WindowMaximized);
     } else {
-        displayMode = 1;
+        m_display = MeterDisplay::Compact;
         // A full display the window system never maximized has no state to
         // restore; the compact size is its request.
         if (windowState() & Qt::WindowMaximized)
@@ -203,13 +205,13 @@ double MeterWindow::roomScale(const QSize& client)
 
 int MeterWindow::nextTickDelay() const
 {
-    return nextTickDelayMs(intervalStart, m_env.clock->nowMs());
+    return m_clock.nextTickDelay();
 }
 
 void MeterWindow::showMaximizedForRun()
 {
     m_activationPending = true;
-    displayMode = 0;
+    m_display = MeterDisplay::Full;
     requestState(Qt::WindowMaximized);
     arrangeDisplay();
     raise();
@@ -234,7 +236,7 @@ void MeterWindow::setRunState(RunState state)
 
 void MeterWindow::publishFigures()
 {
-    m_meeting.setLiveFigures(liveFigures());
+    m_meeting.setLiveFigures(m_clock.liveFigures(m_meeting.costFormat()));
 }
 
 void MeterWindow::addPausedMarker()
@@ -354,7 +356,8 @@ void MeterWindow::putCompactFrame()
 void MeterWindow::keepCompactFrame()
 {
     m_keepQueued = false;
-    if (displayMode != 1 || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (m_display != MeterDisplay::Compact ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         return;
     const QRect frame = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
     const bool lateAnswer = m_settling && frame != m_compactFrame;
@@ -410,8 +413,9 @@ bool MeterWindow::event(QEvent* e)
         m_env.run([this] { beginRun(); });
     // Looked at once the window system's news of this moment are all in: a
     // desktop may tell the size before the state it comes with.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && displayMode == 1 &&
-        !m_placing && !widening && m_compactFrame.isValid() && !m_keepQueued) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        m_display == MeterDisplay::Compact && !m_placing && !widening && m_compactFrame.isValid() &&
+        !m_keepQueued) {
         m_keepQueued = true;
         QMetaObject::invokeMethod(this, &MeterWindow::keepCompactFrame, Qt::QueuedConnection);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "meter/MeterWindow.h"
-#include "meeting/RunSpan.h"
 
 class QLabel;
 
@@ -25,18 +24,12 @@ public:
     QLabel* timeCaption = nullptr;
     QLabel* banner = nullptr;
 
-    // ---- State -------------------------------------------------------------
-    long double baseCost = 0; // cost counted before the current run
-    int baseSeconds = 0;      // whole seconds counted before the current run
-
     // ---- Handlers and operations ------------------------------------------
     void beginRun() override;
     void tick() override;
     void togglePause() override;
     void finishRun();
     void paintRule() override;
-    LiveFigures liveFigures() const override;
-    RunSpan runSpan() const;
     void arrangeDisplay() override;
     void fitLabels();
 
@@ -45,6 +38,7 @@ public:
     void startRun(long double perHour);
 
 protected:
+    void showFigures(const ClockFigures& figures) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,7 +48,6 @@ private:
     // large as the space under the banner allows, the buttons grown with the screen.
     void arrangeForRoom();
     void placeButtons(double zoom);
-    void markRunBegan();
 
     bool m_closing = false;
 };
