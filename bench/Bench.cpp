@@ -849,7 +849,7 @@ private slots:
         for (int i = 0; i < ticks; ++i) {
             p.clock.advance(1000);
             meter.tick();
-            meter.tickTimer->stop();
+            meter.findChild<QTimer*>(QStringLiteral("tickTimer"))->stop();
         }
         const bool untouched =
             QSqlDatabase::connectionNames().size() == connections && !QFileInfo::exists(path);
@@ -871,7 +871,7 @@ private slots:
         p.fill(2, 0);
         QVERIFY(p.start(false));
         SimpleMeterWindow& meter = *p.form->simpleMeter();
-        QLabel* time = meter.timeValue;
+        QLabel* time = meter.findChild<QLabel*>(QStringLiteral("timeValue"));
         // Each new text of the time label, with the time it was painted.
         QList<std::pair<qint64, QString>> shown{{clock.nowMs(), time->text()}};
         auto probe = std::make_unique<PaintProbe>(time, [&] {

@@ -74,7 +74,10 @@ QStringList cells(const AgendaMeterWindow& b, int col, int rows)
 // The text colour of a column's cells.
 QColor textColour(const AgendaMeterWindow& b, int col)
 {
-    return b.agendaRun->index(0, col).data(Qt::ForegroundRole).value<QColor>();
+    return meterPart<AgendaRunModel>(b, "agendaRun")
+        ->index(0, col)
+        .data(Qt::ForegroundRole)
+        .value<QColor>();
 }
 
 // Start on the agenda, as far as the meter running on its first item.
@@ -118,7 +121,7 @@ void click(QAbstractButton* button)
 
 int gridLeft(AgendaMeterWindow& b)
 {
-    return b.agendaView->x();
+    return meterPart<QTableView>(b, "agendaView")->x();
 }
 
 } // namespace
@@ -352,7 +355,7 @@ private slots:
 
         QVERIFY(b.isVisible());
         QCOMPARE(b.clock().itemCount(), 41);
-        QCOMPARE(b.agendaRun->rowCount(), 41);
+        QCOMPARE(meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(), 41);
         QCOMPARE(agendaCell(b, 0, 40), QStringLiteral("Item 41"));
         QCOMPARE(b.clock().item(40).seconds, 41);
         b.stop();
@@ -383,36 +386,38 @@ private slots:
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
         AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(b.agendaRun->rowCount(), rows);
-        QCOMPARE(b.agendaView->columnWidth(0), width0);
+        QCOMPARE(meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(), rows);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->columnWidth(0), width0);
         QCOMPARE(textColour(b, 0), QColor(0, 0, 128));
         const int left = gridLeft(b);
-        QCOMPARE(b.agendaHeading->x(), left);
-        QCOMPARE(b.budgetTimeHeading->x() - left, 396 + offset);
-        QCOMPARE(b.actualTimeHeading->x() - left, 522 + offset);
-        QCOMPARE(b.budgetCostHeading->x() - left, 638 + offset);
-        QCOMPARE(b.actualCostHeading->x() - left, 762 + offset);
-        QCOMPARE(b.budgetClock->x() - left, 424 + offset);
-        QCOMPARE(b.actualClock->x() - left, 544 + offset);
-        QCOMPARE(b.budgetCurrency->x() - left, 672 + offset);
-        QCOMPARE(b.actualCurrency->x() - left, 794 + offset);
-        QCOMPARE(b.budgetTimeTotal->x() - left, 382 + offset);
-        QCOMPARE(b.actualTimeTotal->x() - left, 502 + offset);
-        QCOMPARE(b.budgetCostTotal->x() - left, 624 + offset);
-        QCOMPARE(b.actualCostTotal->x() - left, 742 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "agendaHeading")->x(), left);
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeHeading")->x() - left, 396 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeHeading")->x() - left, 522 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostHeading")->x() - left, 638 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostHeading")->x() - left, 762 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetClock")->x() - left, 424 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualClock")->x() - left, 544 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetCurrency")->x() - left, 672 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualCurrency")->x() - left, 794 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeTotal")->x() - left, 382 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->x() - left, 502 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostTotal")->x() - left, 624 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->x() - left, 742 + offset);
         // Headings stand over the columns: each starts within its column.
-        int columnLeft = b.agendaView->columnWidth(0);
+        int columnLeft = meterPart<QTableView>(b, "agendaView")->columnWidth(0);
         for (QLabel* heading :
-             {b.budgetTimeHeading, b.actualTimeHeading, b.budgetCostHeading, b.actualCostHeading}) {
+             {meterPart<QLabel>(b, "budgetTimeHeading"), meterPart<QLabel>(b, "actualTimeHeading"),
+              meterPart<QLabel>(b, "budgetCostHeading"),
+              meterPart<QLabel>(b, "actualCostHeading")}) {
             QVERIFY2(heading->x() - left >= columnLeft - 20 &&
                          heading->x() - left < columnLeft + 120,
                      qPrintable(heading->text()));
             columnLeft += 120;
         }
         // The columns and, with more than seven rows, the scroll bar fit the grid.
-        const int cellsWidth = b.agendaView->columnWidth(0) + 4 * 120;
+        const int cellsWidth = meterPart<QTableView>(b, "agendaView")->columnWidth(0) + 4 * 120;
         QVERIFY(cellsWidth + (rows > 7 ? AgendaRunView::ScrollBarWidth : 0) <=
-                b.agendaView->width());
+                meterPart<QTableView>(b, "agendaView")->width());
     }
 
     void fullDisplayArithmetic()
@@ -425,32 +430,46 @@ private slots:
         QVERIFY(b.windowState() & Qt::WindowMaximized);
         const int CW = b.width();
         const int CH = b.height();
-        QCOMPARE(b.agendaView->size(), QSize(878, 281));
-        QCOMPARE(b.agendaView->x(), (CW - 878) / 2);
-        const int imageBottom = b.banner->y() + b.banner->height();
-        QCOMPARE(b.banner->size(), QSize(586, 123));
-        QCOMPARE(b.banner->y(), 40);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->size(), QSize(878, 281));
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->x(), (CW - 878) / 2);
+        const int imageBottom =
+            meterPart<QLabel>(b, "banner")->y() + meterPart<QLabel>(b, "banner")->height();
+        QCOMPARE(meterPart<QLabel>(b, "banner")->size(), QSize(586, 123));
+        QCOMPARE(meterPart<QLabel>(b, "banner")->y(), 40);
         const int T = (CH - 50 - imageBottom - 10 - 281) / 2;
-        QCOMPARE(b.agendaView->y(), imageBottom + 10 + T + 20);
-        QCOMPARE(b.banner->x(), b.agendaView->x() - 4);
-        QCOMPARE(b.pauseButton->y(), CH - 50);
-        QCOMPARE(b.stopButton->y(), CH - 50);
-        QCOMPARE(b.stopButton->x() + b.stopButton->width(), b.agendaView->x() + 878);
-        QCOMPARE(b.pauseButton->x(), b.stopButton->x() - b.pauseButton->width() - 30);
-        QCOMPARE(b.agendaHeading->y(), b.agendaView->y() - 36);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->y(), imageBottom + 10 + T + 20);
+        QCOMPARE(meterPart<QLabel>(b, "banner")->x(),
+                 meterPart<QTableView>(b, "agendaView")->x() - 4);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->y(), CH - 50);
+        QCOMPARE(meterPart<QToolButton>(b, "stopButton")->y(), CH - 50);
+        QCOMPARE(meterPart<QToolButton>(b, "stopButton")->x() +
+                     meterPart<QToolButton>(b, "stopButton")->width(),
+                 meterPart<QTableView>(b, "agendaView")->x() + 878);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->x(),
+                 meterPart<QToolButton>(b, "stopButton")->x() -
+                     meterPart<QToolButton>(b, "pauseButton")->width() - 30);
+        QCOMPARE(meterPart<QLabel>(b, "agendaHeading")->y(),
+                 meterPart<QTableView>(b, "agendaView")->y() - 36);
         for (QLabel* l :
-             {b.actualCostHeading, b.budgetCostHeading, b.actualTimeHeading, b.budgetTimeHeading})
-            QCOMPARE(l->y() + l->height(), b.agendaHeading->y() + b.agendaHeading->height());
-        QCOMPARE(b.budgetClock->y(), b.agendaView->y() - 72);
-        QCOMPARE(b.actualCurrency->y(), b.budgetClock->y());
-        QCOMPARE(b.totalCaption->y(), b.agendaView->y() + 281 + 7);
+             {meterPart<QLabel>(b, "actualCostHeading"), meterPart<QLabel>(b, "budgetCostHeading"),
+              meterPart<QLabel>(b, "actualTimeHeading"), meterPart<QLabel>(b, "budgetTimeHeading")})
+            QCOMPARE(l->y() + l->height(), meterPart<QLabel>(b, "agendaHeading")->y() +
+                                               meterPart<QLabel>(b, "agendaHeading")->height());
+        QCOMPARE(meterPart<QLabel>(b, "budgetClock")->y(),
+                 meterPart<QTableView>(b, "agendaView")->y() - 72);
+        QCOMPARE(meterPart<QLabel>(b, "actualCurrency")->y(),
+                 meterPart<QLabel>(b, "budgetClock")->y());
+        QCOMPARE(meterPart<QLabel>(b, "totalCaption")->y(),
+                 meterPart<QTableView>(b, "agendaView")->y() + 281 + 7);
         for (QLabel* l :
-             {b.budgetTimeTotal, b.actualTimeTotal, b.budgetCostTotal, b.actualCostTotal}) {
+             {meterPart<QLabel>(b, "budgetTimeTotal"), meterPart<QLabel>(b, "actualTimeTotal"),
+              meterPart<QLabel>(b, "budgetCostTotal"), meterPart<QLabel>(b, "actualCostTotal")}) {
             QCOMPARE(l->size(), QSize(116, 29));
-            QCOMPARE(l->y() + l->height(), b.totalCaption->y() + b.totalCaption->height());
+            QCOMPARE(l->y() + l->height(), meterPart<QLabel>(b, "totalCaption")->y() +
+                                               meterPart<QLabel>(b, "totalCaption")->height());
         }
-        QVERIFY(b.agendaView->isVisible());
-        QVERIFY(!b.compactTimeCaption->isVisible());
+        QVERIFY(meterPart<QTableView>(b, "agendaView")->isVisible());
+        QVERIFY(!meterPart<QLabel>(b, "compactTimeCaption")->isVisible());
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
@@ -470,8 +489,8 @@ private slots:
                      {3, QStringLiteral("C"), 30}});
         startMeter(w);
 
-        QCOMPARE(b.agendaRun->rowCount(), 7);
-        QCOMPARE(b.agendaView->columnWidth(0), 397);
+        QCOMPARE(meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(), 7);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->columnWidth(0), 397);
         for (int c = 0; c < 5; ++c)
             QCOMPARE(cells(b, c, 7).mid(3), QStringList(4, QString()));
         QCOMPARE(cells(b, 0, 3), (QStringList{"A", "B", "C"}));
@@ -497,10 +516,10 @@ private slots:
         QCOMPARE(cells(b, 1, 3), (QStringList{"30", "45", "0"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"75", "112", "0"}));
         QCOMPARE(b.clock().budgetMinutes(), 75);
-        QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:15"));
-        QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("\u20AC188"));
-        QCOMPARE(b.budgetCurrency->text(), QStringLiteral("\u20AC"));
-        QCOMPARE(b.actualCurrency->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeTotal")->text(), QStringLiteral("1:15"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostTotal")->text(), QStringLiteral("\u20AC188"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetCurrency")->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCurrency")->text(), QStringLiteral("\u20AC"));
         QCOMPARE(textColour(b, 1), QColor(0, 0, 128));
         QCOMPARE(textColour(b, 2), QColor(Qt::red));
         QCOMPARE(textColour(b, 3), QColor(0, 0, 128));
@@ -648,31 +667,43 @@ private slots:
         QVERIFY(b.isVisible());
         QCOMPARE(b.frameGeometry().topLeft(), QPoint(50, 50));
         QCOMPARE(b.frameGeometry().height(),
-                 (b.compactTimeCaption->height() + b.compactCostCaption->height()) * 24 / 10);
-        QVERIFY(b.compactTimeCaption->isVisible() && b.compactTimeValue->isVisible() &&
-                b.compactCostValue->isVisible());
-        QVERIFY(!b.agendaView->isVisible() && !b.pauseButton->isVisible() &&
-                !b.banner->isVisible());
-        QCOMPARE(b.compactTimeCaption->pos(), QPoint(20, 16));
-        QCOMPARE(b.compactCostCaption->x() + b.compactCostCaption->width(),
-                 b.compactTimeCaption->x() + b.compactTimeCaption->width());
-        QCOMPARE(b.compactCostCaption->y(), 16 + b.compactTimeCaption->height() * 3 / 2);
-        QCOMPARE(b.compactTimeValue->x(), 20 + b.compactTimeCaption->width() + 5);
-        QCOMPARE(b.compactCostValue->pos(),
-                 QPoint(b.compactTimeValue->x(), b.compactCostCaption->y()));
-        QCOMPARE(b.compactTimeValue->text(), QStringLiteral("00:00:05"));
-        QCOMPARE(b.compactCostValue->text(), QStringLiteral("$5.00"));
+                 (meterPart<QLabel>(b, "compactTimeCaption")->height() +
+                  meterPart<QLabel>(b, "compactCostCaption")->height()) *
+                     24 / 10);
+        QVERIFY(meterPart<QLabel>(b, "compactTimeCaption")->isVisible() &&
+                meterPart<QLabel>(b, "compactTimeValue")->isVisible() &&
+                meterPart<QLabel>(b, "compactCostValue")->isVisible());
+        QVERIFY(!meterPart<QTableView>(b, "agendaView")->isVisible() &&
+                !meterPart<QToolButton>(b, "pauseButton")->isVisible() &&
+                !meterPart<QLabel>(b, "banner")->isVisible());
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeCaption")->pos(), QPoint(20, 16));
+        QCOMPARE(meterPart<QLabel>(b, "compactCostCaption")->x() +
+                     meterPart<QLabel>(b, "compactCostCaption")->width(),
+                 meterPart<QLabel>(b, "compactTimeCaption")->x() +
+                     meterPart<QLabel>(b, "compactTimeCaption")->width());
+        QCOMPARE(meterPart<QLabel>(b, "compactCostCaption")->y(),
+                 16 + meterPart<QLabel>(b, "compactTimeCaption")->height() * 3 / 2);
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->x(),
+                 20 + meterPart<QLabel>(b, "compactTimeCaption")->width() + 5);
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->pos(),
+                 QPoint(meterPart<QLabel>(b, "compactTimeValue")->x(),
+                        meterPart<QLabel>(b, "compactCostCaption")->y()));
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->text(), QStringLiteral("00:00:05"));
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->text(), QStringLiteral("$5.00"));
         QVERIFY(b.frameGeometry().width() - 27 >=
-                b.compactCostValue->x() + b.compactCostValue->width());
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+                meterPart<QLabel>(b, "compactCostValue")->x() +
+                    meterPart<QLabel>(b, "compactCostValue")->width());
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
 
         b.showMaximized();
         QApplication::processEvents();
         QCOMPARE(int(b.display()), 0);
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(b.agendaView->isVisible() && !b.compactTimeCaption->isVisible());
-        QCOMPARE(b.agendaView->x(), (b.width() - b.agendaView->width()) / 2);
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+        QVERIFY(meterPart<QTableView>(b, "agendaView")->isVisible() &&
+                !meterPart<QLabel>(b, "compactTimeCaption")->isVisible());
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->x(),
+                 (b.width() - meterPart<QTableView>(b, "agendaView")->width()) / 2);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
         QCOMPARE(b.clock().item(0).seconds, 5);
 
         // Minimizing and restoring keeps the display.
@@ -692,8 +723,10 @@ private slots:
         b.showNormal();
         QApplication::processEvents();
 
-        const int right = b.compactCostValue->x() + b.compactCostValue->width();
-        QCOMPARE(b.compactCostValue->text(), QStringLiteral("CHF 123,456,789.50"));
+        const int right = meterPart<QLabel>(b, "compactCostValue")->x() +
+                          meterPart<QLabel>(b, "compactCostValue")->width();
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->text(),
+                 QStringLiteral("CHF 123,456,789.50"));
         QCOMPARE(b.frameGeometry().width(), right + 27);
 
         // A shorter text later does not narrow it.
@@ -711,7 +744,7 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
         QVERIFY(!b.activationPending());
         QVERIFY(b.timerOn());
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
         QCOMPARE(agendaSelectedRows(b), QList<int>{0});
         const qint64 start = b.clock().intervalStart();
         QCOMPARE(start, f.clock.nowMs());
@@ -744,7 +777,9 @@ private slots:
         w.hide();
         f.clock.advanceSeconds(30);
 
-        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(b.agendaView) : &b, Qt::Key(key));
+        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(meterPart<QTableView>(b, "agendaView"))
+                                  : &b,
+                        Qt::Key(key));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
@@ -761,23 +796,24 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
         AgendaMeterWindow& b = startMeter(w);
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.00"));
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$0.00"));
 
         f.clock.advance(90'400);
         b.tick();
 
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:01:30"));
         QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1.50"));
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:01:30"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$1.50"));
-        QCOMPARE(b.compactTimeValue->text(), QStringLiteral("00:01:30"));
-        QCOMPARE(b.compactCostValue->text(), QStringLiteral("$1.50"));
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$1.50"));
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->text(), QStringLiteral("$1.50"));
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
         // The next tick comes just after the next whole second of the run.
-        QVERIFY(b.tickTimer->isActive());
-        QVERIFY(b.tickTimer->isSingleShot());
-        QVERIFY(b.tickTimer->remainingTime() <= 603 && b.tickTimer->remainingTime() > 500);
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->isActive());
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->isSingleShot());
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->remainingTime() <= 603 &&
+                meterPart<QTimer>(b, "tickTimer")->remainingTime() > 500);
     }
 
     void pausesBookWholeSecondsOnly()
@@ -791,11 +827,11 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             f.clock.advance(1900);
             b.togglePause();
-            QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+            QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
             QVERIFY(!b.timerOn());
             f.clock.advanceSeconds(100); // paused time counts nowhere
             b.togglePause();
-            QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+            QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
         }
         b.togglePause();
 
@@ -820,7 +856,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList{kClickRow});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Plain);
         QCOMPARE(f.prompts.asked.first().title, QStringLiteral("Corvalo"));
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
         QVERIFY(!b.timerOn());
     }
 
@@ -842,7 +878,7 @@ private slots:
         QCOMPARE(b.clock().currentItem(), 1);
         QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
-        QCOMPARE(b.agendaView->currentIndex().column(), 0);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->currentIndex().column(), 0);
         QVERIFY(b.timerOn());
 
         f.clock.advanceSeconds(20);
@@ -875,7 +911,7 @@ private slots:
         QCOMPARE(events.texts(), QStringList{QStringLiteral("Item 2 of 3: B")});
 
         f.clock.advanceSeconds(20);
-        QTest::keyClick(b.agendaView, Qt::Key_PageDown);
+        QTest::keyClick(meterPart<QTableView>(b, "agendaView"), Qt::Key_PageDown);
         QCOMPARE(b.clock().currentItem(), 2);
         QCOMPARE(b.clock().item(1).seconds, 20);
         QTest::keyClick(&b, Qt::Key_Down); // the last item: the clock stays
@@ -892,11 +928,11 @@ private slots:
         // Space pauses and runs again; the marker shows the pause.
         QTest::keyClick(&b, Qt::Key_Space);
         QVERIFY(!b.running());
-        QVERIFY(b.pausedMarker->isVisible());
+        QVERIFY(meterPart<QLabel>(b, "pausedMarker")->isVisible());
         QCOMPARE(events.texts().last(), QStringLiteral("Paused"));
         QTest::keyClick(&b, Qt::Key_Space);
         QVERIFY(b.running());
-        QVERIFY(b.pausedMarker->isHidden());
+        QVERIFY(meterPart<QLabel>(b, "pausedMarker")->isHidden());
     }
 
     // A screen reader hears when the item being timed nears and passes its budget.
@@ -939,18 +975,20 @@ private slots:
             QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(handle->frameGeometry().topLeft(),
                      b.screen()->geometry().topLeft() + QPoint(50, 50));
-            QVERIFY(b.compactCostValue->isVisible());
-            QVERIFY(b.agendaView->isHidden());
+            QVERIFY(meterPart<QLabel>(b, "compactCostValue")->isVisible());
+            QVERIFY(meterPart<QTableView>(b, "agendaView")->isHidden());
             QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
             QApplication::processEvents();
             QCOMPARE(int(b.display()), 0);
             QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
-            QVERIFY(b.agendaView->isVisible());
+            QVERIFY(meterPart<QTableView>(b, "agendaView")->isVisible());
             // The full layout on the maximized window, not one crammed into
             // the compact window's size.
             QVERIFY(b.windowState() & Qt::WindowMaximized);
             QVERIFY(b.height() > 600);
-            QCOMPARE(b.stopButton->y() + b.stopButton->height(), b.height() - 50 + 22);
+            QCOMPARE(meterPart<QToolButton>(b, "stopButton")->y() +
+                         meterPart<QToolButton>(b, "stopButton")->height(),
+                     b.height() - 50 + 22);
             QCOMPARE(b.windowHandle(), handle.data());
             QCOMPARE(b.winId(), id);
         }
@@ -972,12 +1010,12 @@ private slots:
         clickRow(b, 5);
 
         QCOMPARE(b.clock().currentItem(), 1);
-        QCOMPARE(b.agendaView->currentIndex().row(), 1);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->currentIndex().row(), 1);
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
         QCOMPARE(b.clock().item(1).seconds, 12); // the interval so far is booked
         QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
         QVERIFY(b.timerOn());
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
     }
 
     void clickWhilePausedStartsWithoutBooking()
@@ -997,7 +1035,7 @@ private slots:
         QCOMPARE(b.clock().item(0).seconds, 8);
         QCOMPARE(b.clock().item(2).seconds, 0);
         QCOMPARE(b.clock().currentItem(), 2);
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
         QVERIFY(b.timerOn());
         QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
     }
@@ -1038,7 +1076,7 @@ private slots:
             f.clock.advanceSeconds(10);
             b.tick();
         }
-        click(b.stopButton);
+        click(meterPart<QToolButton>(b, "stopButton"));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
@@ -1097,7 +1135,7 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
 
         QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1,234.57"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$1,244.57"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$1,244.57"));
     }
 
     void groupedCostsAddUpInAnotherLocale()
@@ -1109,7 +1147,7 @@ private slots:
             w, {{1, QStringLiteral("A"), 10, 0, 1234.567}, {2, QStringLiteral("B"), 10, 0, 10.0}});
         AgendaMeterWindow& b = startMeter(w);
         const QString cost0 = agendaCell(b, 4, 0);
-        const QString total = b.actualCostTotal->text();
+        const QString total = meterPart<QLabel>(b, "actualCostTotal")->text();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
         QCOMPARE(cost0, QStringLiteral("1.234,57"));
@@ -1127,7 +1165,7 @@ private slots:
         b.tick();
 
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("100:00:07"));
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("101:00:07"));
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("101:00:07"));
         b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
         QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("101:00:07"));
@@ -1154,8 +1192,8 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(67);
         b.tick();
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.67"));
-        click(b.stopButton);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$0.67"));
+        click(meterPart<QToolButton>(b, "stopButton"));
         for (TotalsPanel* totals : {w.attendeesPage->totals, w.agendaPage->totals}) {
             QCOMPARE(totals->costValue->text(), QStringLiteral("0.67 $"));
             QCOMPARE(totals->timeValue->text(), QStringLiteral("00:01:07"));
@@ -1204,8 +1242,8 @@ private slots:
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
         activateMeter(b);
-        QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:00"));
-        QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("$180"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeTotal")->text(), QStringLiteral("1:00"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostTotal")->text(), QStringLiteral("$180"));
         QCOMPARE(cells(b, 3, 2), (QStringList{"45", "135"}));
 
         f.clock.advanceSeconds(60);
@@ -1213,9 +1251,9 @@ private slots:
         clickRow(b, 1);
         f.clock.advanceSeconds(120);
         b.tick();
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$9.00"));
-        click(b.stopButton);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$9.00"));
+        click(meterPart<QToolButton>(b, "stopButton"));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());

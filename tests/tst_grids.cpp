@@ -1039,7 +1039,8 @@ private slots:
         clickAgendaRow(meter, 2);
         QCOMPARE(meter.clock().currentItem(), 2);
         QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
-        QCOMPARE(meter.agendaView->currentIndex(), meter.agendaRun->index(2, 0));
+        QCOMPARE(meterPart<QTableView>(meter, "agendaView")->currentIndex(),
+                 meterPart<AgendaRunModel>(meter, "agendaRun")->index(2, 0));
         // An empty row that pads the table keeps the clock on its item.
         clickAgendaRow(meter, 5);
         QCOMPARE(meter.clock().currentItem(), 2);

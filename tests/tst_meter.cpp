@@ -66,7 +66,8 @@ bool staysOnTop(QWidget* w)
 
 int compactBaseWidth(SimpleMeterWindow& m)
 {
-    return m.timeCaption->width() + m.timeValue->width() + 52;
+    return meterPart<QLabel>(m, "timeCaption")->width() +
+           meterPart<QLabel>(m, "timeValue")->width() + 52;
 }
 
 void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, const QVariant& present)
@@ -106,17 +107,18 @@ void verifyDisplayShown(SimpleMeterWindow& m, int display)
 {
     QCOMPARE(int(m.display()), display);
     QCOMPARE(staysOnTop(&m), display == 1);
-    QCOMPARE(m.banner->isVisible(), display == 0);
-    QCOMPARE(m.pauseButton->isVisible(), display == 0);
-    QCOMPARE(m.stopButton->isVisible(), display == 0);
+    QCOMPARE(meterPart<QLabel>(m, "banner")->isVisible(), display == 0);
+    QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->isVisible(), display == 0);
+    QCOMPARE(meterPart<QToolButton>(m, "stopButton")->isVisible(), display == 0);
     if (display == 1) {
-        QCOMPARE(labelPoints(m.timeCaption), 18);
-        QCOMPARE(m.timeCaption->pos(), QPoint(20, 16));
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeCaption")), 18);
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->pos(), QPoint(20, 16));
     } else {
         // Laid out for the size the window got.
-        for (QWidget* c :
-             {static_cast<QWidget*>(m.costValue), static_cast<QWidget*>(m.timeValue),
-              static_cast<QWidget*>(m.stopButton), static_cast<QWidget*>(m.pauseButton)})
+        for (QWidget* c : {static_cast<QWidget*>(meterPart<QLabel>(m, "costValue")),
+                           static_cast<QWidget*>(meterPart<QLabel>(m, "timeValue")),
+                           static_cast<QWidget*>(meterPart<QToolButton>(m, "stopButton")),
+                           static_cast<QWidget*>(meterPart<QToolButton>(m, "pauseButton"))})
             QVERIFY2(m.rect().contains(c->geometry()), c->metaObject()->className());
     }
 }
@@ -147,13 +149,13 @@ private slots:
 
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("01:02:05"));
-        QCOMPARE(m.costValue->text(), QStringLiteral("12.50 $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("01:02:05"));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("12.50 $"));
         QVERIFY(m.isVisible());
         QVERIFY(m.isMaximized());
         QVERIFY(!w.isVisible());
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
-        QVERIFY(m.tickTimer->isActive());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
         QVERIFY(w.meeting().simpleTimerUsed());
         // The main window's totals wait for the close.
         QCOMPARE(w.meeting().elapsedSeconds(), 3725);
@@ -210,8 +212,8 @@ private slots:
         QVERIFY(startMeter(w));
 
         advanceAndTick(f, w, runSeconds);
-        QCOMPARE(meter(w).timeValue->text(), time);
-        QCOMPARE(meter(w).costValue->text(), cost);
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), time);
+        QCOMPARE(meterPart<QLabel>(meter(w), "costValue")->text(), cost);
     }
 
     void pauseRunStopCountsWholeSecondsOfEachRun()
@@ -223,15 +225,15 @@ private slots:
         SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(10.7);
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-        QVERIFY(!m.tickTimer->isActive());
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
         f.clock.advanceSeconds(500); // the pause counts nowhere
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
-        QVERIFY(m.tickTimer->isActive());
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
         f.clock.advanceSeconds(5.6);
-        QTest::mouseClick(m.stopButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "stopButton"), Qt::LeftButton);
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
@@ -252,9 +254,9 @@ private slots:
         SimpleMeterWindow& m = meter(w);
 
         advanceAndTick(f, w, 10.7);
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
         f.clock.advanceSeconds(3 * 3600);
-        QTest::mouseClick(m.stopButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "stopButton"), Qt::LeftButton);
 
         QCOMPARE(w.meeting().elapsedSeconds(), 110);
         QCOMPARE(w.meeting().elapsedCost(), 1.1);
@@ -276,18 +278,22 @@ private slots:
         QVERIFY(m.isVisible());
         QVERIFY(staysOnTop(&m));
         QCOMPARE(m.frameGeometry().topLeft(), m.screen()->geometry().topLeft() + QPoint(50, 50));
-        for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
+        for (QLabel* l : {meterPart<QLabel>(m, "timeCaption"), meterPart<QLabel>(m, "costCaption"),
+                          meterPart<QLabel>(m, "timeValue"), meterPart<QLabel>(m, "costValue")})
             QCOMPARE(labelPoints(l), 18);
-        QVERIFY(m.pauseButton->isHidden());
-        QVERIFY(m.stopButton->isHidden());
-        QVERIFY(m.banner->isHidden());
+        QVERIFY(meterPart<QToolButton>(m, "pauseButton")->isHidden());
+        QVERIFY(meterPart<QToolButton>(m, "stopButton")->isHidden());
+        QVERIFY(meterPart<QLabel>(m, "banner")->isHidden());
         QCOMPARE(m.frameGeometry().width(), compactBaseWidth(m));
-        QCOMPARE(m.frameGeometry().height(),
-                 int((m.timeCaption->height() + m.costCaption->height()) * 2.4));
-        QCOMPARE(m.timeCaption->pos(), QPoint(20, 16));
-        QCOMPARE(m.costCaption->x() + m.costCaption->width(),
-                 m.timeCaption->x() + m.timeCaption->width());
-        QCOMPARE(m.costValue->x(), m.timeValue->x());
+        QCOMPARE(m.frameGeometry().height(), int((meterPart<QLabel>(m, "timeCaption")->height() +
+                                                  meterPart<QLabel>(m, "costCaption")->height()) *
+                                                 2.4));
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->pos(), QPoint(20, 16));
+        QCOMPARE(meterPart<QLabel>(m, "costCaption")->x() +
+                     meterPart<QLabel>(m, "costCaption")->width(),
+                 meterPart<QLabel>(m, "timeCaption")->x() +
+                     meterPart<QLabel>(m, "timeCaption")->width());
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->x(), meterPart<QLabel>(m, "timeValue")->x());
         // A repeated activation from the window system leaves the run alone.
         QVERIFY(!m.activationPending());
 
@@ -296,12 +302,13 @@ private slots:
         QCOMPARE(int(m.display()), 0);
         QVERIFY(m.isVisible());
         QVERIFY(!staysOnTop(&m));
-        for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
+        for (QLabel* l : {meterPart<QLabel>(m, "timeCaption"), meterPart<QLabel>(m, "costCaption"),
+                          meterPart<QLabel>(m, "timeValue"), meterPart<QLabel>(m, "costValue")})
             QCOMPARE(labelPoints(l), 72);
-        QVERIFY(m.pauseButton->isVisible());
-        QVERIFY(m.stopButton->isVisible());
-        QVERIFY(m.banner->isVisible());
-        QCOMPARE(m.banner->size(), QSize(732, 154));
+        QVERIFY(meterPart<QToolButton>(m, "pauseButton")->isVisible());
+        QVERIFY(meterPart<QToolButton>(m, "stopButton")->isVisible());
+        QVERIFY(meterPart<QLabel>(m, "banner")->isVisible());
+        QCOMPARE(meterPart<QLabel>(m, "banner")->size(), QSize(732, 154));
     }
 
     void fullDisplayLayout()
@@ -314,25 +321,37 @@ private slots:
         const int H = m.frameGeometry().height();
         const int CH = m.height();
 
-        QCOMPARE(m.banner->x(), (W - 732) / 2);
-        QCOMPARE(m.banner->y(), CH * 16 / 768);
-        QCOMPARE(m.timeCaption->y(),
-                 (H - m.banner->y() - 154 - 3 * m.timeCaption->height()) / 2 + m.banner->y() + 154);
-        QCOMPARE(m.timeValue->y(), m.timeCaption->y());
-        QCOMPARE(m.costCaption->y(), m.timeCaption->y() + int(1.5 * m.timeCaption->height()));
-        QCOMPARE(m.costValue->y(), m.costCaption->y());
-        QCOMPARE(m.stopButton->pos(), QPoint(W - 75 - 50, CH - 50));
-        QCOMPARE(m.pauseButton->pos(), QPoint(W - 75 - 50 - 75 - 30, CH - 50));
-        const int span = std::max(m.timeCaption->width() + m.timeValue->width(),
-                                  m.costCaption->width() + m.costValue->width()) +
+        QCOMPARE(meterPart<QLabel>(m, "banner")->x(), (W - 732) / 2);
+        QCOMPARE(meterPart<QLabel>(m, "banner")->y(), CH * 16 / 768);
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->y(),
+                 (H - meterPart<QLabel>(m, "banner")->y() - 154 -
+                  3 * meterPart<QLabel>(m, "timeCaption")->height()) /
+                         2 +
+                     meterPart<QLabel>(m, "banner")->y() + 154);
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->y(), meterPart<QLabel>(m, "timeCaption")->y());
+        QCOMPARE(meterPart<QLabel>(m, "costCaption")->y(),
+                 meterPart<QLabel>(m, "timeCaption")->y() +
+                     int(1.5 * meterPart<QLabel>(m, "timeCaption")->height()));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->y(), meterPart<QLabel>(m, "costCaption")->y());
+        QCOMPARE(meterPart<QToolButton>(m, "stopButton")->pos(), QPoint(W - 75 - 50, CH - 50));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->pos(),
+                 QPoint(W - 75 - 50 - 75 - 30, CH - 50));
+        const int span = std::max(meterPart<QLabel>(m, "timeCaption")->width() +
+                                      meterPart<QLabel>(m, "timeValue")->width(),
+                                  meterPart<QLabel>(m, "costCaption")->width() +
+                                      meterPart<QLabel>(m, "costValue")->width()) +
                          20;
-        QCOMPARE(m.timeCaption->x(), (W - span) / 2);
-        QCOMPARE(m.timeValue->x(), m.timeCaption->x() + m.timeCaption->width() + 20);
-        QCOMPARE(m.costCaption->x() + m.costCaption->width(),
-                 m.timeCaption->x() + m.timeCaption->width());
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->x(), (W - span) / 2);
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->x(),
+                 meterPart<QLabel>(m, "timeCaption")->x() +
+                     meterPart<QLabel>(m, "timeCaption")->width() + 20);
+        QCOMPARE(meterPart<QLabel>(m, "costCaption")->x() +
+                     meterPart<QLabel>(m, "costCaption")->width(),
+                 meterPart<QLabel>(m, "timeCaption")->x() +
+                     meterPart<QLabel>(m, "timeCaption")->width());
         // Buttons that never take the focus: a key always reaches the window.
-        QCOMPARE(m.pauseButton->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(m.stopButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(meterPart<QToolButton>(m, "stopButton")->focusPolicy(), Qt::NoFocus);
     }
 
     void wideCostShrinksTheFullDisplay()
@@ -344,19 +363,24 @@ private slots:
         SimpleMeterWindow& m = meter(w);
         const int W = m.frameGeometry().width();
 
-        QCOMPARE(m.costValue->text(), QStringLiteral("123,456,789.12 $"));
-        QVERIFY(labelPoints(m.timeCaption) < 72);
-        QVERIFY(labelPoints(m.timeCaption) >= 8);
-        QCOMPARE(labelPoints(m.costValue), labelPoints(m.timeCaption));
-        QVERIFY(m.costValue->x() + m.costValue->width() <= W - 20);
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("123,456,789.12 $"));
+        QVERIFY(labelPoints(meterPart<QLabel>(m, "timeCaption")) < 72);
+        QVERIFY(labelPoints(meterPart<QLabel>(m, "timeCaption")) >= 8);
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "costValue")),
+                 labelPoints(meterPart<QLabel>(m, "timeCaption")));
+        QVERIFY(meterPart<QLabel>(m, "costValue")->x() +
+                    meterPart<QLabel>(m, "costValue")->width() <=
+                W - 20);
 
         // Through the compact display and back: 72 points again, then shrunk.
         m.showNormal();
         QApplication::processEvents();
         m.showMaximized();
         QApplication::processEvents();
-        QVERIFY(labelPoints(m.timeCaption) < 72);
-        QVERIFY(m.costValue->x() + m.costValue->width() <= W - 20);
+        QVERIFY(labelPoints(meterPart<QLabel>(m, "timeCaption")) < 72);
+        QVERIFY(meterPart<QLabel>(m, "costValue")->x() +
+                    meterPart<QLabel>(m, "costValue")->width() <=
+                W - 20);
         // Two points more would not have fitted.
         auto width = [&](QLabel* l, int points) {
             QLabel probe(l->text());
@@ -365,12 +389,14 @@ private slots:
             probe.setFont(font);
             return probe.sizeHint().width();
         };
-        const int bigger = labelPoints(m.timeCaption) + 2;
-        const int time = width(m.timeCaption, bigger);
-        const int span = std::max(time + width(m.timeValue, bigger),
-                                  width(m.costCaption, bigger) + width(m.costValue, bigger)) +
+        const int bigger = labelPoints(meterPart<QLabel>(m, "timeCaption")) + 2;
+        const int time = width(meterPart<QLabel>(m, "timeCaption"), bigger);
+        const int span = std::max(time + width(meterPart<QLabel>(m, "timeValue"), bigger),
+                                  width(meterPart<QLabel>(m, "costCaption"), bigger) +
+                                      width(meterPart<QLabel>(m, "costValue"), bigger)) +
                          20;
-        QVERIFY((W - span) / 2 + time + 20 + width(m.costValue, bigger) > W - 20);
+        QVERIFY((W - span) / 2 + time + 20 + width(meterPart<QLabel>(m, "costValue"), bigger) >
+                W - 20);
     }
 
     void displaySwitchKeepsTheRunState()
@@ -384,27 +410,27 @@ private slots:
         advanceAndTick(f, w, 20);
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
-        QVERIFY(m.tickTimer->isActive());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
 
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton); // 20 s counted
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton); // 20 s counted
         f.clock.advanceSeconds(100);
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-        QVERIFY(!m.tickTimer->isActive());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-        QVERIFY(!m.tickTimer->isActive());
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:20"));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:00:20"));
 
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
         advanceAndTick(f, w, 5);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:25"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:00:25"));
         m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 25);
         QCOMPARE(w.meeting().elapsedCost(), 25.0);
@@ -483,7 +509,7 @@ private slots:
         w.start();
         desktopAnswers(m, answer, m.windowHandle()->geometry());
         QTRY_VERIFY(!m.activationPending());
-        m.answerTimer->stop(); // a while later
+        meterPart<QTimer>(m, "answerTimer")->stop(); // a while later
         for (int state : reports)
             desktopReports(m, Qt::WindowStates(state));
         verifyDisplayShown(m, display);
@@ -501,7 +527,7 @@ private slots:
         QCOMPARE(int(m.display()), 1);
         m.followWindowState(Qt::WindowMinimized);
         QCOMPARE(int(m.display()), 1);
-        QCOMPARE(labelPoints(m.timeCaption), 18);
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeCaption")), 18);
     }
 
     void anyKeyCloses_data()
@@ -527,12 +553,13 @@ private slots:
         SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(30.9);
-        QWidget* target = onButton ? static_cast<QWidget*>(m.pauseButton) : &m;
+        QWidget* target =
+            onButton ? static_cast<QWidget*>(meterPart<QToolButton>(m, "pauseButton")) : &m;
         QTest::keyClick(target, Qt::Key(key));
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(!m.tickTimer->isActive());
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
         QCOMPARE(w.meeting().elapsedSeconds(), 30);
         QCOMPARE(w.meeting().elapsedCost(), 3.0);
     }
@@ -557,20 +584,21 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        QWidget* target = onButton ? static_cast<QWidget*>(m.stopButton) : &m;
-        QVERIFY(m.pausedMarker->isHidden());
+        QWidget* target =
+            onButton ? static_cast<QWidget*>(meterPart<QToolButton>(m, "stopButton")) : &m;
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isHidden());
 
         advanceAndTick(f, w, 10);
         QTest::keyClick(target, Qt::Key_Space);
         QVERIFY(!m.running());
-        QVERIFY(!m.tickTimer->isActive());
-        QVERIFY(m.pausedMarker->isVisible());
-        QCOMPARE(m.pausedMarker->text(), QStringLiteral("Paused"));
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isVisible());
+        QCOMPARE(meterPart<QLabel>(m, "pausedMarker")->text(), QStringLiteral("Paused"));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
         f.clock.advanceSeconds(100); // the pause is not counted
         QTest::keyClick(target, Qt::Key_Space);
         QVERIFY(m.running());
-        QVERIFY(m.pausedMarker->isHidden());
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isHidden());
 
         QTest::keyClick(target, Qt::Key_M, Qt::ControlModifier);
         QApplication::processEvents();
@@ -599,9 +627,11 @@ private slots:
         m.showNormal();
         QApplication::processEvents();
         m.togglePause();
-        QVERIFY(m.pausedMarker->isVisible());
-        QVERIFY(m.pausedMarker->x() >= m.timeValue->x() + m.timeValue->width());
-        QVERIFY(m.rect().contains(m.pausedMarker->geometry()));
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isVisible());
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->x() >=
+                meterPart<QLabel>(m, "timeValue")->x() +
+                    meterPart<QLabel>(m, "timeValue")->width());
+        QVERIFY(m.rect().contains(meterPart<QLabel>(m, "pausedMarker")->geometry()));
     }
 
     // Switching the display changes the window's size and stays-on-top state
@@ -629,7 +659,7 @@ private slots:
             QCOMPARE(int(m.display()), 0);
             QVERIFY(!staysOnTop(&m));
             QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
-            QCOMPARE(labelPoints(m.timeCaption), 72);
+            QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeCaption")), 72);
             QCOMPARE(m.windowHandle(), handle.data());
             QCOMPARE(m.winId(), id);
         }
@@ -685,10 +715,11 @@ private slots:
         setAssistiveTechnologyActive(assistive);
         f.clock.advanceSeconds(30.9);
         QTest::keyClick(&m, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTest::keyClick(m.pauseButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(meterPart<QToolButton>(m, "pauseButton"), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         setAssistiveTechnologyActive(std::nullopt);
         QCOMPARE(m.isVisible(), !closes);
-        QCOMPARE(m.tickTimer->isActive(), !closes);
+        QCOMPARE(meterPart<QTimer>(m, "tickTimer")->isActive(), !closes);
         if (!closes)
             m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 30);
@@ -750,7 +781,7 @@ private slots:
         QApplication::sendEvent(&m, &activate);
         QCOMPARE(m.clock().intervalStart(), started);
         advanceAndTick(f, w, 5);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:10"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:00:10"));
     }
 
     void compactWindowWidensAndNeverNarrows()
@@ -766,10 +797,11 @@ private slots:
 
         ClockProbe::setBooked(m.clock(), 0, m.clock().bookedSeconds(), 98765432.25L);
         m.tick();
-        const int right = m.costValue->x() + m.costValue->width();
+        const int right =
+            meterPart<QLabel>(m, "costValue")->x() + meterPart<QLabel>(m, "costValue")->width();
         QVERIFY(right + 27 > base);
         QCOMPARE(m.frameGeometry().width(), right + 27);
-        QVERIFY(!m.widening);
+        QVERIFY(!m.widening());
 
         ClockProbe::setBooked(m.clock(), 0, m.clock().bookedSeconds(), 1);
         m.tick();
@@ -812,7 +844,8 @@ private slots:
 
         QCOMPARE(double(m.clock().costPerHour()), rateSum);
         advanceAndTick(f, w, 3600);
-        QCOMPARE(m.costValue->text(), w.meeting().costFormat().costText(rateSum + 2));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(),
+                 w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
             QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
@@ -843,8 +876,8 @@ private slots:
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.texts().contains(QStringLiteral("Reset times and cost to zero?")));
-        QCOMPARE(meter(w).timeValue->text(), time);
-        QCOMPARE(meter(w).costValue->text(), cost);
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), time);
+        QCOMPARE(meterPart<QLabel>(meter(w), "costValue")->text(), cost);
     }
 
     void closedCompactOpensFullAtNextStart()
@@ -863,9 +896,9 @@ private slots:
         QCOMPARE(int(w.meeting().displayMode()), 0);
         QVERIFY(m.isMaximized());
         QVERIFY(!staysOnTop(&m));
-        QCOMPARE(labelPoints(m.timeValue), 72);
-        QVERIFY(m.pauseButton->isVisible());
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeValue")), 72);
+        QVERIFY(meterPart<QToolButton>(m, "pauseButton")->isVisible());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
     }
 
     void clockSetBackGivesTheDistance()
@@ -874,9 +907,9 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         advanceAndTick(f, w, 10);
-        QCOMPARE(meter(w).timeValue->text(), QStringLiteral("00:00:10"));
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), QStringLiteral("00:00:10"));
         advanceAndTick(f, w, -70);
-        QCOMPARE(meter(w).timeValue->text(), QStringLiteral("00:01:00"));
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), QStringLiteral("00:01:00"));
     }
 
     void nextTickLandsJustAfterTheNextSecond_data()
@@ -899,10 +932,10 @@ private slots:
         SimpleMeterWindow& m = meter(w);
         f.clock.advance(intoRunMs);
         m.tick();
-        QVERIFY(m.tickTimer->isActive());
-        QVERIFY(m.tickTimer->isSingleShot());
-        QCOMPARE(m.tickTimer->timerType(), Qt::PreciseTimer);
-        QCOMPARE(m.tickTimer->interval(), delay);
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isSingleShot());
+        QCOMPARE(meterPart<QTimer>(m, "tickTimer")->timerType(), Qt::PreciseTimer);
+        QCOMPARE(meterPart<QTimer>(m, "tickTimer")->interval(), delay);
     }
 
     void pendingEditsArePostedAtStart()
@@ -967,17 +1000,21 @@ private slots:
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
         const QImage image = m.grab().toImage();
-        const int y = m.banner->y() + m.banner->height() + 10;
+        const int y =
+            meterPart<QLabel>(m, "banner")->y() + meterPart<QLabel>(m, "banner")->height() + 10;
         int navy = 0;
         int white = 0;
-        for (int x = m.banner->x() - 10; x <= m.banner->x() + m.banner->width() + 10; ++x) {
+        for (int x = meterPart<QLabel>(m, "banner")->x() - 10;
+             x <=
+             meterPart<QLabel>(m, "banner")->x() + meterPart<QLabel>(m, "banner")->width() + 10;
+             ++x) {
             const QColor c = image.pixelColor(x, y);
             navy += c == kNavy;
             white += c == QColor(Qt::white);
         }
         QVERIFY(navy > 100);  // a line across the banner's width...
         QVERIFY(white > 100); // ...with gaps
-        QCOMPARE(image.pixelColor(m.banner->x() - 30, y), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(meterPart<QLabel>(m, "banner")->x() - 30, y), QColor(Qt::white));
     }
 
     // The whole meeting as a user has it: Start on the main window, the meter
@@ -996,13 +1033,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
         SimpleMeterWindow& m = meter(w);
         QVERIFY(!w.isVisible());
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:10:00"));
-        QCOMPARE(m.costValue->text(), QStringLiteral("20.00 $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:10:00"));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("20.00 $"));
 
         for (int i = 0; i < 30 * 60; ++i)
             advanceAndTick(f, w, 1);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(m.costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("57.75 $"));
 
         QTest::keyClick(&m, Qt::Key_Shift);
         QVERIFY(!m.isVisible());

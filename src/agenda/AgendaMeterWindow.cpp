@@ -89,30 +89,47 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     };
 
     m_bannerPixmapSize = QSize(scaled(586), scaled(123));
-    banner = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
-                     m_bannerPixmapSize, 53, 40);
-    pauseButton = makeRunButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22)));
+    banner = named(picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
+                           m_bannerPixmapSize, 53, 40),
+                   "banner");
+    pauseButton =
+        named(makeRunButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22))),
+              "pauseButton");
     setRunState(RunState::Running);
-    stopButton = makeRunButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22)));
-    agendaHeading = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
-    actualCostHeading = label(tr("Actual"), Qt::red, 24, true, 800, 264);
-    budgetCostHeading = label(tr("Budget"), Colours::navy, 24, true, 676, 264);
-    budgetCurrency = label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222);
-    actualTimeHeading = label(tr("Actual"), Qt::red, 24, true, 560, 264);
-    budgetTimeHeading = label(tr("Budget"), Colours::navy, 24, true, 434, 264);
-    actualCurrency = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
+    stopButton =
+        named(makeRunButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22))),
+              "stopButton");
+    agendaHeading = named(label(tr("Agenda"), Colours::navy, 29, true, 40, 264), "agendaHeading");
+    actualCostHeading =
+        named(label(tr("Actual"), Qt::red, 24, true, 800, 264), "actualCostHeading");
+    budgetCostHeading =
+        named(label(tr("Budget"), Colours::navy, 24, true, 676, 264), "budgetCostHeading");
+    budgetCurrency =
+        named(label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222), "budgetCurrency");
+    actualTimeHeading =
+        named(label(tr("Actual"), Qt::red, 24, true, 560, 264), "actualTimeHeading");
+    budgetTimeHeading =
+        named(label(tr("Budget"), Colours::navy, 24, true, 434, 264), "budgetTimeHeading");
+    actualCurrency =
+        named(label(QStringLiteral("$"), Qt::red, 24, true, 832, 232), "actualCurrency");
     const QSize iconSize(scaled(32), scaled(32));
-    budgetClock = picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224);
-    actualClock = picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224);
-    totalCaption = label(tr("Total"), Colours::navy, 24, true, 40, 592);
-    budgetTimeTotal = fixedLabel(tr("Total"), Colours::navy, 422, 600);
-    budgetCostTotal = fixedLabel(tr("Total"), Colours::navy, 664, 600);
-    actualTimeTotal = fixedLabel(QString(), Qt::red, 542, 600);
-    actualCostTotal = fixedLabel(QString(), Qt::red, 782, 600);
-    compactTimeCaption = label(tr("Time:"), Colours::navy, 24, false, 664, 16);
-    compactTimeValue = label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16);
-    compactCostCaption = label(tr("Cost:"), Colours::navy, 24, false, 664, 56);
-    compactCostValue = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
+    budgetClock =
+        named(picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224), "budgetClock");
+    actualClock =
+        named(picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224), "actualClock");
+    totalCaption = named(label(tr("Total"), Colours::navy, 24, true, 40, 592), "totalCaption");
+    budgetTimeTotal = named(fixedLabel(tr("Total"), Colours::navy, 422, 600), "budgetTimeTotal");
+    budgetCostTotal = named(fixedLabel(tr("Total"), Colours::navy, 664, 600), "budgetCostTotal");
+    actualTimeTotal = named(fixedLabel(QString(), Qt::red, 542, 600), "actualTimeTotal");
+    actualCostTotal = named(fixedLabel(QString(), Qt::red, 782, 600), "actualCostTotal");
+    compactTimeCaption =
+        named(label(tr("Time:"), Colours::navy, 24, false, 664, 16), "compactTimeCaption");
+    compactTimeValue = named(label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16),
+                             "compactTimeValue");
+    compactCostCaption =
+        named(label(tr("Cost:"), Colours::navy, 24, false, 664, 56), "compactCostCaption");
+    compactCostValue =
+        named(label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56), "compactCostValue");
     const QList<QLabel*> compact{compactTimeCaption, compactTimeValue, compactCostCaption,
                                  compactCostValue};
     for (QLabel* l : compact)
@@ -122,8 +139,8 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     compactTimeCaption->setBuddy(compactTimeValue);
     compactCostCaption->setBuddy(compactCostValue);
 
-    agendaRun = new AgendaRunModel(this);
-    agendaView = new QTableView(this);
+    agendaRun = named(new AgendaRunModel(this), "agendaRun");
+    agendaView = named(new QTableView(this), "agendaView");
     agendaView->setGeometry(scaled(40), scaled(304), scaled(878), scaled(281));
     AgendaRunView::setUp(*agendaView, *agendaRun);
     agendaView->verticalHeader()->setDefaultSectionSize(scaled(40));
@@ -509,14 +526,6 @@ void AgendaMeterWindow::beginRun()
     publishFigures();
 }
 
-void AgendaMeterWindow::tick()
-{
-    m_clock.tick();
-    rearmTimer();
-    if (timerOn())
-        publishFigures();
-}
-
 void AgendaMeterWindow::showFigures(const ClockFigures& figures)
 {
     // Until the run begins the table shows the agenda's own figures.
@@ -574,16 +583,12 @@ void AgendaMeterWindow::showTotals(const ClockFigures& figures)
 void AgendaMeterWindow::togglePause()
 {
     if (running()) {
-        setTimerOn(false);
-        setRunState(RunState::Paused);
-        m_clock.pause();
+        pauseRun();
     } else if (m_clock.currentItem() >= m_clock.itemCount()) {
         m_env.prompts->plain(
             tr("Please click on a row which is not empty to start running the timer."));
     } else {
-        m_clock.resume();
-        setTimerOn(true);
-        setRunState(RunState::Running);
+        resumeRun();
     }
     fitLabels(); // the compact display widens for the marker
     publishFigures();

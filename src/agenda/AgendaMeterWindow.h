@@ -32,7 +32,41 @@ public:
     AgendaMeterWindow(Meeting& meeting, const AppEnv& env);
     ~AgendaMeterWindow() override;
 
-    // ---- Controls ----------------------------------------------------------
+    // ---- State -------------------------------------------------------------
+    // Screen pixels per design pixel, taken at creation: the screen's text
+    // scale, less where the screen is too small for the full display.
+    double scaleFactor = 1;
+
+    // ---- Window ------------------------------------------------------------
+    void arrangeDisplay() override;
+    void fitLabels();
+    // A design length on this screen: n x scaleFactor (x the full display's
+    // growth on a large screen), halves to even.
+    int scaled(int n) const;
+    // The lowest row of a full display that scrolls, in design pixels.
+    static constexpr int MinRowHeight = 32;
+    void paintRule() override;
+
+    // ---- Timekeeping ---------------------------------------------------------
+    void beginRun() override;
+    void togglePause() override;
+    void rowClicked(int row);
+    void finishRun();
+
+    // Start: fills the meter from the meeting's agenda at this cost per hour
+    // and shows it maximized, paused; the run begins when the window becomes
+    // active. False when the agenda cannot be run (the user was told why).
+    bool startRun(long double perHour);
+    // Options > Budget Warnings.
+    void setBudgetWarnings(bool on) { m_clock.setWarnings(on); }
+
+protected:
+    void showFigures(const ClockFigures& figures) override;
+    bool meterKey(const QKeyEvent* key) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QLabel* banner = nullptr;            // banner
     QLabel* agendaHeading = nullptr;     // "Agenda"
     QLabel* actualCostHeading = nullptr; // "Actual" over column 4
@@ -55,43 +89,8 @@ public:
     QTableView* agendaView = nullptr;
     AgendaRunModel* agendaRun = nullptr; // what the table shows
 
-    // ---- State -------------------------------------------------------------
-    // Screen pixels per design pixel, taken at creation: the screen's text
-    // scale, less where the screen is too small for the full display.
-    double scaleFactor = 1;
     BudgetWarning warning; // amber and red cues of items and totals over budget
 
-    // ---- Window ------------------------------------------------------------
-    void arrangeDisplay() override;
-    void fitLabels();
-    // A design length on this screen: n x scaleFactor (x the full display's
-    // growth on a large screen), halves to even.
-    int scaled(int n) const;
-    // The lowest row of a full display that scrolls, in design pixels.
-    static constexpr int MinRowHeight = 32;
-    void paintRule() override;
-
-    // ---- Timekeeping ---------------------------------------------------------
-    void beginRun() override;
-    void tick() override;
-    void togglePause() override;
-    void rowClicked(int row);
-    void finishRun();
-
-    // Start: fills the meter from the meeting's agenda at this cost per hour
-    // and shows it maximized, paused; the run begins when the window becomes
-    // active. False when the agenda cannot be run (the user was told why).
-    bool startRun(long double perHour);
-    // Options > Budget Warnings.
-    void setBudgetWarnings(bool on) { m_clock.setWarnings(on); }
-
-protected:
-    void showFigures(const ClockFigures& figures) override;
-    bool meterKey(const QKeyEvent* key) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void selectRow(int row);
     void showFullControls(bool full);
     void arrangeFull();

@@ -82,17 +82,17 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
         m_settling = false;
         followWindowSystemSize();
     });
-    answerTimer = new QTimer(this);
-    answerTimer->setSingleShot(true);
-    answerTimer->setInterval(kAnswerMs);
-    connect(answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
+    m_answerTimer = named(new QTimer(this), "answerTimer");
+    m_answerTimer->setSingleShot(true);
+    m_answerTimer->setInterval(kAnswerMs);
+    connect(m_answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
 
     connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::showFigures);
 
-    tickTimer = new QTimer(this);
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setSingleShot(true);
-    connect(tickTimer, &QTimer::timeout, this, [this] {
+    m_tickTimer = named(new QTimer(this), "tickTimer");
+    m_tickTimer->setTimerType(Qt::PreciseTimer);
+    m_tickTimer->setSingleShot(true);
+    connect(m_tickTimer, &QTimer::timeout, this, [this] {
         if (m_timerOn)
             m_env.run([this] { tick(); });
     });
@@ -107,7 +107,7 @@ void MeterWindow::followWindowState(Qt::WindowStates newState)
     if (newState & Qt::WindowMaximized) {
         m_display = MeterDisplay::Full;
         arrangeDisplay();
-    } else if (!widening) {
+    } else if (!m_widening) {
         m_display = MeterDisplay::Compact;
         arrangeDisplay();
     }
@@ -132,14 +132,14 @@ void MeterWindow::toggleDisplay()
         if (windowState() & Qt::WindowMaximized)
             requestState(Qt::WindowNoState);
         else
-            answerTimer->start();
+            m_answerTimer->start();
     }
     arrangeDisplay();
 }
 
 void MeterWindow::requestState(Qt::WindowStates state)
 {
-    answerTimer->start();
+    m_answerTimer->start();
     m_requesting = true;
     const bool maximized = state & Qt::WindowMaximized;
     // A window the desktop reported in that state already (a maximized answer
@@ -185,7 +185,7 @@ void MeterWindow::windowSystemReported(Qt::WindowStates state)
     // The answer to the meter's own request: a tiling desktop answers a
     // maximized window with a tiled one, and any desktop may keep the size
     // it has. The display stays; the resize that comes with it lays it out.
-    if (answerTimer->isActive() || (state & Qt::WindowMinimized))
+    if (m_answerTimer->isActive() || (state & Qt::WindowMinimized))
         return;
     // Only what the caption bar's buttons do switches the display: the window
     // maximized where it was not, or no longer maximized where it was. A state
@@ -234,6 +234,28 @@ void MeterWindow::setRunState(RunState state)
     }
 }
 
+void MeterWindow::tick()
+{
+    m_clock.tick();
+    rearmTimer();
+    if (timerOn())
+        publishFigures();
+}
+
+void MeterWindow::pauseRun()
+{
+    setTimerOn(false);
+    setRunState(RunState::Paused);
+    m_clock.pause();
+}
+
+void MeterWindow::resumeRun()
+{
+    m_clock.resume();
+    setTimerOn(true);
+    setRunState(RunState::Running);
+}
+
 void MeterWindow::publishFigures()
 {
     m_meeting.setLiveFigures(m_clock.liveFigures(m_meeting.costFormat()));
@@ -241,7 +263,7 @@ void MeterWindow::publishFigures()
 
 void MeterWindow::addPausedMarker()
 {
-    pausedMarker = new QLabel(tr("Paused"), this);
+    pausedMarker = named(new QLabel(tr("Paused"), this), "pausedMarker");
     pausedMarker->setAutoFillBackground(true);
     pausedMarker->setAlignment(Qt::AlignCenter);
     // White on navy holds its contrast on the meter's white whatever the desktop.
@@ -296,15 +318,15 @@ void MeterWindow::setTimerOn(bool on)
 {
     m_timerOn = on;
     if (on)
-        tickTimer->start(nextTickDelay());
+        m_tickTimer->start(nextTickDelay());
     else
-        tickTimer->stop();
+        m_tickTimer->stop();
 }
 
 void MeterWindow::rearmTimer()
 {
     if (m_timerOn)
-        tickTimer->start(nextTickDelay());
+        m_tickTimer->start(nextTickDelay());
 }
 
 void MeterWindow::setStaysOnTop(bool on)
@@ -374,10 +396,10 @@ void MeterWindow::growCompactTo(int right)
     // The compact window only grows here; the next switch into the compact
     // display sets its base width again.
     if (width() + frameExtra().width() - 27 < right) {
-        widening = true;
+        m_widening = true;
         resize(right + 27 - frameExtra().width(), height());
         m_compactFrame.setWidth(right + 27);
-        widening = false;
+        m_widening = false;
     }
 }
 
@@ -414,8 +436,8 @@ bool MeterWindow::event(QEvent* e)
     // Looked at once the window system's news of this moment are all in: a
     // desktop may tell the size before the state it comes with.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        m_display == MeterDisplay::Compact && !m_placing && !widening && m_compactFrame.isValid() &&
-        !m_keepQueued) {
+        m_display == MeterDisplay::Compact && !m_placing && !m_widening &&
+        m_compactFrame.isValid() && !m_keepQueued) {
         m_keepQueued = true;
         QMetaObject::invokeMethod(this, &MeterWindow::keepCompactFrame, Qt::QueuedConnection);
     }

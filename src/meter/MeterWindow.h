@@ -37,14 +37,6 @@ public:
     enum class RunState { Paused, Running };
     bool running() const { return m_runState == RunState::Running; }
 
-    // One tick a second while running: a precise single-shot timer, re-armed
-    // after each tick to fire just after the next whole second of the run.
-    QTimer* tickTimer = nullptr;
-    bool widening = false;              // true only while fitLabels widens the window
-    QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
-    QToolButton* stopButton = nullptr;  // Stop
-    QLabel* pausedMarker = nullptr;     // "Paused", shown while the run is paused
-
     // The run this meter shows.
     const MeetingClock& clock() const { return m_clock; }
     MeterDisplay display() const { return m_display; }
@@ -57,7 +49,8 @@ public:
     // (Start's maximized window, a switch of display) is awaited: whatever
     // state it reports then (tiled, maximized, or none at all) is its answer,
     // never the user's choice, and the display stays the one asked for.
-    QTimer* answerTimer = nullptr;
+    // True only while fitLabels widens the compact window.
+    bool widening() const { return m_widening; }
     // Stop: closing the window ends the run.
     void stop();
     virtual void togglePause() = 0;
@@ -69,7 +62,9 @@ public:
     int nextTickDelay() const;
 
     virtual void beginRun() = 0;
-    virtual void tick() = 0;
+    // The timer's tick: the clock works out its figures at the present time,
+    // and the next tick comes just after the next whole second.
+    void tick();
     virtual void arrangeDisplay() = 0;
     virtual void paintRule() = 0;
 
@@ -91,8 +86,23 @@ signals:
     void announced(const QString& text);
 
 protected:
+    // The meter's controls and timers carry these object names, for the tools
+    // that read the window (and the tests).
+    template <class T> T* named(T* object, const char* name)
+    {
+        object->setObjectName(QLatin1String(name));
+        return object;
+    }
+
+    QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
+    QToolButton* stopButton = nullptr;  // Stop
+    QLabel* pausedMarker = nullptr;     // "Paused", shown while the run is paused
+
     // The state, the Pause/Run button's caption and the paused marker together.
     void setRunState(RunState state);
+    // Pause and Run: the clock, the timer and the Pause/Run button together.
+    void pauseRun();
+    void resumeRun();
     // Tells the meeting the clock's figures (every tick, pause and switch).
     void publishFigures();
     // Shows the clock's figures: after every command and every tick.
@@ -141,6 +151,11 @@ protected:
     MeterDisplay m_display = MeterDisplay::Full;
 
 private:
+    // One tick a second while running: a precise single-shot timer, re-armed
+    // after each tick to fire just after the next whole second of the run.
+    QTimer* m_tickTimer = nullptr;
+    QTimer* m_answerTimer = nullptr;
+    bool m_widening = false;
     RunState m_runState = RunState::Paused;
     bool m_timerOn = false;
     bool m_activationPending = false;

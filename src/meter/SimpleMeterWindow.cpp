@@ -47,20 +47,21 @@ SimpleMeterWindow::SimpleMeterWindow(Meeting& meeting, const AppEnv& env)
     resize(866, 669);
 
     // Each caption before its value: a screen reader reads them in this order.
-    timeCaption = meterLabel(this, tr("Time:"), Colours::navy, 40, 272);
-    timeValue = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
-    costCaption = meterLabel(this, tr("Cost:"), Colours::navy, 56, 464);
-    costValue = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
+    timeCaption = named(meterLabel(this, tr("Time:"), Colours::navy, 40, 272), "timeCaption");
+    timeValue =
+        named(meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272), "timeValue");
+    costCaption = named(meterLabel(this, tr("Cost:"), Colours::navy, 56, 464), "costCaption");
+    costValue = named(meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464), "costValue");
     timeCaption->setBuddy(timeValue);
     costCaption->setBuddy(costValue);
-    banner = new QLabel(this);
+    banner = named(new QLabel(this), "banner");
     banner->setScaledContents(true);
     banner->setGeometry(QRect(QPoint(53, 16), kBannerSize));
     banner->setPixmap(
         QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
-    pauseButton = makeRunButton(QString(), QRect(224, 192, 75, 22));
+    pauseButton = named(makeRunButton(QString(), QRect(224, 192, 75, 22)), "pauseButton");
     setRunState(RunState::Running);
-    stopButton = makeRunButton(tr("Stop"), QRect(304, 192, 75, 22));
+    stopButton = named(makeRunButton(tr("Stop"), QRect(304, 192, 75, 22)), "stopButton");
     addPausedMarker();
 
     closeOnKeysEverywhere();
@@ -119,14 +120,6 @@ void SimpleMeterWindow::startRun(long double perHour)
     m_meeting.setSimpleTimerUsed(true);
 }
 
-void SimpleMeterWindow::tick()
-{
-    m_clock.tick();
-    rearmTimer();
-    if (timerOn())
-        publishFigures();
-}
-
 void SimpleMeterWindow::showFigures(const ClockFigures& figures)
 {
     // The figures of a run that has not begun are the meeting's: the meter
@@ -144,15 +137,10 @@ void SimpleMeterWindow::showFigures(const ClockFigures& figures)
 
 void SimpleMeterWindow::togglePause()
 {
-    if (running()) {
-        setTimerOn(false);
-        setRunState(RunState::Paused);
-        m_clock.pause();
-    } else {
-        m_clock.resume();
-        setTimerOn(true);
-        setRunState(RunState::Running);
-    }
+    if (running())
+        pauseRun();
+    else
+        resumeRun();
     fitLabels(); // the compact display widens for the marker
     publishFigures();
 }

@@ -17,16 +17,8 @@ public:
     SimpleMeterWindow(Meeting& meeting, const AppEnv& env);
     ~SimpleMeterWindow() override;
 
-    // ---- Controls ----------------------------------------------------------
-    QLabel* timeValue = nullptr;
-    QLabel* costValue = nullptr;
-    QLabel* costCaption = nullptr;
-    QLabel* timeCaption = nullptr;
-    QLabel* banner = nullptr;
-
     // ---- Handlers and operations ------------------------------------------
     void beginRun() override;
-    void tick() override;
     void togglePause() override;
     void finishRun();
     void paintRule() override;
@@ -49,5 +41,10 @@ private:
     void arrangeForRoom();
     void placeButtons(double zoom);
 
+    QLabel* timeValue = nullptr;
+    QLabel* costValue = nullptr;
+    QLabel* costCaption = nullptr;
+    QLabel* timeCaption = nullptr;
+    QLabel* banner = nullptr;
     bool m_closing = false;
 };

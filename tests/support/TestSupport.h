@@ -10,6 +10,7 @@
 #include "meeting/Meeting.h"
 #include "meeting/TotalsPanel.h"
 #include "records/RecordGrid.h"
+#include "support/MeterParts.h"
 
 #include <QEvent>
 #include <QImage>
