@@ -144,7 +144,7 @@ private slots:
         MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(3725);
         w.meeting().setElapsedCost(12.5);
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("$"));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("$"));
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
 
         QVERIFY(startMeter(w));
@@ -239,8 +239,8 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.meeting().elapsedSeconds(), 15);
         QCOMPARE(w.meeting().elapsedCost(), 15.0);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:00:15"));
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("15.00 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:00:15"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("15.00 $"));
     }
 
     void stopWhilePausedHandsBackThePause()
@@ -260,8 +260,8 @@ private slots:
 
         QCOMPARE(w.meeting().elapsedSeconds(), 110);
         QCOMPARE(w.meeting().elapsedCost(), 1.1);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:01:50"));
-        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:01:50"));
     }
 
     void restoreGivesCompactMaximizeGivesFull()
@@ -848,7 +848,7 @@ private slots:
                  w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
-            QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+            QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
     }
 
     void automaticReset_data()
@@ -871,7 +871,7 @@ private slots:
         MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
-        w.autoResetAction->setChecked(true);
+        Find::action(w, "autoResetAction")->setChecked(true);
         f.prompts.answers = {Prompts::Button(answer)};
 
         QVERIFY(startMeter(w));
@@ -949,7 +949,7 @@ private slots:
         w.meeting().attendees().setValue(QStringLiteral("Checked"), true);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(double(meter(w).clock().costPerHour()), 75.5);
     }
 
@@ -976,14 +976,14 @@ private slots:
         w.meeting().agenda().setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
         w.start();
         QCOMPARE(w.meeting().agenda().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().agenda().recordCount(), 1);
+        QCOMPARE(w.meeting().agenda().rowCount(), 1);
     }
 
     void useAgendaSkipsTheSimpleMeter()
     {
         AppFixture f;
         MainWindow& w = f.start();
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.meeting().setSimpleTimerUsed(true);
         w.start(); // an empty agenda: Start ends without a meter
         QApplication::processEvents();
@@ -1029,7 +1029,7 @@ private slots:
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
 
-        QTest::mouseClick(w.attendeesPage->startButton, Qt::LeftButton);
+        QTest::mouseClick(Find::widget<QPushButton>(w, "attendeesPage/startButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
         SimpleMeterWindow& m = meter(w);
         QVERIFY(!w.isVisible());
@@ -1045,10 +1045,10 @@ private slots:
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
         QCOMPARE(w.meeting().elapsedSeconds(), 2400);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("57.75 $"));
-        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("57.75 $"));
     }
 };
 
