@@ -189,7 +189,7 @@ double runFor(const SimpleMeterWindow& meter, const Clock& clock, int seconds)
     const std::clock_t cpu0 = std::clock();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(int(meter.intervalStart + seconds * 1000 + 250 - clock.nowMs()));
+    QTest::qWait(int(meter.clock().intervalStart() + seconds * 1000 + 250 - clock.nowMs()));
     const double cpuMs = double(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
     return cpuMs / double(wall.elapsed());
 }
@@ -851,7 +851,7 @@ private slots:
         for (int i = 0; i < ticks; ++i) {
             p.clock.advance(1000);
             meter.tick();
-            meter.tickTimer->stop();
+            meter.findChild<QTimer*>(QStringLiteral("tickTimer"))->stop();
         }
         const bool untouched =
             QSqlDatabase::connectionNames().size() == connections && !QFileInfo::exists(path);
@@ -873,7 +873,7 @@ private slots:
         p.fill(2, 0);
         QVERIFY(p.start(false));
         SimpleMeterWindow& meter = *p.form->simpleMeter();
-        QLabel* time = meter.timeValue;
+        QLabel* time = meter.findChild<QLabel*>(QStringLiteral("timeValue"));
         // Each new text of the time label, with the time it was painted.
         QList<std::pair<qint64, QString>> shown{{clock.nowMs(), time->text()}};
         auto probe = std::make_unique<PaintProbe>(time, [&] {
@@ -894,7 +894,7 @@ private slots:
             faults += k != expected;
             expected = k + 1;
             if (k >= 1)
-                late.append(double(atMs - (meter.intervalStart + 1000 * k)));
+                late.append(double(atMs - (meter.clock().intervalStart() + 1000 * k)));
         }
         faults += expected != seconds + 1;
         qInfo("Processor time over %d s: %.3f %% (target < 1 %%)", seconds, 100 * cpuShare);

@@ -413,19 +413,20 @@ private slots:
         QAccessibleInterface* simple = acc(w.simpleMeter());
         QCOMPARE(simple->role(), QAccessible::Window);
         QCOMPARE(simple->text(QAccessible::Name), QStringLiteral("Corvalo"));
-        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->timeCaption)) <
-                simple->indexOfChild(acc(w.simpleMeter()->timeValue)));
-        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->timeValue)) <
-                simple->indexOfChild(acc(w.simpleMeter()->costCaption)));
-        QVERIFY(simple->indexOfChild(acc(w.simpleMeter()->costCaption)) <
-                simple->indexOfChild(acc(w.simpleMeter()->costValue)));
-        QVERIFY(labelledBy(w.simpleMeter()->timeValue).contains(w.simpleMeter()->timeCaption));
+        QVERIFY(simple->indexOfChild(acc(meterPart<QLabel>(w.simpleMeter(), "timeCaption"))) <
+                simple->indexOfChild(acc(meterPart<QLabel>(w.simpleMeter(), "timeValue"))));
+        QVERIFY(simple->indexOfChild(acc(meterPart<QLabel>(w.simpleMeter(), "timeValue"))) <
+                simple->indexOfChild(acc(meterPart<QLabel>(w.simpleMeter(), "costCaption"))));
+        QVERIFY(simple->indexOfChild(acc(meterPart<QLabel>(w.simpleMeter(), "costCaption"))) <
+                simple->indexOfChild(acc(meterPart<QLabel>(w.simpleMeter(), "costValue"))));
+        QVERIFY(labelledBy(meterPart<QLabel>(w.simpleMeter(), "timeValue"))
+                    .contains(meterPart<QLabel>(w.simpleMeter(), "timeCaption")));
 
         QAccessibleInterface* agenda = acc(w.agendaMeter());
         QCOMPARE(agenda->role(), QAccessible::Window);
         QCOMPARE(agenda->text(QAccessible::Name), QStringLiteral("Corvalo"));
-        QVERIFY(labelledBy(w.agendaMeter()->compactTimeValue)
-                    .contains(w.agendaMeter()->compactTimeCaption));
+        QVERIFY(labelledBy(meterPart<QLabel>(w.agendaMeter(), "compactTimeValue"))
+                    .contains(meterPart<QLabel>(w.agendaMeter(), "compactTimeCaption")));
     }
 
     // The history window is a window with its title, not a bare filler.
@@ -470,9 +471,10 @@ private slots:
             // The meter keeps the white it was designed on: navy reads at
             // 16:1, and the cost's red as on a light desktop (4:1, the
             // design's own pair).
-            QCOMPARE(m.timeValue->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
-            QVERIFY(pictureContrast(m.timeValue->grab().toImage()) >= 4.5);
-            QVERIFY(pictureContrast(m.costValue->grab().toImage()) >=
+            QCOMPARE(meterPart<QLabel>(m, "timeValue")->grab().toImage().pixelColor(0, 0),
+                     QColor(Qt::white));
+            QVERIFY(pictureContrast(meterPart<QLabel>(m, "timeValue")->grab().toImage()) >= 4.5);
+            QVERIFY(pictureContrast(meterPart<QLabel>(m, "costValue")->grab().toImage()) >=
                     Colours::contrast(Qt::red, Qt::white) - 0.05);
             m.close();
 
@@ -483,9 +485,12 @@ private slots:
             if (b.activationPending())
                 b.beginRun();
             // An item name in a row that is not the current one.
-            const QImage grid = b.agendaView->viewport()->grab().toImage();
+            const QImage grid =
+                meterPart<QTableView>(b, "agendaView")->viewport()->grab().toImage();
             const QRect cell =
-                b.agendaView->visualRect(b.agendaRun->index(1, 0)).adjusted(2, 2, -2, -2);
+                meterPart<QTableView>(b, "agendaView")
+                    ->visualRect(meterPart<AgendaRunModel>(b, "agendaRun")->index(1, 0))
+                    .adjusted(2, 2, -2, -2);
             const double ratio = pictureContrast(grid.copy(cell));
             QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
             b.close();
@@ -504,13 +509,13 @@ private slots:
         if (b.activationPending())
             b.beginRun();
 
-        QAccessibleInterface* grid = acc(b.agendaView);
+        QAccessibleInterface* grid = acc(meterPart<QTableView>(b, "agendaView"));
         QCOMPARE(grid->role(), QAccessible::Table);
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Agenda"));
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 5);
-        QCOMPARE(table->rowCount(), b.agendaRun->rowCount());
+        QCOMPARE(table->rowCount(), meterPart<AgendaRunModel>(b, "agendaRun")->rowCount());
         const QStringList headings = {QStringLiteral("Item"), QStringLiteral("Budget"),
                                       QStringLiteral("Actual"), QStringLiteral("Budget"),
                                       QStringLiteral("Actual")};
@@ -531,7 +536,7 @@ private slots:
             table->cellAt(0, 1)->text(QAccessible::Description).contains(QLatin1String("time")));
         QVERIFY(
             table->cellAt(0, 3)->text(QAccessible::Description).contains(QLatin1String("cost")));
-        for (int r = 0; r < b.agendaRun->rowCount(); ++r)
+        for (int r = 0; r < meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(); ++r)
             for (int c = 0; c < 5; ++c)
                 QCOMPARE(table->cellAt(r, c)->text(QAccessible::Name), agendaCell(b, c, r));
         QVERIFY(table->cellAt(0, 0)->text(QAccessible::Name).contains(QLatin1String("Opening")));
@@ -539,7 +544,8 @@ private slots:
         // its heading of the hidden row headings (no name) and the headings by
         // a corner.
         const int columns = 5 + 1;
-        QCOMPARE(grid->childCount(), columns * (b.agendaRun->rowCount() + 1));
+        QCOMPARE(grid->childCount(),
+                 columns * (meterPart<AgendaRunModel>(b, "agendaRun")->rowCount() + 1));
         for (int c = 0; c < 5; ++c) {
             QCOMPARE(grid->child(1 + c)->role(), QAccessible::ColumnHeader);
             QCOMPARE(grid->child(1 + c)->text(QAccessible::Name), headings[c]);
@@ -550,8 +556,11 @@ private slots:
         QCOMPARE(grid->child(columns * 2 + 1 + 2), table->cellAt(1, 2));
 
         // The item being timed is the selected row.
-        QCOMPARE(table->selectedRows(), QList<int>{b.agendaView->currentIndex().row()});
-        QVERIFY(table->cellAt(b.agendaView->currentIndex().row(), 0)->state().selected);
+        QCOMPARE(table->selectedRows(),
+                 QList<int>{meterPart<QTableView>(b, "agendaView")->currentIndex().row()});
+        QVERIFY(table->cellAt(meterPart<QTableView>(b, "agendaView")->currentIndex().row(), 0)
+                    ->state()
+                    .selected);
         b.close();
     }
 };

@@ -3,6 +3,8 @@
 // window, a hand-moved clock and scripted message boxes.
 #include "support/TestSupport.h"
 
+#include "kit/ClockProbe.h"
+
 #include "agenda/AgendaMeterWindow.h"
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
@@ -72,7 +74,10 @@ QStringList cells(const AgendaMeterWindow& b, int col, int rows)
 // The text colour of a column's cells.
 QColor textColour(const AgendaMeterWindow& b, int col)
 {
-    return b.agendaRun->index(0, col).data(Qt::ForegroundRole).value<QColor>();
+    return meterPart<AgendaRunModel>(b, "agendaRun")
+        ->index(0, col)
+        .data(Qt::ForegroundRole)
+        .value<QColor>();
 }
 
 // Start on the agenda, as far as the meter running on its first item.
@@ -116,7 +121,7 @@ void click(QAbstractButton* button)
 
 int gridLeft(AgendaMeterWindow& b)
 {
-    return b.agendaView->x();
+    return meterPart<QTableView>(b, "agendaView")->x();
 }
 
 } // namespace
@@ -298,7 +303,7 @@ private slots:
         MainWindow& w = f.start();
         addRow(w.meeting().agenda(), {1}); // neither title nor budget
         w.meeting().setSimpleTimerUsed(true);
-        w.meeting().setDisplayMode(1);
+        w.meeting().setDisplayMode(MeterDisplay(1));
         Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AttendeesPage>(w, "attendeesPage"));
 
@@ -310,7 +315,7 @@ private slots:
         QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
-        QCOMPARE(w.meeting().displayMode(), 1);
+        QCOMPARE(int(w.meeting().displayMode()), 1);
         QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
         QVERIFY(!w.meeting().agenda().updatesSuspended());
     }
@@ -349,10 +354,10 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
 
         QVERIFY(b.isVisible());
-        QCOMPARE(b.itemCount, 41);
-        QCOMPARE(b.agendaRun->rowCount(), 41);
+        QCOMPARE(b.clock().itemCount(), 41);
+        QCOMPARE(meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(), 41);
         QCOMPARE(agendaCell(b, 0, 40), QStringLiteral("Item 41"));
-        QCOMPARE(b.actualSeconds[40], 41);
+        QCOMPARE(b.clock().item(40).seconds, 41);
         b.stop();
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).last(), QVariant(41));
     }
@@ -381,36 +386,38 @@ private slots:
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
         AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(b.agendaRun->rowCount(), rows);
-        QCOMPARE(b.agendaView->columnWidth(0), width0);
+        QCOMPARE(meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(), rows);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->columnWidth(0), width0);
         QCOMPARE(textColour(b, 0), QColor(0, 0, 128));
         const int left = gridLeft(b);
-        QCOMPARE(b.agendaHeading->x(), left);
-        QCOMPARE(b.budgetTimeHeading->x() - left, 396 + offset);
-        QCOMPARE(b.actualTimeHeading->x() - left, 522 + offset);
-        QCOMPARE(b.budgetCostHeading->x() - left, 638 + offset);
-        QCOMPARE(b.actualCostHeading->x() - left, 762 + offset);
-        QCOMPARE(b.budgetClock->x() - left, 424 + offset);
-        QCOMPARE(b.actualClock->x() - left, 544 + offset);
-        QCOMPARE(b.budgetCurrency->x() - left, 672 + offset);
-        QCOMPARE(b.actualCurrency->x() - left, 794 + offset);
-        QCOMPARE(b.budgetTimeTotal->x() - left, 382 + offset);
-        QCOMPARE(b.actualTimeTotal->x() - left, 502 + offset);
-        QCOMPARE(b.budgetCostTotal->x() - left, 624 + offset);
-        QCOMPARE(b.actualCostTotal->x() - left, 742 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "agendaHeading")->x(), left);
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeHeading")->x() - left, 396 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeHeading")->x() - left, 522 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostHeading")->x() - left, 638 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostHeading")->x() - left, 762 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetClock")->x() - left, 424 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualClock")->x() - left, 544 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetCurrency")->x() - left, 672 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualCurrency")->x() - left, 794 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeTotal")->x() - left, 382 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->x() - left, 502 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostTotal")->x() - left, 624 + offset);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->x() - left, 742 + offset);
         // Headings stand over the columns: each starts within its column.
-        int columnLeft = b.agendaView->columnWidth(0);
+        int columnLeft = meterPart<QTableView>(b, "agendaView")->columnWidth(0);
         for (QLabel* heading :
-             {b.budgetTimeHeading, b.actualTimeHeading, b.budgetCostHeading, b.actualCostHeading}) {
+             {meterPart<QLabel>(b, "budgetTimeHeading"), meterPart<QLabel>(b, "actualTimeHeading"),
+              meterPart<QLabel>(b, "budgetCostHeading"),
+              meterPart<QLabel>(b, "actualCostHeading")}) {
             QVERIFY2(heading->x() - left >= columnLeft - 20 &&
                          heading->x() - left < columnLeft + 120,
                      qPrintable(heading->text()));
             columnLeft += 120;
         }
         // The columns and, with more than seven rows, the scroll bar fit the grid.
-        const int cellsWidth = b.agendaView->columnWidth(0) + 4 * 120;
+        const int cellsWidth = meterPart<QTableView>(b, "agendaView")->columnWidth(0) + 4 * 120;
         QVERIFY(cellsWidth + (rows > 7 ? AgendaRunView::ScrollBarWidth : 0) <=
-                b.agendaView->width());
+                meterPart<QTableView>(b, "agendaView")->width());
     }
 
     void fullDisplayArithmetic()
@@ -423,32 +430,46 @@ private slots:
         QVERIFY(b.windowState() & Qt::WindowMaximized);
         const int CW = b.width();
         const int CH = b.height();
-        QCOMPARE(b.agendaView->size(), QSize(878, 281));
-        QCOMPARE(b.agendaView->x(), (CW - 878) / 2);
-        const int imageBottom = b.banner->y() + b.banner->height();
-        QCOMPARE(b.banner->size(), QSize(586, 123));
-        QCOMPARE(b.banner->y(), 40);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->size(), QSize(878, 281));
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->x(), (CW - 878) / 2);
+        const int imageBottom =
+            meterPart<QLabel>(b, "banner")->y() + meterPart<QLabel>(b, "banner")->height();
+        QCOMPARE(meterPart<QLabel>(b, "banner")->size(), QSize(586, 123));
+        QCOMPARE(meterPart<QLabel>(b, "banner")->y(), 40);
         const int T = (CH - 50 - imageBottom - 10 - 281) / 2;
-        QCOMPARE(b.agendaView->y(), imageBottom + 10 + T + 20);
-        QCOMPARE(b.banner->x(), b.agendaView->x() - 4);
-        QCOMPARE(b.pauseButton->y(), CH - 50);
-        QCOMPARE(b.stopButton->y(), CH - 50);
-        QCOMPARE(b.stopButton->x() + b.stopButton->width(), b.agendaView->x() + 878);
-        QCOMPARE(b.pauseButton->x(), b.stopButton->x() - b.pauseButton->width() - 30);
-        QCOMPARE(b.agendaHeading->y(), b.agendaView->y() - 36);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->y(), imageBottom + 10 + T + 20);
+        QCOMPARE(meterPart<QLabel>(b, "banner")->x(),
+                 meterPart<QTableView>(b, "agendaView")->x() - 4);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->y(), CH - 50);
+        QCOMPARE(meterPart<QToolButton>(b, "stopButton")->y(), CH - 50);
+        QCOMPARE(meterPart<QToolButton>(b, "stopButton")->x() +
+                     meterPart<QToolButton>(b, "stopButton")->width(),
+                 meterPart<QTableView>(b, "agendaView")->x() + 878);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->x(),
+                 meterPart<QToolButton>(b, "stopButton")->x() -
+                     meterPart<QToolButton>(b, "pauseButton")->width() - 30);
+        QCOMPARE(meterPart<QLabel>(b, "agendaHeading")->y(),
+                 meterPart<QTableView>(b, "agendaView")->y() - 36);
         for (QLabel* l :
-             {b.actualCostHeading, b.budgetCostHeading, b.actualTimeHeading, b.budgetTimeHeading})
-            QCOMPARE(l->y() + l->height(), b.agendaHeading->y() + b.agendaHeading->height());
-        QCOMPARE(b.budgetClock->y(), b.agendaView->y() - 72);
-        QCOMPARE(b.actualCurrency->y(), b.budgetClock->y());
-        QCOMPARE(b.totalCaption->y(), b.agendaView->y() + 281 + 7);
+             {meterPart<QLabel>(b, "actualCostHeading"), meterPart<QLabel>(b, "budgetCostHeading"),
+              meterPart<QLabel>(b, "actualTimeHeading"), meterPart<QLabel>(b, "budgetTimeHeading")})
+            QCOMPARE(l->y() + l->height(), meterPart<QLabel>(b, "agendaHeading")->y() +
+                                               meterPart<QLabel>(b, "agendaHeading")->height());
+        QCOMPARE(meterPart<QLabel>(b, "budgetClock")->y(),
+                 meterPart<QTableView>(b, "agendaView")->y() - 72);
+        QCOMPARE(meterPart<QLabel>(b, "actualCurrency")->y(),
+                 meterPart<QLabel>(b, "budgetClock")->y());
+        QCOMPARE(meterPart<QLabel>(b, "totalCaption")->y(),
+                 meterPart<QTableView>(b, "agendaView")->y() + 281 + 7);
         for (QLabel* l :
-             {b.budgetTimeTotal, b.actualTimeTotal, b.budgetCostTotal, b.actualCostTotal}) {
+             {meterPart<QLabel>(b, "budgetTimeTotal"), meterPart<QLabel>(b, "actualTimeTotal"),
+              meterPart<QLabel>(b, "budgetCostTotal"), meterPart<QLabel>(b, "actualCostTotal")}) {
             QCOMPARE(l->size(), QSize(116, 29));
-            QCOMPARE(l->y() + l->height(), b.totalCaption->y() + b.totalCaption->height());
+            QCOMPARE(l->y() + l->height(), meterPart<QLabel>(b, "totalCaption")->y() +
+                                               meterPart<QLabel>(b, "totalCaption")->height());
         }
-        QVERIFY(b.agendaView->isVisible());
-        QVERIFY(!b.compactTimeCaption->isVisible());
+        QVERIFY(meterPart<QTableView>(b, "agendaView")->isVisible());
+        QVERIFY(!meterPart<QLabel>(b, "compactTimeCaption")->isVisible());
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
@@ -468,8 +489,8 @@ private slots:
                      {3, QStringLiteral("C"), 30}});
         startMeter(w);
 
-        QCOMPARE(b.agendaRun->rowCount(), 7);
-        QCOMPARE(b.agendaView->columnWidth(0), 397);
+        QCOMPARE(meterPart<AgendaRunModel>(b, "agendaRun")->rowCount(), 7);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->columnWidth(0), 397);
         for (int c = 0; c < 5; ++c)
             QCOMPARE(cells(b, c, 7).mid(3), QStringList(4, QString()));
         QCOMPARE(cells(b, 0, 3), (QStringList{"A", "B", "C"}));
@@ -490,20 +511,20 @@ private slots:
         Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("\u20AC"));
         AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(double(b.costPerHour), 150.0);
-        QCOMPARE(b.itemCount, 3);
+        QCOMPARE(double(b.clock().costPerHour()), 150.0);
+        QCOMPARE(b.clock().itemCount(), 3);
         QCOMPARE(cells(b, 1, 3), (QStringList{"30", "45", "0"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"75", "112", "0"}));
-        QCOMPARE(b.budgetMinutes, 75);
-        QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:15"));
-        QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("\u20AC188"));
-        QCOMPARE(b.budgetCurrency->text(), QStringLiteral("\u20AC"));
-        QCOMPARE(b.actualCurrency->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(b.clock().budgetMinutes(), 75);
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeTotal")->text(), QStringLiteral("1:15"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostTotal")->text(), QStringLiteral("\u20AC188"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetCurrency")->text(), QStringLiteral("\u20AC"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCurrency")->text(), QStringLiteral("\u20AC"));
         QCOMPARE(textColour(b, 1), QColor(0, 0, 128));
         QCOMPARE(textColour(b, 2), QColor(Qt::red));
         QCOMPARE(textColour(b, 3), QColor(0, 0, 128));
         QCOMPARE(textColour(b, 4), QColor(Qt::red));
-        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(int(w.meeting().displayMode()), 0);
         QVERIFY(!w.meeting().simpleTimerUsed());
     }
 
@@ -518,13 +539,13 @@ private slots:
                      {4, QStringLiteral("Last"), 5, 3600, 2.0}});
         AgendaMeterWindow& b = startMeter(w);
 
-        QCOMPARE(b.itemCount, 3);
+        QCOMPARE(b.clock().itemCount(), 3);
         QCOMPARE(cells(b, 0, 3), (QStringList{"", "Title only", "Last"}));
         QCOMPARE(cells(b, 1, 3), (QStringList{"10", "0", "5"}));
         QCOMPARE(cells(b, 3, 3), (QStringList{"0", "0", "0"})); // nobody present
         QCOMPARE(cells(b, 2, 3).mid(1), (QStringList{"00:00:00", "01:00:00"}));
         QCOMPARE(cells(b, 4, 3), (QStringList{"1,235", "0", "2"}));
-        QCOMPARE(b.actualSeconds[2], 3600);
+        QCOMPARE(b.clock().item(2).seconds, 3600);
     }
 
     void offerOfTheSimpleTimersTime_data()
@@ -562,8 +583,8 @@ private slots:
                  QStringLiteral("00:01:00")); // the table's figure until the first tick
         activateMeter(b);
         QCOMPARE(agendaCell(b, 2, 0), firstTime);
-        QCOMPARE(double(b.actualCost[0]), firstCost);
-        QCOMPARE(b.actualSeconds[1], 30);
+        QCOMPARE(double(b.clock().item(0).cost), firstCost);
+        QCOMPARE(b.clock().item(1).seconds, 30);
         QVERIFY(!w.meeting().simpleTimerUsed());
         // The table itself changes only when the meter closes.
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")).first(), QVariant(60));
@@ -641,43 +662,55 @@ private slots:
 
         b.showNormal();
         QApplication::processEvents();
-        QCOMPARE(b.displayMode, quint8(1));
+        QCOMPARE(int(b.display()), 1);
         QVERIFY(b.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(b.isVisible());
         QCOMPARE(b.frameGeometry().topLeft(), QPoint(50, 50));
         QCOMPARE(b.frameGeometry().height(),
-                 (b.compactTimeCaption->height() + b.compactCostCaption->height()) * 24 / 10);
-        QVERIFY(b.compactTimeCaption->isVisible() && b.compactTimeValue->isVisible() &&
-                b.compactCostValue->isVisible());
-        QVERIFY(!b.agendaView->isVisible() && !b.pauseButton->isVisible() &&
-                !b.banner->isVisible());
-        QCOMPARE(b.compactTimeCaption->pos(), QPoint(20, 16));
-        QCOMPARE(b.compactCostCaption->x() + b.compactCostCaption->width(),
-                 b.compactTimeCaption->x() + b.compactTimeCaption->width());
-        QCOMPARE(b.compactCostCaption->y(), 16 + b.compactTimeCaption->height() * 3 / 2);
-        QCOMPARE(b.compactTimeValue->x(), 20 + b.compactTimeCaption->width() + 5);
-        QCOMPARE(b.compactCostValue->pos(),
-                 QPoint(b.compactTimeValue->x(), b.compactCostCaption->y()));
-        QCOMPARE(b.compactTimeValue->text(), QStringLiteral("00:00:05"));
-        QCOMPARE(b.compactCostValue->text(), QStringLiteral("$5.00"));
+                 (meterPart<QLabel>(b, "compactTimeCaption")->height() +
+                  meterPart<QLabel>(b, "compactCostCaption")->height()) *
+                     24 / 10);
+        QVERIFY(meterPart<QLabel>(b, "compactTimeCaption")->isVisible() &&
+                meterPart<QLabel>(b, "compactTimeValue")->isVisible() &&
+                meterPart<QLabel>(b, "compactCostValue")->isVisible());
+        QVERIFY(!meterPart<QTableView>(b, "agendaView")->isVisible() &&
+                !meterPart<QToolButton>(b, "pauseButton")->isVisible() &&
+                !meterPart<QLabel>(b, "banner")->isVisible());
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeCaption")->pos(), QPoint(20, 16));
+        QCOMPARE(meterPart<QLabel>(b, "compactCostCaption")->x() +
+                     meterPart<QLabel>(b, "compactCostCaption")->width(),
+                 meterPart<QLabel>(b, "compactTimeCaption")->x() +
+                     meterPart<QLabel>(b, "compactTimeCaption")->width());
+        QCOMPARE(meterPart<QLabel>(b, "compactCostCaption")->y(),
+                 16 + meterPart<QLabel>(b, "compactTimeCaption")->height() * 3 / 2);
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->x(),
+                 20 + meterPart<QLabel>(b, "compactTimeCaption")->width() + 5);
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->pos(),
+                 QPoint(meterPart<QLabel>(b, "compactTimeValue")->x(),
+                        meterPart<QLabel>(b, "compactCostCaption")->y()));
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->text(), QStringLiteral("00:00:05"));
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->text(), QStringLiteral("$5.00"));
         QVERIFY(b.frameGeometry().width() - 27 >=
-                b.compactCostValue->x() + b.compactCostValue->width());
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+                meterPart<QLabel>(b, "compactCostValue")->x() +
+                    meterPart<QLabel>(b, "compactCostValue")->width());
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
 
         b.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(b.displayMode, quint8(0));
+        QCOMPARE(int(b.display()), 0);
         QVERIFY(!(b.windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(b.agendaView->isVisible() && !b.compactTimeCaption->isVisible());
-        QCOMPARE(b.agendaView->x(), (b.width() - b.agendaView->width()) / 2);
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
-        QCOMPARE(b.actualSeconds[0], 5);
+        QVERIFY(meterPart<QTableView>(b, "agendaView")->isVisible() &&
+                !meterPart<QLabel>(b, "compactTimeCaption")->isVisible());
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->x(),
+                 (b.width() - meterPart<QTableView>(b, "agendaView")->width()) / 2);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
+        QCOMPARE(b.clock().item(0).seconds, 5);
 
         // Minimizing and restoring keeps the display.
         b.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
-        QCOMPARE(b.displayMode, quint8(0));
+        QCOMPARE(int(b.display()), 0);
         b.setWindowState(Qt::WindowMaximized);
-        QCOMPARE(b.displayMode, quint8(0));
+        QCOMPARE(int(b.display()), 0);
     }
 
     void aWideCostWidensTheCompactWindowOnly()
@@ -690,13 +723,15 @@ private slots:
         b.showNormal();
         QApplication::processEvents();
 
-        const int right = b.compactCostValue->x() + b.compactCostValue->width();
-        QCOMPARE(b.compactCostValue->text(), QStringLiteral("CHF 123,456,789.50"));
+        const int right = meterPart<QLabel>(b, "compactCostValue")->x() +
+                          meterPart<QLabel>(b, "compactCostValue")->width();
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->text(),
+                 QStringLiteral("CHF 123,456,789.50"));
         QCOMPARE(b.frameGeometry().width(), right + 27);
 
         // A shorter text later does not narrow it.
         const int wide = b.frameGeometry().width();
-        b.actualCost[0] = 1;
+        ClockProbe::setBooked(b.clock(), 0, b.clock().item(0).seconds, 1);
         b.tick();
         QCOMPARE(b.frameGeometry().width(), wide);
     }
@@ -709,15 +744,15 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
         QVERIFY(!b.activationPending());
         QVERIFY(b.timerOn());
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
         QCOMPARE(agendaSelectedRows(b), QList<int>{0});
-        const qint64 start = b.intervalStart;
+        const qint64 start = b.clock().intervalStart();
         QCOMPARE(start, f.clock.nowMs());
 
         f.clock.advanceSeconds(10);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&b, &activate);
-        QCOMPARE(b.intervalStart, start);
+        QCOMPARE(b.clock().intervalStart(), start);
     }
 
     void anyKeyCloses_data()
@@ -742,7 +777,9 @@ private slots:
         w.hide();
         f.clock.advanceSeconds(30);
 
-        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(b.agendaView) : &b, Qt::Key(key));
+        QTest::keyClick(onTheGrid ? static_cast<QWidget*>(meterPart<QTableView>(b, "agendaView"))
+                                  : &b,
+                        Qt::Key(key));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
@@ -759,23 +796,24 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addItems(w, {{1, QStringLiteral("A"), 10}, {2, QStringLiteral("B"), 10}});
         AgendaMeterWindow& b = startMeter(w);
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.00"));
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$0.00"));
 
         f.clock.advance(90'400);
         b.tick();
 
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:01:30"));
         QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1.50"));
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:01:30"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$1.50"));
-        QCOMPARE(b.compactTimeValue->text(), QStringLiteral("00:01:30"));
-        QCOMPARE(b.compactCostValue->text(), QStringLiteral("$1.50"));
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$1.50"));
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->text(), QStringLiteral("00:01:30"));
+        QCOMPARE(meterPart<QLabel>(b, "compactCostValue")->text(), QStringLiteral("$1.50"));
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
         // The next tick comes just after the next whole second of the run.
-        QVERIFY(b.tickTimer->isActive());
-        QVERIFY(b.tickTimer->isSingleShot());
-        QVERIFY(b.tickTimer->remainingTime() <= 603 && b.tickTimer->remainingTime() > 500);
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->isActive());
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->isSingleShot());
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->remainingTime() <= 603 &&
+                meterPart<QTimer>(b, "tickTimer")->remainingTime() > 500);
     }
 
     void pausesBookWholeSecondsOnly()
@@ -789,16 +827,16 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             f.clock.advance(1900);
             b.togglePause();
-            QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+            QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
             QVERIFY(!b.timerOn());
             f.clock.advanceSeconds(100); // paused time counts nowhere
             b.togglePause();
-            QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+            QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
         }
         b.togglePause();
 
-        QCOMPARE(b.actualSeconds[0], 10);
-        QCOMPARE(double(b.actualCost[0]), 10.0);
+        QCOMPARE(b.clock().item(0).seconds, 10);
+        QCOMPARE(double(b.clock().item(0).cost), 10.0);
         b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 10);
         QCOMPARE(w.meeting().elapsedCost(), 10.0);
@@ -811,14 +849,14 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 10}});
         AgendaMeterWindow& b = startMeter(w);
         b.togglePause();
-        b.currentItem = 3; // one of the empty rows
+        ClockProbe::setCurrentItem(b.clock(), 3); // one of the empty rows
 
         b.togglePause();
 
         QCOMPARE(f.prompts.texts(), QStringList{kClickRow});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Plain);
         QCOMPARE(f.prompts.asked.first().title, QStringLiteral("Corvalo"));
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
         QVERIFY(!b.timerOn());
     }
 
@@ -835,19 +873,19 @@ private slots:
         f.clock.advance(30'500);
         clickRow(b, 1);
 
-        QCOMPARE(b.actualSeconds[0], 130);
-        QCOMPARE(double(b.actualCost[0]), 130.0);
-        QCOMPARE(b.currentItem, 1);
-        QCOMPARE(b.intervalStart, f.clock.nowMs());
+        QCOMPARE(b.clock().item(0).seconds, 130);
+        QCOMPARE(double(b.clock().item(0).cost), 130.0);
+        QCOMPARE(b.clock().currentItem(), 1);
+        QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
-        QCOMPARE(b.agendaView->currentIndex().column(), 0);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->currentIndex().column(), 0);
         QVERIFY(b.timerOn());
 
         f.clock.advanceSeconds(20);
         b.tick();
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:01:10"));
         QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("70.00"));
-        QCOMPARE(b.actualSeconds[1], 50); // booked only at the next pause, click or close
+        QCOMPARE(b.clock().item(1).seconds, 50); // booked only at the next pause, click or close
     }
 
     // Up and Down (Page Up and Page Down) move the clock as a click on the
@@ -866,23 +904,23 @@ private slots:
 
         f.clock.advanceSeconds(30);
         QTest::keyClick(&b, Qt::Key_Down);
-        QCOMPARE(b.currentItem, 1);
-        QCOMPARE(b.actualSeconds[0], 30);
+        QCOMPARE(b.clock().currentItem(), 1);
+        QCOMPARE(b.clock().item(0).seconds, 30);
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
         QVERIFY(b.isVisible());
         QCOMPARE(events.texts(), QStringList{QStringLiteral("Item 2 of 3: B")});
 
         f.clock.advanceSeconds(20);
-        QTest::keyClick(b.agendaView, Qt::Key_PageDown);
-        QCOMPARE(b.currentItem, 2);
-        QCOMPARE(b.actualSeconds[1], 20);
+        QTest::keyClick(meterPart<QTableView>(b, "agendaView"), Qt::Key_PageDown);
+        QCOMPARE(b.clock().currentItem(), 2);
+        QCOMPARE(b.clock().item(1).seconds, 20);
         QTest::keyClick(&b, Qt::Key_Down); // the last item: the clock stays
-        QCOMPARE(b.currentItem, 2);
+        QCOMPARE(b.clock().currentItem(), 2);
         QTest::keyClick(&b, Qt::Key_PageUp);
         QTest::keyClick(&b, Qt::Key_Up);
-        QCOMPARE(b.currentItem, 0);
+        QCOMPARE(b.clock().currentItem(), 0);
         QTest::keyClick(&b, Qt::Key_Up); // the first item: the clock stays
-        QCOMPARE(b.currentItem, 0);
+        QCOMPARE(b.clock().currentItem(), 0);
         QVERIFY(b.running());
         QCOMPARE(events.texts().size(), 4);
         QCOMPARE(events.texts().last(), QStringLiteral("Item 1 of 3: A"));
@@ -890,11 +928,11 @@ private slots:
         // Space pauses and runs again; the marker shows the pause.
         QTest::keyClick(&b, Qt::Key_Space);
         QVERIFY(!b.running());
-        QVERIFY(b.pausedMarker->isVisible());
+        QVERIFY(meterPart<QLabel>(b, "pausedMarker")->isVisible());
         QCOMPARE(events.texts().last(), QStringLiteral("Paused"));
         QTest::keyClick(&b, Qt::Key_Space);
         QVERIFY(b.running());
-        QVERIFY(b.pausedMarker->isHidden());
+        QVERIFY(meterPart<QLabel>(b, "pausedMarker")->isHidden());
     }
 
     // A screen reader hears when the item being timed nears and passes its budget.
@@ -933,22 +971,24 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
             QApplication::processEvents();
-            QCOMPARE(b.displayMode, quint8(1));
+            QCOMPARE(int(b.display()), 1);
             QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(handle->frameGeometry().topLeft(),
                      b.screen()->geometry().topLeft() + QPoint(50, 50));
-            QVERIFY(b.compactCostValue->isVisible());
-            QVERIFY(b.agendaView->isHidden());
+            QVERIFY(meterPart<QLabel>(b, "compactCostValue")->isVisible());
+            QVERIFY(meterPart<QTableView>(b, "agendaView")->isHidden());
             QTest::keyClick(&b, Qt::Key_M, Qt::ControlModifier);
             QApplication::processEvents();
-            QCOMPARE(b.displayMode, quint8(0));
+            QCOMPARE(int(b.display()), 0);
             QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
-            QVERIFY(b.agendaView->isVisible());
+            QVERIFY(meterPart<QTableView>(b, "agendaView")->isVisible());
             // The full layout on the maximized window, not one crammed into
             // the compact window's size.
             QVERIFY(b.windowState() & Qt::WindowMaximized);
             QVERIFY(b.height() > 600);
-            QCOMPARE(b.stopButton->y() + b.stopButton->height(), b.height() - 50 + 22);
+            QCOMPARE(meterPart<QToolButton>(b, "stopButton")->y() +
+                         meterPart<QToolButton>(b, "stopButton")->height(),
+                     b.height() - 50 + 22);
             QCOMPARE(b.windowHandle(), handle.data());
             QCOMPARE(b.winId(), id);
         }
@@ -969,13 +1009,13 @@ private slots:
 
         clickRow(b, 5);
 
-        QCOMPARE(b.currentItem, 1);
-        QCOMPARE(b.agendaView->currentIndex().row(), 1);
+        QCOMPARE(b.clock().currentItem(), 1);
+        QCOMPARE(meterPart<QTableView>(b, "agendaView")->currentIndex().row(), 1);
         QCOMPARE(agendaSelectedRows(b), QList<int>{1});
-        QCOMPARE(b.actualSeconds[1], 12); // the interval so far is booked
-        QCOMPARE(b.intervalStart, f.clock.nowMs());
+        QCOMPARE(b.clock().item(1).seconds, 12); // the interval so far is booked
+        QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
         QVERIFY(b.timerOn());
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
     }
 
     void clickWhilePausedStartsWithoutBooking()
@@ -992,12 +1032,12 @@ private slots:
 
         clickRow(b, 2);
 
-        QCOMPARE(b.actualSeconds[0], 8);
-        QCOMPARE(b.actualSeconds[2], 0);
-        QCOMPARE(b.currentItem, 2);
-        QCOMPARE(b.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(b.clock().item(0).seconds, 8);
+        QCOMPARE(b.clock().item(2).seconds, 0);
+        QCOMPARE(b.clock().currentItem(), 2);
+        QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Pause"));
         QVERIFY(b.timerOn());
-        QCOMPARE(b.intervalStart, f.clock.nowMs());
+        QCOMPARE(b.clock().intervalStart(), f.clock.nowMs());
     }
 
     void closeWritesBackAndHandsTheTotalsOver_data()
@@ -1021,7 +1061,6 @@ private slots:
                      {4, QStringLiteral("C"), 10},
                      {5, QStringLiteral("D"), 10, 13, 0.5}});
         Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("\u20AC"));
-        w.agendaMeter()->displayMode = 1;
         AgendaMeterWindow& b = startMeter(w);
         w.hide();
 
@@ -1037,7 +1076,7 @@ private slots:
             f.clock.advanceSeconds(10);
             b.tick();
         }
-        click(b.stopButton);
+        click(meterPart<QToolButton>(b, "stopButton"));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());
@@ -1053,7 +1092,7 @@ private slots:
         const int total = times[0].toInt() + times[1].toInt() + times[2].toInt() + times[3].toInt();
         QCOMPARE(w.meeting().elapsedSeconds(), total);
         QVERIFY(qAbs(w.meeting().elapsedCost() - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
-        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(int(w.meeting().displayMode()), 0);
         QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), CostFormat::durationText(total));
         QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(),
                  Find::widget<QLabel>(w, "attendeesPage/timeValue")->text());
@@ -1096,7 +1135,7 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
 
         QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("1,234.57"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$1,244.57"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$1,244.57"));
     }
 
     void groupedCostsAddUpInAnotherLocale()
@@ -1108,7 +1147,7 @@ private slots:
             w, {{1, QStringLiteral("A"), 10, 0, 1234.567}, {2, QStringLiteral("B"), 10, 0, 10.0}});
         AgendaMeterWindow& b = startMeter(w);
         const QString cost0 = agendaCell(b, 4, 0);
-        const QString total = b.actualCostTotal->text();
+        const QString total = meterPart<QLabel>(b, "actualCostTotal")->text();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
         QCOMPARE(cost0, QStringLiteral("1.234,57"));
@@ -1126,7 +1165,7 @@ private slots:
         b.tick();
 
         QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("100:00:07"));
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("101:00:07"));
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("101:00:07"));
         b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
         QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("101:00:07"));
@@ -1153,8 +1192,8 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
         f.clock.advanceSeconds(67);
         b.tick();
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.67"));
-        click(b.stopButton);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$0.67"));
+        click(meterPart<QToolButton>(b, "stopButton"));
         for (const char* page : {"attendeesPage", "agendaPage"}) {
             const QString path = QString::fromLatin1(page);
             QCOMPARE(Find::widget<QLabel>(w, path + QStringLiteral("/costValue"))->text(),
@@ -1206,8 +1245,8 @@ private slots:
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
         activateMeter(b);
-        QCOMPARE(b.budgetTimeTotal->text(), QStringLiteral("1:00"));
-        QCOMPARE(b.budgetCostTotal->text(), QStringLiteral("$180"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetTimeTotal")->text(), QStringLiteral("1:00"));
+        QCOMPARE(meterPart<QLabel>(b, "budgetCostTotal")->text(), QStringLiteral("$180"));
         QCOMPARE(cells(b, 3, 2), (QStringList{"45", "135"}));
 
         f.clock.advanceSeconds(60);
@@ -1215,9 +1254,9 @@ private slots:
         clickRow(b, 1);
         f.clock.advanceSeconds(120);
         b.tick();
-        QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$9.00"));
-        click(b.stopButton);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$9.00"));
+        click(meterPart<QToolButton>(b, "stopButton"));
 
         QVERIFY(!b.isVisible());
         QVERIFY(w.isVisible());

@@ -31,7 +31,7 @@ AgendaMeterWindow& startMeter(MainWindow& w)
 
 Look cellLook(const AgendaMeterWindow& b, int col, int row)
 {
-    const QModelIndex cell = b.agendaRun->index(row, col);
+    const QModelIndex cell = meterPart<AgendaRunModel>(b, "agendaRun")->index(row, col);
     const QColor bg = cell.data(Qt::BackgroundRole).value<QColor>();
     const QColor fg = cell.data(Qt::ForegroundRole).value<QColor>();
     if (bg == BudgetWarning::nearBackground() && fg == BudgetWarning::nearText())
@@ -143,7 +143,8 @@ private slots:
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), budget});
         AgendaMeterWindow& b = startMeter(w);
-        const QColor compactPlain = b.compactTimeValue->palette().color(QPalette::WindowText);
+        const QColor compactPlain =
+            meterPart<QLabel>(b, "compactTimeValue")->palette().color(QPalette::WindowText);
         f.clock.advanceSeconds(seconds);
         b.tick();
 
@@ -153,9 +154,9 @@ private slots:
         QCOMPARE(cellLook(b, 1, 0), Look::Plain);
         QCOMPARE(cellLook(b, 3, 0), Look::Plain);
         // One item: the meeting stands where the item stands.
-        QCOMPARE(labelLook(b.actualTimeTotal), look);
-        QCOMPARE(labelLook(b.actualCostTotal), look);
-        QCOMPARE(b.compactTimeValue->palette().color(QPalette::WindowText),
+        QCOMPARE(labelLook(meterPart<QLabel>(b, "actualTimeTotal")), look);
+        QCOMPARE(labelLook(meterPart<QLabel>(b, "actualCostTotal")), look);
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->palette().color(QPalette::WindowText),
                  compactRed ? BudgetWarning::overBackground() : compactPlain);
         b.stop();
     }
@@ -195,9 +196,11 @@ private slots:
         AgendaMeterWindow& b = startMeter(w);
         QCOMPARE(cellLook(b, 2, 1), Look::Red); // carried 70 s over a 1-minute budget
         QCOMPARE(cellLook(b, 2, 0), Look::Plain);
-        QCOMPARE(labelLook(b.actualTimeTotal), Look::Plain); // 70 s of 71 minutes
+        QCOMPARE(labelLook(meterPart<QLabel>(b, "actualTimeTotal")),
+                 Look::Plain); // 70 s of 71 minutes
         // The compact time turns red for the current item, not for another.
-        QCOMPARE(b.compactTimeValue->palette().color(QPalette::WindowText), QColor(Colours::navy));
+        QCOMPARE(meterPart<QLabel>(b, "compactTimeValue")->palette().color(QPalette::WindowText),
+                 QColor(Colours::navy));
 
         f.clock.advanceSeconds(9 * 60);
         b.tick();
@@ -206,7 +209,7 @@ private slots:
         f.clock.advanceSeconds(48 * 60);
         b.tick();
         // 9 min + 70 s + 48 min of 71 minutes: 82 %.
-        QCOMPARE(labelLook(b.actualTimeTotal), Look::Amber);
+        QCOMPARE(labelLook(meterPart<QLabel>(b, "actualTimeTotal")), Look::Amber);
         QCOMPARE(cellLook(b, 2, 2), Look::Amber);
         QCOMPARE(cellLook(b, 2, 0), Look::Amber); // kept from its last tick
         b.stop();
@@ -217,7 +220,7 @@ private slots:
         AgendaMeterWindow& again = startMeter(w);
         for (int r = 0; r < 3; ++r)
             QCOMPARE(cellLook(again, 2, r), Look::Plain);
-        QCOMPARE(labelLook(again.actualTimeTotal), Look::Plain);
+        QCOMPARE(labelLook(meterPart<QLabel>(again, "actualTimeTotal")), Look::Plain);
         again.stop();
     }
 

@@ -164,28 +164,29 @@ void FaultsTest::simpleMeterClockJumps()
     w.meeting().setElapsedCost(600);
     SimpleMeterWindow& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
-    QCOMPARE(m.timeValue->text(), QStringLiteral("00:10:00"));
+    QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:10:00"));
 
     for (int i = 0; i < moves.size(); ++i) {
         f.clock.advanceSeconds(moves[i]);
         m.tick();
-        QCOMPARE(m.timeValue->text(), times[i]);
-        QCOMPARE(m.costValue->text(), costs[i] + QStringLiteral(" $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), times[i]);
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), costs[i] + QStringLiteral(" $"));
         // The next tick is armed for the next second of the distance.
-        QVERIFY(m.tickTimer->isActive());
-        QVERIFY(m.tickTimer->interval() > 0 && m.tickTimer->interval() <= 1003);
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->interval() > 0 &&
+                meterPart<QTimer>(m, "tickTimer")->interval() <= 1003);
     }
 
-    click(m.pauseButton);
-    QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-    QVERIFY(!m.tickTimer->isActive());
+    click(meterPart<QToolButton>(m, "pauseButton"));
+    QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+    QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
     f.clock.advanceSeconds(-2 * kHour);
-    click(m.pauseButton);
+    click(meterPart<QToolButton>(m, "pauseButton"));
     f.clock.advanceSeconds(2);
     m.tick();
-    QCOMPARE(m.timeValue->text(), finalTime);
-    QCOMPARE(m.costValue->text(), finalCost + QStringLiteral(" $"));
-    click(m.stopButton);
+    QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), finalTime);
+    QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), finalCost + QStringLiteral(" $"));
+    click(meterPart<QToolButton>(m, "stopButton"));
 
     QVERIFY(!m.isVisible());
     QVERIFY(w.isVisible());
@@ -213,31 +214,32 @@ void FaultsTest::agendaMeterClockJumps()
     addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 45, 0, 0.0});
     AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:10:00"));
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:10:00"));
 
     for (int i = 0; i < moves.size(); ++i) {
         f.clock.advanceSeconds(moves[i]);
         b.tick();
         QCOMPARE(agendaCell(b, 2, 0), times[i]);
         QCOMPARE(agendaCell(b, 4, 0), costs[i]);
-        QCOMPARE(b.actualTimeTotal->text(), times[i]);
-        QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$") + costs[i]);
+        QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), times[i]);
+        QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$") + costs[i]);
         QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:00"));
-        QVERIFY(b.tickTimer->isActive());
-        QVERIFY(b.tickTimer->interval() > 0 && b.tickTimer->interval() <= 1003);
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->isActive());
+        QVERIFY(meterPart<QTimer>(b, "tickTimer")->interval() > 0 &&
+                meterPart<QTimer>(b, "tickTimer")->interval() <= 1003);
     }
 
-    click(b.pauseButton);
-    QCOMPARE(b.pauseButton->text(), QStringLiteral("Run"));
+    click(meterPart<QToolButton>(b, "pauseButton"));
+    QCOMPARE(meterPart<QToolButton>(b, "pauseButton")->text(), QStringLiteral("Run"));
     QVERIFY(!b.timerOn());
     f.clock.advanceSeconds(-2 * kHour);
-    click(b.pauseButton);
+    click(meterPart<QToolButton>(b, "pauseButton"));
     f.clock.advanceSeconds(2);
     b.tick();
     QCOMPARE(agendaCell(b, 2, 0), finalTime);
-    QCOMPARE(b.actualTimeTotal->text(), finalTime);
-    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$") + finalCost);
-    click(b.stopButton);
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), finalTime);
+    QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$") + finalCost);
+    click(meterPart<QToolButton>(b, "stopButton"));
 
     QVERIFY(!b.isVisible());
     QVERIFY(w.isVisible());
@@ -271,21 +273,21 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     b.tick();
     f.clock.advanceSeconds(-kHour);
     clickRow(b, 1);
-    QCOMPARE(b.currentItem, 1);
-    QCOMPARE(b.actualSeconds[0], 3590);
+    QCOMPARE(b.clock().currentItem(), 1);
+    QCOMPARE(b.clock().item(0).seconds, 3590);
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("00:59:50"));
     QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("3,590.00"));
-    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:59:50"));
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:59:50"));
 
     f.clock.advanceSeconds(5);
     b.tick();
     QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:05"));
-    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("00:59:55"));
-    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$3,595.00"));
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("00:59:55"));
+    QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$3,595.00"));
 
     // Forward an hour and straight to Stop: booked and shown alike.
     f.clock.advanceSeconds(kHour);
-    click(b.stopButton);
+    click(meterPart<QToolButton>(b, "stopButton"));
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
     QCOMPARE(w.meeting().elapsedSeconds(), 7195);
     QCOMPARE(w.meeting().elapsedCost(), 7195.0);
@@ -309,14 +311,14 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     f.prompts.answers = {Prompts::Yes};
     AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(b.actualSeconds[0], INT_MAX);
+    QCOMPARE(b.clock().item(0).seconds, INT_MAX);
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
 
     f.clock.advanceSeconds(10);
     b.tick();
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("596523:14:07"));
-    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("596523:14:07"));
-    click(b.stopButton);
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("596523:14:07"));
+    click(meterPart<QToolButton>(b, "stopButton"));
 
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
              (QVariantList{INT_MAX, 2'000'000'000}));
@@ -386,17 +388,17 @@ void FaultsTest::simpleMeterThirtyHours()
     addThreeAttendees(w);
     SimpleMeterWindow& m = startSimpleMeter(w);
     QVERIFY(activateMeter(m));
-    QCOMPARE(double(m.costPerHour), 75.5);
+    QCOMPARE(double(m.clock().costPerHour()), 75.5);
 
     runThirtyHours(
-        f, how, [&] { m.tick(); }, [&] { click(m.pauseButton); });
-    QCOMPARE(m.timeValue->text(), QStringLiteral("30:00:00"));
-    QCOMPARE(m.costValue->text(), QStringLiteral("2,265.00 $"));
-    QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        f, how, [&] { m.tick(); }, [&] { click(meterPart<QToolButton>(m, "pauseButton")); });
+    QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("30:00:00"));
+    QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("2,265.00 $"));
+    QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
     f.clock.advanceSeconds(7);
     m.tick();
-    QCOMPARE(m.timeValue->text(), QStringLiteral("30:00:07"));
-    click(m.stopButton);
+    QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("30:00:07"));
+    click(meterPart<QToolButton>(m, "stopButton"));
 
     QCOMPARE(w.meeting().elapsedSeconds(), 108007);
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
@@ -421,22 +423,22 @@ void FaultsTest::agendaMeterThirtyHours()
     addRow(w.meeting().agenda(), {2, QStringLiteral("Closing"), 5, 0, 0.0});
     AgendaMeterWindow& b = startAgendaMeter(w);
     QVERIFY(activateMeter(b));
-    QCOMPARE(double(b.costPerHour), 75.5);
+    QCOMPARE(double(b.clock().costPerHour()), 75.5);
 
     runThirtyHours(
-        f, how, [&] { b.tick(); }, [&] { click(b.pauseButton); });
+        f, how, [&] { b.tick(); }, [&] { click(meterPart<QToolButton>(b, "pauseButton")); });
     QCOMPARE(agendaCell(b, 2, 0), QStringLiteral("30:00:00"));
     QCOMPARE(agendaCell(b, 4, 0), QStringLiteral("2,265.00"));
-    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("30:00:00"));
-    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$2,265.00"));
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("30:00:00"));
+    QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$2,265.00"));
     clickRow(b, 1);
     f.clock.advanceSeconds(7);
     b.tick();
     QCOMPARE(agendaCell(b, 2, 1), QStringLiteral("00:00:07"));
     QCOMPARE(agendaCell(b, 4, 1), QStringLiteral("0.15"));
-    QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$2,265.15"));
-    click(b.stopButton);
+    QCOMPARE(meterPart<QLabel>(b, "actualTimeTotal")->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), QStringLiteral("$2,265.15"));
+    click(meterPart<QToolButton>(b, "stopButton"));
 
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{108000, 7}));
     const QVariantList costs = column(w.meeting().agenda(), QStringLiteral("BaseCost"));
@@ -581,7 +583,7 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
         QVERIFY(activateMeter(m));
         f.clock.advanceSeconds(72);
         m.tick();
-        click(m.stopButton);
+        click(meterPart<QToolButton>(m, "stopButton"));
     };
 
     QVERIFY2(region.enter(writer, writerC), writerC.constData());

@@ -1035,14 +1035,15 @@ private slots:
         w.startAgendaMeter();
         AgendaMeterWindow& meter = *w.agendaMeter();
         QVERIFY(activateMeter(meter));
-        QCOMPARE(meter.currentItem, 0);
+        QCOMPARE(meter.clock().currentItem(), 0);
         clickAgendaRow(meter, 2);
-        QCOMPARE(meter.currentItem, 2);
+        QCOMPARE(meter.clock().currentItem(), 2);
         QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
-        QCOMPARE(meter.agendaView->currentIndex(), meter.agendaRun->index(2, 0));
+        QCOMPARE(meterPart<QTableView>(meter, "agendaView")->currentIndex(),
+                 meterPart<AgendaRunModel>(meter, "agendaRun")->index(2, 0));
         // An empty row that pads the table keeps the clock on its item.
         clickAgendaRow(meter, 5);
-        QCOMPARE(meter.currentItem, 2);
+        QCOMPARE(meter.clock().currentItem(), 2);
         QCOMPARE(agendaSelectedRows(meter), QList<int>{2});
         QVERIFY(meter.timerOn());
         meter.close();

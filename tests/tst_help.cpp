@@ -599,7 +599,7 @@ void HelpTest::metersShowTheirPictures()
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 60.0, true});
 
     w.start(); // the simple meter
-    const QLabel* banner = w.simpleMeter()->banner;
+    const QLabel* banner = meterPart<QLabel>(w.simpleMeter(), "banner");
     QVERIFY(w.simpleMeter()->isVisible());
     QVERIFY(!banner->pixmap().isNull());
     QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(732, 154));
@@ -612,8 +612,9 @@ void HelpTest::metersShowTheirPictures()
     AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(b.isVisible());
     for (const auto& [picture, size] :
-         {std::pair{b.banner, QSize(586, 123)}, std::pair{b.budgetClock, QSize(32, 32)},
-          std::pair{b.actualClock, QSize(32, 32)}}) {
+         {std::pair{meterPart<QLabel>(b, "banner"), QSize(586, 123)},
+          std::pair{meterPart<QLabel>(b, "budgetClock"), QSize(32, 32)},
+          std::pair{meterPart<QLabel>(b, "actualClock"), QSize(32, 32)}}) {
         QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), size);
         QCOMPARE(picture->size(), size);

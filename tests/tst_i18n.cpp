@@ -148,12 +148,14 @@ QString textOf(MainWindow& w, const QString& what)
         {QStringLiteral("hint"), [&] { return Find::widget<QPushButton>(w, "attendeesPage/resetButton")->toolTip(); }},
         {QStringLiteral("rate column"),
          [&] { return Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->headerData(1, Qt::Horizontal).toString(); }},
-        {QStringLiteral("meter cost"), [&] { return w.simpleMeter()->costCaption->text(); }},
-        {QStringLiteral("meter stop"), [&] { return w.simpleMeter()->stopButton->text(); }},
+        {QStringLiteral("meter cost"),
+         [&] { return meterPart<QLabel>(w.simpleMeter(), "costCaption")->text(); }},
+        {QStringLiteral("meter stop"),
+         [&] { return meterPart<QToolButton>(w.simpleMeter(), "stopButton")->text(); }},
         {QStringLiteral("agenda meter budget"),
-         [&] { return w.agendaMeter()->budgetTimeHeading->text(); }},
+         [&] { return meterPart<QLabel>(w.agendaMeter(), "budgetTimeHeading")->text(); }},
         {QStringLiteral("agenda meter pause"),
-         [&] { return w.agendaMeter()->pauseButton->text(); }},
+         [&] { return meterPart<QToolButton>(w.agendaMeter(), "pauseButton")->text(); }},
         {QStringLiteral("about title"), [&] { return w.aboutDialog()->windowTitle(); }},
     };
     return texts.value(what, [] { return QStringLiteral("?"); })();
@@ -327,16 +329,18 @@ void TestI18n::meterCaptionsStayInTheWindow()
     AppFixture f;
     MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 250000.0, true});
-    w.meeting().setDisplayMode(dispMode);
+    w.meeting().setDisplayMode(MeterDisplay(dispMode));
     w.start();
     QVERIFY(QTest::qWaitForWindowExposed(w.simpleMeter()));
     SimpleMeterWindow& m = *w.simpleMeter();
-    QVERIFY(m.timeCaption->x() >= 0);
-    QVERIFY(m.costCaption->x() >= 0);
-    QCOMPARE(m.timeCaption->x() + m.timeCaption->width(),
-             m.costCaption->x() + m.costCaption->width());
-    QVERIFY(m.costValue->x() + m.costValue->width() <= m.width());
-    m.stopButton->click();
+    QVERIFY(meterPart<QLabel>(m, "timeCaption")->x() >= 0);
+    QVERIFY(meterPart<QLabel>(m, "costCaption")->x() >= 0);
+    QCOMPARE(
+        meterPart<QLabel>(m, "timeCaption")->x() + meterPart<QLabel>(m, "timeCaption")->width(),
+        meterPart<QLabel>(m, "costCaption")->x() + meterPart<QLabel>(m, "costCaption")->width());
+    QVERIFY(meterPart<QLabel>(m, "costValue")->x() + meterPart<QLabel>(m, "costValue")->width() <=
+            m.width());
+    meterPart<QToolButton>(m, "stopButton")->click();
 }
 
 // The agenda meter's compact display: "Kosten:" is longer than "Zeit:", and
@@ -362,14 +366,18 @@ void TestI18n::agendaCompactCaptionsFit()
     QVERIFY(QTest::qWaitForWindowExposed(&b));
     b.toggleDisplay();
     QApplication::processEvents();
-    QCOMPARE(b.displayMode, quint8(1));
-    for (QLabel* caption : {b.compactTimeCaption, b.compactCostCaption}) {
+    QCOMPARE(int(b.display()), 1);
+    for (QLabel* caption :
+         {meterPart<QLabel>(b, "compactTimeCaption"), meterPart<QLabel>(b, "compactCostCaption")}) {
         QVERIFY2(caption->x() >= 0, qPrintable(caption->text()));
         QCOMPARE(caption->width(), caption->sizeHint().width());
-        QCOMPARE(caption->x() + caption->width() + 5, b.compactTimeValue->x());
+        QCOMPARE(caption->x() + caption->width() + 5,
+                 meterPart<QLabel>(b, "compactTimeValue")->x());
     }
-    QVERIFY(b.compactCostValue->x() + b.compactCostValue->width() <= b.width());
-    b.stopButton->click();
+    QVERIFY(meterPart<QLabel>(b, "compactCostValue")->x() +
+                meterPart<QLabel>(b, "compactCostValue")->width() <=
+            b.width());
+    meterPart<QToolButton>(b, "stopButton")->click();
 }
 
 void TestI18n::messageBoxesSpeakTheLanguage_data()

@@ -128,7 +128,8 @@ private slots:
         m.tick();
         e = eventWhere(*viewer, timeIs("00:00:05"));
         QCOMPARE(e.value("time").toString(), QStringLiteral("00:00:05"));
-        QCOMPARE(e.value("cost").toString(), m.costValue->text()); // as the meter shows it
+        QCOMPARE(e.value("cost").toString(),
+                 meterPart<QLabel>(m, "costValue")->text()); // as the meter shows it
         QCOMPARE(e.value("stateText").toString(), QStringLiteral("Running"));
         QVERIFY(e.value("item").isNull());
 
@@ -499,7 +500,7 @@ private slots:
         m.tick();
         s.live.writeTextFile();
         QCOMPARE(s.f.readFile(QStringLiteral("obs/figures.txt")),
-                 ("00:00:07\n" + m.costValue->text() + "\n").toUtf8());
+                 ("00:00:07\n" + meterPart<QLabel>(m, "costValue")->text() + "\n").toUtf8());
         // Nothing but the file itself is left in the folder.
         QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{"figures.txt"});
         m.stop();
@@ -557,7 +558,8 @@ private slots:
             keys.sort();
             QCOMPARE(keys, (QStringList{"cost", "item", "labels", "lang", "seq", "state",
                                         "stateText", "time"}));
-            QCOMPARE(o.value("cost").toString(), decimals == 2 ? m.costValue->text() : QString());
+            QCOMPARE(o.value("cost").toString(),
+                     decimals == 2 ? meterPart<QLabel>(m, "costValue")->text() : QString());
             const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
             // 7.4 s of 123.45 an hour: 0.25385...
             for (const char* figure : {"123", "0.253", "0,253", "seconds", "Value"})

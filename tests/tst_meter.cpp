@@ -3,6 +3,8 @@
 // waits for the wall clock.
 #include "support/TestSupport.h"
 
+#include "kit/ClockProbe.h"
+
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
 #include "records/RecordTable.h"
@@ -64,7 +66,8 @@ bool staysOnTop(QWidget* w)
 
 int compactBaseWidth(SimpleMeterWindow& m)
 {
-    return m.timeCaption->width() + m.timeValue->width() + 52;
+    return meterPart<QLabel>(m, "timeCaption")->width() +
+           meterPart<QLabel>(m, "timeValue")->width() + 52;
 }
 
 void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, const QVariant& present)
@@ -102,19 +105,20 @@ void desktopAnswers(QWidget& m, const QString& answer, const QRect& before)
 // The display the meter shows, read off its controls: 0 full, 1 compact.
 void verifyDisplayShown(SimpleMeterWindow& m, int display)
 {
-    QCOMPARE(int(m.displayMode), display);
+    QCOMPARE(int(m.display()), display);
     QCOMPARE(staysOnTop(&m), display == 1);
-    QCOMPARE(m.banner->isVisible(), display == 0);
-    QCOMPARE(m.pauseButton->isVisible(), display == 0);
-    QCOMPARE(m.stopButton->isVisible(), display == 0);
+    QCOMPARE(meterPart<QLabel>(m, "banner")->isVisible(), display == 0);
+    QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->isVisible(), display == 0);
+    QCOMPARE(meterPart<QToolButton>(m, "stopButton")->isVisible(), display == 0);
     if (display == 1) {
-        QCOMPARE(labelPoints(m.timeCaption), 18);
-        QCOMPARE(m.timeCaption->pos(), QPoint(20, 16));
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeCaption")), 18);
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->pos(), QPoint(20, 16));
     } else {
         // Laid out for the size the window got.
-        for (QWidget* c :
-             {static_cast<QWidget*>(m.costValue), static_cast<QWidget*>(m.timeValue),
-              static_cast<QWidget*>(m.stopButton), static_cast<QWidget*>(m.pauseButton)})
+        for (QWidget* c : {static_cast<QWidget*>(meterPart<QLabel>(m, "costValue")),
+                           static_cast<QWidget*>(meterPart<QLabel>(m, "timeValue")),
+                           static_cast<QWidget*>(meterPart<QToolButton>(m, "stopButton")),
+                           static_cast<QWidget*>(meterPart<QToolButton>(m, "pauseButton"))})
             QVERIFY2(m.rect().contains(c->geometry()), c->metaObject()->className());
     }
 }
@@ -145,13 +149,13 @@ private slots:
 
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("01:02:05"));
-        QCOMPARE(m.costValue->text(), QStringLiteral("12.50 $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("01:02:05"));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("12.50 $"));
         QVERIFY(m.isVisible());
         QVERIFY(m.isMaximized());
         QVERIFY(!w.isVisible());
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
-        QVERIFY(m.tickTimer->isActive());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
         QVERIFY(w.meeting().simpleTimerUsed());
         // The main window's totals wait for the close.
         QCOMPARE(w.meeting().elapsedSeconds(), 3725);
@@ -208,8 +212,8 @@ private slots:
         QVERIFY(startMeter(w));
 
         advanceAndTick(f, w, runSeconds);
-        QCOMPARE(meter(w).timeValue->text(), time);
-        QCOMPARE(meter(w).costValue->text(), cost);
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), time);
+        QCOMPARE(meterPart<QLabel>(meter(w), "costValue")->text(), cost);
     }
 
     void pauseRunStopCountsWholeSecondsOfEachRun()
@@ -221,15 +225,15 @@ private slots:
         SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(10.7);
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-        QVERIFY(!m.tickTimer->isActive());
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
         f.clock.advanceSeconds(500); // the pause counts nowhere
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
-        QVERIFY(m.tickTimer->isActive());
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
         f.clock.advanceSeconds(5.6);
-        QTest::mouseClick(m.stopButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "stopButton"), Qt::LeftButton);
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
@@ -250,9 +254,9 @@ private slots:
         SimpleMeterWindow& m = meter(w);
 
         advanceAndTick(f, w, 10.7);
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
         f.clock.advanceSeconds(3 * 3600);
-        QTest::mouseClick(m.stopButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "stopButton"), Qt::LeftButton);
 
         QCOMPARE(w.meeting().elapsedSeconds(), 110);
         QCOMPARE(w.meeting().elapsedCost(), 1.1);
@@ -270,36 +274,41 @@ private slots:
 
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(int(m.display()), 1);
         QVERIFY(m.isVisible());
         QVERIFY(staysOnTop(&m));
         QCOMPARE(m.frameGeometry().topLeft(), m.screen()->geometry().topLeft() + QPoint(50, 50));
-        for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
+        for (QLabel* l : {meterPart<QLabel>(m, "timeCaption"), meterPart<QLabel>(m, "costCaption"),
+                          meterPart<QLabel>(m, "timeValue"), meterPart<QLabel>(m, "costValue")})
             QCOMPARE(labelPoints(l), 18);
-        QVERIFY(m.pauseButton->isHidden());
-        QVERIFY(m.stopButton->isHidden());
-        QVERIFY(m.banner->isHidden());
+        QVERIFY(meterPart<QToolButton>(m, "pauseButton")->isHidden());
+        QVERIFY(meterPart<QToolButton>(m, "stopButton")->isHidden());
+        QVERIFY(meterPart<QLabel>(m, "banner")->isHidden());
         QCOMPARE(m.frameGeometry().width(), compactBaseWidth(m));
-        QCOMPARE(m.frameGeometry().height(),
-                 int((m.timeCaption->height() + m.costCaption->height()) * 2.4));
-        QCOMPARE(m.timeCaption->pos(), QPoint(20, 16));
-        QCOMPARE(m.costCaption->x() + m.costCaption->width(),
-                 m.timeCaption->x() + m.timeCaption->width());
-        QCOMPARE(m.costValue->x(), m.timeValue->x());
+        QCOMPARE(m.frameGeometry().height(), int((meterPart<QLabel>(m, "timeCaption")->height() +
+                                                  meterPart<QLabel>(m, "costCaption")->height()) *
+                                                 2.4));
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->pos(), QPoint(20, 16));
+        QCOMPARE(meterPart<QLabel>(m, "costCaption")->x() +
+                     meterPart<QLabel>(m, "costCaption")->width(),
+                 meterPart<QLabel>(m, "timeCaption")->x() +
+                     meterPart<QLabel>(m, "timeCaption")->width());
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->x(), meterPart<QLabel>(m, "timeValue")->x());
         // A repeated activation from the window system leaves the run alone.
         QVERIFY(!m.activationPending());
 
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(0));
+        QCOMPARE(int(m.display()), 0);
         QVERIFY(m.isVisible());
         QVERIFY(!staysOnTop(&m));
-        for (QLabel* l : {m.timeCaption, m.costCaption, m.timeValue, m.costValue})
+        for (QLabel* l : {meterPart<QLabel>(m, "timeCaption"), meterPart<QLabel>(m, "costCaption"),
+                          meterPart<QLabel>(m, "timeValue"), meterPart<QLabel>(m, "costValue")})
             QCOMPARE(labelPoints(l), 72);
-        QVERIFY(m.pauseButton->isVisible());
-        QVERIFY(m.stopButton->isVisible());
-        QVERIFY(m.banner->isVisible());
-        QCOMPARE(m.banner->size(), QSize(732, 154));
+        QVERIFY(meterPart<QToolButton>(m, "pauseButton")->isVisible());
+        QVERIFY(meterPart<QToolButton>(m, "stopButton")->isVisible());
+        QVERIFY(meterPart<QLabel>(m, "banner")->isVisible());
+        QCOMPARE(meterPart<QLabel>(m, "banner")->size(), QSize(732, 154));
     }
 
     void fullDisplayLayout()
@@ -312,25 +321,37 @@ private slots:
         const int H = m.frameGeometry().height();
         const int CH = m.height();
 
-        QCOMPARE(m.banner->x(), (W - 732) / 2);
-        QCOMPARE(m.banner->y(), CH * 16 / 768);
-        QCOMPARE(m.timeCaption->y(),
-                 (H - m.banner->y() - 154 - 3 * m.timeCaption->height()) / 2 + m.banner->y() + 154);
-        QCOMPARE(m.timeValue->y(), m.timeCaption->y());
-        QCOMPARE(m.costCaption->y(), m.timeCaption->y() + int(1.5 * m.timeCaption->height()));
-        QCOMPARE(m.costValue->y(), m.costCaption->y());
-        QCOMPARE(m.stopButton->pos(), QPoint(W - 75 - 50, CH - 50));
-        QCOMPARE(m.pauseButton->pos(), QPoint(W - 75 - 50 - 75 - 30, CH - 50));
-        const int span = std::max(m.timeCaption->width() + m.timeValue->width(),
-                                  m.costCaption->width() + m.costValue->width()) +
+        QCOMPARE(meterPart<QLabel>(m, "banner")->x(), (W - 732) / 2);
+        QCOMPARE(meterPart<QLabel>(m, "banner")->y(), CH * 16 / 768);
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->y(),
+                 (H - meterPart<QLabel>(m, "banner")->y() - 154 -
+                  3 * meterPart<QLabel>(m, "timeCaption")->height()) /
+                         2 +
+                     meterPart<QLabel>(m, "banner")->y() + 154);
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->y(), meterPart<QLabel>(m, "timeCaption")->y());
+        QCOMPARE(meterPart<QLabel>(m, "costCaption")->y(),
+                 meterPart<QLabel>(m, "timeCaption")->y() +
+                     int(1.5 * meterPart<QLabel>(m, "timeCaption")->height()));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->y(), meterPart<QLabel>(m, "costCaption")->y());
+        QCOMPARE(meterPart<QToolButton>(m, "stopButton")->pos(), QPoint(W - 75 - 50, CH - 50));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->pos(),
+                 QPoint(W - 75 - 50 - 75 - 30, CH - 50));
+        const int span = std::max(meterPart<QLabel>(m, "timeCaption")->width() +
+                                      meterPart<QLabel>(m, "timeValue")->width(),
+                                  meterPart<QLabel>(m, "costCaption")->width() +
+                                      meterPart<QLabel>(m, "costValue")->width()) +
                          20;
-        QCOMPARE(m.timeCaption->x(), (W - span) / 2);
-        QCOMPARE(m.timeValue->x(), m.timeCaption->x() + m.timeCaption->width() + 20);
-        QCOMPARE(m.costCaption->x() + m.costCaption->width(),
-                 m.timeCaption->x() + m.timeCaption->width());
+        QCOMPARE(meterPart<QLabel>(m, "timeCaption")->x(), (W - span) / 2);
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->x(),
+                 meterPart<QLabel>(m, "timeCaption")->x() +
+                     meterPart<QLabel>(m, "timeCaption")->width() + 20);
+        QCOMPARE(meterPart<QLabel>(m, "costCaption")->x() +
+                     meterPart<QLabel>(m, "costCaption")->width(),
+                 meterPart<QLabel>(m, "timeCaption")->x() +
+                     meterPart<QLabel>(m, "timeCaption")->width());
         // Buttons that never take the focus: a key always reaches the window.
-        QCOMPARE(m.pauseButton->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(m.stopButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(meterPart<QToolButton>(m, "stopButton")->focusPolicy(), Qt::NoFocus);
     }
 
     void wideCostShrinksTheFullDisplay()
@@ -342,19 +363,24 @@ private slots:
         SimpleMeterWindow& m = meter(w);
         const int W = m.frameGeometry().width();
 
-        QCOMPARE(m.costValue->text(), QStringLiteral("123,456,789.12 $"));
-        QVERIFY(labelPoints(m.timeCaption) < 72);
-        QVERIFY(labelPoints(m.timeCaption) >= 8);
-        QCOMPARE(labelPoints(m.costValue), labelPoints(m.timeCaption));
-        QVERIFY(m.costValue->x() + m.costValue->width() <= W - 20);
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("123,456,789.12 $"));
+        QVERIFY(labelPoints(meterPart<QLabel>(m, "timeCaption")) < 72);
+        QVERIFY(labelPoints(meterPart<QLabel>(m, "timeCaption")) >= 8);
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "costValue")),
+                 labelPoints(meterPart<QLabel>(m, "timeCaption")));
+        QVERIFY(meterPart<QLabel>(m, "costValue")->x() +
+                    meterPart<QLabel>(m, "costValue")->width() <=
+                W - 20);
 
         // Through the compact display and back: 72 points again, then shrunk.
         m.showNormal();
         QApplication::processEvents();
         m.showMaximized();
         QApplication::processEvents();
-        QVERIFY(labelPoints(m.timeCaption) < 72);
-        QVERIFY(m.costValue->x() + m.costValue->width() <= W - 20);
+        QVERIFY(labelPoints(meterPart<QLabel>(m, "timeCaption")) < 72);
+        QVERIFY(meterPart<QLabel>(m, "costValue")->x() +
+                    meterPart<QLabel>(m, "costValue")->width() <=
+                W - 20);
         // Two points more would not have fitted.
         auto width = [&](QLabel* l, int points) {
             QLabel probe(l->text());
@@ -363,12 +389,14 @@ private slots:
             probe.setFont(font);
             return probe.sizeHint().width();
         };
-        const int bigger = labelPoints(m.timeCaption) + 2;
-        const int time = width(m.timeCaption, bigger);
-        const int span = std::max(time + width(m.timeValue, bigger),
-                                  width(m.costCaption, bigger) + width(m.costValue, bigger)) +
+        const int bigger = labelPoints(meterPart<QLabel>(m, "timeCaption")) + 2;
+        const int time = width(meterPart<QLabel>(m, "timeCaption"), bigger);
+        const int span = std::max(time + width(meterPart<QLabel>(m, "timeValue"), bigger),
+                                  width(meterPart<QLabel>(m, "costCaption"), bigger) +
+                                      width(meterPart<QLabel>(m, "costValue"), bigger)) +
                          20;
-        QVERIFY((W - span) / 2 + time + 20 + width(m.costValue, bigger) > W - 20);
+        QVERIFY((W - span) / 2 + time + 20 + width(meterPart<QLabel>(m, "costValue"), bigger) >
+                W - 20);
     }
 
     void displaySwitchKeepsTheRunState()
@@ -382,27 +410,27 @@ private slots:
         advanceAndTick(f, w, 20);
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
-        QVERIFY(m.tickTimer->isActive());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
 
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton); // 20 s counted
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton); // 20 s counted
         f.clock.advanceSeconds(100);
         m.showNormal();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-        QVERIFY(!m.tickTimer->isActive());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
         m.showMaximized();
         QApplication::processEvents();
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
-        QVERIFY(!m.tickTimer->isActive());
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:20"));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:00:20"));
 
-        QTest::mouseClick(m.pauseButton, Qt::LeftButton);
+        QTest::mouseClick(meterPart<QToolButton>(m, "pauseButton"), Qt::LeftButton);
         advanceAndTick(f, w, 5);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:25"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:00:25"));
         m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 25);
         QCOMPARE(w.meeting().elapsedCost(), 25.0);
@@ -481,7 +509,7 @@ private slots:
         w.start();
         desktopAnswers(m, answer, m.windowHandle()->geometry());
         QTRY_VERIFY(!m.activationPending());
-        m.answerTimer->stop(); // a while later
+        meterPart<QTimer>(m, "answerTimer")->stop(); // a while later
         for (int state : reports)
             desktopReports(m, Qt::WindowStates(state));
         verifyDisplayShown(m, display);
@@ -493,13 +521,13 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        m.sizeNotification(Qt::WindowMinimized | Qt::WindowMaximized);
-        QCOMPARE(m.displayMode, quint8(0));
-        m.sizeNotification(Qt::WindowNoState);
-        QCOMPARE(m.displayMode, quint8(1));
-        m.sizeNotification(Qt::WindowMinimized);
-        QCOMPARE(m.displayMode, quint8(1));
-        QCOMPARE(labelPoints(m.timeCaption), 18);
+        m.followWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+        QCOMPARE(int(m.display()), 0);
+        m.followWindowState(Qt::WindowNoState);
+        QCOMPARE(int(m.display()), 1);
+        m.followWindowState(Qt::WindowMinimized);
+        QCOMPARE(int(m.display()), 1);
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeCaption")), 18);
     }
 
     void anyKeyCloses_data()
@@ -525,12 +553,13 @@ private slots:
         SimpleMeterWindow& m = meter(w);
 
         f.clock.advanceSeconds(30.9);
-        QWidget* target = onButton ? static_cast<QWidget*>(m.pauseButton) : &m;
+        QWidget* target =
+            onButton ? static_cast<QWidget*>(meterPart<QToolButton>(m, "pauseButton")) : &m;
         QTest::keyClick(target, Qt::Key(key));
 
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
-        QVERIFY(!m.tickTimer->isActive());
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
         QCOMPARE(w.meeting().elapsedSeconds(), 30);
         QCOMPARE(w.meeting().elapsedCost(), 3.0);
     }
@@ -555,28 +584,29 @@ private slots:
         addAttendee(w, QStringLiteral("Ann"), 3600.0, true);
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        QWidget* target = onButton ? static_cast<QWidget*>(m.stopButton) : &m;
-        QVERIFY(m.pausedMarker->isHidden());
+        QWidget* target =
+            onButton ? static_cast<QWidget*>(meterPart<QToolButton>(m, "stopButton")) : &m;
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isHidden());
 
         advanceAndTick(f, w, 10);
         QTest::keyClick(target, Qt::Key_Space);
         QVERIFY(!m.running());
-        QVERIFY(!m.tickTimer->isActive());
-        QVERIFY(m.pausedMarker->isVisible());
-        QCOMPARE(m.pausedMarker->text(), QStringLiteral("Paused"));
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Run"));
+        QVERIFY(!meterPart<QTimer>(m, "tickTimer")->isActive());
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isVisible());
+        QCOMPARE(meterPart<QLabel>(m, "pausedMarker")->text(), QStringLiteral("Paused"));
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Run"));
         f.clock.advanceSeconds(100); // the pause is not counted
         QTest::keyClick(target, Qt::Key_Space);
         QVERIFY(m.running());
-        QVERIFY(m.pausedMarker->isHidden());
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isHidden());
 
         QTest::keyClick(target, Qt::Key_M, Qt::ControlModifier);
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(1));
+        QCOMPARE(int(m.display()), 1);
         QVERIFY(m.isVisible());
         QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
         QApplication::processEvents();
-        QCOMPARE(m.displayMode, quint8(0));
+        QCOMPARE(int(m.display()), 0);
         QVERIFY(m.windowState() & Qt::WindowMaximized);
 
         advanceAndTick(f, w, 5);
@@ -597,9 +627,11 @@ private slots:
         m.showNormal();
         QApplication::processEvents();
         m.togglePause();
-        QVERIFY(m.pausedMarker->isVisible());
-        QVERIFY(m.pausedMarker->x() >= m.timeValue->x() + m.timeValue->width());
-        QVERIFY(m.rect().contains(m.pausedMarker->geometry()));
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->isVisible());
+        QVERIFY(meterPart<QLabel>(m, "pausedMarker")->x() >=
+                meterPart<QLabel>(m, "timeValue")->x() +
+                    meterPart<QLabel>(m, "timeValue")->width());
+        QVERIFY(m.rect().contains(meterPart<QLabel>(m, "pausedMarker")->geometry()));
     }
 
     // Switching the display changes the window's size and stays-on-top state
@@ -616,7 +648,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             m.toggleDisplay();
             QApplication::processEvents();
-            QCOMPARE(m.displayMode, quint8(1));
+            QCOMPARE(int(m.display()), 1);
             QVERIFY(staysOnTop(&m));
             QVERIFY(handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint));
             const QRect frame = handle->frameGeometry();
@@ -624,10 +656,10 @@ private slots:
             QCOMPARE(frame.width(), compactBaseWidth(m));
             m.toggleDisplay();
             QApplication::processEvents();
-            QCOMPARE(m.displayMode, quint8(0));
+            QCOMPARE(int(m.display()), 0);
             QVERIFY(!staysOnTop(&m));
             QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
-            QCOMPARE(labelPoints(m.timeCaption), 72);
+            QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeCaption")), 72);
             QCOMPARE(m.windowHandle(), handle.data());
             QCOMPARE(m.winId(), id);
         }
@@ -683,10 +715,11 @@ private slots:
         setAssistiveTechnologyActive(assistive);
         f.clock.advanceSeconds(30.9);
         QTest::keyClick(&m, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTest::keyClick(m.pauseButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(meterPart<QToolButton>(m, "pauseButton"), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         setAssistiveTechnologyActive(std::nullopt);
         QCOMPARE(m.isVisible(), !closes);
-        QCOMPARE(m.tickTimer->isActive(), !closes);
+        QCOMPARE(meterPart<QTimer>(m, "tickTimer")->isActive(), !closes);
         if (!closes)
             m.close();
         QCOMPARE(w.meeting().elapsedSeconds(), 30);
@@ -741,14 +774,14 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        const qint64 started = m.intervalStart;
+        const qint64 started = m.clock().intervalStart();
 
         advanceAndTick(f, w, 5);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&m, &activate);
-        QCOMPARE(m.intervalStart, started);
+        QCOMPARE(m.clock().intervalStart(), started);
         advanceAndTick(f, w, 5);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:00:10"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:00:10"));
     }
 
     void compactWindowWidensAndNeverNarrows()
@@ -762,14 +795,15 @@ private slots:
         const int base = m.frameGeometry().width();
         QCOMPARE(base, compactBaseWidth(m));
 
-        m.baseCost = 98765432.25L;
+        ClockProbe::setBooked(m.clock(), 0, m.clock().bookedSeconds(), 98765432.25L);
         m.tick();
-        const int right = m.costValue->x() + m.costValue->width();
+        const int right =
+            meterPart<QLabel>(m, "costValue")->x() + meterPart<QLabel>(m, "costValue")->width();
         QVERIFY(right + 27 > base);
         QCOMPARE(m.frameGeometry().width(), right + 27);
-        QVERIFY(!m.widening);
+        QVERIFY(!m.widening());
 
-        m.baseCost = 1;
+        ClockProbe::setBooked(m.clock(), 0, m.clock().bookedSeconds(), 1);
         m.tick();
         QCOMPARE(m.frameGeometry().width(), right + 27);
 
@@ -808,9 +842,10 @@ private slots:
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
 
-        QCOMPARE(double(m.costPerHour), rateSum);
+        QCOMPARE(double(m.clock().costPerHour()), rateSum);
         advanceAndTick(f, w, 3600);
-        QCOMPARE(m.costValue->text(), w.meeting().costFormat().costText(rateSum + 2));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(),
+                 w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
             QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
@@ -841,8 +876,8 @@ private slots:
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.texts().contains(QStringLiteral("Reset times and cost to zero?")));
-        QCOMPARE(meter(w).timeValue->text(), time);
-        QCOMPARE(meter(w).costValue->text(), cost);
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), time);
+        QCOMPARE(meterPart<QLabel>(meter(w), "costValue")->text(), cost);
     }
 
     void closedCompactOpensFullAtNextStart()
@@ -854,16 +889,16 @@ private slots:
         m.showNormal();
         QApplication::processEvents();
         QTest::keyClick(&m, Qt::Key_Shift);
-        QCOMPARE(w.meeting().displayMode(), 1);
+        QCOMPARE(int(w.meeting().displayMode()), 1);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(m.displayMode, quint8(0));
-        QCOMPARE(w.meeting().displayMode(), 0);
+        QCOMPARE(int(m.display()), 0);
+        QCOMPARE(int(w.meeting().displayMode()), 0);
         QVERIFY(m.isMaximized());
         QVERIFY(!staysOnTop(&m));
-        QCOMPARE(labelPoints(m.timeValue), 72);
-        QVERIFY(m.pauseButton->isVisible());
-        QCOMPARE(m.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(labelPoints(meterPart<QLabel>(m, "timeValue")), 72);
+        QVERIFY(meterPart<QToolButton>(m, "pauseButton")->isVisible());
+        QCOMPARE(meterPart<QToolButton>(m, "pauseButton")->text(), QStringLiteral("Pause"));
     }
 
     void clockSetBackGivesTheDistance()
@@ -872,9 +907,9 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         advanceAndTick(f, w, 10);
-        QCOMPARE(meter(w).timeValue->text(), QStringLiteral("00:00:10"));
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), QStringLiteral("00:00:10"));
         advanceAndTick(f, w, -70);
-        QCOMPARE(meter(w).timeValue->text(), QStringLiteral("00:01:00"));
+        QCOMPARE(meterPart<QLabel>(meter(w), "timeValue")->text(), QStringLiteral("00:01:00"));
     }
 
     void nextTickLandsJustAfterTheNextSecond_data()
@@ -897,10 +932,10 @@ private slots:
         SimpleMeterWindow& m = meter(w);
         f.clock.advance(intoRunMs);
         m.tick();
-        QVERIFY(m.tickTimer->isActive());
-        QVERIFY(m.tickTimer->isSingleShot());
-        QCOMPARE(m.tickTimer->timerType(), Qt::PreciseTimer);
-        QCOMPARE(m.tickTimer->interval(), delay);
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isActive());
+        QVERIFY(meterPart<QTimer>(m, "tickTimer")->isSingleShot());
+        QCOMPARE(meterPart<QTimer>(m, "tickTimer")->timerType(), Qt::PreciseTimer);
+        QCOMPARE(meterPart<QTimer>(m, "tickTimer")->interval(), delay);
     }
 
     void pendingEditsArePostedAtStart()
@@ -915,7 +950,7 @@ private slots:
 
         QVERIFY(startMeter(w));
         QCOMPARE(w.meeting().attendees().rowCount(), 2);
-        QCOMPARE(double(meter(w).costPerHour), 75.5);
+        QCOMPARE(double(meter(w).clock().costPerHour()), 75.5);
     }
 
     void unpostableRowDoesNotStopStart()
@@ -929,7 +964,7 @@ private slots:
 
         QVERIFY(startMeter(w));
         QVERIFY(f.prompts.asked.isEmpty());
-        QCOMPARE(double(meter(w).costPerHour), 30.0);
+        QCOMPARE(double(meter(w).clock().costPerHour()), 30.0);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
     }
 
@@ -965,17 +1000,21 @@ private slots:
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
         const QImage image = m.grab().toImage();
-        const int y = m.banner->y() + m.banner->height() + 10;
+        const int y =
+            meterPart<QLabel>(m, "banner")->y() + meterPart<QLabel>(m, "banner")->height() + 10;
         int navy = 0;
         int white = 0;
-        for (int x = m.banner->x() - 10; x <= m.banner->x() + m.banner->width() + 10; ++x) {
+        for (int x = meterPart<QLabel>(m, "banner")->x() - 10;
+             x <=
+             meterPart<QLabel>(m, "banner")->x() + meterPart<QLabel>(m, "banner")->width() + 10;
+             ++x) {
             const QColor c = image.pixelColor(x, y);
             navy += c == kNavy;
             white += c == QColor(Qt::white);
         }
         QVERIFY(navy > 100);  // a line across the banner's width...
         QVERIFY(white > 100); // ...with gaps
-        QCOMPARE(image.pixelColor(m.banner->x() - 30, y), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(meterPart<QLabel>(m, "banner")->x() - 30, y), QColor(Qt::white));
     }
 
     // The whole meeting as a user has it: Start on the main window, the meter
@@ -994,13 +1033,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
         SimpleMeterWindow& m = meter(w);
         QVERIFY(!w.isVisible());
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:10:00"));
-        QCOMPARE(m.costValue->text(), QStringLiteral("20.00 $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:10:00"));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("20.00 $"));
 
         for (int i = 0; i < 30 * 60; ++i)
             advanceAndTick(f, w, 1);
-        QCOMPARE(m.timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(m.costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(meterPart<QLabel>(m, "timeValue")->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), QStringLiteral("57.75 $"));
 
         QTest::keyClick(&m, Qt::Key_Shift);
         QVERIFY(!m.isVisible());

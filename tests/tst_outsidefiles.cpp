@@ -495,7 +495,8 @@ void OutsideFilesTest::largeFigures()
     Find::widget<QCheckBox>(form, "attendeesPage/useAgendaBox")->setChecked(true);
     Find::widget<QPushButton>(form, "attendeesPage/startButton")->click();
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.agendaMeter()->budgetTimeTotal->text(), QStringLiteral("71582789:14"));
+    QCOMPARE(meterPart<QLabel>(form.agendaMeter(), "budgetTimeTotal")->text(),
+             QStringLiteral("71582789:14"));
     form.agendaMeter()->close();
 }
 

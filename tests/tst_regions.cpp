@@ -198,8 +198,8 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QVERIFY(activateMeter(m));
     f.clock.advanceSeconds(45);
     m.tick();
-    QCOMPARE(m.costValue->text(), runShown);
-    click(m.stopButton);
+    QCOMPARE(meterPart<QLabel>(m, "costValue")->text(), runShown);
+    click(meterPart<QToolButton>(m, "stopButton"));
     QCOMPARE(w.meeting().elapsedCost(), 1252.06);
     QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), runShown);
 
@@ -271,8 +271,8 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
     clickAgendaRow(b, 1);
     f.clock.advanceSeconds(30);
     b.tick();
-    QCOMPARE(b.actualCostTotal->text(), total);
-    click(b.stopButton);
+    QCOMPARE(meterPart<QLabel>(b, "actualCostTotal")->text(), total);
+    click(meterPart<QToolButton>(b, "stopButton"));
     QCOMPARE(w.meeting().elapsedCost(), 1354.81);
 
     f.exit();

@@ -115,30 +115,39 @@ int check(const QSize& logical, int items)
                .arg(int(m.windowState())));
     QApplication::processEvents();
     insideWindow(m,
-                 {m.banner, m.timeCaption, m.timeValue, m.costCaption, m.costValue, m.pauseButton,
-                  m.stopButton},
+                 {meterPart<QLabel>(m, "banner"), meterPart<QLabel>(m, "timeCaption"),
+                  meterPart<QLabel>(m, "timeValue"), meterPart<QLabel>(m, "costCaption"),
+                  meterPart<QLabel>(m, "costValue"), meterPart<QToolButton>(m, "pauseButton"),
+                  meterPart<QToolButton>(m, "stopButton")},
                  QStringLiteral("meter"));
-    expect(m.costValue->geometry().bottom() < m.pauseButton->y(),
+    expect(meterPart<QLabel>(m, "costValue")->geometry().bottom() <
+               meterPart<QToolButton>(m, "pauseButton")->y(),
            QStringLiteral("meter: the cost line runs into the buttons"));
     frameOnScreen(m, QStringLiteral("meter"));
     if (room)
-        for (QLabel* figure : {m.timeValue, m.costValue})
+        for (QLabel* figure :
+             {meterPart<QLabel>(m, "timeValue"), meterPart<QLabel>(m, "costValue")})
             expect(inkHeight(figure) >= logical.height() * 15 / 100,
                    QStringLiteral("meter: %1 is %2 px high on a %3 px screen")
                        .arg(figure->text())
                        .arg(inkHeight(figure))
                        .arg(logical.height()));
     m.togglePause();
-    insideWindow(m, {m.pausedMarker}, QStringLiteral("paused meter"));
-    expect(!m.pausedMarker->geometry().intersects(m.pauseButton->geometry()),
+    insideWindow(m, {meterPart<QLabel>(m, "pausedMarker")}, QStringLiteral("paused meter"));
+    expect(!meterPart<QLabel>(m, "pausedMarker")
+                ->geometry()
+                .intersects(meterPart<QToolButton>(m, "pauseButton")->geometry()),
            QStringLiteral("meter: the paused marker covers Pause"));
     m.togglePause();
 
     // Compact: the frame at 50,50 with the size the meter computes.
     m.showNormal();
     QApplication::processEvents();
-    const QSize outer(m.timeCaption->width() + m.timeValue->width() + 52,
-                      int((m.timeCaption->height() + m.costCaption->height()) * 2.4));
+    const QSize outer(meterPart<QLabel>(m, "timeCaption")->width() +
+                          meterPart<QLabel>(m, "timeValue")->width() + 52,
+                      int((meterPart<QLabel>(m, "timeCaption")->height() +
+                           meterPart<QLabel>(m, "costCaption")->height()) *
+                          2.4));
     const QRect frame = m.windowHandle()->frameGeometry();
     expect(frame.topLeft() == m.screen()->geometry().topLeft() + QPoint(50, 50),
            QStringLiteral("compact meter: frame at %1").arg(rectText(frame)));
@@ -157,21 +166,27 @@ int check(const QSize& logical, int items)
     QApplication::processEvents();
     if (b.activationPending())
         b.beginRun();
-    insideWindow(b,
-                 {b.banner, b.agendaHeading, b.actualCostHeading, b.budgetCostHeading,
-                  b.actualTimeHeading, b.budgetTimeHeading, b.totalCaption, b.agendaView,
-                  b.budgetTimeTotal, b.actualTimeTotal, b.budgetCostTotal, b.actualCostTotal,
-                  b.pauseButton, b.stopButton},
-                 QStringLiteral("agenda meter"));
+    insideWindow(
+        b,
+        {meterPart<QLabel>(b, "banner"), meterPart<QLabel>(b, "agendaHeading"),
+         meterPart<QLabel>(b, "actualCostHeading"), meterPart<QLabel>(b, "budgetCostHeading"),
+         meterPart<QLabel>(b, "actualTimeHeading"), meterPart<QLabel>(b, "budgetTimeHeading"),
+         meterPart<QLabel>(b, "totalCaption"), meterPart<QTableView>(b, "agendaView"),
+         meterPart<QLabel>(b, "budgetTimeTotal"), meterPart<QLabel>(b, "actualTimeTotal"),
+         meterPart<QLabel>(b, "budgetCostTotal"), meterPart<QLabel>(b, "actualCostTotal"),
+         meterPart<QToolButton>(b, "pauseButton"), meterPart<QToolButton>(b, "stopButton")},
+        QStringLiteral("agenda meter"));
     frameOnScreen(b, QStringLiteral("agenda meter"));
     // Item names are not cut short: the longest fits its column.
-    const QFontMetrics fm(b.agendaView->font());
-    expect(fm.horizontalAdvance(agendaCell(b, 0, 4)) < b.agendaView->columnWidth(0),
+    const QFontMetrics fm(meterPart<QTableView>(b, "agendaView")->font());
+    expect(fm.horizontalAdvance(agendaCell(b, 0, 4)) <
+               meterPart<QTableView>(b, "agendaView")->columnWidth(0),
            QStringLiteral("agenda meter: item names clipped"));
-    expect(b.agendaView->font().pixelSize() >= 12 || b.agendaView->font().pointSize() >= 9,
+    expect(meterPart<QTableView>(b, "agendaView")->font().pixelSize() >= 12 ||
+               meterPart<QTableView>(b, "agendaView")->font().pointSize() >= 9,
            QStringLiteral("agenda meter: type below legible size"));
-    const int rowHeight = b.agendaView->rowHeight(0);
-    const int shownRows = b.agendaView->viewport()->height() / rowHeight;
+    const int rowHeight = meterPart<QTableView>(b, "agendaView")->rowHeight(0);
+    const int shownRows = meterPart<QTableView>(b, "agendaView")->viewport()->height() / rowHeight;
     if (room && items <= 20) {
         expect(rowHeight * 100 >= logical.height() * 3,
                QStringLiteral("agenda meter: rows %1 px high").arg(rowHeight));
@@ -183,10 +198,11 @@ int check(const QSize& logical, int items)
     }
     // The marker of a paused run stands clear of the grid and the buttons.
     b.togglePause();
-    insideWindow(b, {b.pausedMarker}, QStringLiteral("paused agenda meter"));
-    for (QWidget* c : {static_cast<QWidget*>(b.agendaView), static_cast<QWidget*>(b.pauseButton),
-                       static_cast<QWidget*>(b.totalCaption)})
-        expect(!b.pausedMarker->geometry().intersects(c->geometry()),
+    insideWindow(b, {meterPart<QLabel>(b, "pausedMarker")}, QStringLiteral("paused agenda meter"));
+    for (QWidget* c : {static_cast<QWidget*>(meterPart<QTableView>(b, "agendaView")),
+                       static_cast<QWidget*>(meterPart<QToolButton>(b, "pauseButton")),
+                       static_cast<QWidget*>(meterPart<QLabel>(b, "totalCaption"))})
+        expect(!meterPart<QLabel>(b, "pausedMarker")->geometry().intersects(c->geometry()),
                QStringLiteral("agenda meter: the paused marker covers a control"));
     b.close();
 

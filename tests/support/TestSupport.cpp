@@ -69,20 +69,22 @@ bool hasInk(const QImage& image, int minAlpha)
 
 QString agendaCell(const AgendaMeterWindow& meter, int column, int row)
 {
-    return meter.agendaRun->index(row, column).data().toString();
+    return meterPart<AgendaRunModel>(meter, "agendaRun")->index(row, column).data().toString();
 }
 
 QList<int> agendaSelectedRows(const AgendaMeterWindow& meter)
 {
     QList<int> rows;
-    for (const QModelIndex& index : meter.agendaView->selectionModel()->selectedRows())
+    for (const QModelIndex& index :
+         meterPart<QTableView>(meter, "agendaView")->selectionModel()->selectedRows())
         rows << index.row();
     return rows;
 }
 
 void clickAgendaRow(AgendaMeterWindow& meter, int row)
 {
-    QTableView* view = meter.agendaView;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->visualRect(meter.agendaRun->index(row, 0)).center());
+    QTableView* view = meterPart<QTableView>(meter, "agendaView");
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, Qt::NoModifier,
+        view->visualRect(meterPart<AgendaRunModel>(meter, "agendaRun")->index(row, 0)).center());
 }

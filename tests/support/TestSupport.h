@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include "support/MeterParts.h"
 
 #include <QEvent>
 #include <QImage>

@@ -160,7 +160,7 @@ void Meeting::applyRun(const RunResult& result)
     m_totals.elapsedCost = result.elapsedCost;
     updateTimeText();
     updateCostText();
-    m_displayMode = result.displayMode;
+    m_displayMode = result.display;
     m_live = LiveFigures(); // the run is over: the totals follow, Stopped
     emit totalsChanged();
     if (!refused.isNull())

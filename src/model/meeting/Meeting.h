@@ -7,6 +7,7 @@
 #include "meeting/MeetingPlan.h"
 #include "records/RateCard.h"
 #include "meeting/LiveFigures.h"
+#include "meeting/MeterDisplay.h"
 
 #include <QObject>
 #include <QString>
@@ -74,8 +75,8 @@ public:
     bool costsHidden() const { return m_attendees.costsHidden(); }
     void setCostsHidden(bool hidden);
     // The meter's display at its last close: 0 full, 1 compact.
-    int displayMode() const { return m_displayMode; }
-    void setDisplayMode(int mode) { m_displayMode = mode; }
+    MeterDisplay displayMode() const { return m_displayMode; }
+    void setDisplayMode(MeterDisplay display) { m_displayMode = display; }
 
     // Whether the last run was the simple meter's (the agenda meter offers to
     // add its time to the first item).
@@ -128,7 +129,7 @@ private:
     QString m_costText;
     int m_decimals = 2;
     QString m_currency = QStringLiteral("$");
-    int m_displayMode = 0;
+    MeterDisplay m_displayMode = MeterDisplay::Full;
     bool m_simpleTimerUsed = false;
     LiveFigures m_live;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRun.h"
+#include "meeting/MeterDisplay.h"
 
 #include <QString>
 #include <QVector>
@@ -17,7 +18,7 @@ struct ItemActual {
 struct RunResult {
     int elapsedSeconds = 0;
     double elapsedCost = 0;
-    int displayMode = 0; // 0 full display, 1 compact display
+    MeterDisplay display = MeterDisplay::Full;
     bool agenda = false;
     QVector<ItemActual> items; // agenda runs: one per item row, in the agenda's order
     // The part of the meeting this run counted itself; no start when the meter

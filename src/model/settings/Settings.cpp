@@ -41,7 +41,7 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.showFileName = ini.readBool(kSection, QStringLiteral("ShowFileName"), false);
     s.autoReset = ini.readBool(kSection, QStringLiteral("AutoReset"), false);
     s.decimals = ini.readInteger(kSection, QStringLiteral("Decimals"), 2);
-    s.displayMode = ini.readInteger(kSection, QStringLiteral("DispMode"), 0);
+    s.displayMode = meterDisplayFromNumber(ini.readInteger(kSection, QStringLiteral("DispMode"), 0));
     s.useAgenda = ini.readBool(kSection, QStringLiteral("UseAgenda"), false);
     s.budgetWarnings = ini.readBool(kSection, QStringLiteral("BudgetWarnings"), true);
     s.keepMeetingHistory = ini.readBool(kSection, QStringLiteral("KeepMeetingHistory"), true);
@@ -67,7 +67,7 @@ void Settings::write(IniFile& ini) const
     ini.writeBool(kSection, QStringLiteral("ShowFileName"), showFileName);
     ini.writeBool(kSection, QStringLiteral("AutoReset"), autoReset);
     ini.writeInteger(kSection, QStringLiteral("Decimals"), decimals);
-    ini.writeInteger(kSection, QStringLiteral("DispMode"), displayMode);
+    ini.writeInteger(kSection, QStringLiteral("DispMode"), int(displayMode));
     ini.writeBool(kSection, QStringLiteral("UseAgenda"), useAgenda);
     ini.writeBool(kSection, QStringLiteral("BudgetWarnings"), budgetWarnings);
     ini.writeBool(kSection, QStringLiteral("KeepMeetingHistory"), keepMeetingHistory);

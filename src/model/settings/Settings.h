@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meeting/MeterDisplay.h"
+
 #include <QString>
 
 class IniFile;
@@ -21,7 +23,7 @@ struct Settings {
     bool showFileName = false;
     bool autoReset = false;
     int decimals = 2;
-    int displayMode = 0;
+    MeterDisplay displayMode = MeterDisplay::Full;
     bool useAgenda = false;
     bool budgetWarnings = true;
     bool keepMeetingHistory = true;

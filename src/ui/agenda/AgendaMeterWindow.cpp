@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace
 {
@@ -88,30 +89,47 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     };
 
     m_bannerPixmapSize = QSize(scaled(586), scaled(123));
-    banner = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
-                     m_bannerPixmapSize, 53, 40);
-    pauseButton = speedButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22)));
+    banner = named(picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
+                           m_bannerPixmapSize, 53, 40),
+                   "banner");
+    pauseButton =
+        named(makeRunButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22))),
+              "pauseButton");
     setRunState(RunState::Running);
-    stopButton = speedButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22)));
-    agendaHeading = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
-    actualCostHeading = label(tr("Actual"), Qt::red, 24, true, 800, 264);
-    budgetCostHeading = label(tr("Budget"), Colours::navy, 24, true, 676, 264);
-    budgetCurrency = label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222);
-    actualTimeHeading = label(tr("Actual"), Qt::red, 24, true, 560, 264);
-    budgetTimeHeading = label(tr("Budget"), Colours::navy, 24, true, 434, 264);
-    actualCurrency = label(QStringLiteral("$"), Qt::red, 24, true, 832, 232);
+    stopButton =
+        named(makeRunButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22))),
+              "stopButton");
+    agendaHeading = named(label(tr("Agenda"), Colours::navy, 29, true, 40, 264), "agendaHeading");
+    actualCostHeading =
+        named(label(tr("Actual"), Qt::red, 24, true, 800, 264), "actualCostHeading");
+    budgetCostHeading =
+        named(label(tr("Budget"), Colours::navy, 24, true, 676, 264), "budgetCostHeading");
+    budgetCurrency =
+        named(label(QStringLiteral("$"), Colours::navy, 24, true, 710, 222), "budgetCurrency");
+    actualTimeHeading =
+        named(label(tr("Actual"), Qt::red, 24, true, 560, 264), "actualTimeHeading");
+    budgetTimeHeading =
+        named(label(tr("Budget"), Colours::navy, 24, true, 434, 264), "budgetTimeHeading");
+    actualCurrency =
+        named(label(QStringLiteral("$"), Qt::red, 24, true, 832, 232), "actualCurrency");
     const QSize iconSize(scaled(32), scaled(32));
-    budgetClock = picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224);
-    actualClock = picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224);
-    totalCaption = label(tr("Total"), Colours::navy, 24, true, 40, 592);
-    budgetTimeTotal = fixedLabel(tr("Total"), Colours::navy, 422, 600);
-    budgetCostTotal = fixedLabel(tr("Total"), Colours::navy, 664, 600);
-    actualTimeTotal = fixedLabel(QString(), Qt::red, 542, 600);
-    actualCostTotal = fixedLabel(QString(), Qt::red, 782, 600);
-    compactTimeCaption = label(tr("Time:"), Colours::navy, 24, false, 664, 16);
-    compactTimeValue = label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16);
-    compactCostCaption = label(tr("Cost:"), Colours::navy, 24, false, 664, 56);
-    compactCostValue = label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56);
+    budgetClock =
+        named(picture(QStringLiteral(":/art/clock-navy.svg"), iconSize, 464, 224), "budgetClock");
+    actualClock =
+        named(picture(QStringLiteral(":/art/clock-red.svg"), iconSize, 584, 224), "actualClock");
+    totalCaption = named(label(tr("Total"), Colours::navy, 24, true, 40, 592), "totalCaption");
+    budgetTimeTotal = named(fixedLabel(tr("Total"), Colours::navy, 422, 600), "budgetTimeTotal");
+    budgetCostTotal = named(fixedLabel(tr("Total"), Colours::navy, 664, 600), "budgetCostTotal");
+    actualTimeTotal = named(fixedLabel(QString(), Qt::red, 542, 600), "actualTimeTotal");
+    actualCostTotal = named(fixedLabel(QString(), Qt::red, 782, 600), "actualCostTotal");
+    compactTimeCaption =
+        named(label(tr("Time:"), Colours::navy, 24, false, 664, 16), "compactTimeCaption");
+    compactTimeValue = named(label(QStringLiteral("00:00:00"), Colours::navy, 24, false, 744, 16),
+                             "compactTimeValue");
+    compactCostCaption =
+        named(label(tr("Cost:"), Colours::navy, 24, false, 664, 56), "compactCostCaption");
+    compactCostValue =
+        named(label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56), "compactCostValue");
     const QList<QLabel*> compact{compactTimeCaption, compactTimeValue, compactCostCaption,
                                  compactCostValue};
     for (QLabel* l : compact)
@@ -121,8 +139,8 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     compactTimeCaption->setBuddy(compactTimeValue);
     compactCostCaption->setBuddy(compactCostValue);
 
-    agendaRun = new AgendaRunModel(this);
-    agendaView = new QTableView(this);
+    agendaRun = named(new AgendaRunModel(this), "agendaRun");
+    agendaView = named(new QTableView(this), "agendaView");
     agendaView->setGeometry(scaled(40), scaled(304), scaled(878), scaled(281));
     AgendaRunView::setUp(*agendaView, *agendaRun);
     agendaView->verticalHeader()->setDefaultSectionSize(scaled(40));
@@ -141,7 +159,7 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     });
 
     closeOnKeysEverywhere();
-    // The full display (displayMode 0) is a maximized window, and maximizing
+    // The full display is a maximized window, and maximizing
     // arranges it: Start shows it so.
 }
 
@@ -160,7 +178,7 @@ void AgendaMeterWindow::resizeEvent(QResizeEvent* e)
     // The maximized size arrives from the window system after the state, and
     // a desktop may give the full display another size (a tiling one its
     // tile): the full display follows the size it got.
-    if (displayMode == 0 && !m_arranging)
+    if (m_display == MeterDisplay::Full && !m_arranging)
         arrangeDisplay();
 }
 
@@ -190,9 +208,9 @@ void AgendaMeterWindow::arrangeDisplay()
     if (m_arranging)
         return;
     m_arranging = true;
-    if (displayMode == 0)
+    if (m_display == MeterDisplay::Full)
         arrangeFull();
-    else if (displayMode == 1)
+    else
         arrangeCompact();
     m_arranging = false;
 }
@@ -208,7 +226,7 @@ AgendaMeterWindow::FullLayout AgendaMeterWindow::layoutFor(const QSize& client) 
     // rule's gap, the headings and the totals round the grid, the buttons.
     constexpr int kAround = 180;
     constexpr int kBanner = 40 + 123; // its top margin and its height
-    const int rows = std::max(itemCount, int(AgendaRunModel::PaddedRows));
+    const int rows = std::max(m_clock.itemCount(), int(AgendaRunModel::PaddedRows));
     const int height = client.height() - 1;
     // Everything grows alike while every row fits and the grid fits the width.
     const double zoom = std::min(double(client.width()) / (s * (878 + 80)),
@@ -289,7 +307,7 @@ void AgendaMeterWindow::arrangeFull()
     agendaView->verticalHeader()->setDefaultSectionSize(layout.rowHeight);
     // Column 0 is 17 design pixels wider when the grid needs no scroll bar, so
     // the headings move right with columns 1 to 4.
-    const bool scrolls = itemCount > layout.visibleRows;
+    const bool scrolls = m_clock.itemCount() > layout.visibleRows;
     agendaView->setColumnWidth(0, scaled(scrolls ? 380 : 397));
     for (int c = 1; c < 5; ++c)
         agendaView->setColumnWidth(c, scaled(120));
@@ -359,7 +377,7 @@ void AgendaMeterWindow::arrangeCompact()
 
 void AgendaMeterWindow::fitLabels()
 {
-    if (displayMode != 1)
+    if (m_display != MeterDisplay::Compact)
         return;
     fitCompact(compactTimeValue, compactCostValue);
 }
@@ -380,28 +398,6 @@ void AgendaMeterWindow::selectRow(int row)
         agendaRun->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-RunSpan AgendaMeterWindow::runSpan() const
-{
-    const bool slot = currentItem >= 0 && currentItem < SlotCount;
-    return RunSpan::between(intervalStart, m_env.clock->nowMs(),
-                            slot ? actualSeconds[currentItem] : 0);
-}
-
-void AgendaMeterWindow::bookRun()
-{
-    if (currentItem < 0 || currentItem >= SlotCount)
-        return;
-    const RunSpan run = runSpan();
-    actualCost[currentItem] = actualCost[currentItem] + run.cost(costPerHour);
-    actualSeconds[currentItem] = actualSeconds[currentItem] + run.seconds();
-    // The tick that would have shown this may never have come (a machine that
-    // slept, a clock set back or forward just before the click): the row and
-    // the totals show what was booked, since the close hands the totals' texts
-    // to the main window and writes the booked figures.
-    showItem(actualSeconds[currentItem], double(actualCost[currentItem]));
-    showTotals();
-}
-
 void AgendaMeterWindow::showForRun()
 {
     // Paused until the window becomes active: a close before that counts nothing.
@@ -411,6 +407,110 @@ void AgendaMeterWindow::showForRun()
     showMaximizedForRun();
 }
 
+bool AgendaMeterWindow::startRun(long double perHour)
+{
+    Prompts& prompts = *m_env.prompts;
+    const CostFormat format = m_meeting.costFormat();
+    const QString& currency = format.currency();
+    budgetCurrency->setText(currency);
+    budgetCurrency->adjustSize();
+    actualCurrency->setText(currency);
+    actualCurrency->adjustSize();
+
+    // The item rows in the order of the agenda; the grid is filled, and the
+    // question about the simple timer asked, once the agenda grid shows the
+    // table again.
+    const QVector<Agenda::Item> items = m_meeting.agenda().items();
+    const int count = int(items.size());
+    if (count < 1) {
+        prompts.warning(tr("There are no Agenda items.\r\rPlease enter at least one "
+                           "agenda item before starting the timer."));
+        return false;
+    }
+    // The meter has one slot per item; an item it could not time would lose
+    // its figures at the write-back.
+    if (count > AgendaMeterWindow::SlotCount) {
+        prompts.warning(tr("The agenda has %1 items. The meter can time at most %2 "
+                           "items.\r\rPlease shorten the agenda before starting the timer.")
+                            .arg(count)
+                            .arg(AgendaMeterWindow::SlotCount));
+        return false;
+    }
+    // The run's costs must stay numbers: refused here, before the meter shows.
+    {
+        qint64 budget = 0;
+        long double carried = std::fabs(m_meeting.elapsedCost());
+        for (const Agenda::Item& a : items) {
+            if (a.minutes.isValid())
+                budget += a.minutes.toInt();
+            carried += std::fabs(a.actualCost);
+        }
+        Meeting::requireCountable(perHour, carried,
+                                  std::max(count * (INT_MAX / 3600.0L), std::fabs(budget / 60.0L)));
+    }
+
+    // The table is padded to seven rows; with more items it needs its scroll
+    // bar, which takes its width from the item column.
+    agendaView->setColumnWidth(0, scaled(count < 8 ? 397 : 380));
+    QVector<AgendaRunModel::Item> rows(count);
+    QVector<MeetingClock::Item> timed(count);
+
+    qint64 budgetMinutes = 0;
+    for (int i = 0; i < count; ++i) {
+        const Agenda::Item& a = items[i];
+        rows[i].title = a.title.isValid() ? a.title.toString() : QString();
+        if (a.minutes.isValid()) {
+            rows[i].budgetMinutes = a.minutes.toInt();
+            budgetMinutes = budgetMinutes + a.minutes.toInt();
+        }
+        timed[i].title = rows[i].title;
+        timed[i].budgetMinutes = rows[i].budgetMinutes;
+        timed[i].cost = a.actualCost;
+        timed[i].seconds = a.actualSeconds;
+        if (i == 0 && m_meeting.simpleTimerUsed() && m_meeting.elapsedSeconds() > 0) {
+            const QString question =
+                tr("You already have %1 on the simple timer.\r\rWould you like to add "
+                   "this to the first agenda item?")
+                    .arg(CostFormat::durationText(m_meeting.elapsedSeconds()));
+            if (prompts.confirmYesNo(question)) {
+                timed[0].cost = static_cast<long double>(a.actualCost) + m_meeting.elapsedCost();
+                // Figures from files may together exceed what a count holds.
+                timed[0].seconds = int(std::clamp<qint64>(
+                    qint64(a.actualSeconds) + m_meeting.elapsedSeconds(), INT_MIN, INT_MAX));
+            }
+        }
+        // The table's own figure: after an accepted offer the first tick shows the sum.
+        rows[i].actualSeconds = a.actualSeconds;
+    }
+
+    budgetTimeTotal->setText(CostFormat::budgetText(budgetMinutes));
+
+    for (int r = 0; r < count; ++r) {
+        if (budgetMinutes > 0)
+            rows[r].budgetCost = rows[r].budgetMinutes * perHour / 60;
+        rows[r].actualCost = double(timed[r].cost);
+    }
+    agendaRun->setItems(rows, m_meeting.decimals());
+    budgetCostTotal->setText(currency + NumberFormat::formatWhole(budgetMinutes * perHour / 60));
+
+    m_clock.startAgenda(timed, perHour, m_meeting.decimals());
+    m_shownItem = -1;
+    m_meeting.setDisplayMode(MeterDisplay::Full);
+    m_display = MeterDisplay::Full;
+    showForRun();
+    m_meeting.setSimpleTimerUsed(false);
+    return true;
+}
+
+void AgendaMeterWindow::showBudgetWarnings()
+{
+    const int items = m_clock.itemCount();
+    for (int r = 0; r < agendaRun->rowCount(); ++r) {
+        const qint64 seconds = r < items ? m_clock.item(r).seconds : 0;
+        agendaRun->showWarning(r, seconds, warningsOn() && r < items);
+    }
+}
+
 void AgendaMeterWindow::beginRun()
 {
     disarmActivation();
@@ -418,97 +518,60 @@ void AgendaMeterWindow::beginRun()
     // cell leaves the clock on the selected item.
     selectRow(0);
     showBudgetWarnings();
-    displayMode = quint8(m_meeting.displayMode());
+    m_display = m_meeting.displayMode();
     arrangeDisplay();
-    intervalStart = m_env.clock->nowMs();
-    markRunBegan();
-    tick();
+    m_clock.begin();
     setTimerOn(true);
     setRunState(RunState::Running);
     publishFigures();
 }
 
-void AgendaMeterWindow::tick()
+void AgendaMeterWindow::showFigures(const ClockFigures& figures)
 {
-    if (currentItem >= 0 && currentItem < SlotCount) {
-        const RunSpan run = runSpan();
-        const double runCost = double(run.cost(costPerHour));
-        showItem(actualSeconds[currentItem] + run.seconds(),
-                 double(actualCost[currentItem] + runCost));
-    }
-    showTotals();
-    rearmTimer();
-    if (timerOn())
-        publishFigures();
-}
-
-LiveFigures AgendaMeterWindow::liveFigures() const
-{
-    LiveFigures f;
-    f.state = running() ? LiveFigures::State::Running : LiveFigures::State::Paused;
-    f.seconds = m_shownSeconds;
-    f.cost = m_shownCost;
-    f.timeText = actualTimeTotal->text();
-    const CostFormat format = m_meeting.costFormat();
-    // The program's one form of money, as the meeting's totals and the
-    // item's cost show it.
-    if (format.shown())
-        f.costText = format.costText(m_shownCost);
-    if (currentItem >= 0 && currentItem < itemCount) {
-        const AgendaRunModel::Item item = agendaRun->item(currentItem);
-        const qint64 seconds = agendaRun->shownSeconds(currentItem);
-        f.itemNumber = currentItem + 1;
-        f.itemCount = itemCount;
-        f.itemTitle = item.title;
-        f.itemBudgetText = CostFormat::budgetText(item.budgetMinutes);
-        f.itemTimeText = CostFormat::durationText(int(std::min<qint64>(seconds, INT_MAX)));
-        if (format.shown())
-            f.itemCostText = format.costText(item.actualCost);
-        if (warningsOn()) {
-            const BudgetWarning::Level level = BudgetWarning::level(seconds, item.budgetMinutes);
-            f.warning = level == BudgetWarning::Level::Over   ? LiveFigures::Warning::Over
-                        : level == BudgetWarning::Level::Near ? LiveFigures::Warning::Near
-                                                              : LiveFigures::Warning::None;
-        }
-    }
-    return f;
-}
-
-void AgendaMeterWindow::showItem(int seconds, double cost)
-{
-    if (currentItem < 0 || currentItem >= agendaRun->rowCount())
+    // Until the run begins the table shows the agenda's own figures.
+    if (figures.state == ClockFigures::State::Ready)
         return;
-    agendaRun->setActualTime(currentItem, seconds);
-    agendaRun->showWarning(currentItem, seconds, warningsOn());
-    if (m_meeting.costFormat().shown())
-        agendaRun->setActualCost(currentItem, cost);
+    // The item the clock left shows what was booked for it: the tick that
+    // would have shown that may never have come (a machine that slept, a
+    // clock set back or forward just before the click).
+    if (m_shownItem != figures.item && m_shownItem >= 0 && m_shownItem < m_clock.itemCount()) {
+        const MeetingClock::Item& left = m_clock.item(m_shownItem);
+        showItem(m_shownItem, left.seconds, double(left.cost));
+    }
+    m_shownItem = figures.item;
+    showItem(figures.item, figures.itemSeconds, figures.itemCost);
+    showTotals(figures);
 }
 
-void AgendaMeterWindow::showTotals()
+void AgendaMeterWindow::showItem(int row, qint64 seconds, double cost)
 {
-    // The totals add what the cells show.
-    const qint64 totalSeconds = agendaRun->totalShownSeconds();
-    const double totalCost = agendaRun->totalShownCost();
-    m_shownSeconds = totalSeconds;
-    m_shownCost = totalCost;
+    if (row < 0 || row >= agendaRun->rowCount())
+        return;
+    agendaRun->setActualTime(row, int(seconds));
+    agendaRun->showWarning(row, seconds, warningsOn());
+    if (m_meeting.costFormat().shown())
+        agendaRun->setActualCost(row, cost);
+}
+
+void AgendaMeterWindow::showTotals(const ClockFigures& figures)
+{
     actualTimeTotal->setText(
-        CostFormat::durationText(int(std::clamp<qint64>(totalSeconds, INT_MIN + 1, INT_MAX))));
+        CostFormat::durationText(int(std::clamp<qint64>(figures.seconds, INT_MIN + 1, INT_MAX))));
     compactTimeValue->setText(actualTimeTotal->text());
     compactTimeValue->adjustSize();
     if (const CostFormat format = m_meeting.costFormat(); format.shown()) {
-        actualCostTotal->setText(format.currency() + format.number(totalCost));
+        actualCostTotal->setText(format.currency() + format.number(figures.cost));
         compactCostValue->setText(actualCostTotal->text());
         compactCostValue->adjustSize();
     }
-    const qint64 current = agendaRun->shownSeconds(currentItem);
-    const BudgetWarning::Level level =
-        BudgetWarning::level(current, agendaRun->item(currentItem).budgetMinutes);
-    warning.showTotal(actualTimeTotal, actualCostTotal, compactTimeValue, totalSeconds, level,
-                      warningsOn());
+    warning.showTotal(actualTimeTotal, actualCostTotal, compactTimeValue, figures.totalWarning,
+                      figures.itemWarning);
     // A screen reader hears when the item being timed nears or passes its budget.
-    if (warningsOn() && level != m_announcedLevel && isVisible()) {
+    const BudgetWarning::Level level = figures.itemWarning;
+    if (warningsOn() && !m_switching && level != m_announcedLevel && isVisible() &&
+        figures.item >= 0) {
         m_announcedLevel = level;
-        const QString title = agendaRun->item(currentItem).title;
+        const QString title = m_clock.item(figures.item).title;
         if (level == BudgetWarning::Level::Near)
             announce(tr("%1 is near its budget").arg(title));
         else if (level == BudgetWarning::Level::Over)
@@ -520,16 +583,12 @@ void AgendaMeterWindow::showTotals()
 void AgendaMeterWindow::togglePause()
 {
     if (running()) {
-        setTimerOn(false);
-        setRunState(RunState::Paused);
-        bookRun();
-    } else if (currentItem >= itemCount) {
+        pauseRun();
+    } else if (m_clock.currentItem() >= m_clock.itemCount()) {
         m_env.prompts->plain(
             tr("Please click on a row which is not empty to start running the timer."));
     } else {
-        intervalStart = m_env.clock->nowMs();
-        setTimerOn(true);
-        setRunState(RunState::Running);
+        resumeRun();
     }
     fitLabels(); // the compact display widens for the marker
     publishFigures();
@@ -554,35 +613,37 @@ bool AgendaMeterWindow::meterKey(const QKeyEvent* key)
     }
     // As a click on the row above or below; at the first or last item the
     // clock stays where it is.
-    const int row = currentItem + step;
-    if (row >= 0 && row < itemCount)
+    const int row = m_clock.currentItem() + step;
+    if (row >= 0 && row < m_clock.itemCount())
         m_env.run([this, row] { rowClicked(row); });
     return true;
 }
 
 void AgendaMeterWindow::announceItem()
 {
-    if (currentItem < 0 || currentItem >= itemCount)
+    const int current = m_clock.currentItem();
+    if (current < 0 || current >= m_clock.itemCount())
         return;
-    const AgendaRunModel::Item item = agendaRun->item(currentItem);
-    announce(tr("Item %1 of %2: %3").arg(currentItem + 1).arg(itemCount).arg(item.title));
+    announce(tr("Item %1 of %2: %3")
+                 .arg(current + 1)
+                 .arg(m_clock.itemCount())
+                 .arg(m_clock.item(current).title));
 }
 
 void AgendaMeterWindow::rowClicked(int row)
 {
     // The empty rows that fill the table to seven rows keep the clock where it is.
-    if (row < 0 || row >= itemCount)
-        row = currentItem;
+    if (row < 0 || row >= m_clock.itemCount())
+        row = m_clock.currentItem();
     selectRow(row);
-    if (running())
-        bookRun();
-    const bool moved = currentItem != row;
-    currentItem = row;
+    const bool moved = m_clock.currentItem() != row;
+    m_switching = moved;
+    m_clock.switchItem(row);
+    m_switching = false;
     if (moved) {
         m_announcedLevel = BudgetWarning::Level::None;
         announceItem();
     }
-    intervalStart = m_env.clock->nowMs();
     setTimerOn(true);
     setRunState(RunState::Running);
     publishFigures();
@@ -597,65 +658,10 @@ void AgendaMeterWindow::finishRun()
     m_inMeeting = false;
     disarmActivation();
     setTimerOn(false);
-    if (running())
-        bookRun();
-
-    RunResult result;
-    result.agenda = true;
-    // Items carried from a file may add up to more seconds than the total can
-    // hold: it stops at the largest count rather than wrapping round.
-    qint64 totalSeconds = 0;
-    long double totalCost = 0;
-    for (int i = 0; i < itemCount && i < SlotCount; ++i) {
-        result.items.append({actualSeconds[i], double(actualCost[i])});
-        totalSeconds += actualSeconds[i];
-        totalCost += actualCost[i];
-    }
-    result.elapsedSeconds = int(std::clamp<qint64>(totalSeconds, INT_MIN, INT_MAX));
-    result.elapsedCost = double(totalCost);
-    result.displayMode = displayMode;
-    result.history = historyRun();
+    // The cells and the totals show what is booked before the run is handed back.
+    if (m_clock.running())
+        m_clock.pause();
+    const RunResult result = m_clock.finish(m_display);
     emit finished(result);
     hide();
-}
-
-// ---- The run's entry in the meeting history ---------------------------------
-
-void AgendaMeterWindow::markRunBegan()
-{
-    runBegan = intervalStart;
-    countedSeconds = 0;
-    countedCost = 0;
-    for (int i = 0; i < itemCount && i < SlotCount; ++i) {
-        countedSeconds += actualSeconds[size_t(i)];
-        countedCost += actualCost[size_t(i)];
-    }
-}
-
-HistoryRun AgendaMeterWindow::historyRun()
-{
-    HistoryRun run;
-    if (runBegan == 0)
-        return run; // closed before its run began: nothing was counted
-    run.startMs = runBegan;
-    run.endMs = m_env.clock->nowMs();
-    run.agenda = true;
-    run.costPerHour = double(costPerHour);
-    qint64 seconds = 0;
-    long double cost = 0;
-    for (int i = 0; i < itemCount && i < SlotCount; ++i) {
-        HistoryItem item;
-        item.title = agendaRun->item(i).title;
-        item.budgetMinutes = agendaRun->item(i).budgetMinutes;
-        item.budgetCost = double(item.budgetMinutes * costPerHour / 60);
-        item.actualSeconds = actualSeconds[size_t(i)];
-        item.actualCost = double(actualCost[size_t(i)]);
-        run.items.append(item);
-        seconds += actualSeconds[size_t(i)];
-        cost += actualCost[size_t(i)];
-    }
-    run.elapsedSeconds = seconds - countedSeconds;
-    run.cost = double(cost - countedCost);
-    runBegan = 0;
-    return run;
 }

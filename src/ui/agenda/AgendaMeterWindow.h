@@ -2,11 +2,7 @@
 
 #include "agenda/BudgetWarning.h"
 #include "files/TotalsFile.h"
-#include "history/HistoryRun.h"
 #include "meter/MeterWindow.h"
-#include "meter/RunSpan.h"
-
-#include <array>
 
 class AgendaRunModel;
 class QLabel;
@@ -36,7 +32,41 @@ public:
     AgendaMeterWindow(Meeting& meeting, const AppEnv& env);
     ~AgendaMeterWindow() override;
 
-    // ---- Controls ----------------------------------------------------------
+    // ---- State -------------------------------------------------------------
+    // Screen pixels per design pixel, taken at creation: the screen's text
+    // scale, less where the screen is too small for the full display.
+    double scaleFactor = 1;
+
+    // ---- Window ------------------------------------------------------------
+    void arrangeDisplay() override;
+    void fitLabels();
+    // A design length on this screen: n x scaleFactor (x the full display's
+    // growth on a large screen), halves to even.
+    int scaled(int n) const;
+    // The lowest row of a full display that scrolls, in design pixels.
+    static constexpr int MinRowHeight = 32;
+    void paintRule() override;
+
+    // ---- Timekeeping ---------------------------------------------------------
+    void beginRun() override;
+    void togglePause() override;
+    void rowClicked(int row);
+    void finishRun();
+
+    // Start: fills the meter from the meeting's agenda at this cost per hour
+    // and shows it maximized, paused; the run begins when the window becomes
+    // active. False when the agenda cannot be run (the user was told why).
+    bool startRun(long double perHour);
+    // Options > Budget Warnings.
+    void setBudgetWarnings(bool on) { m_clock.setWarnings(on); }
+
+protected:
+    void showFigures(const ClockFigures& figures) override;
+    bool meterKey(const QKeyEvent* key) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QLabel* banner = nullptr;            // banner
     QLabel* agendaHeading = nullptr;     // "Agenda"
     QLabel* actualCostHeading = nullptr; // "Actual" over column 4
@@ -59,50 +89,8 @@ public:
     QTableView* agendaView = nullptr;
     AgendaRunModel* agendaRun = nullptr; // what the table shows
 
-    // ---- State -------------------------------------------------------------
-    qint64 budgetMinutes = 0;
-    std::array<int, SlotCount> actualSeconds{};
-    std::array<long double, SlotCount> actualCost{};
-    int itemCount = 0;
-    int currentItem = 0;
-    // Screen pixels per design pixel, taken at creation: the screen's text
-    // scale, less where the screen is too small for the full display.
-    double scaleFactor = 1;
     BudgetWarning warning; // amber and red cues of items and totals over budget
 
-    // ---- Window ------------------------------------------------------------
-    void arrangeDisplay() override;
-    void fitLabels();
-    // A design length on this screen: n x scaleFactor (x the full display's
-    // growth on a large screen), halves to even.
-    int scaled(int n) const;
-    // The lowest row of a full display that scrolls, in design pixels.
-    static constexpr int MinRowHeight = 32;
-    void paintRule() override;
-    LiveFigures liveFigures() const override;
-
-    // ---- Timekeeping ---------------------------------------------------------
-    RunSpan runSpan() const;
-    void bookRun();
-    void beginRun() override;
-    void tick() override;
-    void togglePause() override;
-    void rowClicked(int row);
-    void finishRun();
-
-    // Start: fills the meter from the meeting's agenda at this cost per hour
-    // and shows it maximized, paused; the run begins when the window becomes
-    // active. False when the agenda cannot be run (the user was told why).
-    bool startRun(long double perHour);
-    // Options > Budget Warnings.
-    void setBudgetWarnings(bool on) { m_budgetWarnings = on; }
-
-protected:
-    bool meterKey(const QKeyEvent* key) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void selectRow(int row);
     void showFullControls(bool full);
     void arrangeFull();
@@ -118,15 +106,14 @@ private:
     };
     FullLayout layoutFor(const QSize& client) const;
     void announceItem();
-    // The current item's cells, then the totals under the grid, as a tick shows them.
-    void showItem(int seconds, double cost);
-    void showTotals();
+    // An item's cells, then the totals under the grid, as a tick shows them.
+    void showItem(int row, qint64 seconds, double cost);
+    void showTotals(const ClockFigures& figures);
     void showForRun();
-    bool warningsOn() const { return m_budgetWarnings; }
+    bool warningsOn() const { return m_clock.warnings(); }
+    // Every item row as it stands when the run begins: carried times may
+    // already be near or over their budgets.
     void showBudgetWarnings();
-    void markRunBegan();
-    HistoryRun historyRun();
-    bool m_budgetWarnings = true;
     double m_zoom = 1;
     struct ZoomedLabel {
         QLabel* label;
@@ -137,9 +124,8 @@ private:
     QList<ZoomedLabel> m_zoomedLabels;
     QSize m_bannerPixmapSize; // the size the banner's picture was drawn for
     BudgetWarning::Level m_announcedLevel = BudgetWarning::Level::None;
-    // The totals as showTotals last wrote them, for a viewer of the meter.
-    qint64 m_shownSeconds = 0;
-    double m_shownCost = 0;
+    int m_shownItem = -1;     // the item whose cells the last figures showed
+    bool m_switching = false; // a click moves the clock: the item is announced after
     bool m_arranging = false;
     bool m_inMeeting = false; // shown by Start and not yet handed back
 };

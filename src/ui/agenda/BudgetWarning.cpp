@@ -2,19 +2,6 @@
 
 #include <QLabel>
 
-BudgetWarning::Level BudgetWarning::level(qint64 actualSeconds, qint64 budgetMinutes)
-{
-    if (budgetMinutes <= 0)
-        return Level::None;
-    const qint64 budgetSeconds = budgetMinutes * 60;
-    if (actualSeconds > budgetSeconds)
-        return Level::Over;
-    // 80 % of the budget, in whole numbers: seconds x 5 >= budget seconds x 4.
-    if (actualSeconds * 5 >= budgetSeconds * 4)
-        return Level::Near;
-    return Level::None;
-}
-
 void BudgetWarning::paintLabel(QLabel* label, Level l, const QPalette& plain) const
 {
     if (l == Level::None) {
@@ -33,8 +20,8 @@ void BudgetWarning::paintLabel(QLabel* label, Level l, const QPalette& plain) co
     }
 }
 
-void BudgetWarning::showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, qint64 totalSeconds,
-                              Level currentItem, bool enabled)
+void BudgetWarning::showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, Level total,
+                              Level currentItem)
 {
     if (!m_havePalettes) {
         // The labels' own look, given back whenever nothing is over.
@@ -43,11 +30,11 @@ void BudgetWarning::showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, q
         m_compactPalette = compactTime->palette();
         m_havePalettes = true;
     }
-    const Level l = enabled ? level(totalSeconds, m_total) : Level::None;
+    const Level l = total;
     paintLabel(time, l, m_timePalette);
     paintLabel(cost, l, m_costPalette);
 
-    const bool over = enabled && (l == Level::Over || currentItem == Level::Over);
+    const bool over = l == Level::Over || currentItem == Level::Over;
     QPalette p = m_compactPalette;
     if (over)
         p.setColor(QPalette::WindowText, overBackground()); // on the meter's white

@@ -1,7 +1,7 @@
 #include "meter/MeterWindow.h"
 
 #include "meeting/Meeting.h"
-#include "meter/RunSpan.h"
+#include "meeting/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/WindowPlacement.h"
@@ -60,7 +60,7 @@ bool keyEndsRun(const QKeyEvent* key)
 } // namespace
 
 MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
-    : QWidget(nullptr, Qt::Window), m_meeting(meeting), m_env(env)
+    : QWidget(nullptr, Qt::Window), m_meeting(meeting), m_env(env), m_clock(*env.clock)
 {
     setWindowTitle(QStringLiteral("Corvalo"));
     // A window of its own with the desktop as owner: it keeps a taskbar entry
@@ -82,31 +82,33 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
         m_settling = false;
         followWindowSystemSize();
     });
-    answerTimer = new QTimer(this);
-    answerTimer->setSingleShot(true);
-    answerTimer->setInterval(kAnswerMs);
-    connect(answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
+    m_answerTimer = named(new QTimer(this), "answerTimer");
+    m_answerTimer->setSingleShot(true);
+    m_answerTimer->setInterval(kAnswerMs);
+    connect(m_answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
 
-    tickTimer = new QTimer(this);
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setSingleShot(true);
-    connect(tickTimer, &QTimer::timeout, this, [this] {
+    connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::showFigures);
+
+    m_tickTimer = named(new QTimer(this), "tickTimer");
+    m_tickTimer->setTimerType(Qt::PreciseTimer);
+    m_tickTimer->setSingleShot(true);
+    connect(m_tickTimer, &QTimer::timeout, this, [this] {
         if (m_timerOn)
             m_env.run([this] { tick(); });
     });
 }
 
-void MeterWindow::sizeNotification(Qt::WindowStates newState)
+void MeterWindow::followWindowState(Qt::WindowStates newState)
 {
     // A minimized window that was maximized carries both states; minimizing
     // changes nothing, whatever it covers.
     if (newState & Qt::WindowMinimized)
         return;
     if (newState & Qt::WindowMaximized) {
-        displayMode = 0;
+        m_display = MeterDisplay::Full;
         arrangeDisplay();
-    } else if (!widening) {
-        displayMode = 1;
+    } else if (!m_widening) {
+        m_display = MeterDisplay::Compact;
         arrangeDisplay();
     }
 }
@@ -120,24 +122,24 @@ void MeterWindow::toggleDisplay()
 {
     // The display is the one asked for, whatever the window system makes of
     // the request: each display lays itself out in the size the window gets.
-    if (displayMode != 0) {
-        displayMode = 0;
+    if (m_display != MeterDisplay::Full) {
+        m_display = MeterDisplay::Full;
         requestState(Qt::WindowMaximized);
     } else {
-        displayMode = 1;
+        m_display = MeterDisplay::Compact;
         // A full display the window system never maximized has no state to
         // restore; the compact size is its request.
         if (windowState() & Qt::WindowMaximized)
             requestState(Qt::WindowNoState);
         else
-            answerTimer->start();
+            m_answerTimer->start();
     }
     arrangeDisplay();
 }
 
 void MeterWindow::requestState(Qt::WindowStates state)
 {
-    answerTimer->start();
+    m_answerTimer->start();
     m_requesting = true;
     const bool maximized = state & Qt::WindowMaximized;
     // A window the desktop reported in that state already (a maximized answer
@@ -183,7 +185,7 @@ void MeterWindow::windowSystemReported(Qt::WindowStates state)
     // The answer to the meter's own request: a tiling desktop answers a
     // maximized window with a tiled one, and any desktop may keep the size
     // it has. The display stays; the resize that comes with it lays it out.
-    if (answerTimer->isActive() || (state & Qt::WindowMinimized))
+    if (m_answerTimer->isActive() || (state & Qt::WindowMinimized))
         return;
     // Only what the caption bar's buttons do switches the display: the window
     // maximized where it was not, or no longer maximized where it was. A state
@@ -192,7 +194,7 @@ void MeterWindow::windowSystemReported(Qt::WindowStates state)
         return;
     // After the widget has taken the new state from the window.
     QMetaObject::invokeMethod(
-        this, [this, state] { sizeNotification(state); }, Qt::QueuedConnection);
+        this, [this, state] { followWindowState(state); }, Qt::QueuedConnection);
 }
 
 double MeterWindow::roomScale(const QSize& client)
@@ -203,13 +205,13 @@ double MeterWindow::roomScale(const QSize& client)
 
 int MeterWindow::nextTickDelay() const
 {
-    return nextTickDelayMs(intervalStart, m_env.clock->nowMs());
+    return m_clock.nextTickDelay();
 }
 
 void MeterWindow::showMaximizedForRun()
 {
     m_activationPending = true;
-    displayMode = 0;
+    m_display = MeterDisplay::Full;
     requestState(Qt::WindowMaximized);
     arrangeDisplay();
     raise();
@@ -232,14 +234,36 @@ void MeterWindow::setRunState(RunState state)
     }
 }
 
+void MeterWindow::tick()
+{
+    m_clock.tick();
+    rearmTimer();
+    if (timerOn())
+        publishFigures();
+}
+
+void MeterWindow::pauseRun()
+{
+    setTimerOn(false);
+    setRunState(RunState::Paused);
+    m_clock.pause();
+}
+
+void MeterWindow::resumeRun()
+{
+    m_clock.resume();
+    setTimerOn(true);
+    setRunState(RunState::Running);
+}
+
 void MeterWindow::publishFigures()
 {
-    m_meeting.setLiveFigures(liveFigures());
+    m_meeting.setLiveFigures(m_clock.liveFigures(m_meeting.costFormat()));
 }
 
 void MeterWindow::addPausedMarker()
 {
-    pausedMarker = new QLabel(tr("Paused"), this);
+    pausedMarker = named(new QLabel(tr("Paused"), this), "pausedMarker");
     pausedMarker->setAutoFillBackground(true);
     pausedMarker->setAlignment(Qt::AlignCenter);
     // White on navy holds its contrast on the meter's white whatever the desktop.
@@ -269,7 +293,7 @@ void MeterWindow::announce(const QString& text)
     emit announced(text);
 }
 
-QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)
+QToolButton* MeterWindow::makeRunButton(const QString& text, const QRect& geometry)
 {
     auto* b = new QToolButton(this);
     b->setText(text);
@@ -294,15 +318,15 @@ void MeterWindow::setTimerOn(bool on)
 {
     m_timerOn = on;
     if (on)
-        tickTimer->start(nextTickDelay());
+        m_tickTimer->start(nextTickDelay());
     else
-        tickTimer->stop();
+        m_tickTimer->stop();
 }
 
 void MeterWindow::rearmTimer()
 {
     if (m_timerOn)
-        tickTimer->start(nextTickDelay());
+        m_tickTimer->start(nextTickDelay());
 }
 
 void MeterWindow::setStaysOnTop(bool on)
@@ -354,7 +378,8 @@ void MeterWindow::putCompactFrame()
 void MeterWindow::keepCompactFrame()
 {
     m_keepQueued = false;
-    if (displayMode != 1 || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (m_display != MeterDisplay::Compact ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         return;
     const QRect frame = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
     const bool lateAnswer = m_settling && frame != m_compactFrame;
@@ -371,10 +396,10 @@ void MeterWindow::growCompactTo(int right)
     // The compact window only grows here; the next switch into the compact
     // display sets its base width again.
     if (width() + frameExtra().width() - 27 < right) {
-        widening = true;
+        m_widening = true;
         resize(right + 27 - frameExtra().width(), height());
         m_compactFrame.setWidth(right + 27);
-        widening = false;
+        m_widening = false;
     }
 }
 
@@ -410,8 +435,9 @@ bool MeterWindow::event(QEvent* e)
         m_env.run([this] { beginRun(); });
     // Looked at once the window system's news of this moment are all in: a
     // desktop may tell the size before the state it comes with.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && displayMode == 1 &&
-        !m_placing && !widening && m_compactFrame.isValid() && !m_keepQueued) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        m_display == MeterDisplay::Compact && !m_placing && !m_widening &&
+        m_compactFrame.isValid() && !m_keepQueued) {
         m_keepQueued = true;
         QMetaObject::invokeMethod(this, &MeterWindow::keepCompactFrame, Qt::QueuedConnection);
     }
@@ -430,7 +456,7 @@ void MeterWindow::changeEvent(QEvent* e)
     // button as it reaches the meter, and the meter's own requests arrange
     // themselves.
     if (e->type() == QEvent::WindowStateChange && !e->spontaneous() && !m_requesting)
-        sizeNotification(windowState());
+        followWindowState(windowState());
     QWidget::changeEvent(e);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "meeting/MeetingClock.h"
+#include "meeting/MeterDisplay.h"
 #include "platform/AppEnv.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class Meeting;
-struct LiveFigures;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -22,6 +23,9 @@ struct RunResult;
 // the window becomes active after Start has shown it, and a one-second tick
 // that fires just after each whole second of the run.
 //
+// The run itself (its time, cost, pauses and items) is the meeting clock's:
+// the meter shows the clock's figures and sends it the user's commands.
+//
 // Switching the display only resizes the window and changes its stays-on-top
 // state on the native window that exists: the window is never made anew.
 class MeterWindow : public QWidget
@@ -33,31 +37,20 @@ public:
     enum class RunState { Paused, Running };
     bool running() const { return m_runState == RunState::Running; }
 
-    // One tick a second while running: a precise single-shot timer, re-armed
-    // after each tick to fire just after the next whole second of the run.
-    QTimer* tickTimer = nullptr;
-    qint64 intervalStart = 0;           // UTC milliseconds: start of the current run interval
-    quint8 displayMode = 0;             // 0 full display, 1 compact display
-    bool widening = false;              // true only while fitLabels widens the window
-    QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
-    QToolButton* stopButton = nullptr;  // Stop
-    QLabel* pausedMarker = nullptr;     // "Paused", shown while the run is paused
-    long double costPerHour = 0;        // cost of the meeting per hour
-    // When this meeting's run began, and the seconds and cost carried into it
-    // then, for the history.
-    qint64 runBegan = 0;
-    qint64 countedSeconds = 0;
-    long double countedCost = 0;
+    // The run this meter shows.
+    const MeetingClock& clock() const { return m_clock; }
+    MeterDisplay display() const { return m_display; }
 
     // The caption bar's buttons: maximized gives the full display, restored
     // the compact one (unless the window is only being widened), minimizing
     // changes nothing.
-    void sizeNotification(Qt::WindowStates newState);
+    void followWindowState(Qt::WindowStates newState);
     // Runs while the window system's answer to the meter's own last request
     // (Start's maximized window, a switch of display) is awaited: whatever
     // state it reports then (tiled, maximized, or none at all) is its answer,
     // never the user's choice, and the display stays the one asked for.
-    QTimer* answerTimer = nullptr;
+    // True only while fitLabels widens the compact window.
+    bool widening() const { return m_widening; }
     // Stop: closing the window ends the run.
     void stop();
     virtual void togglePause() = 0;
@@ -69,11 +62,11 @@ public:
     int nextTickDelay() const;
 
     virtual void beginRun() = 0;
-    virtual void tick() = 0;
+    // The timer's tick: the clock works out its figures at the present time,
+    // and the next tick comes just after the next whole second.
+    void tick();
     virtual void arrangeDisplay() = 0;
     virtual void paintRule() = 0;
-    // What the meter shows now, as a viewer of the meter sees it.
-    virtual LiveFigures liveFigures() const = 0;
 
     // Shows the window maximized; the run begins when it becomes active (or
     // after a short grace, should the window system never activate it).
@@ -93,10 +86,27 @@ signals:
     void announced(const QString& text);
 
 protected:
+    // The meter's controls and timers carry these object names, for the tools
+    // that read the window (and the tests).
+    template <class T> T* named(T* object, const char* name)
+    {
+        object->setObjectName(QLatin1String(name));
+        return object;
+    }
+
+    QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
+    QToolButton* stopButton = nullptr;  // Stop
+    QLabel* pausedMarker = nullptr;     // "Paused", shown while the run is paused
+
     // The state, the Pause/Run button's caption and the paused marker together.
     void setRunState(RunState state);
-    // Tells the meeting what the meter shows now (every tick, pause and switch).
+    // Pause and Run: the clock, the timer and the Pause/Run button together.
+    void pauseRun();
+    void resumeRun();
+    // Tells the meeting the clock's figures (every tick, pause and switch).
     void publishFigures();
+    // Shows the clock's figures: after every command and every tick.
+    virtual void showFigures(const ClockFigures& figures) = 0;
     // Keys the meter answers itself, before a key ends the run; true when used.
     virtual bool meterKey(const QKeyEvent* key);
     // Tells a screen reader what changed (the window's description, with its event).
@@ -108,7 +118,7 @@ protected:
     // the point; rightAligned puts its top right corner there.
     void placePausedMarker(const QPoint& corner, int height, bool rightAligned = false);
     // Pause/Run and Stop: never focused, since a key pressed in the meter closes it.
-    QToolButton* speedButton(const QString& text, const QRect& geometry);
+    QToolButton* makeRunButton(const QString& text, const QRect& geometry);
     void disarmActivation() { m_activationPending = false; }
     void setTimerOn(bool on);
     // After a tick: the next one just after the next whole second.
@@ -137,8 +147,15 @@ protected:
 
     Meeting& m_meeting;
     const AppEnv m_env;
+    MeetingClock m_clock;
+    MeterDisplay m_display = MeterDisplay::Full;
 
 private:
+    // One tick a second while running: a precise single-shot timer, re-armed
+    // after each tick to fire just after the next whole second of the run.
+    QTimer* m_tickTimer = nullptr;
+    QTimer* m_answerTimer = nullptr;
+    bool m_widening = false;
     RunState m_runState = RunState::Paused;
     bool m_timerOn = false;
     bool m_activationPending = false;

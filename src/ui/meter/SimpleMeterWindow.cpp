@@ -4,7 +4,6 @@
 #include "meeting/LiveFigures.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunResult.h"
-#include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 
@@ -49,27 +48,28 @@ SimpleMeterWindow::SimpleMeterWindow(Meeting& meeting, const AppEnv& env)
     resize(866, 669);
 
     // Each caption before its value: a screen reader reads them in this order.
-    timeCaption = meterLabel(this, tr("Time:"), Colours::navy, 40, 272);
-    timeValue = meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272);
-    costCaption = meterLabel(this, tr("Cost:"), Colours::navy, 56, 464);
-    costValue = meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464);
+    timeCaption = named(meterLabel(this, tr("Time:"), Colours::navy, 40, 272), "timeCaption");
+    timeValue =
+        named(meterLabel(this, QStringLiteral("00:00:00"), Colours::navy, 296, 272), "timeValue");
+    costCaption = named(meterLabel(this, tr("Cost:"), Colours::navy, 56, 464), "costCaption");
+    costValue = named(meterLabel(this, QStringLiteral("0.00 $"), Qt::red, 296, 464), "costValue");
     timeCaption->setBuddy(timeValue);
     costCaption->setBuddy(costValue);
-    banner = new QLabel(this);
+    banner = named(new QLabel(this), "banner");
     banner->setScaledContents(true);
     banner->setGeometry(QRect(QPoint(53, 16), kBannerSize));
     banner->setPixmap(
         QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
-    pauseButton = speedButton(QString(), QRect(224, 192, 75, 22));
+    pauseButton = named(makeRunButton(QString(), QRect(224, 192, 75, 22)), "pauseButton");
     setRunState(RunState::Running);
-    stopButton = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
+    stopButton = named(makeRunButton(tr("Stop"), QRect(304, 192, 75, 22)), "stopButton");
     addPausedMarker();
 
     closeOnKeysEverywhere();
 
     connect(pauseButton, &QToolButton::clicked, this, &SimpleMeterWindow::togglePause);
     connect(stopButton, &QToolButton::clicked, this, &SimpleMeterWindow::stop);
-    // The full display (displayMode 0) is a maximized window, and maximizing
+    // The full display is a maximized window, and maximizing
     // arranges it: Start shows it so.
 }
 
@@ -95,7 +95,7 @@ void SimpleMeterWindow::resizeEvent(QResizeEvent* e)
     // The window system tells the new state before it gives the window its
     // new size: the full display is laid out again on the size it really got.
     // The compact display sets its own size and must keep it.
-    if (displayMode == 0)
+    if (m_display == MeterDisplay::Full)
         arrangeDisplay();
 }
 
@@ -104,82 +104,44 @@ void SimpleMeterWindow::resizeEvent(QResizeEvent* e)
 void SimpleMeterWindow::beginRun()
 {
     disarmActivation();
-    intervalStart = m_env.clock->nowMs();
-    markRunBegan();
-    tick();
-    displayMode = quint8(m_meeting.displayMode());
+    m_clock.begin();
+    m_display = m_meeting.displayMode();
     arrangeDisplay();
     setRunState(RunState::Running);
     setTimerOn(true);
     publishFigures();
 }
 
-RunSpan SimpleMeterWindow::runSpan() const
-{
-    return RunSpan::between(intervalStart, m_env.clock->nowMs(), baseSeconds);
-}
-
 void SimpleMeterWindow::startRun(long double perHour)
 {
-    baseSeconds = m_meeting.elapsedSeconds();
-    baseCost = m_meeting.elapsedCost();
-    costPerHour = perHour;
-    Meeting::requireCountable(costPerHour, m_meeting.elapsedCost(), INT_MAX / 3600.0L);
-    m_meeting.setDisplayMode(0);
+    Meeting::requireCountable(perHour, m_meeting.elapsedCost(), INT_MAX / 3600.0L);
+    m_clock.startSimple(m_meeting.elapsedSeconds(), m_meeting.elapsedCost(), perHour);
+    m_meeting.setDisplayMode(MeterDisplay::Full);
     showMaximizedForRun();
     m_meeting.setSimpleTimerUsed(true);
 }
 
-void SimpleMeterWindow::markRunBegan()
+void SimpleMeterWindow::showFigures(const ClockFigures& figures)
 {
-    runBegan = intervalStart;
-    countedSeconds = baseSeconds;
-    countedCost = baseCost;
-}
-
-void SimpleMeterWindow::tick()
-{
-    const RunSpan run = runSpan();
-    const double cost = double(run.cost(costPerHour) + baseCost);
-    const int seconds = run.seconds() + baseSeconds;
-    timeValue->setText(CostFormat::durationText(seconds));
+    // The figures of a run that has not begun are the meeting's: the meter
+    // shows its run's from its first tick.
+    if (figures.state == ClockFigures::State::Ready)
+        return;
+    timeValue->setText(CostFormat::durationText(int(figures.seconds)));
     timeValue->adjustSize();
     if (const CostFormat format = m_meeting.costFormat(); format.shown()) {
-        costValue->setText(format.costText(cost));
+        costValue->setText(format.costText(figures.cost));
         costValue->adjustSize();
     }
     fitLabels();
-    rearmTimer();
-    if (timerOn())
-        publishFigures();
-}
-
-LiveFigures SimpleMeterWindow::liveFigures() const
-{
-    LiveFigures f;
-    f.state = running() ? LiveFigures::State::Running : LiveFigures::State::Paused;
-    const RunSpan run = running() ? runSpan() : RunSpan{};
-    f.seconds = run.seconds() + baseSeconds;
-    f.cost = double(run.cost(costPerHour) + baseCost);
-    f.timeText = timeValue->text();
-    if (m_meeting.costFormat().shown())
-        f.costText = costValue->text();
-    return f;
 }
 
 void SimpleMeterWindow::togglePause()
 {
-    if (running()) {
-        setTimerOn(false);
-        setRunState(RunState::Paused);
-        const RunSpan run = runSpan();
-        baseCost = run.cost(costPerHour) + baseCost;
-        baseSeconds = baseSeconds + run.seconds();
-    } else {
-        intervalStart = m_env.clock->nowMs();
-        setTimerOn(true);
-        setRunState(RunState::Running);
-    }
+    if (running())
+        pauseRun();
+    else
+        resumeRun();
     fitLabels(); // the compact display widens for the marker
     publishFigures();
 }
@@ -187,28 +149,10 @@ void SimpleMeterWindow::togglePause()
 void SimpleMeterWindow::finishRun()
 {
     setTimerOn(false);
-    RunResult result;
     // A meter closed before its run began (the window was never activated)
     // counted nothing: the totals go back as Start found them.
-    if (running() && !activationPending()) {
-        const RunSpan run = runSpan();
-        result.elapsedCost = double(run.cost(costPerHour) + baseCost);
-        result.elapsedSeconds = run.seconds() + baseSeconds;
-    } else {
-        result.elapsedCost = double(baseCost);
-        result.elapsedSeconds = baseSeconds;
-    }
+    const RunResult result = m_clock.finish(m_display);
     disarmActivation();
-    result.displayMode = displayMode;
-    if (runBegan != 0) {
-        HistoryRun& h = result.history;
-        h.startMs = runBegan;
-        h.endMs = m_env.clock->nowMs();
-        h.elapsedSeconds = qint64(result.elapsedSeconds) - countedSeconds;
-        h.cost = double(static_cast<long double>(result.elapsedCost) - countedCost);
-        h.costPerHour = double(costPerHour);
-        runBegan = 0;
-    }
     emit finished(result);
     hide();
 }
@@ -275,11 +219,11 @@ void SimpleMeterWindow::arrangeForRoom()
 
 void SimpleMeterWindow::arrangeDisplay()
 {
-    if (displayMode == 0 && roomScale() > 1) {
+    if (m_display == MeterDisplay::Full && roomScale() > 1) {
         setStaysOnTop(false);
         banner->show();
         arrangeForRoom();
-    } else if (displayMode == 0) {
+    } else if (m_display == MeterDisplay::Full) {
         setStaysOnTop(false);
         if (!(windowState() & Qt::WindowMaximized))
             move(screenOrigin());
@@ -311,7 +255,7 @@ void SimpleMeterWindow::arrangeDisplay()
 
         placeButtons(1);
         fitLabels();
-    } else if (displayMode == 1) {
+    } else if (m_display == MeterDisplay::Compact) {
         banner->hide();
         setLabelPoints(kCompactPoints);
         setStaysOnTop(true);
@@ -339,7 +283,7 @@ void SimpleMeterWindow::arrangeDisplay()
 
 void SimpleMeterWindow::fitLabels()
 {
-    if (displayMode == 1) {
+    if (m_display == MeterDisplay::Compact) {
         fitCompact(timeValue, costValue);
         return;
     }

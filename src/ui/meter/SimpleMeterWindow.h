@@ -1,7 +1,6 @@
 #pragma once
 
 #include "meter/MeterWindow.h"
-#include "meter/RunSpan.h"
 
 class QLabel;
 
@@ -18,25 +17,11 @@ public:
     SimpleMeterWindow(Meeting& meeting, const AppEnv& env);
     ~SimpleMeterWindow() override;
 
-    // ---- Controls ----------------------------------------------------------
-    QLabel* timeValue = nullptr;
-    QLabel* costValue = nullptr;
-    QLabel* costCaption = nullptr;
-    QLabel* timeCaption = nullptr;
-    QLabel* banner = nullptr;
-
-    // ---- State -------------------------------------------------------------
-    long double baseCost = 0; // cost counted before the current run
-    int baseSeconds = 0;      // whole seconds counted before the current run
-
     // ---- Handlers and operations ------------------------------------------
     void beginRun() override;
-    void tick() override;
     void togglePause() override;
     void finishRun();
     void paintRule() override;
-    LiveFigures liveFigures() const override;
-    RunSpan runSpan() const;
     void arrangeDisplay() override;
     void fitLabels();
 
@@ -45,6 +30,7 @@ public:
     void startRun(long double perHour);
 
 protected:
+    void showFigures(const ClockFigures& figures) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,7 +40,11 @@ private:
     // large as the space under the banner allows, the buttons grown with the screen.
     void arrangeForRoom();
     void placeButtons(double zoom);
-    void markRunBegan();
 
+    QLabel* timeValue = nullptr;
+    QLabel* costValue = nullptr;
+    QLabel* costCaption = nullptr;
+    QLabel* timeCaption = nullptr;
+    QLabel* banner = nullptr;
     bool m_closing = false;
 };

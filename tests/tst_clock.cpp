@@ -1,0 +1,280 @@
+// The meeting clock on its own: whole simple and agenda runs driven through
+// the clock with a hand-moved time, no window anywhere.
+#include "kit/ManualClock.h"
+#include "meeting/CostFormat.h"
+#include "meeting/MeetingClock.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+using State = ClockFigures::State;
+
+MeetingClock::Item item(const QString& title, int budgetMinutes, int seconds = 0,
+                        long double cost = 0)
+{
+    return {title, budgetMinutes, seconds, cost};
+}
+
+ClockFigures lastFigures(const QSignalSpy& spy)
+{
+    return spy.last().first().value<ClockFigures>();
+}
+
+} // namespace
+
+class TestClock : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<ClockFigures>();
+        qRegisterMetaType<RunResult>();
+    }
+
+    void simpleRun()
+    {
+        ManualClock time;
+        MeetingClock clock(time);
+        QSignalSpy figures(&clock, &MeetingClock::figuresChanged);
+        QSignalSpy finished(&clock, &MeetingClock::finished);
+
+        // Counts on from the meeting's totals; nothing counts before it begins.
+        clock.startSimple(30, 12.5L, 90);
+        QCOMPARE(clock.state(), State::Ready);
+        time.advanceSeconds(5);
+        const qint64 began = time.nowMs();
+        clock.begin();
+        QCOMPARE(lastFigures(figures).state, State::Running);
+        QCOMPARE(lastFigures(figures).seconds, 30);
+        QCOMPARE(lastFigures(figures).cost, 12.5);
+
+        // Whole seconds only; the next tick just after the next whole second.
+        time.advanceSeconds(10.5);
+        clock.tick();
+        QCOMPARE(lastFigures(figures).seconds, 40);
+        QCOMPARE(lastFigures(figures).cost, 12.75);
+        QCOMPARE(clock.nextTickDelay(), 503);
+        QCOMPARE(lastFigures(figures).item, -1);
+
+        // A pause books what ran; paused time never counts.
+        clock.pause();
+        QCOMPARE(lastFigures(figures).state, State::Paused);
+        QCOMPARE(clock.bookedSeconds(), 40);
+        QCOMPARE(double(clock.bookedCost()), 12.75);
+        time.advanceSeconds(60);
+        clock.tick();
+        QCOMPARE(lastFigures(figures).seconds, 40);
+        QCOMPARE(lastFigures(figures).cost, 12.75);
+
+        // Running again counts from the moment of the command.
+        time.advanceSeconds(0.7);
+        clock.resume();
+        QCOMPARE(clock.intervalStart(), time.nowMs());
+        time.advanceSeconds(20);
+        clock.tick();
+        QCOMPARE(lastFigures(figures).seconds, 60);
+        QCOMPARE(lastFigures(figures).cost, 13.25);
+
+        const CostFormat format(2, QStringLiteral("$"));
+        const LiveFigures live = clock.liveFigures(format);
+        QCOMPARE(live.state, LiveFigures::State::Running);
+        QCOMPARE(live.timeText, QStringLiteral("00:01:00"));
+        QCOMPARE(live.costText, format.costText(13.25));
+        QCOMPARE(live.itemNumber, 0);
+
+        time.advanceSeconds(2);
+        const RunResult r = clock.finish(MeterDisplay::Compact);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(clock.state(), State::Stopped);
+        QVERIFY(!r.agenda);
+        QCOMPARE(r.elapsedSeconds, 62);
+        QCOMPARE(r.elapsedCost, 13.3);
+        QCOMPARE(r.display, MeterDisplay::Compact);
+        QVERIFY(r.items.isEmpty());
+        // The history holds what this run counted itself.
+        QCOMPARE(r.history.startMs, began);
+        QCOMPARE(r.history.endMs, time.nowMs());
+        QCOMPARE(r.history.elapsedSeconds, 32);
+        QCOMPARE(r.history.cost, 0.8);
+        QCOMPARE(r.history.costPerHour, 90.0);
+        QVERIFY(!r.history.agenda);
+    }
+
+    void runFinishedBeforeItBeganCountsNothing_data()
+    {
+        QTest::addColumn<bool>("agenda");
+        QTest::newRow("simple") << false;
+        QTest::newRow("agenda") << true;
+    }
+
+    void runFinishedBeforeItBeganCountsNothing()
+    {
+        QFETCH(bool, agenda);
+        ManualClock time;
+        MeetingClock clock(time);
+        if (agenda)
+            clock.startAgenda({item(QStringLiteral("A"), 5, 70, 7)}, 360, 2);
+        else
+            clock.startSimple(70, 7, 360);
+        time.advanceSeconds(100);
+        const RunResult r = clock.finish(MeterDisplay::Full);
+        QCOMPARE(r.elapsedSeconds, 70);
+        QCOMPARE(r.elapsedCost, 7.0);
+        QCOMPARE(r.history.startMs, 0);
+        QCOMPARE(r.items.size(), agenda ? 1 : 0);
+    }
+
+    void agendaRun()
+    {
+        ManualClock time;
+        MeetingClock clock(time);
+        QSignalSpy figures(&clock, &MeetingClock::figuresChanged);
+        QSignalSpy finished(&clock, &MeetingClock::finished);
+
+        // One unit of money a second; B carries 100 s from an earlier run.
+        clock.startAgenda({item(QStringLiteral("A"), 1), item(QStringLiteral("B"), 2, 100, 100),
+                           item(QStringLiteral("C"), 0)},
+                          3600, 2);
+        QCOMPARE(clock.itemCount(), 3);
+        QCOMPARE(clock.budgetMinutes(), 3);
+        const qint64 began = time.nowMs();
+        clock.begin();
+        ClockFigures f = lastFigures(figures);
+        QCOMPARE(f.item, 0);
+        QCOMPARE(f.itemCount, 3);
+        QCOMPARE(f.seconds, 100);
+
+        // A: near its budget from 80 % (48 s of 60), over past it.
+        time.advanceSeconds(47);
+        clock.tick();
+        QCOMPARE(lastFigures(figures).itemWarning, WarningLevel::None);
+        time.advanceSeconds(1);
+        clock.tick();
+        f = lastFigures(figures);
+        QCOMPARE(f.itemSeconds, 48);
+        QCOMPARE(f.itemCost, 48.0);
+        QCOMPARE(f.itemWarning, WarningLevel::Near);
+        QCOMPARE(f.totalWarning, WarningLevel::Near); // 148 s of the meeting's 180
+        time.advanceSeconds(13);
+        clock.tick();
+        f = lastFigures(figures);
+        QCOMPARE(f.itemWarning, WarningLevel::Over);
+        QCOMPARE(f.seconds, 161);
+        QCOMPARE(f.totalWarning, WarningLevel::Near);
+
+        // Moving to B books A and counts B from now.
+        clock.switchItem(1);
+        QCOMPARE(clock.item(0).seconds, 61);
+        QCOMPARE(double(clock.item(0).cost), 61.0);
+        QCOMPARE(clock.intervalStart(), time.nowMs());
+        time.advanceSeconds(30);
+        clock.tick();
+        f = lastFigures(figures);
+        QCOMPARE(f.item, 1);
+        QCOMPARE(f.itemSeconds, 130);
+        QCOMPARE(f.itemWarning, WarningLevel::Over);
+        QCOMPARE(f.seconds, 191);
+        QCOMPARE(f.cost, 191.0);
+        QCOMPARE(f.totalWarning, WarningLevel::Over);
+        QCOMPARE(clock.item(1).seconds, 100); // booked only at the next pause, switch or finish
+
+        const CostFormat format(2, QStringLiteral("$"));
+        const LiveFigures live = clock.liveFigures(format);
+        QCOMPARE(live.itemNumber, 2);
+        QCOMPARE(live.itemCount, 3);
+        QCOMPARE(live.itemTitle, QStringLiteral("B"));
+        QCOMPARE(live.itemTimeText, QStringLiteral("00:02:10"));
+        QCOMPARE(live.timeText, QStringLiteral("00:03:11"));
+        QCOMPARE(live.warning, LiveFigures::Warning::Over);
+
+        // Paused time never counts; a padding row keeps the count on B.
+        clock.pause();
+        QCOMPARE(clock.item(1).seconds, 130);
+        time.advanceSeconds(500);
+        clock.tick();
+        QCOMPARE(lastFigures(figures).seconds, 191);
+        clock.resume();
+        time.advanceSeconds(10);
+        clock.switchItem(5);
+        QCOMPARE(clock.currentItem(), 1);
+        QCOMPARE(clock.item(1).seconds, 140);
+        QVERIFY(clock.running());
+
+        // With the warnings off no level is worked out.
+        clock.setWarnings(false);
+        time.advanceSeconds(5);
+        clock.tick();
+        f = lastFigures(figures);
+        QCOMPARE(f.itemWarning, WarningLevel::None);
+        QCOMPARE(f.totalWarning, WarningLevel::None);
+        QCOMPARE(clock.liveFigures(format).warning, LiveFigures::Warning::None);
+
+        clock.switchItem(2);
+        time.advanceSeconds(4);
+        const RunResult r = clock.finish(MeterDisplay::Full);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(r.agenda);
+        QCOMPARE(r.display, MeterDisplay::Full);
+        QCOMPARE(r.items.size(), 3);
+        QCOMPARE(r.items[0].seconds, 61);
+        QCOMPARE(r.items[1].seconds, 145);
+        QCOMPARE(r.items[2].seconds, 4);
+        QCOMPARE(r.items[2].cost, 4.0);
+        QCOMPARE(r.elapsedSeconds, 210);
+        QCOMPARE(r.elapsedCost, 210.0);
+        // The history: the run's own part, every item with its budget.
+        QCOMPARE(r.history.startMs, began);
+        QCOMPARE(r.history.endMs, time.nowMs());
+        QVERIFY(r.history.agenda);
+        QCOMPARE(r.history.elapsedSeconds, 110);
+        QCOMPARE(r.history.cost, 110.0);
+        QCOMPARE(r.history.items.size(), 3);
+        QCOMPARE(r.history.items[1].title, QStringLiteral("B"));
+        QCOMPARE(r.history.items[1].budgetMinutes, 2);
+        QCOMPARE(r.history.items[1].budgetCost, 120.0);
+        QCOMPARE(r.history.items[1].actualSeconds, 145);
+    }
+
+    void agendaTotalsAddTheShownCells_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("total");
+        // Two items of 0.004 each: 0.00 and 0.00 shown, so the total shows 0.00.
+        QTest::newRow("2 places") << 2 << 0.0;
+        QTest::newRow("3 places") << 3 << 0.008;
+    }
+
+    void agendaTotalsAddTheShownCells()
+    {
+        QFETCH(int, decimals);
+        QFETCH(double, total);
+        ManualClock time;
+        MeetingClock clock(time);
+        clock.startAgenda(
+            {item(QStringLiteral("A"), 0, 0, 0.004L), item(QStringLiteral("B"), 0, 0, 0.004L)}, 0,
+            decimals);
+        clock.begin();
+        QCOMPARE(clock.figures().cost, total);
+    }
+
+    void clockSetBackCountsTheDistance()
+    {
+        // A clock set back below the interval's start gives the absolute
+        // distance, as a meter always did.
+        ManualClock time;
+        MeetingClock clock(time);
+        clock.startSimple(0, 0, 3600);
+        clock.begin();
+        time.advanceSeconds(-90.5);
+        clock.tick();
+        QCOMPARE(clock.figures().seconds, 90);
+        QCOMPARE(clock.figures().cost, 90.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClock)
+#include "tst_clock.moc"
