@@ -524,7 +524,7 @@ void AgendaMeterWindow::togglePause()
         setRunState(RunState::Paused);
         bookRun();
     } else if (currentItem >= itemCount) {
-        m_env.prompts->plain(
+        m_env.prompts->informationWithoutIcon(
             tr("Please click on a row which is not empty to start running the timer."));
     } else {
         intervalStart = m_env.clock->nowMs();
