@@ -21,7 +21,7 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Corvalo"));
     m_meeting = new Meeting(this);
-    m_history = new MeetingHistory(*env.prompts, this);
+    m_history = new MeetingHistory(*env.prompts, *env.clock, this);
     m_starter = new MeetingStarter(*m_meeting, m_env, this);
     m_mainWindow = new MainWindow(*m_meeting, m_settings, *m_history, *m_starter, m_env);
     connect(m_starter, &MeetingStarter::finished, this, &CorvaloApp::takeRun);
