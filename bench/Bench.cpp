@@ -154,7 +154,7 @@ struct Program : ScriptedEnv {
                 people.setValue(QStringLiteral("Name"), name.arg(i));
                 people.setValue(QStringLiteral("Rate"), 20.0 + (i * 37) % 180);
                 people.setValue(QStringLiteral("Checked"), i % 3 != 0);
-                people.post();
+                people.submit();
             }
         }
         {
@@ -164,17 +164,17 @@ struct Program : ScriptedEnv {
                 agenda.setValue(QStringLiteral("No"), i);
                 agenda.setValue(QStringLiteral("Item"), QStringLiteral("Agenda item %1").arg(i));
                 agenda.setValue(QStringLiteral("Time"), 5 + i % 4 * 5);
-                agenda.post();
+                agenda.submit();
             }
         }
-        form->agendaPage->updateAgendaTotal();
+        Find::widget<AgendaPage>(form, "agendaPage")->updateAgendaTotal();
         form->saveMeeting();
     }
 
     // Starts the agenda or the simple meter; true when it runs.
     bool start(bool agenda)
     {
-        form->attendeesPage->useAgendaBox->setChecked(agenda);
+        Find::widget<QCheckBox>(form, "attendeesPage/useAgendaBox")->setChecked(agenda);
         form->start();
         return agenda ? activateMeter(*form->agendaMeter()) : activateMeter(*form->simpleMeter());
     }
@@ -478,7 +478,7 @@ private slots:
         {
             big->form->loadMeeting(file);
         }
-        QCOMPARE(big->form->meeting().attendees().recordCount(), kAttendees);
+        QCOMPARE(big->form->meeting().attendees().rowCount(), kAttendees);
     }
 
     void saveMeeting()
@@ -495,7 +495,7 @@ private slots:
         target("a click on the Hourly Cost title; target < 10 ms");
         QBENCHMARK
         {
-            big->form->attendeesPage->sortAttendeesBy(1);
+            Find::widget<AttendeesPage>(big->form, "attendeesPage")->sortAttendeesBy(1);
         }
     }
 
@@ -651,10 +651,10 @@ private slots:
             BatchWalk walk(a);
             RecordTable::OrderHold hold(a);
             int i = 0;
-            for (a.first(); !a.eof(); a.next(), ++i) {
+            for (a.first(); !a.atEnd(); a.next(), ++i) {
                 a.edit();
                 a.setRole(roles[i % 1000].name);
-                a.post();
+                a.submit();
             }
         }
         bool up = false;
@@ -820,7 +820,7 @@ private slots:
             const double before = residentMb();
             QElapsedTimer clock;
             clock.start();
-            form->historyAction->trigger();
+            Find::action(form, "historyAction")->trigger();
             QVERIFY(form->historyWindow());
             PaintProbe probe(form->historyWindow(), [&] { painted = true; });
             while (!painted && clock.elapsed() < 10'000)

@@ -39,7 +39,7 @@ void feed(RecordTable& t, const QByteArray& bytes)
     t.loadPacket(once, QStringLiteral("again.kq"));
     if (t.toPacket() != once)
         __builtin_trap();
-    for (t.first(); !t.eof(); t.next())
+    for (t.first(); !t.atEnd(); t.next())
         for (int f = 0; f < t.fieldCount(); ++f)
             (void)t.displayText(f);
 }

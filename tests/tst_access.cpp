@@ -138,15 +138,15 @@ private slots:
         QFETCH(bool, forward);
         AppFixture f;
         MainWindow& w = started(f);
-        QWidget* page = agenda ? static_cast<QWidget*>(w.agendaPage) : w.attendeesPage;
-        RecordGrid* grid = agenda ? w.agendaPage->grid : w.attendeesPage->grid;
-        RecordNavigator* nav = agenda ? w.agendaPage->navigator : w.attendeesPage->navigator;
-        w.pages->setCurrentWidget(page);
+        QWidget* page = agenda ? static_cast<QWidget*>(Find::widget<AgendaPage>(w, "agendaPage")) : Find::widget<AttendeesPage>(w, "attendeesPage");
+        RecordGrid* grid = agenda ? Find::widget<RecordGrid>(w, "agendaPage/grid") : Find::widget<RecordGrid>(w, "attendeesPage/grid");
+        RecordNavigator* nav = agenda ? Find::widget<RecordNavigator>(w, "agendaPage/navigator") : Find::widget<RecordNavigator>(w, "attendeesPage/navigator");
+        Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(page);
         grid->setFocus();
         QVERIFY(grid->hasFocusWithin());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(grid->selectedIndex(), 1);
+        QCOMPARE(grid->currentColumn(), 1);
         QVERIFY(grid->hasFocusWithin());
         if (withEditor) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -157,13 +157,13 @@ private slots:
         QWidget* now = QApplication::focusWidget();
         QVERIFY(now);
         QVERIFY2(!grid->hasFocusWithin(), now->metaObject()->className());
-        QCOMPARE(w.pages->currentWidget(), page);
+        QCOMPARE(Find::widget<QTabWidget>(w, "pages")->currentWidget(), page);
         QVERIFY(!grid->cellEditor());
         if (forward)
             QCOMPARE(now, static_cast<QWidget*>(nav->button(RecordNavigator::Insert)));
         // Ctrl+PageDown still switches the page.
         QTest::keyClick(now, Qt::Key_PageDown, Qt::ControlModifier);
-        QVERIFY(w.pages->currentWidget() != page);
+        QVERIFY(Find::widget<QTabWidget>(w, "pages")->currentWidget() != page);
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
@@ -171,20 +171,20 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        QWidget* insert = w.attendeesPage->navigator->button(RecordNavigator::Insert);
+        QWidget* insert = Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), insert);
         // In browse mode, Post and Cancel are disabled and skipped.
         const QList<QWidget*> expected = {
-            w.attendeesPage->navigator->button(RecordNavigator::Delete),
-            w.attendeesPage->selectAllButton,
-            w.attendeesPage->clearAllButton,
-            w.attendeesPage->totals->resetButton,
-            w.attendeesPage->currencyBox,
-            w.attendeesPage->helpButton,
-            w.attendeesPage->exitButton,
-            w.attendeesPage->useAgendaBox,
-            w.attendeesPage->startButton};
+            Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Delete),
+            Find::widget<QPushButton>(w, "attendeesPage/selectAllButton"),
+            Find::widget<QPushButton>(w, "attendeesPage/clearAllButton"),
+            Find::widget<QPushButton>(w, "attendeesPage/resetButton"),
+            Find::widget<QComboBox>(w, "attendeesPage/currencyBox"),
+            Find::widget<QPushButton>(w, "attendeesPage/helpButton"),
+            Find::widget<QPushButton>(w, "attendeesPage/exitButton"),
+            Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox"),
+            Find::widget<QPushButton>(w, "attendeesPage/startButton")};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(within(QApplication::focusWidget(), next), qPrintable(next->objectName()));
@@ -192,34 +192,34 @@ private slots:
         // And back from the navigator into the grid.
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(w.attendeesPage->grid->hasFocusWithin());
+        QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->hasFocusWithin());
     }
 
     void navigatorButtonsWorkFromTheKeyboard()
     {
         AppFixture f;
         MainWindow& w = started(f);
-        const int before = w.meeting().attendees().recordCount();
-        QToolButton* insert = w.attendeesPage->navigator->button(RecordNavigator::Insert);
+        const int before = w.meeting().attendees().rowCount();
+        QToolButton* insert = Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Insert);
         insert->setFocus(Qt::TabFocusReason);
         QTest::keyClick(insert, Qt::Key_Space);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-        QVERIFY(w.attendeesPage->grid->hasFocusWithin()); // the new row takes the focus
+        QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->hasFocusWithin()); // the new row takes the focus
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
 
-        QToolButton* post = w.attendeesPage->navigator->button(RecordNavigator::Post);
+        QToolButton* post = Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(RecordNavigator::Submit);
         post->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));
         QTest::keyClick(post, Qt::Key_Return);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), before + 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), before + 1);
         QVERIFY(f.prompts.errors().isEmpty());
 
         // A mouse click leaves the focus where it was.
-        w.attendeesPage->grid->setFocus();
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
         QTest::mouseClick(insert, Qt::LeftButton);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-        QVERIFY(w.attendeesPage->grid->hasFocusWithin());
+        QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->hasFocusWithin());
     }
 
     void everyButtonHasAMnemonic()
@@ -227,7 +227,7 @@ private slots:
         AppFixture f;
         MainWindow& w = started(f);
         for (QWidget* page :
-             {static_cast<QWidget*>(w.attendeesPage), static_cast<QWidget*>(w.agendaPage)}) {
+             {static_cast<QWidget*>(Find::widget<AttendeesPage>(w, "attendeesPage")), static_cast<QWidget*>(Find::widget<AgendaPage>(w, "agendaPage"))}) {
             QSet<QKeySequence> seen;
             // The page's own buttons (the navigators' picture buttons, inside
             // the navigators, are reached with Tab and read by their hints).
@@ -241,13 +241,13 @@ private slots:
             }
         }
         // The words stay the captions' own.
-        QCOMPARE(w.attendeesPage->startButton->text().remove(QLatin1Char('&')),
+        QCOMPARE(Find::widget<QPushButton>(w, "attendeesPage/startButton")->text().remove(QLatin1Char('&')),
                  QStringLiteral("Start"));
-        QCOMPARE(w.attendeesPage->selectAllButton->text().remove(QLatin1Char('&')),
+        QCOMPARE(Find::widget<QPushButton>(w, "attendeesPage/selectAllButton")->text().remove(QLatin1Char('&')),
                  QStringLiteral("Select All"));
-        QCOMPARE(w.attendeesPage->useAgendaBox->text().remove(QLatin1Char('&')),
+        QCOMPARE(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->text().remove(QLatin1Char('&')),
                  QStringLiteral("Use Agenda"));
-        QCOMPARE(w.attendeesPage->currencyCaption->text().remove(QLatin1Char('&')),
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/currencyCaption")->text().remove(QLatin1Char('&')),
                  QStringLiteral("Currency symbol"));
     }
 
@@ -258,34 +258,34 @@ private slots:
         AppFixture f;
         MainWindow& w = started(f);
         const QList<QPair<Qt::Key, QAbstractButton*>> attendees = {
-            {Qt::Key_S, w.attendeesPage->startButton},
-            {Qt::Key_A, w.attendeesPage->selectAllButton},
-            {Qt::Key_C, w.attendeesPage->clearAllButton},
-            {Qt::Key_R, w.attendeesPage->totals->resetButton},
-            {Qt::Key_L, w.attendeesPage->helpButton},
-            {Qt::Key_X, w.attendeesPage->exitButton},
-            {Qt::Key_U, w.attendeesPage->useAgendaBox}};
+            {Qt::Key_S, Find::widget<QPushButton>(w, "attendeesPage/startButton")},
+            {Qt::Key_A, Find::widget<QPushButton>(w, "attendeesPage/selectAllButton")},
+            {Qt::Key_C, Find::widget<QPushButton>(w, "attendeesPage/clearAllButton")},
+            {Qt::Key_R, Find::widget<QPushButton>(w, "attendeesPage/resetButton")},
+            {Qt::Key_L, Find::widget<QPushButton>(w, "attendeesPage/helpButton")},
+            {Qt::Key_X, Find::widget<QPushButton>(w, "attendeesPage/exitButton")},
+            {Qt::Key_U, Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")}};
         for (const auto& [key, button] : attendees) {
-            w.attendeesPage->grid->setFocus();
+            Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
             QVERIFY(!button->isDown());
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
             QVERIFY2(button->isDown(), qPrintable(button->text()));
             button->setDown(false);
         }
         // The buddy of "Currency symbol" is the currency box.
-        w.attendeesPage->grid->setFocus();
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
-        QVERIFY(within(QApplication::focusWidget(), w.attendeesPage->currencyBox));
+        QVERIFY(within(QApplication::focusWidget(), Find::widget<QComboBox>(w, "attendeesPage/currencyBox")));
 
         // On the agenda page the same letters reach that page's buttons.
-        w.pages->setCurrentWidget(w.agendaPage);
+        Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AgendaPage>(w, "agendaPage"));
         const QList<QPair<Qt::Key, QAbstractButton*>> agenda = {
-            {Qt::Key_S, w.agendaPage->startButton},
-            {Qt::Key_C, w.agendaPage->clearAgendaButton},
-            {Qt::Key_R, w.agendaPage->totals->resetButton},
-            {Qt::Key_L, w.agendaPage->helpButton}};
+            {Qt::Key_S, Find::widget<QPushButton>(w, "agendaPage/startButton")},
+            {Qt::Key_C, Find::widget<QPushButton>(w, "agendaPage/clearAgendaButton")},
+            {Qt::Key_R, Find::widget<QPushButton>(w, "agendaPage/resetButton")},
+            {Qt::Key_L, Find::widget<QPushButton>(w, "agendaPage/helpButton")}};
         for (const auto& [key, button] : agenda) {
-            w.agendaPage->grid->setFocus();
+            Find::widget<RecordGrid>(w, "agendaPage/grid")->setFocus();
             QVERIFY(!button->isDown());
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
             QVERIFY2(button->isDown(), qPrintable(button->text()));
@@ -300,33 +300,33 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        QCOMPARE(acc(w.attendeesPage->grid)->text(QAccessible::Name), QStringLiteral("Attendees"));
-        QCOMPARE(acc(w.agendaPage->grid)->text(QAccessible::Name), QStringLiteral("Agenda"));
+        QCOMPARE(acc(Find::widget<RecordGrid>(w, "attendeesPage/grid"))->text(QAccessible::Name), QStringLiteral("Attendees"));
+        QCOMPARE(acc(Find::widget<RecordGrid>(w, "agendaPage/grid"))->text(QAccessible::Name), QStringLiteral("Agenda"));
         const QStringList hints = RecordNavigator::defaultHints();
-        for (RecordNavigator* nav : {w.attendeesPage->navigator, w.agendaPage->navigator})
-            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
-                           RecordNavigator::Cancel}) {
+        for (RecordNavigator* nav : {Find::widget<RecordNavigator>(w, "attendeesPage/navigator"), Find::widget<RecordNavigator>(w, "agendaPage/navigator")})
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Submit,
+                           RecordNavigator::Revert}) {
                 QAccessibleInterface* i = acc(nav->button(b));
                 QCOMPARE(i->text(QAccessible::Name), hints[int(b)]);
                 QVERIFY(i->role() == QAccessible::Button || i->role() == QAccessible::PushButton);
             }
 
-        QAccessibleInterface* logo = acc(w.logo);
+        QAccessibleInterface* logo = acc(Find::widget<QLabel>(w, "logo"));
         QCOMPARE(logo->role(), QAccessible::Link);
         QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Corvalo web site"));
         logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f.shell.urls.size(), 1);
 
         QVERIFY(
-            labelledBy(w.attendeesPage->currencyBox).contains(w.attendeesPage->currencyCaption));
-        QVERIFY(labelledBy(w.attendeesPage->totals->timeValue)
-                    .contains(w.attendeesPage->totals->timeCaption));
-        QVERIFY(labelledBy(w.attendeesPage->totals->costValue)
-                    .contains(w.attendeesPage->totals->costCaption));
-        QVERIFY(labelledBy(w.agendaPage->totals->timeValue)
-                    .contains(w.agendaPage->totals->timeCaption));
-        QVERIFY(labelledBy(w.agendaPage->totals->costValue)
-                    .contains(w.agendaPage->totals->costCaption));
+            labelledBy(Find::widget<QComboBox>(w, "attendeesPage/currencyBox")).contains(Find::widget<QLabel>(w, "attendeesPage/currencyCaption")));
+        QVERIFY(labelledBy(Find::widget<QLabel>(w, "attendeesPage/timeValue"))
+                    .contains(Find::widget<QLabel>(w, "attendeesPage/timeCaption")));
+        QVERIFY(labelledBy(Find::widget<QLabel>(w, "attendeesPage/costValue"))
+                    .contains(Find::widget<QLabel>(w, "attendeesPage/costCaption")));
+        QVERIFY(labelledBy(Find::widget<QLabel>(w, "agendaPage/timeValue"))
+                    .contains(Find::widget<QLabel>(w, "agendaPage/timeCaption")));
+        QVERIFY(labelledBy(Find::widget<QLabel>(w, "agendaPage/costValue"))
+                    .contains(Find::widget<QLabel>(w, "agendaPage/costCaption")));
     }
 
     // The salary dialog's figure reads as itself, named by its caption, at
@@ -336,13 +336,13 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        w.salaryAction->trigger();
+        Find::action(w, "salaryAction")->trigger();
         auto* d = w.findChild<SalaryDialog*>();
         QVERIFY(d);
         QLabel* figure = d->hourlyCostLabel;
         QVERIFY(labelledBy(figure).contains(d->hourlyCostCaption));
         QCOMPARE(d->hourlyCostCaption->text(), QStringLiteral("Hourly cost:"));
-        QVERIFY(w.attendeesPage->totals->costValue->accessibleName().isEmpty());
+        QVERIFY(Find::widget<QLabel>(w, "attendeesPage/costValue")->accessibleName().isEmpty());
         auto reads = [figure](const QString& words) {
             // Words of its own only where the text is no figure.
             return acc(figure)->text(QAccessible::Name) == words &&
@@ -364,7 +364,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        QAccessibleTableInterface* table = acc(w.attendeesPage->grid)->tableInterface();
+        QAccessibleTableInterface* table = acc(Find::widget<RecordGrid>(w, "attendeesPage/grid"))->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->columnCount(), 3);
@@ -379,8 +379,8 @@ private slots:
         }
         // A flip shows in the tree.
         w.meeting().attendees().first();
-        w.attendeesPage->grid->setSelectedIndex(2);
-        w.attendeesPage->grid->setFocus();
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(2);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!table->cellAt(0, 2)->state().checked);
     }
@@ -397,9 +397,9 @@ private slots:
             QApplication::processEvents();
             // Bob's box, inside the cell's lines.
             const QRect cell =
-                w.attendeesPage->grid->visualRect(w.attendeesPage->grid->model()->index(1, 2));
+                Find::widget<RecordGrid>(w, "attendeesPage/grid")->visualRect(Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->index(1, 2));
             const QImage box =
-                w.attendeesPage->grid->viewport()->grab(cell.adjusted(1, 1, -2, -2)).toImage();
+                Find::widget<RecordGrid>(w, "attendeesPage/grid")->viewport()->grab(cell.adjusted(1, 1, -2, -2)).toImage();
             const double ratio = pictureContrast(box);
             QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
         }
@@ -433,7 +433,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         QAccessibleInterface* history = acc(w.historyWindow());
         QCOMPARE(history->role(), QAccessible::Window);
         QCOMPARE(history->text(QAccessible::Name), QStringLiteral("Meeting History"));
@@ -452,11 +452,11 @@ private slots:
             w.meeting().setElapsedCost(1234.5);
             QApplication::processEvents();
             const QList<QPair<QString, QWidget*>> texts = {
-                {QStringLiteral("time"), w.attendeesPage->totals->timeValue},
-                {QStringLiteral("cost"), w.attendeesPage->totals->costValue},
-                {QStringLiteral("time 2"), w.agendaPage->totals->timeValue},
-                {QStringLiteral("cost 2"), w.agendaPage->totals->costValue},
-                {QStringLiteral("title"), w.title}};
+                {QStringLiteral("time"), Find::widget<QLabel>(w, "attendeesPage/timeValue")},
+                {QStringLiteral("cost"), Find::widget<QLabel>(w, "attendeesPage/costValue")},
+                {QStringLiteral("time 2"), Find::widget<QLabel>(w, "agendaPage/timeValue")},
+                {QStringLiteral("cost 2"), Find::widget<QLabel>(w, "agendaPage/costValue")},
+                {QStringLiteral("title"), Find::widget<QLabel>(w, "title")}};
             for (const auto& [name, label] : texts) {
                 const double ratio = pictureContrast(label->grab().toImage());
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
@@ -476,7 +476,7 @@ private slots:
                     Colours::contrast(Qt::red, Qt::white) - 0.05);
             m.close();
 
-            w.attendeesPage->useAgendaBox->setChecked(true);
+            Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
             w.startAgendaMeter();
             AgendaMeterWindow& b = *w.agendaMeter();
             QApplication::processEvents();
@@ -497,7 +497,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.startAgendaMeter();
         AgendaMeterWindow& b = *w.agendaMeter();
         QApplication::processEvents();

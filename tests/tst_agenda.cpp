@@ -56,7 +56,7 @@ void addAttendee(MainWindow& w, const QString& name, const QVariant& rate, bool 
 QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(field));
     return out;
 }
@@ -97,7 +97,7 @@ struct Announcements {
 
 AgendaMeterWindow& startMeter(MainWindow& w)
 {
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.startAgendaMeter();
     AgendaMeterWindow& b = *w.agendaMeter();
     activateMeter(b);
@@ -152,13 +152,13 @@ private slots:
         int no = 1;
         for (const QVariant& minutes : budgets)
             addRow(w.meeting().agenda(), {no++, QStringLiteral("Item"), minutes});
-        w.agendaPage->updateAgendaTotal();
+        Find::widget<AgendaPage>(w, "agendaPage")->updateAgendaTotal();
 
-        QCOMPARE(w.agendaPage->totalBudget->text(), text);
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, width);
-        QCOMPARE(w.agendaPage->grid->dbColumn(0).alignment & Qt::AlignHorizontal_Mask,
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), text);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, width);
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(0).alignment & Qt::AlignHorizontal_Mask,
                  Qt::AlignLeft);
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).alignment & Qt::AlignHorizontal_Mask,
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).alignment & Qt::AlignHorizontal_Mask,
                  Qt::AlignLeft);
     }
 
@@ -166,22 +166,22 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = f.start();
-        w.attendeesPage->useAgendaBox->setChecked(false);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
 
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
-        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QVERIFY(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
         addRow(w.meeting().agenda(), {2, QStringLiteral("Figures"), 20});
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 58);
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 30  (0:30)"));
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 58);
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 30  (0:30)"));
 
         // The user's own untick stays until a refresh finds rows again.
-        w.attendeesPage->useAgendaBox->setChecked(false);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
         w.meeting().agenda().last();
-        w.meeting().agenda().deleteRecord();
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
-        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 10  (0:10)"));
+        w.meeting().agenda().removeCurrentRow();
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
+        QVERIFY(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked());
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 10  (0:10)"));
     }
 
     void newRowGetsZeroActualsAndLeavesTheTotal()
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{0, 0}));
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseCost")),
                  (QVariantList{0.0, 0.0}));
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 10  (0:10)"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 10  (0:10)"));
 
         // Figures already there stay.
         addRow(w.meeting().agenda(), {3, QStringLiteral("Carried"), 5, 125, 7.5});
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("First"), QStringLiteral("Second"),
                                QStringLiteral("Third")}));
-        QCOMPARE(w.agendaPage->grid->model()->index(0, 1).data().toString(),
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->model()->index(0, 1).data().toString(),
                  QStringLiteral("First"));
     }
 
@@ -226,22 +226,22 @@ private slots:
         const QList<QPair<RecordNavigator::Button, QString>> hints = {
             {RecordNavigator::Insert, QStringLiteral("Add new record")},
             {RecordNavigator::Delete, QStringLiteral("Delete record")},
-            {RecordNavigator::Post, QStringLiteral("Save changes")},
-            {RecordNavigator::Cancel, QStringLiteral("Cancel changes")}};
+            {RecordNavigator::Submit, QStringLiteral("Save changes")},
+            {RecordNavigator::Revert, QStringLiteral("Cancel changes")}};
         for (const auto& [button, hint] : hints)
-            QCOMPARE(w.agendaPage->navigator->button(button)->toolTip(), hint);
+            QCOMPARE(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(button)->toolTip(), hint);
         w.meeting().agenda().last();
 
         f.prompts.answers << Prompts::Cancel << Prompts::Ok;
-        click(w.agendaPage->navigator->button(RecordNavigator::Delete));
-        QCOMPARE(w.meeting().agenda().recordCount(), 2);
-        click(w.agendaPage->navigator->button(RecordNavigator::Delete));
+        click(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(RecordNavigator::Delete));
+        QCOMPARE(w.meeting().agenda().rowCount(), 2);
+        click(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(RecordNavigator::Delete));
 
         QCOMPARE(f.prompts.texts(), QStringList(2, QStringLiteral("Delete record?")));
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  QVariantList{QStringLiteral("A")});
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 30  (0:30)"));
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 30  (0:30)"));
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
     }
 
     void clearAgendaCancelledKeepsEverything()
@@ -251,13 +251,13 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 30}, {2, QStringLiteral("B"), 45}});
         f.prompts.answers << Prompts::Cancel;
 
-        click(w.agendaPage->clearAgendaButton);
+        click(Find::widget<QPushButton>(w, "agendaPage/clearAgendaButton"));
 
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Delete all agenda items?")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Confirmation);
         QCOMPARE(f.prompts.asked.first().buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(w.meeting().agenda().recordCount(), 2);
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 75  (1:15)"));
+        QCOMPARE(w.meeting().agenda().rowCount(), 2);
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 75  (1:15)"));
     }
 
     void clearAgendaRefreshesOnceAtTheEnd()
@@ -267,27 +267,27 @@ private slots:
         addItems(w, {{1, QStringLiteral("A"), 30},
                      {2, QStringLiteral("B"), 45},
                      {3, QStringLiteral("C"), 20}});
-        const QString before = w.agendaPage->totalBudget->text();
+        const QString before = Find::widget<QLabel>(w, "agendaPage/totalBudget")->text();
         QCOMPARE(before, QStringLiteral("Total: 95  (1:35)"));
-        w.attendeesPage->useAgendaBox->setChecked(false);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
 
         // What the page shows after each single deletion: a refresh per row
         // would show the total shrinking.
         QStringList shownAfterEachDeletion;
         // After the page's own refresh, which follows the same event.
-        QObject::connect(&w.meeting().agenda(), &RecordTable::recordDeleted,
-                         w.agendaPage->totalBudget,
-                         [&] { shownAfterEachDeletion << w.agendaPage->totalBudget->text(); });
+        QObject::connect(&w.meeting().agenda(), &RecordTable::rowRemoved,
+                         Find::widget<QLabel>(w, "agendaPage/totalBudget"),
+                         [&] { shownAfterEachDeletion << Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(); });
         f.prompts.answers << Prompts::Ok;
-        click(w.agendaPage->clearAgendaButton);
+        click(Find::widget<QPushButton>(w, "agendaPage/clearAgendaButton"));
 
-        QCOMPARE(w.meeting().agenda().recordCount(), 0);
+        QCOMPARE(w.meeting().agenda().rowCount(), 0);
         QCOMPARE(shownAfterEachDeletion, QStringList(3, before));
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 0  (0:00)"));
-        QCOMPARE(w.agendaPage->grid->dbColumn(2).width, 72);
-        QVERIFY(!w.attendeesPage->useAgendaBox->isChecked()); // keeps its state
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 0  (0:00)"));
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->boundColumn(2).width, 72);
+        QVERIFY(!Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked()); // keeps its state
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
     }
 
     // ---- Start on the agenda -------------------------------------------------
@@ -299,20 +299,20 @@ private slots:
         addRow(w.meeting().agenda(), {1}); // neither title nor budget
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setDisplayMode(1);
-        w.attendeesPage->useAgendaBox->setChecked(true);
-        w.pages->setCurrentWidget(w.attendeesPage);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
+        Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AttendeesPage>(w, "attendeesPage"));
 
         w.start();
 
         QCOMPARE(f.prompts.texts(), QStringList{kNoItems});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
-        QCOMPARE(w.pages->currentWidget(), w.agendaPage);
+        QCOMPARE(Find::widget<QTabWidget>(w, "pages")->currentWidget(), Find::widget<AgendaPage>(w, "agendaPage"));
         QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
         QCOMPARE(w.meeting().displayMode(), 1);
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
     }
 
     void moreItemsThanSlotsAreRefused()
@@ -324,7 +324,7 @@ private slots:
         addRow(w.meeting().agenda(), {46}); // not an item
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setElapsedSeconds(600);
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
 
         w.start();
 
@@ -333,7 +333,7 @@ private slots:
                      "The agenda has 45 items. The meter can time at most 41 "
                      "items.\r\rPlease shorten the agenda before starting the timer.")});
         QCOMPARE(f.prompts.asked.first().kind, Prompts::Kind::Warning);
-        QCOMPARE(w.pages->currentWidget(), w.agendaPage);
+        QCOMPARE(Find::widget<QTabWidget>(w, "pages")->currentWidget(), Find::widget<AgendaPage>(w, "agendaPage"));
         QVERIFY(!w.agendaMeter()->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.meeting().simpleTimerUsed());
@@ -462,7 +462,7 @@ private slots:
         b.stop();
 
         f.prompts.answers << Prompts::Ok;
-        w.agendaPage->clearAgenda();
+        Find::widget<AgendaPage>(w, "agendaPage")->clearAgenda();
         addItems(w, {{1, QStringLiteral("A"), 10},
                      {2, QStringLiteral("B"), 20},
                      {3, QStringLiteral("C"), 30}});
@@ -487,7 +487,7 @@ private slots:
         addItems(w, {{1, QStringLiteral("Welcome"), 30},
                      {2, QStringLiteral("Figures"), 45},
                      {3, QStringLiteral("Any other business"), none()}});
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("\u20AC"));
         AgendaMeterWindow& b = startMeter(w);
 
         QCOMPARE(double(b.costPerHour), 150.0);
@@ -548,7 +548,7 @@ private slots:
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
         f.prompts.answers << Prompts::Button(answer);
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.startAgendaMeter();
 
         QCOMPARE(f.prompts.texts(),
@@ -588,8 +588,8 @@ private slots:
         w.meeting().setSimpleTimerUsed(true);
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
-        w.autoResetAction->setChecked(true);
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::action(w, "autoResetAction")->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         f.prompts.answers << Prompts::Ok;
 
         w.start();
@@ -685,7 +685,7 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         addItems(w, {{1, QStringLiteral("A"), 10, 0, 123456789.5}});
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("CHF "));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("CHF "));
         AgendaMeterWindow& b = startMeter(w);
         b.showNormal();
         QApplication::processEvents();
@@ -1020,7 +1020,7 @@ private slots:
                      {3, none(), none(), 7, 3.0},
                      {4, QStringLiteral("C"), 10},
                      {5, QStringLiteral("D"), 10, 13, 0.5}});
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("\u20AC"));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("\u20AC"));
         w.agendaMeter()->displayMode = 1;
         AgendaMeterWindow& b = startMeter(w);
         w.hide();
@@ -1054,17 +1054,17 @@ private slots:
         QCOMPARE(w.meeting().elapsedSeconds(), total);
         QVERIFY(qAbs(w.meeting().elapsedCost() - (0.4 + costs[1].toDouble() + 0.5)) < 1e-9);
         QCOMPARE(w.meeting().displayMode(), 0);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), CostFormat::durationText(total));
-        QCOMPARE(w.agendaPage->totals->timeValue->text(),
-                 w.attendeesPage->totals->timeValue->text());
-        QCOMPARE(w.attendeesPage->totals->costValue->text(),
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), CostFormat::durationText(total));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(),
+                 Find::widget<QLabel>(w, "attendeesPage/timeValue")->text());
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(),
                  w.meeting().costFormat().costText(w.meeting().elapsedCost()));
-        QVERIFY(w.attendeesPage->totals->costValue->text().endsWith(QStringLiteral(" \u20AC")));
-        QCOMPARE(w.agendaPage->totals->costValue->text(),
-                 w.attendeesPage->totals->costValue->text());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
+        QVERIFY(Find::widget<QLabel>(w, "attendeesPage/costValue")->text().endsWith(QStringLiteral(" \u20AC")));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(),
+                 Find::widget<QLabel>(w, "attendeesPage/costValue")->text());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
         QVERIFY(!b.timerOn());
 
         // A second close hands nothing back again.
@@ -1129,7 +1129,7 @@ private slots:
         QCOMPARE(b.actualTimeTotal->text(), QStringLiteral("101:00:07"));
         b.stop();
         QCOMPARE(w.meeting().elapsedSeconds(), 101 * 3600 + 7);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("101:00:07"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("101:00:07"));
     }
 
     // Both meters hand their totals back to a main window that writes money
@@ -1140,14 +1140,14 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 36.0, true); // 0.01 a second
         addItems(w, {{1, QStringLiteral("A"), 10}});
-        w.attendeesPage->useAgendaBox->setChecked(false);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
         w.start();
         SimpleMeterWindow& m = *w.simpleMeter();
         QVERIFY(activateMeter(m));
         f.clock.advanceSeconds(147);
         m.tick();
         m.stop();
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("1.47 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("1.47 $"));
 
         f.prompts.answers = {Prompts::No}; // the simple meter's time stays off the first item
         AgendaMeterWindow& b = startMeter(w);
@@ -1155,13 +1155,13 @@ private slots:
         b.tick();
         QCOMPARE(b.actualCostTotal->text(), QStringLiteral("$0.67"));
         click(b.stopButton);
-        for (TotalsPanel* totals : {w.attendeesPage->totals, w.agendaPage->totals}) {
+        for (TotalsPanel* totals : {Find::widget<AttendeesPage>(w, "attendeesPage")->totals, Find::widget<AgendaPage>(w, "agendaPage")->totals}) {
             QCOMPARE(totals->costValue->text(), QStringLiteral("0.67 $"));
             QCOMPARE(totals->timeValue->text(), QStringLiteral("00:01:07"));
         }
         // A later change rewrites nothing but the change.
         w.meeting().setDecimals(2);
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("0.67 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("0.67 $"));
     }
 
     // ---- End to end -----------------------------------------------------------------
@@ -1172,17 +1172,17 @@ private slots:
         MainWindow& w = f.start();
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
         addAttendee(w, QStringLiteral("Bob"), 120.0, true);
-        w.attendeesPage->useAgendaBox->setChecked(false);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.pages->setCurrentWidget(w.agendaPage);
-        w.agendaPage->grid->setFocus();
+        Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AgendaPage>(w, "agendaPage"));
+        Find::widget<RecordGrid>(w, "agendaPage/grid")->setFocus();
 
         // The agenda typed into the page's grid: number, title, minutes.
         const QList<QStringList> typed = {{"2", "Figures", "45"}, {"1", "Welcome", "15"}};
         for (const QStringList& row : typed) {
-            click(w.agendaPage->navigator->button(RecordNavigator::Insert));
-            w.agendaPage->grid->setSelectedIndex(0);
+            click(Find::widget<RecordNavigator>(w, "agendaPage/navigator")->button(RecordNavigator::Insert));
+            Find::widget<RecordGrid>(w, "agendaPage/grid")->setCurrentColumn(0);
             for (int c = 0; c < 3; ++c) {
                 // Each key goes where the focus is then: the grid, or the editor it opened.
                 for (const QChar ch : row[c])
@@ -1193,12 +1193,12 @@ private slots:
         QCOMPARE(w.meeting().agenda().state(), RecordTable::State::Browse);
         QCOMPARE(column(w.meeting().agenda(), QStringLiteral("Item")),
                  (QVariantList{QStringLiteral("Welcome"), QStringLiteral("Figures")}));
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 60  (1:00)"));
-        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
-        w.attendeesPage->useAgendaBox->setChecked(false); // Start on the Agenda page ticks it again
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 60  (1:00)"));
+        QVERIFY(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked());
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false); // Start on the Agenda page ticks it again
 
-        click(w.agendaPage->startButton);
-        QVERIFY(w.attendeesPage->useAgendaBox->isChecked());
+        click(Find::widget<QPushButton>(w, "agendaPage/startButton"));
+        QVERIFY(Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->isChecked());
         AgendaMeterWindow& b = *w.agendaMeter();
         QVERIFY(b.isVisible());
         QVERIFY(!w.isVisible());
@@ -1223,11 +1223,11 @@ private slots:
                  (QVariantList{3.0, 6.0}));
         QCOMPARE(w.meeting().elapsedSeconds(), 180);
         QCOMPARE(w.meeting().elapsedCost(), 9.0);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("9.00 $"));
-        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("9.00 $"));
-        QCOMPARE(w.agendaPage->totalBudget->text(), QStringLiteral("Total: 60  (1:00)"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("9.00 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("9.00 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), QStringLiteral("Total: 60  (1:00)"));
     }
 };
 

@@ -34,7 +34,7 @@ QWidget* focused()
 bool gridHasFocus(MainWindow& w)
 {
     QWidget* f = focused();
-    return f && (f == w.attendeesPage->grid || w.attendeesPage->grid->isAncestorOf(f));
+    return f && (f == Find::widget<RecordGrid>(w, "attendeesPage/grid") || Find::widget<RecordGrid>(w, "attendeesPage/grid")->isAncestorOf(f));
 }
 
 // Keys go where a user's keys go: to whatever has the focus at that moment
@@ -52,13 +52,13 @@ void type(const QString& text)
 
 QString shown(MainWindow& w, int row, int col)
 {
-    return w.attendeesPage->grid->model()->index(row, col).data(Qt::DisplayRole).toString();
+    return Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->index(row, col).data(Qt::DisplayRole).toString();
 }
 
 QStringList shownNames(MainWindow& w)
 {
     QStringList out;
-    for (int r = 0; r < w.attendeesPage->grid->model()->rowCount(); ++r)
+    for (int r = 0; r < Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->rowCount(); ++r)
         out << shown(w, r, NameCol);
     return out;
 }
@@ -91,16 +91,16 @@ QVariant storedValue(RecordTable& t, const QString& name, const QString& field)
 void clickCell(MainWindow& w, int row, int col)
 {
     const QRect r =
-        w.attendeesPage->grid->visualRect(w.attendeesPage->grid->model()->index(row, col));
-    QTest::mouseClick(w.attendeesPage->grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->visualRect(Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->index(row, col));
+    QTest::mouseClick(Find::widget<RecordGrid>(w, "attendeesPage/grid")->viewport(), Qt::LeftButton, Qt::NoModifier,
                       r.center());
 }
 
 void clickTitle(MainWindow& w, const QString& title)
 {
-    const int col = w.attendeesPage->grid->findColumnByTitle(title);
+    const int col = Find::widget<RecordGrid>(w, "attendeesPage/grid")->findColumnByTitle(title);
     QVERIFY(col >= 0);
-    QHeaderView* header = w.attendeesPage->grid->horizontalHeader();
+    QHeaderView* header = Find::widget<RecordGrid>(w, "attendeesPage/grid")->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(col) + header->sectionSize(col) / 2,
                     header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -113,7 +113,7 @@ void clickButton(QAbstractButton* b)
 
 void navigate(MainWindow& w, RecordNavigator::Button b)
 {
-    clickButton(w.attendeesPage->navigator->button(b));
+    clickButton(Find::widget<RecordNavigator>(w, "attendeesPage/navigator")->button(b));
 }
 
 // The middle of the check box in a "Present" cell: the centred square of the
@@ -139,11 +139,11 @@ QImage styleBoxCore(MainWindow& w, const QSize& size, bool checked)
     img.fill(Qt::white);
     QPainter p(&img);
     QStyleOptionButton box;
-    box.initFrom(w.attendeesPage->grid);
+    box.initFrom(Find::widget<RecordGrid>(w, "attendeesPage/grid"));
     box.rect = QRect(QPoint(0, 0), size);
     box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
-    w.attendeesPage->grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p,
-                                                  w.attendeesPage->grid);
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p,
+                                                  Find::widget<RecordGrid>(w, "attendeesPage/grid"));
     p.end();
     return boxCore(img, box.rect);
 }
@@ -152,12 +152,12 @@ QImage styleBoxCore(MainWindow& w, const QSize& size, bool checked)
 // false for an unchecked one, nothing when it shows neither.
 std::optional<bool> presentShown(MainWindow& w, int row)
 {
-    const QModelIndex index = w.attendeesPage->grid->model()->index(row, PresentCol);
+    const QModelIndex index = Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->index(row, PresentCol);
     if (!index.isValid())
         return std::nullopt;
     // The cell inside its column and row lines.
-    const QRect given = w.attendeesPage->grid->visualRect(index).adjusted(0, 0, -1, -1);
-    const QImage shot = w.attendeesPage->grid->viewport()->grab().toImage();
+    const QRect given = Find::widget<RecordGrid>(w, "attendeesPage/grid")->visualRect(index).adjusted(0, 0, -1, -1);
+    const QImage shot = Find::widget<RecordGrid>(w, "attendeesPage/grid")->viewport()->grab().toImage();
     const QRect square = boxSquare(given);
     const QImage core = boxCore(shot, square);
     if (core == styleBoxCore(w, square.size(), true))
@@ -185,7 +185,7 @@ private:
         for (const QVariantList& r : rows)
             addRow(w.meeting().attendees(), r);
         w.meeting().attendees().first();
-        w.attendeesPage->grid->setFocus();
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
         f.prompts.clear();
         return w;
     }
@@ -197,7 +197,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        w.attendeesPage->startButton
+        Find::widget<QPushButton>(w, "attendeesPage/startButton")
             ->setFocus(); // the focus is elsewhere when the user reaches for Insert
         navigate(w, RecordNavigator::Insert);
 
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Name")));
         QVERIFY(gridHasFocus(w));
-        QCOMPARE(presentShown(w, w.meeting().attendees().recNo()), std::optional<bool>(true));
+        QCOMPARE(presentShown(w, w.meeting().attendees().currentRow()), std::optional<bool>(true));
         QVERIFY(f.prompts.asked.isEmpty());
     }
 
@@ -214,11 +214,11 @@ private slots:
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         navigate(w, RecordNavigator::Insert);
-        clickButton(w.attendeesPage->selectAllButton);
+        clickButton(Find::widget<QPushButton>(w, "attendeesPage/selectAllButton"));
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
             QVariant(true));
@@ -240,26 +240,26 @@ private slots:
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         navigate(w, RecordNavigator::Insert);
         // The user types an hourly cost and forgets the name.
-        w.attendeesPage->grid->setSelectedIndex(RateCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(RateCol);
         type(QStringLiteral("42"));
         if (how == "post")
-            navigate(w, RecordNavigator::Post);
+            navigate(w, RecordNavigator::Submit);
         else if (how == "enter")
             press(Qt::Key_Return);
         else if (how == "present")
-            clickCell(w, w.meeting().attendees().recNo(), PresentCol);
+            clickCell(w, w.meeting().attendees().currentRow(), PresentCol);
         if (how == "away") {
             // Off to the currency box, then back to the navigator's Post,
             // which takes no focus of its own.
-            QTest::mouseClick(w.attendeesPage->currencyBox, Qt::LeftButton);
+            QTest::mouseClick(Find::widget<QComboBox>(w, "attendeesPage/currencyBox"), Qt::LeftButton);
             QVERIFY(!gridHasFocus(w));
             QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-            navigate(w, RecordNavigator::Post);
+            navigate(w, RecordNavigator::Submit);
         }
 
         QCOMPARE(f.prompts.errors(), QStringList{kRequired});
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 42.0);
         QVERIFY(gridHasFocus(w));
     }
@@ -330,7 +330,7 @@ private slots:
         MainWindow& w =
             started(f, {{QStringLiteral("Ann"), 10.0, true}, {QStringLiteral("Bob"), 20.0, mark}});
         w.meeting().attendees().last(); // Bob
-        w.attendeesPage->grid->setSelectedIndex(PresentCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(PresentCol);
         press(Qt::Key_Space);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(
@@ -338,7 +338,7 @@ private slots:
             QVariant(afterSpace));
         QCOMPARE(presentShown(w, rowOf(w.meeting().attendees(), QStringLiteral("Bob"))),
                  std::optional<bool>(afterSpace));
-        QCOMPARE(w.attendeesPage->grid->model()
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()
                      ->index(rowOf(w.meeting().attendees(), QStringLiteral("Bob")), PresentCol)
                      .data(Qt::CheckStateRole),
                  QVariant(int(afterSpace ? Qt::Checked : Qt::Unchecked)));
@@ -353,15 +353,15 @@ private slots:
 
         // A new row typed by keyboard alone: Tab to "Present", Space posts it.
         navigate(w, RecordNavigator::Insert);
-        w.attendeesPage->grid->setSelectedIndex(NameCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
         type(QStringLiteral("Zoe"));
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), 3);
-        QCOMPARE(w.attendeesPage->grid->dbColumn(PresentCol).width,
+        QCOMPARE(w.meeting().attendees().rowCount(), 3);
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(PresentCol).width,
                  56); // the after-post handler ran
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Zoe"), QStringLiteral("Checked")),
@@ -373,13 +373,13 @@ private slots:
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
         navigate(w, RecordNavigator::Insert);
-        w.attendeesPage->grid->setSelectedIndex(NameCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
         type(QStringLiteral("Zoe"));
-        clickCell(w, w.meeting().attendees().recNo(), PresentCol);
+        clickCell(w, w.meeting().attendees().currentRow(), PresentCol);
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         // It started present; the click made it absent.
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Zoe"), QStringLiteral("Checked")),
@@ -390,16 +390,16 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
-        w.attendeesPage->grid->setSelectedIndex(NameCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
-        QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(PresentCol));
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->currentColumn(), int(PresentCol));
 
         // Letters, digits, Delete and Backspace (Space is a click: below).
         type(QStringLiteral("0n1yx"));
         press(Qt::Key_Delete);
         press(Qt::Key_Backspace);
-        QVERIFY(!w.attendeesPage->grid->cellEditor());
+        QVERIFY(!Find::widget<RecordGrid>(w, "attendeesPage/grid")->cellEditor());
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
         QCOMPARE(
             storedValue(w.meeting().attendees(), QStringLiteral("Ann"), QStringLiteral("Checked")),
@@ -407,8 +407,8 @@ private slots:
 
         // Back to "Hourly Cost": editing is possible again.
         press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(RateCol));
-        QVERIFY(w.attendeesPage->grid->model()->flags(w.attendeesPage->grid->currentIndex()) &
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->currentColumn(), int(RateCol));
+        QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->flags(Find::widget<RecordGrid>(w, "attendeesPage/grid")->currentIndex()) &
                 Qt::ItemIsEditable);
         type(QStringLiteral("33"));
         press(Qt::Key_Return);
@@ -449,11 +449,11 @@ private slots:
                 clickTitle(w, s.click);
             const QString bold = s.click.isEmpty() ? QStringLiteral("Attendee") : s.click;
             QCOMPARE(w.meeting().attendees().indexName(), s.index);
-            for (int c = 0; c < w.attendeesPage->grid->columnCountDb(); ++c) {
-                const QString title = w.attendeesPage->grid->dbColumn(c).title;
-                QCOMPARE(w.attendeesPage->grid->dbColumn(c).titleFont.bold(), title == bold);
+            for (int c = 0; c < Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumnCount(); ++c) {
+                const QString title = Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(c).title;
+                QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(c).titleFont.bold(), title == bold);
                 const QVariant headerFont =
-                    w.attendeesPage->grid->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+                    Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
                 if (headerFont.isValid())
                     QCOMPARE(headerFont.value<QFont>().bold(), title == bold);
             }
@@ -504,7 +504,7 @@ private slots:
         MainWindow& w =
             started(f, {{QStringLiteral("Ann"), 30.0, true}, {QStringLiteral("Cy"), 10.0, true}});
         navigate(w, RecordNavigator::Insert);
-        w.attendeesPage->grid->setSelectedIndex(NameCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
         type(name);
         if (!rate.isEmpty()) {
             press(Qt::Key_Tab);
@@ -516,13 +516,13 @@ private slots:
         if (errors.isEmpty()) {
             QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
             QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Rate"));
-            QVERIFY(w.attendeesPage->grid->dbColumn(RateCol).titleFont.bold());
+            QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(RateCol).titleFont.bold());
         } else {
             // Nothing sorted; the row waits for its name.
             QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
             QCOMPARE(w.meeting().attendees().indexName(), QStringLiteral("DS1Name"));
-            QVERIFY(w.attendeesPage->grid->dbColumn(NameCol).titleFont.bold());
-            QVERIFY(!w.attendeesPage->grid->dbColumn(RateCol).titleFont.bold());
+            QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(NameCol).titleFont.bold());
+            QVERIFY(!Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(RateCol).titleFont.bold());
         }
         QCOMPARE(storedNames(w.meeting().attendees()), names);
     }
@@ -531,8 +531,8 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f);
-        const auto width = [&] { return w.attendeesPage->grid->dbColumn(PresentCol).width; };
-        const auto shownWidth = [&] { return w.attendeesPage->grid->columnWidth(PresentCol); };
+        const auto width = [&] { return Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(PresentCol).width; };
+        const auto shownWidth = [&] { return Find::widget<RecordGrid>(w, "attendeesPage/grid")->columnWidth(PresentCol); };
 
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 10.0, true});
         QCOMPARE(width(), 72);
@@ -542,7 +542,7 @@ private slots:
         navigate(w, RecordNavigator::Insert);
         type(QStringLiteral("Bob"));
         press(Qt::Key_Return);
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(width(), 56);
         QCOMPARE(shownWidth(), 56);
 
@@ -551,16 +551,16 @@ private slots:
         navigate(w, RecordNavigator::Delete);
         QCOMPARE(f.prompts.texts(), QStringList{"Delete record?"});
         QCOMPARE(f.prompts.asked.last().kind, Prompts::Kind::Confirmation);
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(width(), 56);
 
         navigate(w, RecordNavigator::Delete);
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(width(), 72);
         QCOMPARE(shownWidth(), 72);
 
         navigate(w, RecordNavigator::Delete);
-        QCOMPARE(w.meeting().attendees().recordCount(), 0);
+        QCOMPARE(w.meeting().attendees().rowCount(), 0);
         QCOMPARE(width(), 72);
         QVERIFY(f.prompts.errors().isEmpty());
     }
@@ -591,9 +591,9 @@ private slots:
 
         QStringList posted;
         AttendeeList& attendees = w.meeting().attendees();
-        QObject::connect(&attendees, &RecordTable::recordPosted, &attendees,
+        QObject::connect(&attendees, &RecordTable::rowSubmitted, &attendees,
                          [&] { posted << attendees.value(QStringLiteral("Name")).toString(); });
-        clickButton(present ? w.attendeesPage->selectAllButton : w.attendeesPage->clearAllButton);
+        clickButton(present ? Find::widget<QPushButton>(w, "attendeesPage/selectAllButton") : Find::widget<QPushButton>(w, "attendeesPage/clearAllButton"));
 
         QVERIFY(f.prompts.errors().isEmpty());
         QCOMPARE(posted.size(), rows.size());
@@ -603,22 +603,22 @@ private slots:
         QStringList after = storedNames(w.meeting().attendees());
         after.sort();
         QCOMPARE(after, before);
-        for (int r = 0; r < w.meeting().attendees().recordCount(); ++r)
+        for (int r = 0; r < w.meeting().attendees().rowCount(); ++r)
             QCOMPARE(w.meeting().attendees().valueAt(
                          r, w.meeting().attendees().fieldIndex(QStringLiteral("Checked"))),
                      QVariant(present));
-        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+        QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
         // The grid is bound again and shows the new marks.
-        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->table(), &w.meeting().attendees());
         QCOMPARE(presentShown(w, 0), std::optional<bool>(present));
-        QCOMPARE(w.attendeesPage->grid->dbColumn(PresentCol).width, 56);
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->boundColumn(PresentCol).width, 56);
     }
 
     void rateThatIsNotANumberIsRefused()
     {
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, true}});
-        w.attendeesPage->grid->setSelectedIndex(RateCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(RateCol);
         type(QStringLiteral("abc"));
         press(Qt::Key_Return);
 
@@ -649,8 +649,8 @@ private slots:
         QFETCH(QString, text);
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 25.0, true}});
-        QAction* items[] = {w.decimalActions[0], w.decimalActions[1], w.decimalActions[2],
-                            w.decimalActions[3], w.decimalActions[4]};
+        QAction* items[] = {Find::action(w, "decimals0"), Find::action(w, "decimals1"), Find::action(w, "decimals2"),
+                            Find::action(w, "decimals3"), Find::action(w, "decimals4")};
         items[decimals]->trigger();
         QCOMPARE(shown(w, 0, RateCol), text);
         QCOMPARE(
@@ -669,7 +669,7 @@ private slots:
         press(Qt::Key_Return);
 
         QVERIFY(f.prompts.errors().isEmpty());
-        QCOMPARE(w.meeting().attendees().recordCount(), 1);
+        QCOMPARE(w.meeting().attendees().rowCount(), 1);
         QCOMPARE(storedNames(w.meeting().attendees()), QStringList{longName.left(30)});
     }
 
@@ -677,7 +677,7 @@ private slots:
     {
         AppFixture f;
         MainWindow& w = started(f, {{QStringLiteral("Ann"), 10.0, false}});
-        w.attendeesPage->grid->setSelectedIndex(NameCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
 
         // Down on the last row starts a new attendee, present from the start.
         press(Qt::Key_Down);
@@ -685,7 +685,7 @@ private slots:
         QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")), QVariant(true));
         type(QStringLiteral("Zed"));
         press(Qt::Key_Tab);
-        QCOMPARE(w.attendeesPage->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->currentColumn(), int(RateCol));
         type(QStringLiteral("40.5"));
         press(Qt::Key_Return);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
@@ -699,7 +699,7 @@ private slots:
 
         // Escape drops a change.
         w.meeting().attendees().gotoBookmark(w.meeting().attendees().bookmarks().first());
-        w.attendeesPage->grid->setSelectedIndex(NameCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
         type(QStringLiteral("Xavier"));
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Edit);
         press(Qt::Key_Escape);
@@ -708,7 +708,7 @@ private slots:
         QCOMPARE(storedNames(w.meeting().attendees()), (QStringList{"Ann", "Zed"}));
 
         // Leaving the row posts it.
-        w.attendeesPage->grid->setSelectedIndex(RateCol);
+        Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(RateCol);
         type(QStringLiteral("12"));
         press(Qt::Key_Down);
         QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Browse);
@@ -747,8 +747,8 @@ private slots:
         const long double got = w.meeting().attendees().presentCostPerHour();
         QVERIFY2(got == static_cast<long double>(sum),
                  qPrintable(QString::number(double(got), 'g', 17)));
-        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
-        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
+        QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->table(), &w.meeting().attendees());
     }
 };
 

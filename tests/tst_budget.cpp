@@ -21,7 +21,7 @@ enum class Look { Plain, Amber, Red };
 
 AgendaMeterWindow& startMeter(MainWindow& w)
 {
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.startAgendaMeter();
     AgendaMeterWindow& b = *w.agendaMeter();
     if (!activateMeter(b))
@@ -139,7 +139,7 @@ private slots:
 
         AppFixture f;
         MainWindow& w = f.start();
-        w.budgetWarningsAction->setChecked(warnings);
+        Find::action(w, "budgetWarningsAction")->setChecked(warnings);
         addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
         addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), budget});
         AgendaMeterWindow& b = startMeter(w);
@@ -227,14 +227,14 @@ private slots:
         AppFixture f;
         {
             MainWindow& w = f.start();
-            QVERIFY(w.budgetWarningsAction->isChecked());
-            w.budgetWarningsAction->setChecked(false);
+            QVERIFY(Find::action(w, "budgetWarningsAction")->isChecked());
+            Find::action(w, "budgetWarningsAction")->setChecked(false);
             f.exit();
         }
         const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
         QVERIFY(ini.contains(QStringLiteral("UseAgenda=0\r\nBudgetWarnings=0\r\n")));
         MainWindow& w = f.start();
-        QVERIFY(!w.budgetWarningsAction->isChecked());
+        QVERIFY(!Find::action(w, "budgetWarningsAction")->isChecked());
     }
 
     // Fixed pairs, readable on any desktop.

@@ -56,9 +56,9 @@ void TestDesktop::shortcuts()
     QFETCH(QStringList, keys);
     AppFixture f;
     MainWindow& w = f.start();
-    QAction* action = item == QLatin1String("Save As") ? w.saveAsAction
-                      : item == QLatin1String("Exit")  ? w.exitAction
-                                                       : w.saveAction;
+    QAction* action = item == QLatin1String("Save As") ? Find::action(w, "saveAsAction")
+                      : item == QLatin1String("Exit")  ? Find::action(w, "exitAction")
+                                                       : Find::action(w, "saveAction");
     QStringList have;
     for (const QKeySequence& k : action->shortcuts())
         have << k.toString(QKeySequence::PortableText);
@@ -210,11 +210,11 @@ void TestDesktop::dialogsStartWhereTheMeetingIs()
     }
     MainWindow& w = f.start(namedMeeting ? QStringList{weekly} : QStringList{});
     if (command == QLatin1String("open"))
-        w.openAction->trigger();
+        Find::action(w, "openAction")->trigger();
     else if (command == QLatin1String("save as"))
-        w.saveAsAction->trigger();
+        Find::action(w, "saveAsAction")->trigger();
     else
-        w.exportAgendaAction->trigger();
+        Find::action(w, "exportAgendaAction")->trigger();
     QCOMPARE(f.prompts.dialogs.size(), 1);
     const Prompts::FileDialog& dialog = f.prompts.dialogs.first().dialog;
     QCOMPARE(QFileInfo(dialog.directory).canonicalFilePath(),

@@ -80,14 +80,14 @@ void addAttendees(MainWindow& w)
 QByteArray exportTo(AppFixture& f, MainWindow& w, const QString& name)
 {
     f.prompts.fileNames = {f.path(name)};
-    w.exportAgendaAction->trigger();
+    Find::action(w, "exportAgendaAction")->trigger();
     return f.readFile(name);
 }
 
 QString copyToClipboard(MainWindow& w)
 {
     QGuiApplication::clipboard()->clear();
-    w.copyAgendaAction->trigger();
+    Find::action(w, "copyAgendaAction")->trigger();
     return QGuiApplication::clipboard()->text();
 }
 
@@ -178,8 +178,8 @@ void TestExport::resultRows()
     MainWindow& w = f.start();
     addAttendees(w);
     addRow(w.meeting().agenda(), row);
-    QAction* items[] = {w.decimalActions[0], w.decimalActions[1], w.decimalActions[2],
-                        w.decimalActions[3], w.decimalActions[4]};
+    QAction* items[] = {Find::action(w, "decimals0"), Find::action(w, "decimals1"), Find::action(w, "decimals2"),
+                        Find::action(w, "decimals3"), Find::action(w, "decimals4")};
     items[decimals]->trigger();
     QCOMPARE(w.meeting().decimals(), decimals);
 
@@ -250,7 +250,7 @@ void TestExport::separatorComesFromTheFinalName()
     addAttendees(w);
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     f.prompts.fileNames = {f.path(name)};
-    w.exportAgendaAction->trigger();
+    Find::action(w, "exportAgendaAction")->trigger();
     const QStringList heading = AgendaText::headings();
     const QStringList values{QStringLiteral("Opening"), QStringLiteral("30"),
                              QStringLiteral("00:12:34"), QStringLiteral("62"),
@@ -317,7 +317,7 @@ void TestExport::cancelWritesNothingAndShowsNoBox()
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     const QStringList before = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
     f.prompts.fileNames = {QString()};
-    w.exportAgendaAction->trigger();
+    Find::action(w, "exportAgendaAction")->trigger();
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QVERIFY(f.prompts.asked.isEmpty());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
@@ -332,7 +332,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
     f.writeFile(QStringLiteral("plain.txt"), "x");
     const QString target = f.path(QStringLiteral("plain.txt/out.csv"));
     f.prompts.fileNames = {target};
-    w.exportAgendaAction->trigger();
+    Find::action(w, "exportAgendaAction")->trigger();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
@@ -345,7 +345,7 @@ void TestExport::fileThatCannotBeCreatedReportsTheError()
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("taken.csv")));
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("taken.csv"))};
-    w.exportAgendaAction->trigger();
+    Find::action(w, "exportAgendaAction")->trigger();
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(!f.prompts.texts().contains(kExported));
 }
@@ -397,13 +397,13 @@ void TestExport::walksLeaveTheTablesOnTheirLastRowAndTheGridsAttached()
             exportTo(f, w, QStringLiteral("x.csv"));
         else
             copyToClipboard(w);
-        QCOMPARE(w.meeting().agenda().recNo(), w.meeting().agenda().recordCount() - 1);
-        QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
-        QCOMPARE(w.attendeesPage->grid->dataSource(), &w.meeting().attendees());
-        QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-        QVERIFY(!w.meeting().attendees().controlsDisabled());
-        QVERIFY(!w.meeting().agenda().controlsDisabled());
-        QCOMPARE(w.meeting().agenda().recordCount(), 3);
+        QCOMPARE(w.meeting().agenda().currentRow(), w.meeting().agenda().rowCount() - 1);
+        QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
+        QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->table(), &w.meeting().attendees());
+        QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+        QVERIFY(!w.meeting().attendees().updatesSuspended());
+        QVERIFY(!w.meeting().agenda().updatesSuspended());
+        QCOMPARE(w.meeting().agenda().rowCount(), 3);
     }
 }
 

@@ -33,7 +33,7 @@ constexpr double kYear = 365.25 * 24 * kHour;
 QVariantList column(RecordTable& t, const QString& field)
 {
     QVariantList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(field));
     return out;
 }
@@ -50,15 +50,15 @@ void clickRow(AgendaMeterWindow& b, int row)
 
 SimpleMeterWindow& startSimpleMeter(MainWindow& w)
 {
-    w.pages->setCurrentWidget(w.attendeesPage);
-    click(w.attendeesPage->startButton);
+    Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AttendeesPage>(w, "attendeesPage"));
+    click(Find::widget<QPushButton>(w, "attendeesPage/startButton"));
     return *w.simpleMeter();
 }
 
 AgendaMeterWindow& startAgendaMeter(MainWindow& w)
 {
-    w.pages->setCurrentWidget(w.agendaPage);
-    click(w.agendaPage->startButton);
+    Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AgendaPage>(w, "agendaPage"));
+    click(Find::widget<QPushButton>(w, "agendaPage/startButton"));
     return *w.agendaMeter();
 }
 
@@ -191,10 +191,10 @@ void FaultsTest::simpleMeterClockJumps()
     QVERIFY(w.isVisible());
     QCOMPARE(w.meeting().elapsedSeconds(), finalSeconds);
     QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), finalTime);
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), finalTime);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), finalTime);
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), finalTime);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), finalCost + QStringLiteral(" $"));
 }
 
 void FaultsTest::agendaMeterClockJumps()
@@ -247,10 +247,10 @@ void FaultsTest::agendaMeterClockJumps()
              double(finalSeconds));
     QCOMPARE(w.meeting().elapsedSeconds(), finalSeconds);
     QCOMPARE(w.meeting().elapsedCost(), double(finalSeconds));
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), finalTime);
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), finalTime);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), finalTime);
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), finalTime);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), finalCost + QStringLiteral(" $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), finalCost + QStringLiteral(" $"));
 }
 
 // The clock goes back an hour and the user moves to the next item before the
@@ -289,8 +289,8 @@ void FaultsTest::agendaClockJumpBeforeAClickOnAnotherItem()
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")), (QVariantList{3590, 3605}));
     QCOMPARE(w.meeting().elapsedSeconds(), 7195);
     QCOMPARE(w.meeting().elapsedCost(), 7195.0);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("01:59:55"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("7,195.00 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("01:59:55"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("7,195.00 $"));
 }
 
 // Carried figures from files that together hold more seconds than a count can:
@@ -321,7 +321,7 @@ void FaultsTest::agendaFiguresNearTheLimitDoNotWrap()
     QCOMPARE(column(w.meeting().agenda(), QStringLiteral("BaseTime")),
              (QVariantList{INT_MAX, 2'000'000'000}));
     QCOMPARE(w.meeting().elapsedSeconds(), INT_MAX);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("596523:14:07"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("596523:14:07"));
 }
 
 // ---- Thirty hours -----------------------------------------------------------------------
@@ -400,13 +400,13 @@ void FaultsTest::simpleMeterThirtyHours()
 
     QCOMPARE(w.meeting().elapsedSeconds(), 108007);
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("2,265.15 $"));
 
     // Saved, the meeting's seconds are exact in its totals file.
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("108007\r\n2265.14680555556\r\n"));
 }
@@ -444,10 +444,10 @@ void FaultsTest::agendaMeterThirtyHours()
     QCOMPARE(costs[1].toDouble(), costOf(7));
     QCOMPARE(w.meeting().elapsedSeconds(), 108007);
     QCOMPARE(w.meeting().elapsedCost(), costOf(108007));
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("30:00:07"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("30:00:07"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("2,265.15 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("2,265.15 $"));
 }
 
 // ---- The program's folder gone ------------------------------------------------------------
@@ -480,7 +480,7 @@ void FaultsTest::meetingFolderRemovedBeforeExit()
                           QStringLiteral("Cancel")}));
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QCOMPARE(w.meeting().elapsedSeconds(), 754);
 
     const QString weekly = QDir(elsewhere.path()).filePath(QStringLiteral("Weekly.kq"));
@@ -575,7 +575,7 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
     };
     // 1234.50 an hour for 72 seconds is 24.69.
     auto run72Seconds = [&f](MainWindow& w) {
-        w.attendeesPage->useAgendaBox->setChecked(
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(
             false); // the simple meter, though the meeting has an agenda
         SimpleMeterWindow& m = startSimpleMeter(w);
         QVERIFY(activateMeter(m));
@@ -613,7 +613,7 @@ void FaultsTest::meetingCarriedToAnotherRegionKeepsEveryCent()
             return;
         run72Seconds(w);
         QCOMPARE(w.meeting().elapsedCost(), 49.38);
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), readerShown);
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), readerShown);
         f.exit();
         QCOMPARE(costLine(), readerCost);
     }

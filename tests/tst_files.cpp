@@ -60,7 +60,7 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
 QStringList names(RecordTable& t)
 {
     QStringList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))).toString();
     return out;
 }
@@ -68,7 +68,7 @@ QStringList names(RecordTable& t)
 QStringList items(RecordTable& t)
 {
     QStringList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(QStringLiteral("Item"))).toString();
     return out;
 }
@@ -76,7 +76,7 @@ QStringList items(RecordTable& t)
 // Makes the attendee of that name the current row.
 bool gotoName(RecordTable& t, const QString& name)
 {
-    for (t.first(); !t.eof(); t.next())
+    for (t.first(); !t.atEnd(); t.next())
         if (t.value(QStringLiteral("Name")).toString() == name)
             return true;
     return false;
@@ -417,7 +417,7 @@ void TestFiles::saveWritesTheThreeFiles()
         w.meeting().setTotals(t);
     }
     f.prompts.fileNames = {f.path(QStringLiteral("Weekly.kq"))};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
 
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
@@ -452,7 +452,7 @@ void TestFiles::saveWritesAMainNameWithoutExtension()
     MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     w.meeting().setFileName(f.path(QStringLiteral("Weekly")));
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekly"))));
     QVERIFY(QFileInfo::exists(f.path(QStringLiteral("Weekl1"))));
@@ -491,7 +491,7 @@ void TestFiles::saveWritesNothingWhenOneFileFails()
     addRow(w.meeting().attendees(), {QStringLiteral("New"), 1.0, true});
     addRow(w.meeting().agenda(), {2, QStringLiteral("New item"), 5, 0, 0.0});
     w.meeting().setElapsedSeconds(99);
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
 
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
@@ -517,8 +517,8 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("default.kq")));
     QVERIFY(w.meeting().attendees().active());
     QVERIFY(w.meeting().agenda().active());
-    QCOMPARE(w.meeting().attendees().recordCount(), 0);
-    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().attendees().rowCount(), 0);
+    QCOMPARE(w.meeting().agenda().rowCount(), 0);
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
 
     // A set whose agenda file was never written opens with an empty agenda.
@@ -526,10 +526,10 @@ void TestFiles::firstStartOpensEmptyTablesWithoutMessage()
     writeSet(other, {QStringLiteral("Bea")}, {});
     QVERIFY(QFile::remove(MeetingFileSet::agendaFileName(other)));
     f.prompts.fileNames = {other};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Bea")});
-    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().agenda().rowCount(), 0);
     QCOMPARE(w.meeting().fileName(), other);
 }
 
@@ -545,15 +545,15 @@ void TestFiles::totalsFileOfTwoLinesThroughOpen()
     const QString mainFile = f.path(QStringLiteral("Two.kq"));
     writeSet(mainFile, {QStringLiteral("Ann")}, {}, "3725\r\n12.5\r\n");
     f.prompts.fileNames = {mainFile};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().elapsedSeconds(), 3725);
     QCOMPARE(w.meeting().elapsedCost(), 12.5);
     QCOMPARE(w.meeting().totals().itemSeconds[5], 0); // a totals file that is there sets every pair
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("01:02:05"));
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("01:02:05"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("01:02:05"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("12.50 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("12.50 $"));
 }
 
 void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
@@ -569,14 +569,14 @@ void TestFiles::missingTotalsFileKeepsTheCarriedPairs()
     writeSet(b, {QStringLiteral("Bea")}, {});
 
     f.prompts.fileNames = {a};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QCOMPARE(w.meeting().elapsedSeconds(), 10);
     f.prompts.fileNames = {b};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().elapsedSeconds(), 0);
     QCOMPARE(w.meeting().elapsedCost(), 0.0);
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
 
     QList<QByteArray> expected{"0", "0"};
     expected.append(lines.mid(2));
@@ -587,7 +587,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.newAction->trigger();
+    Find::action(w, "newAction")->trigger();
     QVERIFY(w.meeting().fileName().isEmpty());
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     f.prompts.clear();
@@ -595,7 +595,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
 
     // Don't Save: no dialog, nothing written.
     f.prompts.answers = {Prompts::DontSave};
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].kind, Prompts::Kind::Confirmation);
@@ -606,7 +606,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     // OK, then Cancel in the dialog: nothing written.
     f.prompts.clear();
     f.prompts.fileNames = {QString()};
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QCOMPARE(snapshot(f.dir.path()), before);
@@ -615,7 +615,7 @@ void TestFiles::newThenSaveAsksSaveNewFile()
     // OK and a name: the three files.
     f.prompts.clear();
     f.prompts.fileNames = {f.path(QStringLiteral("Fresh"))}; // the dialog adds ".kq"
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().fileName(), f.path(QStringLiteral("Fresh.kq")));
     for (const char* n : {"Fresh.kq", "Fresh.k1", "Fresh.k2"})
@@ -626,7 +626,7 @@ void TestFiles::closingANewMeetingWithCancelWritesOnlySettings()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.newAction->trigger();
+    Find::action(w, "newAction")->trigger();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     auto before = snapshot(f.dir.path());
     before.remove(QStringLiteral("Corvalo.ini"));
@@ -657,7 +657,7 @@ void TestFiles::cancelAtSaveNewFileStops()
     QFETCH(QString, command);
     AppFixture f;
     MainWindow& w = f.start();
-    w.newAction->trigger();
+    Find::action(w, "newAction")->trigger();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     w.meeting().setElapsedSeconds(120);
     w.show();
@@ -668,15 +668,15 @@ void TestFiles::cancelAtSaveNewFileStops()
     if (command == QLatin1String("close"))
         f.exit();
     else if (command == QLatin1String("new"))
-        w.newAction->trigger();
+        Find::action(w, "newAction")->trigger();
     else
-        w.openAction->trigger();
+        Find::action(w, "openAction")->trigger();
     QCOMPARE(f.prompts.texts(), QStringList{kSaveNew});
     QVERIFY(f.prompts.dialogs.isEmpty());
     QVERIFY(f.prompts.errors().isEmpty());
     QVERIFY(w.isVisible());
     QVERIFY(w.meeting().fileName().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QCOMPARE(w.meeting().elapsedSeconds(), 120);
     QCOMPARE(snapshot(f.dir.path()), before);
 
@@ -738,7 +738,7 @@ void TestFiles::openThenCancelLeavesTheMeetingOpenAndSaved()
     MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     f.prompts.fileNames = {QString()};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.asked.isEmpty());
     QCOMPARE(f.prompts.dialogs.size(), 1);
     QVERIFY(!f.prompts.dialogs[0].save);
@@ -763,31 +763,31 @@ void TestFiles::titles()
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  default.kq"));
 
     f.prompts.fileNames = {weekly};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  Weekly.kq"));
-    w.showFileNameAction->trigger();
+    Find::action(w, "showFileNameAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    w.showFileNameAction->trigger();
+    Find::action(w, "showFileNameAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - Weekly.kq"));
 
     f.prompts.fileNames = {f.path(QStringLiteral("Copy.kq"))};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo  -  Copy.kq"));
 
-    w.newAction->trigger();
+    Find::action(w, "newAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - *New file*"));
-    w.showFileNameAction->trigger();
+    Find::action(w, "showFileNameAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    w.showFileNameAction->trigger();
+    Find::action(w, "showFileNameAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo - "));
 
     // With the name hidden, every title is the bare program name.
-    w.showFileNameAction->trigger();
+    Find::action(w, "showFileNameAction")->trigger();
     f.prompts.answers = {Prompts::DontSave}; // "Save new file?"
     f.prompts.fileNames = {weekly};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    w.newAction->trigger();
+    Find::action(w, "newAction")->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
     QVERIFY(f.prompts.errors().isEmpty());
 }
@@ -818,18 +818,18 @@ void TestFiles::roundTripIsByteIdentical()
         }
     }
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
 
     // Open it again (after another meeting, so that nothing is left over) and
     // save it under a second name.
-    w.newAction->trigger();
+    Find::action(w, "newAction")->trigger();
     f.prompts.answers = {Prompts::DontSave}; // "Save new file?" for the empty meeting
     f.prompts.fileNames = {f.path(QStringLiteral("First.kq"))};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 3);
-    QCOMPARE(w.meeting().agenda().recordCount(), 3);
+    QCOMPARE(w.meeting().attendees().rowCount(), 3);
+    QCOMPARE(w.meeting().agenda().rowCount(), 3);
     QCOMPARE(w.meeting().elapsedSeconds(), 360001);
     QCOMPARE(w.meeting().elapsedCost(), 1234.5678);
     QVERIFY(gotoName(w.meeting().attendees(), QStringLiteral("Zoë Ångström")));
@@ -840,7 +840,7 @@ void TestFiles::roundTripIsByteIdentical()
     QVERIFY(w.meeting().attendees().isNull(QStringLiteral("Checked")));
 
     f.prompts.fileNames = {f.path(QStringLiteral("Second.kq"))};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     for (const char* ext : {"kq", "k1", "k2"}) {
         const QByteArray first = f.readFile(QStringLiteral("First.") + QLatin1String(ext));
@@ -869,7 +869,7 @@ void TestFiles::saveIntoAFolderThatCannotTakeFiles()
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50.0, true});
     const QString target = f.path(folder + QStringLiteral("/Weekly.kq"));
     f.prompts.fileNames = {target};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot create file \"") +
@@ -888,7 +888,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
                {QStringLiteral("Attendee %1").arg(i, 2, 10, QLatin1Char('0')), 10.0 + i, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     w.meeting().setElapsedSeconds(754);
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     const auto before = snapshot(f.dir.path());
     QVERIFY(before.value(QStringLiteral("default.kq")).size() > 1024);
@@ -898,7 +898,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
     {
         // Room for a little more than half of the main file.
         const FileSizeLimit limit(rlim_t(before.value(QStringLiteral("default.kq")).size() / 2));
-        w.saveAction->trigger();
+        Find::action(w, "saveAction")->trigger();
     }
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
@@ -908,7 +908,7 @@ void TestFiles::saveOntoAFullDeviceKeepsTheEarlierFiles()
     QCOMPARE(snapshot(f.dir.path()), before);
 
     // Room again: the save goes through.
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY(f.readFile(QStringLiteral("default.kq")).contains("Zed"));
     QVERIFY(f.readFile(QStringLiteral("default.k2")).startsWith("999\r\n"));
@@ -964,7 +964,7 @@ void TestFiles::badFileLosesNothing()
     QCOMPARE(names(w.meeting().attendees()), QStringList{QStringLiteral("Ann")});
     const QString title = w.windowTitle();
     f.prompts.fileNames = {bad};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
 
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
@@ -977,7 +977,7 @@ void TestFiles::badFileLosesNothing()
     QCOMPARE(w.meeting().elapsedSeconds(), 60);
     QCOMPARE(w.meeting().elapsedCost(), 5.0);
     QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:01:00"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:01:00"));
 
     // Saving and closing write the open meeting to its own file only.
     addRow(w.meeting().attendees(), {QStringLiteral("Dee"), 1.0, true});
@@ -998,7 +998,7 @@ void TestFiles::totalsFileThatCannotBeOpenedStopsTheLoad()
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Bad.k2")));
     MainWindow& w = f.start({open});
     f.prompts.fileNames = {bad};
-    w.openAction->trigger();
+    Find::action(w, "openAction")->trigger();
     const QStringList errs = f.prompts.errors();
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].startsWith(QStringLiteral("Cannot open file \"") +
@@ -1031,11 +1031,11 @@ void TestFiles::reservedNameRefusedInOpenAndSaveAs()
     writeSet(f.path(QStringLiteral("x.kq")), {QStringLiteral("Bea")}, {QStringLiteral("Other")});
     f.writeFile(QStringLiteral("meeting1"), "whatever");
     MainWindow& w = f.start({current});
-    w.saveAction->trigger(); // Open saves first: the files then stay as they are
+    Find::action(w, "saveAction")->trigger(); // Open saves first: the files then stay as they are
     const auto before = snapshot(f.dir.path());
 
     f.prompts.fileNames = {f.path(name)};
-    (open ? w.openAction : w.saveAsAction)->trigger();
+    (open ? Find::action(w, "openAction") : Find::action(w, "saveAsAction"))->trigger();
 
     QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("The file name \"%1\" cannot hold a meeting: a meeting's "
@@ -1081,8 +1081,8 @@ void TestFiles::startUpWithABadFileOpensAnEmptyMeetingWithoutName()
     QCOMPARE(errs.size(), 1);
     QVERIFY2(errs[0].contains(name), qPrintable(errs[0]));
     QVERIFY(w.meeting().fileName().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 0);
-    QCOMPARE(w.meeting().agenda().recordCount(), 0);
+    QCOMPARE(w.meeting().attendees().rowCount(), 0);
+    QCOMPARE(w.meeting().agenda().rowCount(), 0);
     QVERIFY(w.isVisible());
 
     f.prompts.clear();
@@ -1232,7 +1232,7 @@ void TestFiles::interruptedSaveIsFinishedBeforeTheNextSave()
     leaveInterruptedSave(mainFile, setBytes(QStringLiteral("New"), QStringLiteral("New item"), 3),
                          1, -1);
     addRow(w.meeting().attendees(), {QStringLiteral("Bea"), 1.0, true});
-    w.saveAction->trigger();
+    Find::action(w, "saveAction")->trigger();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(fileNames(f.dir.path()), withLookalikes({"Weekly.k1", "Weekly.k2", "Weekly.kq"}));
     // The save that follows writes the open meeting whole.
@@ -1295,8 +1295,8 @@ void TestFiles::longNamesSave()
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
     w.meeting().setElapsedSeconds(754);
     f.prompts.fileNames = {folder + QLatin1Char('/') + name};
-    w.saveAsAction->trigger();
-    w.saveAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
+    Find::action(w, "saveAction")->trigger();
     f.exit();
     QVERIFY2(f.prompts.errors().isEmpty(), qPrintable(f.prompts.errors().join('\n')));
     const QString mainFile = folder + QLatin1Char('/') + name;
@@ -1350,13 +1350,13 @@ void TestFiles::endToEnd()
     MainWindow& w = f.start();
     QVERIFY(f.prompts.errors().isEmpty());
     QCOMPARE(w.meeting().fileName(), weekly);
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     w.meeting().attendees().first();
     QCOMPARE(w.meeting().attendees().value(QStringLiteral("Name")).toString(),
              QStringLiteral("Ann Émile"));
     QCOMPARE(w.meeting().attendees().value(QStringLiteral("Rate")).toDouble(), 125.0);
     QCOMPARE(w.meeting().attendees().value(QStringLiteral("Checked")).toBool(), true);
-    QCOMPARE(w.meeting().agenda().recordCount(), 1);
+    QCOMPARE(w.meeting().agenda().rowCount(), 1);
     w.meeting().agenda().first();
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("No")).toInt(), 1);
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("Item")).toString(),
@@ -1366,8 +1366,8 @@ void TestFiles::endToEnd()
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 81.2);
     QCOMPARE(w.meeting().elapsedSeconds(), 754);
     QCOMPARE(w.meeting().elapsedCost(), 81.2);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:12:34"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("81.20 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("81.20 $"));
 }
 
 QTEST_MAIN(TestFiles)

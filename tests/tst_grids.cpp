@@ -70,11 +70,11 @@ struct Bench {
         present.width = 56;
         present.titleAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
         grid->addColumns({name, rate, present});
-        grid->setDataSource(&table);
+        grid->setTable(&table);
 
         nav = new RecordNavigator(prompts, &window);
         nav->setGeometry(16, 344, 168, 25);
-        nav->setDataSource(&table);
+        nav->setTable(&table);
 
         other = new QLineEdit(&window);
         other->setGeometry(410, 24, 100, 24);
@@ -96,7 +96,7 @@ struct Bench {
         table.setValue(QStringLiteral("Name"), name);
         table.setValue(QStringLiteral("Rate"), rate);
         table.setValue(QStringLiteral("Checked"), checked);
-        table.post();
+        table.submit();
     }
 
     QStringList names() const
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), (QStringList{QStringLiteral("Bob"), QStringLiteral("Carl")}));
         // The posted row moved to its place in the order; the grid went with it.
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
         QCOMPARE(b->grid->currentIndex().row(), 1);
         QVERIFY(b->prompts.asked.isEmpty());
         QVERIFY(b->grid->hasFocusWithin());
@@ -219,7 +219,7 @@ private slots:
         b->table.first();
         b->type(QStringLiteral("Cora"));
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Ann"));
-        b->table.checkBrowseMode();
+        b->table.submitPending();
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Cora")});
     }
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.viewRowCount(), 1);
         b->key(Qt::Key_Return);
-        QCOMPARE(b->table.recordCount(), 1);
+        QCOMPARE(b->table.rowCount(), 1);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
     }
 
@@ -266,8 +266,8 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->addRow(QStringLiteral("Cid"), 30);
         b->clickCell(1, RateCol);
-        QCOMPARE(b->table.recNo(), 1);
-        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(b->table.currentRow(), 1);
+        QCOMPARE(b->grid->currentColumn(), int(RateCol));
         // The click opened the always-shown editor; select its text to replace it.
         QVERIFY(b->grid->cellEditor());
         b->grid->cellEditor()->selectAll();
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 42.0);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), landsOn);
-        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
+        QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
         QVERIFY(b->prompts.asked.isEmpty());
     }
 
@@ -319,7 +319,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
         b->key(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
 
         b->key(Qt::Key_Down);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
@@ -330,12 +330,12 @@ private slots:
         // Not a second one while the new row is untouched.
         b->key(Qt::Key_Down);
         QCOMPARE(b->table.viewRowCount(), 3);
-        QCOMPARE(b->table.recNo(), 2);
+        QCOMPARE(b->table.currentRow(), 2);
 
         // A typed row is posted and the next new row follows.
         b->type(QStringLiteral("Cy"));
         b->key(Qt::Key_Down);
-        QCOMPARE(b->table.recordCount(), 3);
+        QCOMPARE(b->table.rowCount(), 3);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->table.isInsertRow(3));
 
@@ -362,7 +362,7 @@ private slots:
         b->addRow(QStringLiteral("Bob"), 20);
         b->table.last();
         b->key(Qt::Key_Tab);
-        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(b->grid->currentColumn(), int(RateCol));
         b->type(QStringLiteral("abc"));
         b->key(leaveKey);
 
@@ -371,8 +371,8 @@ private slots:
         QCOMPARE(b->prompts.asked[0].text,
                  QStringLiteral("'abc' is not a valid floating point value"));
         QCOMPARE(b->table.state(), RecordTable::State::Edit);
-        QCOMPARE(b->table.recNo(), 1);
-        QCOMPARE(b->grid->selectedIndex(), int(RateCol));
+        QCOMPARE(b->table.currentRow(), 1);
+        QCOMPARE(b->grid->currentColumn(), int(RateCol));
         QVERIFY(b->grid->cellEditor());
         QCOMPARE(b->grid->cellEditor()->text(), QStringLiteral("abc"));
         QCOMPARE(b->rateOf(QStringLiteral("Bob")), 20.0);
@@ -395,7 +395,7 @@ private slots:
         b->key(Qt::Key_Up);
         QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Field 'Name' must have a value")});
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
-        QCOMPARE(b->table.recNo(), 0);
+        QCOMPARE(b->table.currentRow(), 0);
         QVERIFY(b->table.isInsertRow(0));
         QCOMPARE(b->grid->currentIndex().row(), 0);
         QCOMPARE(b->table.value(QStringLiteral("Rate")).toDouble(), 5.0);
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(b->prompts.asked[0].title, QStringLiteral("Confirm"));
         QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Delete record?"));
         QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(b->table.recordCount(), rowsAfter);
+        QCOMPARE(b->table.rowCount(), rowsAfter);
         QCOMPARE(b->grid->model()->rowCount(), rowsAfter);
         if (rowsAfter == 1)
             QCOMPARE(b->names(), QStringList{QStringLiteral("Bob")});
@@ -495,13 +495,13 @@ private slots:
         b->table.first();
         b->key(Qt::Key_Tab);
         b->key(Qt::Key_Tab);
-        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
+        QCOMPARE(b->grid->currentColumn(), int(PresentCol));
         b->key(Qt::Key_Tab);
-        QCOMPARE(b->grid->selectedIndex(), int(NameCol));
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->grid->currentColumn(), int(NameCol));
+        QCOMPARE(b->table.currentRow(), 1);
         b->key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(b->grid->selectedIndex(), int(PresentCol));
-        QCOMPARE(b->table.recNo(), 0);
+        QCOMPARE(b->grid->currentColumn(), int(PresentCol));
+        QCOMPARE(b->table.currentRow(), 0);
     }
 
     // ---- Events ----------------------------------------------------------------------------
@@ -519,7 +519,7 @@ private slots:
         QCOMPARE(clicked, (QList<int>{RateCol, PresentCol}));
         // A title click is not a cell click: the current cell stays.
         QCOMPARE(b->grid->currentIndex(), b->grid->model()->index(1, NameCol));
-        QCOMPARE(b->table.recNo(), 1);
+        QCOMPARE(b->table.currentRow(), 1);
     }
 
     void cellClickComesAfterTheCellIsCurrent()
@@ -530,12 +530,12 @@ private slots:
         QStringList events;
         QObject::connect(b->grid, &RecordGrid::cellClicked, b->grid, [&] {
             events << QStringLiteral("click %1,%2")
-                          .arg(b->table.recNo())
-                          .arg(b->grid->selectedIndex());
+                          .arg(b->table.currentRow())
+                          .arg(b->grid->currentColumn());
         });
         b->clickCell(1, PresentCol);
         QCOMPARE(events, QStringList{QStringLiteral("click 1,2")});
-        QCOMPARE(b->grid->selectedFieldIndex(), 2);
+        QCOMPARE(b->grid->currentField(), 2);
 
         // The same cell again: the click again.
         b->clickCell(1, PresentCol);
@@ -549,7 +549,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10, true);
         b->addRow(QStringLiteral("Bob"), 20, false);
         b->table.first();
-        b->grid->setSelectedIndex(PresentCol);
+        b->grid->setCurrentColumn(PresentCol);
         const QAbstractItemModel* m = b->grid->model();
         QCOMPARE(m->index(0, PresentCol).data(Qt::CheckStateRole), QVariant(int(Qt::Checked)));
         QCOMPARE(m->index(1, PresentCol).data(Qt::CheckStateRole), QVariant(int(Qt::Unchecked)));
@@ -606,9 +606,9 @@ private slots:
         QCOMPARE(b->grid->columnWidth(NameCol), 215);
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
-        b->grid->setDbColumnWidth(PresentCol, 72);
+        b->grid->setBoundColumnWidth(PresentCol, 72);
         QCOMPARE(b->grid->columnWidth(PresentCol), 72);
-        b->table.deleteRecord(); // a reset of the rows keeps the widths
+        b->table.removeCurrentRow(); // a reset of the rows keeps the widths
         QCOMPARE(b->grid->columnWidth(NameCol), 215);
         QCOMPARE(b->grid->columnWidth(PresentCol), 72);
         QCOMPARE(b->grid->horizontalHeader()->sectionResizeMode(NameCol), QHeaderView::Fixed);
@@ -644,7 +644,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(b->table.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
         QVERIFY(!b->grid->cellEditor());
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Zed")});
     }
 
@@ -707,8 +707,8 @@ private slots:
         b->table.last();
         QCOMPARE(b->grid->currentIndex().row(), 2);
         b->table.setIndexName(QString()); // stored order: Ann, Bob, Cid as appended
-        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
-        QCOMPARE(b->grid->model()->index(b->table.recNo(), 0).data().toString(),
+        QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
+        QCOMPARE(b->grid->model()->index(b->table.currentRow(), 0).data().toString(),
                  QStringLiteral("Cid"));
     }
 
@@ -716,8 +716,8 @@ private slots:
     {
         b->addRow(QStringLiteral("Ann"), 10);
         b->addRow(QStringLiteral("Bob"), 20);
-        b->grid->setDataSource(nullptr);
-        QCOMPARE(b->grid->dataSource(), nullptr);
+        b->grid->setTable(nullptr);
+        QCOMPARE(b->grid->table(), nullptr);
         QCOMPARE(b->grid->model()->rowCount(), 0);
         QVERIFY(!b->grid->currentIndex().isValid());
 
@@ -730,7 +730,7 @@ private slots:
         b->table.first();
         b->table.edit();
         b->table.setValue(QStringLiteral("Rate"), 11.0);
-        b->table.post();
+        b->table.submit();
         QCOMPARE(resets, 0);
         QCOMPARE(changes, 0);
         // Typing into the detached grid does nothing either.
@@ -738,7 +738,7 @@ private slots:
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
 
         b->table.last();
-        b->grid->setDataSource(&b->table);
+        b->grid->setTable(&b->table);
         QCOMPARE(b->grid->model()->rowCount(), 3);
         QCOMPARE(b->grid->currentIndex().row(), 2);
         QCOMPARE(b->grid->model()->index(2, NameCol).data().toString(), QStringLiteral("Cid"));
@@ -749,13 +749,13 @@ private slots:
     {
         for (const char* n : {"Ann", "Bob", "Cid", "Dan"})
             b->addRow(QString::fromLatin1(n), 1);
-        b->table.disableControls();
+        b->table.suspendUpdates();
         b->table.first();
-        while (!b->table.eof())
-            b->table.deleteRecord();
+        while (!b->table.atEnd())
+            b->table.removeCurrentRow();
         // Painting while the table is suspended reads no rows that are gone.
         b->grid->viewport()->grab();
-        b->table.enableControls();
+        b->table.resumeUpdates();
         QCOMPARE(b->grid->model()->rowCount(), 0);
         QVERIFY(!b->grid->currentIndex().isValid());
     }
@@ -803,7 +803,7 @@ private slots:
         using N = RecordNavigator;
         auto enabled = [&] {
             QList<bool> out;
-            for (N::Button bt : {N::Insert, N::Delete, N::Post, N::Cancel})
+            for (N::Button bt : {N::Insert, N::Delete, N::Submit, N::Revert})
                 out << b->nav->button(bt)->isEnabled();
             return out;
         };
@@ -817,8 +817,8 @@ private slots:
         b->clickButton(N::Insert);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
-        b->grid->setDataSource(nullptr);
-        b->nav->setDataSource(nullptr);
+        b->grid->setTable(nullptr);
+        b->nav->setTable(nullptr);
         QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
     }
 
@@ -827,7 +827,7 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         b->type(QStringLiteral("Zoe"));
         QWidget* before = QApplication::focusWidget();
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(QApplication::focusWidget(), before);
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->names(), QStringList{QStringLiteral("Zoe")});
@@ -836,7 +836,7 @@ private slots:
     void navigatorPostShowsItsFailure()
     {
         b->clickButton(RecordNavigator::Insert);
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(b->prompts.asked.size(), 1);
         QCOMPARE(b->prompts.asked[0].kind, Prompts::Kind::Error);
         QCOMPARE(b->prompts.asked[0].text, QStringLiteral("Field 'Name' must have a value"));
@@ -845,7 +845,7 @@ private slots:
         // Bad typed text stops the post before the table sees it.
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
-        b->clickButton(RecordNavigator::Post);
+        b->clickButton(RecordNavigator::Submit);
         QCOMPARE(b->prompts.asked.size(), 2);
         QCOMPARE(b->prompts.asked[1].text,
                  QStringLiteral("'x1' is not a valid floating point value"));
@@ -856,7 +856,7 @@ private slots:
     {
         b->addRow(QStringLiteral("Ann"), 10);
         b->type(QStringLiteral("Zoe"));
-        b->clickButton(RecordNavigator::Cancel);
+        b->clickButton(RecordNavigator::Revert);
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QVERIFY(!b->grid->cellEditor());
         QCOMPARE(b->names(), QStringList{QStringLiteral("Ann")});
@@ -869,10 +869,10 @@ private slots:
         b->addRow(QStringLiteral("Ann"), 10);
         QWidget elsewhere;
         RecordNavigator nav(b->prompts, &elsewhere);
-        nav.setDataSource(&b->table);
+        nav.setTable(&b->table);
         b->key(Qt::Key_Tab);
         b->type(QStringLiteral("x1"));
-        nav.click(RecordNavigator::Post);
+        nav.click(RecordNavigator::Submit);
         QCOMPARE(b->prompts.texts(),
                  QStringList{QStringLiteral("'x1' is not a valid floating point value")});
         QCOMPARE(b->table.state(), RecordTable::State::Edit);
@@ -880,7 +880,7 @@ private slots:
 
         b->grid->cellEditor()->selectAll();
         b->type(QStringLiteral("12"));
-        nav.click(RecordNavigator::Post);
+        nav.click(RecordNavigator::Submit);
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
         QCOMPARE(b->rateOf(QStringLiteral("Ann")), 12.0);
         QCOMPARE(b->prompts.asked.size(), 1);
@@ -903,13 +903,13 @@ private slots:
         b->clickButton(RecordNavigator::Delete);
         QCOMPARE(b->prompts.texts(), QStringList{QStringLiteral("Delete record?")});
         QCOMPARE(b->prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-        QCOMPARE(b->table.recordCount(), rowsAfter);
+        QCOMPARE(b->table.rowCount(), rowsAfter);
     }
 
     void navigatorInsertPutsTheNewRowInTheGrid()
     {
         b->addRow(QStringLiteral("Bob"), 20);
-        QObject::connect(&b->table, &RecordTable::recordStarted, b->grid, [&] {
+        QObject::connect(&b->table, &RecordTable::rowStarted, b->grid, [&] {
             b->table.setValue(QStringLiteral("Checked"), true);
             b->grid->setFocus();
         });
@@ -917,13 +917,13 @@ private slots:
         b->clickButton(RecordNavigator::Insert);
         QCOMPARE(b->table.state(), RecordTable::State::Insert);
         QVERIFY(b->grid->hasFocusWithin());
-        QCOMPARE(b->grid->currentIndex().row(), b->table.recNo());
-        QCOMPARE(b->grid->model()->index(b->table.recNo(), PresentCol).data(Qt::CheckStateRole),
+        QCOMPARE(b->grid->currentIndex().row(), b->table.currentRow());
+        QCOMPARE(b->grid->model()->index(b->table.currentRow(), PresentCol).data(Qt::CheckStateRole),
                  QVariant(int(Qt::Checked)));
         // The default from the new-row handler does not make the row "touched".
         b->other->setFocus();
         QCOMPARE(b->table.state(), RecordTable::State::Browse);
-        QCOMPARE(b->table.recordCount(), 1);
+        QCOMPARE(b->table.rowCount(), 1);
     }
 
     // ---- The agenda meter's table ---------------------------------------------------------
@@ -1031,7 +1031,7 @@ private slots:
         MainWindow& w = f.start();
         for (int i = 1; i <= 3; ++i)
             addRow(w.meeting().agenda(), {i, QStringLiteral("Item %1").arg(i), 10});
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.startAgendaMeter();
         AgendaMeterWindow& meter = *w.agendaMeter();
         QVERIFY(activateMeter(meter));

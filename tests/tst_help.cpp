@@ -49,13 +49,13 @@ QUrl helpPage(const QString& file)
 void askForHelp(MainWindow& w, const QString& control)
 {
     if (control == QLatin1String("HelpFile1")) {
-        w.helpAction->trigger();
+        Find::action(w, "helpAction")->trigger();
     } else if (control == QLatin1String("BtnHelp")) {
-        w.pages->setCurrentWidget(w.attendeesPage);
-        QTest::mouseClick(w.attendeesPage->helpButton, Qt::LeftButton);
+        Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AttendeesPage>(w, "attendeesPage"));
+        QTest::mouseClick(Find::widget<QPushButton>(w, "attendeesPage/helpButton"), Qt::LeftButton);
     } else if (control == QLatin1String("BtnHelp2")) {
-        w.pages->setCurrentWidget(w.agendaPage);
-        QTest::mouseClick(w.agendaPage->helpButton, Qt::LeftButton);
+        Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AgendaPage>(w, "agendaPage"));
+        QTest::mouseClick(Find::widget<QPushButton>(w, "agendaPage/helpButton"), Qt::LeftButton);
     } else {
         QFAIL(qPrintable(QStringLiteral("no help control ") + control));
     }
@@ -207,7 +207,7 @@ void HelpTest::viewerFollowsHelpLinksAndHandsWebLinksToShell()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.helpAction->trigger();
+    Find::action(w, "helpAction")->trigger();
     QTextBrowser* browser = w.helpViewer()->browser();
 
     emit browser->anchorClicked(QUrl(QStringLiteral("export.html")));
@@ -233,7 +233,7 @@ void HelpTest::everyHelpPageIsListedAndReachable()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.helpAction->trigger();
+    Find::action(w, "helpAction")->trigger();
 
     const QList<QUrl> pages = HelpViewer::pages();
     QListWidget* topics = w.helpViewer()->topics();
@@ -287,13 +287,13 @@ void HelpTest::historyWarningsAndOptionsHaveTopics()
     };
     const QList<QPair<QString, QList<QString>>> topics = {
         {QStringLiteral("history.html"),
-         {w.historyAction->text(), w.keepHistoryAction->text(), history("All meetings"),
+         {Find::action(w, "historyAction")->text(), Find::action(w, "keepHistoryAction")->text(), history("All meetings"),
           history("Per &Week"), history("Per Mo&nth"), history("&Export..."),
           history("&Delete Run...")}},
-        {QStringLiteral("warnings.html"), {w.budgetWarningsAction->text()}},
+        {QStringLiteral("warnings.html"), {Find::action(w, "budgetWarningsAction")->text()}},
         {QStringLiteral("options.html"),
-         {w.showFileNameAction->text(), w.autoResetAction->text(), w.decimalsMenu->title(),
-          w.budgetWarningsAction->text(), w.keepHistoryAction->text(), w.salaryAction->text()}}};
+         {Find::action(w, "showFileNameAction")->text(), Find::action(w, "autoResetAction")->text(), Find::widget<QMenu>(w, "decimalsMenu")->title(),
+          Find::action(w, "budgetWarningsAction")->text(), Find::action(w, "keepHistoryAction")->text(), Find::action(w, "salaryAction")->text()}}};
     const QString folder = language == QLatin1String("en")
                                ? QStringLiteral("qrc:/help/")
                                : QStringLiteral("qrc:/help/%1/").arg(language);
@@ -341,15 +341,15 @@ void HelpTest::webLinksOpenFullAddress()
     MainWindow& w = f.start();
 
     if (control == QLatin1String("GotoWebsite1")) {
-        w.websiteAction->trigger();
+        Find::action(w, "websiteAction")->trigger();
     } else if (control == QLatin1String("Image1")) {
-        QTest::mouseClick(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
+        QTest::mouseClick(Find::widget<QLabel>(w, "logo"), Qt::LeftButton, {}, QPoint(15, 15));
     } else if (control == QLatin1String("ellaFriend1")) {
-        w.tellAFriendAction->trigger();
+        Find::action(w, "tellAFriendAction")->trigger();
     } else if (control == QLatin1String("Label2")) {
         QTest::mouseClick(w.aboutDialog()->websiteLink, Qt::LeftButton);
     } else if (control == QLatin1String("HelpLink")) {
-        w.helpAction->trigger();
+        Find::action(w, "helpAction")->trigger();
         emit w.helpViewer()->browser()->anchorClicked(QUrl(address));
     }
 
@@ -406,11 +406,11 @@ void HelpTest::headerLogoIsAHandCursorLink()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    QCOMPARE(w.logo->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Find::widget<QLabel>(w, "logo")->cursor().shape(), Qt::PointingHandCursor);
     // A press alone opens nothing: the link follows the completed click.
-    QTest::mousePress(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mousePress(Find::widget<QLabel>(w, "logo"), Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(f.shell.urls.isEmpty());
-    QTest::mouseRelease(w.logo, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mouseRelease(Find::widget<QLabel>(w, "logo"), Qt::LeftButton, {}, QPoint(15, 15));
     QCOMPARE(f.shell.urls, QStringList{kStartPage});
 }
 
@@ -527,7 +527,7 @@ void HelpTest::aboutShowsModallyAndCloses()
             about->done(QDialog::Rejected);
         }
     });
-    w.aboutAction->trigger();
+    Find::action(w, "aboutAction")->trigger();
 
     QVERIFY(shown);
     QVERIFY(modal);
@@ -574,7 +574,7 @@ void HelpTest::mainWindowShowsItsPictures()
     MainWindow& w = f.start();
     // The mark: navy case and hub, white face, red sector, clear corners. The
     // About box shows the same picture.
-    const QImage logo = w.logo->pixmap().toImage();
+    const QImage logo = Find::widget<QLabel>(w, "logo")->pixmap().toImage();
     QCOMPARE(logo.size(), QSize(30, 31));
     QCOMPARE(logo.pixelColor(15, 18), Colours::navy);
     QCOMPARE(logo.pixelColor(15, 7), Colours::navy);
@@ -583,8 +583,8 @@ void HelpTest::mainWindowShowsItsPictures()
     QCOMPARE(qAlpha(logo.pixel(1, 1)), 0);
     QCOMPARE(w.aboutDialog()->logo->pixmap().toImage(), logo);
     // The menu icons draw.
-    for (QAction* item : {w.openAction, w.saveAction, w.saveAsAction, w.newAction, w.helpAction,
-                          w.aboutAction, w.websiteAction, w.tellAFriendAction}) {
+    for (QAction* item : {Find::action(w, "openAction"), Find::action(w, "saveAction"), Find::action(w, "saveAsAction"), Find::action(w, "newAction"), Find::action(w, "helpAction"),
+                          Find::action(w, "aboutAction"), Find::action(w, "websiteAction"), Find::action(w, "tellAFriendAction")}) {
         const QImage icon = item->icon().pixmap(16, 16).toImage();
         QVERIFY2(icon.size() == QSize(16, 16), qPrintable(item->text()));
         QVERIFY2(hasInk(icon, 255), qPrintable(item->text()));
@@ -606,7 +606,7 @@ void HelpTest::metersShowTheirPictures()
     w.simpleMeter()->stop();
 
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.start(); // the agenda meter
     AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(b.isVisible());

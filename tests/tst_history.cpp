@@ -68,7 +68,7 @@ const QString kHistory = QStringLiteral("history.sqlite");
 // A simple meter run of `seconds`, ended by Stop.
 void simpleRun(AppFixture& f, MainWindow& w, int seconds)
 {
-    w.attendeesPage->useAgendaBox->setChecked(false);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
     w.start();
     QVERIFY(activateMeter(*w.simpleMeter()));
     f.clock.advanceSeconds(seconds);
@@ -79,7 +79,7 @@ void simpleRun(AppFixture& f, MainWindow& w, int seconds)
 // An agenda run: `seconds` on each item in turn, ended by Stop.
 void agendaRun(AppFixture& f, MainWindow& w, const QList<int>& seconds)
 {
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.start();
     AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
@@ -312,7 +312,7 @@ private slots:
 
         // A second run of the same meeting counts only its own time.
         f.clock.advanceSeconds(600);
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("€"));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("€"));
         simpleRun(f, w, 30);
         const QVector<HistoryRun> two = storedRuns(f.path(kHistory));
         QCOMPARE(two.size(), 2);
@@ -393,15 +393,15 @@ private slots:
         AppFixture f;
         {
             MainWindow& w = f.start();
-            QVERIFY(w.keepHistoryAction->isChecked());
-            w.keepHistoryAction->setChecked(false);
+            QVERIFY(Find::action(w, "keepHistoryAction")->isChecked());
+            Find::action(w, "keepHistoryAction")->setChecked(false);
             addPeople(w);
             simpleRun(f, w, 60);
             addRow(w.meeting().agenda(), {1, QStringLiteral("Item"), 5});
             agendaRun(f, w, {60});
             QVERIFY(!QFile::exists(f.path(kHistory)));
             // Looking at the (empty) history writes nothing either.
-            w.historyAction->trigger();
+            Find::action(w, "historyAction")->trigger();
             QVERIFY(w.historyWindow()->isVisible());
             QCOMPARE(w.historyWindow()->runCount(), 0);
             QVERIFY(!QFile::exists(f.path(kHistory)));
@@ -410,7 +410,7 @@ private slots:
         const QString ini = QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")));
         QVERIFY(ini.contains(QStringLiteral("BudgetWarnings=1\r\nKeepMeetingHistory=0\r\n")));
         MainWindow& w = f.start();
-        QVERIFY(!w.keepHistoryAction->isChecked());
+        QVERIFY(!Find::action(w, "keepHistoryAction")->isChecked());
     }
 
     // A portable copy keeps its history beside the program; an installed one
@@ -551,7 +551,7 @@ private slots:
         store.append(makeRun(localMs(2026, 12, 7), 1200, 40, weekly));
         store.append(makeRun(localMs(2026, 12, 7, 11), 60, 3, weekly, QStringLiteral("€")));
 
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         QVERIFY(h && h->isVisible());
         QCOMPARE(h->runCount(), 5);
@@ -620,7 +620,7 @@ private slots:
         MainWindow& w = f.start();
         addPeople(w);
         simpleRun(f, w, 60);
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         QCOMPARE(h->runCount(), 1);
         QCOMPARE(h->monthSums->rowCount(), 1);
@@ -654,7 +654,7 @@ private slots:
         f.clock.advanceSeconds(60);
         simpleRun(f, w, 60);
 
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         QCOMPARE(h->runCount(), 2);
         QCOMPARE(h->selectedRow(), 0); // the simple run: no items
@@ -683,7 +683,7 @@ private slots:
             makeRun(localMs(2026, 12, 1, 9, 5), 1234, 1234.5, QStringLiteral("/m/Team, \"A\".kq"));
         store.append(one);
         store.append(makeRun(localMs(2026, 12, 2, 14, 0), 60, 1, QStringLiteral("/m/B.kq")));
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         h->setMeetingFile(QStringLiteral("/m/Team, \"A\".kq"));
 
@@ -738,7 +738,7 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         w.history().store().append(makeRun(localMs(2026, 12, 1), 60, -1, file, currency));
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         f.prompts.fileNames = {f.path(QStringLiteral("runs.csv"))};
         QTest::mouseClick(w.historyWindow()->exportButton, Qt::LeftButton);
         const QStringList lines = QString::fromUtf8(f.readFile(QStringLiteral("runs.csv")))
@@ -759,7 +759,7 @@ private slots:
         agenda.items = {HistoryItem{QStringLiteral("One"), 1, 1, 60, 1}};
         const qint64 first = store.append(agenda);
         store.append(makeRun(localMs(2026, 12, 2), 120, 2, QStringLiteral("a.kq")));
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         h->selectRow(1);
 
@@ -817,7 +817,7 @@ private slots:
         store.append(makeRun(localMs(2026, 12, 7), 1200, 40, weekly));
         store.append(makeRun(localMs(2026, 12, 7, 11), 60, 3, weekly, QStringLiteral("€")));
         store.append(makeRun(localMs(2027, 1, 4), 60, 3, weekly));
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         if (!file.isEmpty())
             h->setMeetingFile(f.path(file));
@@ -876,7 +876,7 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         fillRuns(f.path(kHistory), runs, localMs(2026, 6, 1, 9), stepMs);
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         h->resize(1240, 740); // as it opens on a common screen
         QCOMPARE(h->runCount(), runs);
@@ -931,7 +931,7 @@ private slots:
         for (const QString& title : titles)
             run.items.append(HistoryItem{title, 5, 10, 120, 6});
         w.history().store().append(run);
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         h->resize(1240, 740); // room for the titles
         QApplication::processEvents();
@@ -952,7 +952,7 @@ private slots:
             AppFixture f;
             MainWindow& w = f.start();
             w.history().store().append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a")));
-            w.historyAction->trigger();
+            Find::action(w, "historyAction")->trigger();
             HistoryWindow* h = w.historyWindow();
             for (QTableView* grid : {h->runsView, static_cast<QTableView*>(h->weekSums),
                                      static_cast<QTableView*>(h->monthSums)}) {
@@ -978,7 +978,7 @@ private slots:
         const int runs = 3000;
         const qint64 first = localMs(2020, 1, 1, 9);
         fillRuns(f.path(kHistory), runs, first, 86'400'000 / 2);
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         QApplication::processEvents();
         auto* model = qobject_cast<HistoryRunsModel*>(h->runsView->model());
@@ -1165,7 +1165,7 @@ private slots:
             QVERIFY(other.open());
             for (const QString& statement : hold)
                 QVERIFY2(QSqlQuery(other).exec(statement), qPrintable(statement));
-            w.historyAction->trigger();
+            Find::action(w, "historyAction")->trigger();
             HistoryWindow* h = w.historyWindow();
             QVERIFY(h && h->isVisible());
             QVERIFY2(f.prompts.asked.isEmpty(), qPrintable(f.prompts.asked.value(0).text));
@@ -1204,7 +1204,7 @@ private slots:
         MainWindow& w = f.start();
         {
             ReadOnlyFolder readOnly(f.dir.path());
-            w.historyAction->trigger();
+            Find::action(w, "historyAction")->trigger();
             HistoryWindow* h = w.historyWindow();
             QVERIFY(h && h->isVisible());
             QCOMPARE(h->runCount(), 1);
@@ -1546,7 +1546,7 @@ private slots:
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
 
         // The window opens on the fresh history.
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         QCOMPARE(w.historyWindow()->runCount(), 1);
         QCOMPARE(f.prompts.asked.size(), 1);
     }
@@ -1556,7 +1556,7 @@ private slots:
         AppFixture f;
         f.writeFile(kHistory, QByteArray(8192, '\x7f'));
         MainWindow& w = f.start();
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         QVERIFY(w.historyWindow()->isVisible());
         QCOMPARE(w.historyWindow()->runCount(), 0);
         QCOMPARE(f.prompts.asked.size(), 1);
@@ -1597,7 +1597,7 @@ private slots:
         }
         const QByteArray damaged = f.readFile(kHistory);
         MainWindow& w = f.start();
-        w.historyAction->trigger();
+        Find::action(w, "historyAction")->trigger();
         HistoryWindow* h = w.historyWindow();
         QVERIFY(h && h->isVisible());
         w.history().waitForCheck();

@@ -137,16 +137,16 @@ QString menuTitle(MainWindow& w, int index)
 QString textOf(MainWindow& w, const QString& what)
 {
     const QHash<QString, std::function<QString()>> texts{
-        {QStringLiteral("first tab"), [&] { return w.pages->tabText(0); }},
-        {QStringLiteral("second tab"), [&] { return w.pages->tabText(1); }},
+        {QStringLiteral("first tab"), [&] { return Find::widget<QTabWidget>(w, "pages")->tabText(0); }},
+        {QStringLiteral("second tab"), [&] { return Find::widget<QTabWidget>(w, "pages")->tabText(1); }},
         {QStringLiteral("file menu"), [&] { return menuTitle(w, 0); }},
-        {QStringLiteral("save as"), [&] { return w.saveAsAction->text(); }},
-        {QStringLiteral("start"), [&] { return w.attendeesPage->startButton->text(); }},
-        {QStringLiteral("exit"), [&] { return w.attendeesPage->exitButton->text(); }},
-        {QStringLiteral("history option"), [&] { return w.keepHistoryAction->text(); }},
-        {QStringLiteral("hint"), [&] { return w.attendeesPage->totals->resetButton->toolTip(); }},
+        {QStringLiteral("save as"), [&] { return Find::action(w, "saveAsAction")->text(); }},
+        {QStringLiteral("start"), [&] { return Find::widget<QPushButton>(w, "attendeesPage/startButton")->text(); }},
+        {QStringLiteral("exit"), [&] { return Find::widget<QPushButton>(w, "attendeesPage/exitButton")->text(); }},
+        {QStringLiteral("history option"), [&] { return Find::action(w, "keepHistoryAction")->text(); }},
+        {QStringLiteral("hint"), [&] { return Find::widget<QPushButton>(w, "attendeesPage/resetButton")->toolTip(); }},
         {QStringLiteral("rate column"),
-         [&] { return w.attendeesPage->grid->model()->headerData(1, Qt::Horizontal).toString(); }},
+         [&] { return Find::widget<RecordGrid>(w, "attendeesPage/grid")->model()->headerData(1, Qt::Horizontal).toString(); }},
         {QStringLiteral("meter cost"), [&] { return w.simpleMeter()->costCaption->text(); }},
         {QStringLiteral("meter stop"), [&] { return w.simpleMeter()->stopButton->text(); }},
         {QStringLiteral("agenda meter budget"),
@@ -355,7 +355,7 @@ void TestI18n::agendaCompactCaptionsFit()
     MainWindow& w = f.start();
     addRow(w.meeting().attendees(), {QStringLiteral("Ada"), 250000.0, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Roadmap"), 10, 0, 0.0});
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.startAgendaMeter();
     AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(QTest::qWaitForWindowExposed(&b));
@@ -396,7 +396,7 @@ void TestI18n::messageBoxesSpeakTheLanguage()
     AppFixture f;
     MainWindow& w = f.start();
     f.prompts.answers = {Prompts::Cancel};
-    w.attendeesPage->totals->resetButton->click();
+    Find::widget<QPushButton>(w, "attendeesPage/resetButton")->click();
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked.first().title, title);
     QCOMPARE(f.prompts.asked.first().text, text);
@@ -520,12 +520,12 @@ void TestI18n::filesAndClipboardStayEnglish()
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 10});
 
     f.prompts.fileNames = {f.path(QStringLiteral("out.csv"))};
-    w.exportAgendaAction->trigger();
+    Find::action(w, "exportAgendaAction")->trigger();
     const QByteArray exported = f.readFile(QStringLiteral("out.csv"));
     QCOMPARE(exported.left(exported.indexOf("\r\n")),
              QByteArray("Item,Budget Time,Actual Time,Budget Cost,Actual Cost"));
 
-    w.copyAgendaAction->trigger();
+    Find::action(w, "copyAgendaAction")->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(QLatin1String("Item")), qPrintable(copied));
     for (const char* heading : {"Budget Time", "Actual Time", "Budget Cost", "Actual Cost"})
@@ -553,8 +553,8 @@ void TestI18n::everyShownTextIsTranslatable()
     QCoreApplication::installTranslator(&marking);
     AppFixture f;
     MainWindow& w = f.start();
-    w.salaryAction->trigger();
-    w.historyAction->trigger();
+    Find::action(w, "salaryAction")->trigger();
+    Find::action(w, "historyAction")->trigger();
     auto* salary = w.findChild<SalaryDialog*>();
     QVERIFY(salary);
     QVERIFY(w.historyWindow());
@@ -572,11 +572,11 @@ void TestI18n::everyShownTextIsTranslatable()
     }
     // The boxes a few everyday commands show.
     f.prompts.defaultAnswer = Prompts::Cancel;
-    w.attendeesPage->totals->resetButton->click();
-    w.agendaPage->clearAgendaButton->click();
-    w.agendaPage->startButton->click();
-    w.newAction->trigger();
-    w.newAction->trigger();
+    Find::widget<QPushButton>(w, "attendeesPage/resetButton")->click();
+    Find::widget<QPushButton>(w, "agendaPage/clearAgendaButton")->click();
+    Find::widget<QPushButton>(w, "agendaPage/startButton")->click();
+    Find::action(w, "newAction")->trigger();
+    Find::action(w, "newAction")->trigger();
     for (const auto& asked : f.prompts.asked) {
         for (const QString& text : {asked.title, asked.text})
             if (!speaksNoLanguage(text) && !text.contains(QLatin1String("[[")))

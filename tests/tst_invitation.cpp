@@ -1011,7 +1011,7 @@ InvitationDialog* InvitationTest::import(AppFixture& f, const QByteArray& ics)
 {
     f.writeFile(QStringLiteral("invite.ics"), ics);
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("invite.ics"))};
-    f.form->importInvitationAction->trigger();
+    Find::action(f.form, "importInvitationAction")->trigger();
     // The file is read on the reader's thread; its end comes as an event.
     if (!QTest::qWaitFor([&] { return !f.form->readingInvitation(); }, 30000))
         return nullptr;
@@ -1078,11 +1078,11 @@ void InvitationTest::importsCalendarExports()
     QCOMPARE(int(review->event().yearStarts.size()), meetings);
     QCOMPARE(review->table->rowCount(), int(names.size()));
     // Nothing is added before the review is done.
-    QCOMPARE(m.attendees().recordCount(), 0);
+    QCOMPARE(m.attendees().rowCount(), 0);
     review->addButton->click();
 
     AttendeeList& a = m.attendees();
-    QCOMPARE(a.recordCount(), int(names.size()));
+    QCOMPARE(a.rowCount(), int(names.size()));
     a.setIndexName(QStringLiteral("DS1Name"));
     QStringList sorted = names;
     sorted.sort();
@@ -1104,9 +1104,9 @@ void InvitationTest::importsCalendarExports()
     // The plan: one meeting, and the year counted above.
     QVERIFY(m.hasPlan());
     const CostFormat format = m.costFormat();
-    const QString text = w.agendaPage->plan->text();
-    QVERIFY(w.agendaPage->plan->isVisibleTo(w.agendaPage));
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.agendaPage->plan)->text(QAccessible::Name),
+    const QString text = Find::widget<PlanPanel>(w, "agendaPage/plan")->text();
+    QVERIFY(Find::widget<PlanPanel>(w, "agendaPage/plan")->isVisibleTo(Find::widget<AgendaPage>(w, "agendaPage")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find::widget<PlanPanel>(w, "agendaPage/plan"))->text(QAccessible::Name),
              text);
     QVERIFY2(text.contains(format.costText(perHour * minutes / 60.0)), qPrintable(text));
     if (recurring) {
@@ -1131,12 +1131,12 @@ void InvitationTest::severalEventsLetTheUserPick()
     review->eventBox->setCurrentIndex(1);
     QCOMPARE(review->table->rowCount(), 2);
     review->addButton->click();
-    QCOMPARE(w.meeting().attendees().recordCount(), 2);
+    QCOMPARE(w.meeting().attendees().rowCount(), 2);
     QCOMPARE(w.meeting().plan().title, QStringLiteral("Retro"));
     QCOMPARE(w.meeting().plan().minutes, 15);
     // Save As proposes the meeting's name.
     f.prompts.fileNames = QStringList{QString()};
-    w.saveAsAction->trigger();
+    Find::action(w, "saveAsAction")->trigger();
     QCOMPARE(f.prompts.dialogs.last().dialog.initialName, QStringLiteral("Retro.kq"));
 }
 
@@ -1374,7 +1374,7 @@ void InvitationTest::refusesBadInvitations()
     // One message, and the meeting as it was.
     QCOMPARE(f.prompts.errors().size(), 1);
     QVERIFY2(f.prompts.errors().first().contains(reason), qPrintable(f.prompts.errors().first()));
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // The window answers after the refusal: the next import goes through.
     f.prompts.clear();
@@ -1409,11 +1409,11 @@ void InvitationTest::missingReaderIsNamed()
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50, true});
     f.writeFile(QStringLiteral("invite.ics"), ics);
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("invite.ics"))};
-    w.importInvitationAction->trigger();
+    Find::action(w, "importInvitationAction")->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
     QCOMPARE(f.prompts.errors(), QStringList{missing});
     QVERIFY(!w.findChild<InvitationDialog*>());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
 
     Plugins::setFolders({});
     const Invitation read = Invitation::parse(ics, kNow, QStringLiteral("invite.ics"));
@@ -1436,14 +1436,14 @@ void InvitationTest::longReadCanBeCancelled()
     addRow(w.meeting().attendees(), {QStringLiteral("Kim"), 50, true});
     f.writeFile(QStringLiteral("slow.ics"), ics);
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("slow.ics"))};
-    w.importInvitationAction->trigger();
+    Find::action(w, "importInvitationAction")->trigger();
     QVERIFY(w.readingInvitation());
     QVERIFY(QTest::qWaitFor(
         [&] { return w.invitationProgress && w.invitationProgress->isVisible(); }, 10000));
 
     // The window answers meanwhile: a second import waits for the first.
     f.prompts.fileNames = QStringList{f.path(QStringLiteral("slow.ics"))};
-    w.importInvitationAction->trigger();
+    Find::action(w, "importInvitationAction")->trigger();
     QCOMPARE(w.findChildren<QProgressDialog*>().size(), 1);
     // A screen reader finds what is read and how to stop it.
     QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(w.invitationProgress);
@@ -1460,7 +1460,7 @@ void InvitationTest::longReadCanBeCancelled()
     QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
     QVERIFY(!w.findChild<InvitationDialog*>());
     QVERIFY(f.prompts.errors().isEmpty());
-    QCOMPARE(w.meeting().attendees().recordCount(), 1);
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
     QVERIFY(!w.meeting().hasPlan());
     // And the next import reads.
     QVERIFY(import(f, noAttendees()));
@@ -1482,7 +1482,7 @@ void InvitationTest::rememberedRolesPriceTheImport()
              QStringLiteral("Manager"));
 
     // The next invitation with Ann prices her as chosen, before anything is added.
-    m.attendees().emptyTable();
+    m.attendees().removeAllRows();
     review = import(f, weeklyWithExceptions());
     QVERIFY(review);
     QCOMPARE(review->table->item(0, InvitationDialog::RoleColumn)->text(),
@@ -1507,11 +1507,11 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.first();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("engineer"));
-    a.post();
+    a.submit();
     a.next();
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(40.5));
-    a.post();
+    a.submit();
     a.first();
     QCOMPARE(a.role(), QStringLiteral("Engineer"));
     QCOMPARE(a.value(QStringLiteral("Rate")).toDouble(), 85.37);
@@ -1519,7 +1519,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     a.edit();
     QVERIFY_THROWS_EXCEPTION(
         CorvaloError, a.setText(a.fieldIndex(QStringLiteral("Rate")), QStringLiteral("Astronaut")));
-    a.cancel();
+    a.revert();
 
     // The card changes: the role's rows follow, typed rates stay.
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 90.12}}, QString());
@@ -1529,7 +1529,7 @@ void InvitationTest::rolesTakeTheCardsRates()
     // A cost typed over the role's is the row's own from then on.
     a.edit();
     a.setText(a.fieldIndex(QStringLiteral("Rate")), rateText(70));
-    a.post();
+    a.submit();
     QCOMPARE(a.role(), QString());
     m.rateCard().setRoles({{QStringLiteral("Engineer"), 95}}, QString());
     QCOMPARE(double(a.presentCostPerHour()), 70 + 40.5);
@@ -1547,7 +1547,7 @@ void InvitationTest::rolesSurviveSaveAndAnOlderReader()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
+    a.submit();
     addRow(a, {QStringLiteral("Ola"), 123.45, false});
     const QString file = f.path(QStringLiteral("roles.kq"));
     f.prompts.fileNames = QStringList{file};
@@ -1669,8 +1669,8 @@ void InvitationTest::cardDialogReadsTheUsersNumbers()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.keepHistoryAction->setChecked(false);
-    w.rateCardAction->trigger();
+    Find::action(w, "keepHistoryAction")->setChecked(false);
+    Find::action(w, "rateCardAction")->trigger();
     auto* d = w.findChild<RateCardDialog*>();
     QVERIFY(d);
     d->addRole();
@@ -1704,14 +1704,14 @@ void InvitationTest::hiddenCostsShowRoles()
     a.first();
     a.edit();
     a.setRole(QStringLiteral("Engineer"));
-    a.post();
-    RecordGrid* grid = w.attendeesPage->grid;
+    a.submit();
+    RecordGrid* grid = Find::widget<RecordGrid>(w, "attendeesPage/grid");
     const auto cell = [&](int row, int role) {
         return grid->model()->index(row, 1).data(role).toString();
     };
     QCOMPARE(cell(0, Qt::ToolTipRole).contains(QStringLiteral("85")), true);
 
-    w.hideCostsAction->setChecked(true);
+    Find::action(w, "hideCostsAction")->setChecked(true);
     QCOMPARE(cell(0, Qt::DisplayRole), QStringLiteral("Engineer"));
     QVERIFY(!cell(1, Qt::DisplayRole).contains(QStringLiteral("61")));
     for (int row : {0, 1})
@@ -1720,12 +1720,12 @@ void InvitationTest::hiddenCostsShowRoles()
                      qPrintable(cell(row, role)));
     // Handing back the hidden cell's editor changes nothing.
     QVERIFY(
-        grid->model()->setData(grid->model()->index(a.recNo(), 1), cell(a.recNo(), Qt::EditRole)));
-    a.post();
+        grid->model()->setData(grid->model()->index(a.currentRow(), 1), cell(a.currentRow(), Qt::EditRole)));
+    a.submit();
     QCOMPARE(double(a.presentCostPerHour()), 85.37 + 61.25);
 
     // The salary's figure hides too.
-    w.salaryAction->trigger();
+    Find::action(w, "salaryAction")->trigger();
     auto* salary = w.findChild<SalaryDialog*>();
     QVERIFY(salary);
     salary->salaryEdit->setText(QStringLiteral("50000"));
@@ -1786,7 +1786,7 @@ void InvitationTest::historySumsPlannedAgainstActual()
     addRow(m.attendees(), {QStringLiteral("Lea"), 120, true});
     m.setPlan(MeetingPlan{QStringLiteral("Weekly"), 30, true, 52});
     // A run of 45 minutes of a meeting planned at 30.
-    w.attendeesPage->useAgendaBox->setChecked(false);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
     w.start();
     QVERIFY(activateMeter(*w.simpleMeter()));
     f.clock.advanceSeconds(45 * 60);
@@ -1799,7 +1799,7 @@ void InvitationTest::historySumsPlannedAgainstActual()
     QCOMPARE(days[0].plannedRuns, 1);
     QCOMPARE(days[0].plannedCost, 60.0);
     // The window's sums show the plan beside what the run cost.
-    w.historyAction->trigger();
+    Find::action(w, "historyAction")->trigger();
     HistoryWindow* h = w.historyWindow();
     QVERIFY(h);
     QCOMPARE(h->weekSums->columnCount(), 5);

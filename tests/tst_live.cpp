@@ -163,7 +163,7 @@ private slots:
         addRow(s.w.meeting().agenda(), {2, QStringLiteral("Roadmap"), 2});
         auto viewer = openStream(s.port());
         QCOMPARE(viewer->readHead().status, 200);
-        s.w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(s.w, "attendeesPage/useAgendaBox")->setChecked(true);
         s.w.startAgendaMeter();
         AgendaMeterWindow& b = *s.w.agendaMeter();
         QVERIFY(activateMeter(b));

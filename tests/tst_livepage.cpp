@@ -42,7 +42,7 @@ bool startSharedAgendaRun(AppFixture& f, MainWindow& w)
     addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
     addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 5});
     f.app->liveView().setSharing(true);
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.startAgendaMeter();
     return activateMeter(*w.agendaMeter());
 }
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(browser.evaluate("document.documentElement.lang").toString(), language);
         QCOMPARE(browser.text("#state"), words[2]);
 
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.startAgendaMeter();
         AgendaMeterWindow& b = *w.agendaMeter();
         QVERIFY(activateMeter(b));

@@ -140,7 +140,7 @@ private slots:
         MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(3725);
         w.meeting().setElapsedCost(12.5);
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("$"));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("$"));
         addAttendee(w, QStringLiteral("Ann"), 60.0, true);
 
         QVERIFY(startMeter(w));
@@ -235,8 +235,8 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.meeting().elapsedSeconds(), 15);
         QCOMPARE(w.meeting().elapsedCost(), 15.0);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:00:15"));
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("15.00 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:00:15"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("15.00 $"));
     }
 
     void stopWhilePausedHandsBackThePause()
@@ -256,8 +256,8 @@ private slots:
 
         QCOMPARE(w.meeting().elapsedSeconds(), 110);
         QCOMPARE(w.meeting().elapsedCost(), 1.1);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:01:50"));
-        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:01:50"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:01:50"));
     }
 
     void restoreGivesCompactMaximizeGivesFull()
@@ -493,11 +493,11 @@ private slots:
         MainWindow& w = f.start();
         QVERIFY(startMeter(w));
         SimpleMeterWindow& m = meter(w);
-        m.sizeNotification(Qt::WindowMinimized | Qt::WindowMaximized);
+        m.followWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
         QCOMPARE(m.displayMode, quint8(0));
-        m.sizeNotification(Qt::WindowNoState);
+        m.followWindowState(Qt::WindowNoState);
         QCOMPARE(m.displayMode, quint8(1));
-        m.sizeNotification(Qt::WindowMinimized);
+        m.followWindowState(Qt::WindowMinimized);
         QCOMPARE(m.displayMode, quint8(1));
         QCOMPARE(labelPoints(m.timeCaption), 18);
     }
@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(m.costValue->text(), w.meeting().costFormat().costText(rateSum + 2));
         // The walk leaves the attendee table on its last row.
         if (!rates.isEmpty())
-            QCOMPARE(w.meeting().attendees().recNo(), w.meeting().attendees().recordCount() - 1);
+            QCOMPARE(w.meeting().attendees().currentRow(), w.meeting().attendees().rowCount() - 1);
     }
 
     void automaticReset_data()
@@ -836,7 +836,7 @@ private slots:
         MainWindow& w = f.start();
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
-        w.autoResetAction->setChecked(true);
+        Find::action(w, "autoResetAction")->setChecked(true);
         f.prompts.answers = {Prompts::Button(answer)};
 
         QVERIFY(startMeter(w));
@@ -914,7 +914,7 @@ private slots:
         w.meeting().attendees().setValue(QStringLiteral("Checked"), true);
 
         QVERIFY(startMeter(w));
-        QCOMPARE(w.meeting().attendees().recordCount(), 2);
+        QCOMPARE(w.meeting().attendees().rowCount(), 2);
         QCOMPARE(double(meter(w).costPerHour), 75.5);
     }
 
@@ -941,14 +941,14 @@ private slots:
         w.meeting().agenda().setValue(QStringLiteral("Item"), QStringLiteral("Budget"));
         w.start();
         QCOMPARE(w.meeting().agenda().state(), RecordTable::State::Browse);
-        QCOMPARE(w.meeting().agenda().recordCount(), 1);
+        QCOMPARE(w.meeting().agenda().rowCount(), 1);
     }
 
     void useAgendaSkipsTheSimpleMeter()
     {
         AppFixture f;
         MainWindow& w = f.start();
-        w.attendeesPage->useAgendaBox->setChecked(true);
+        Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
         w.meeting().setSimpleTimerUsed(true);
         w.start(); // an empty agenda: Start ends without a meter
         QApplication::processEvents();
@@ -990,7 +990,7 @@ private slots:
         w.meeting().setElapsedSeconds(600);
         w.meeting().setElapsedCost(20);
 
-        QTest::mouseClick(w.attendeesPage->startButton, Qt::LeftButton);
+        QTest::mouseClick(Find::widget<QPushButton>(w, "attendeesPage/startButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(w.simpleMeter()));
         SimpleMeterWindow& m = meter(w);
         QVERIFY(!w.isVisible());
@@ -1006,10 +1006,10 @@ private slots:
         QVERIFY(!m.isVisible());
         QVERIFY(w.isVisible());
         QCOMPARE(w.meeting().elapsedSeconds(), 2400);
-        QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:40:00"));
-        QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("57.75 $"));
-        QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("57.75 $"));
+        QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("57.75 $"));
     }
 };
 

@@ -104,7 +104,7 @@ QByteArray agendaPacket(const QList<QVariantList>& rows)
 QStringList names(RecordTable& t)
 {
     QStringList out;
-    for (int r = 0; r < t.recordCount(); ++r)
+    for (int r = 0; r < t.rowCount(); ++r)
         out << t.valueAt(r, t.fieldIndex(QStringLiteral("Name"))).toString();
     return out;
 }
@@ -211,7 +211,7 @@ void OutsideFilesTest::companionLinkIsRefused()
                                         "the folder of its main file.")
                              .arg(w.path(companion))});
     QVERIFY(form.meeting().fileName().isEmpty());
-    QCOMPARE(form.meeting().attendees().recordCount(), 0);
+    QCOMPARE(form.meeting().attendees().rowCount(), 0);
     w.exitWithoutName();
     QVERIFY(!form.isVisible());
 
@@ -357,7 +357,7 @@ void OutsideFilesTest::twoProgramsOnOneMeeting()
     other.prompts.clear();
     other.prompts.answers = {Prompts::DontSave}; // "Save new file?" before the dialog
     other.prompts.fileNames = {meeting};
-    second->openAction->trigger();
+    Find::action(second, "openAction")->trigger();
     QCOMPARE(other.prompts.errors(), QStringList{MeetingLock::heldMessage(meeting)});
     QVERIFY(second->meeting().fileName().isEmpty());
 
@@ -475,12 +475,12 @@ void OutsideFilesTest::largeFigures()
                              {3, QStringLiteral("Longer"), 2147483647, 0, 0.0}}));
     MainWindow& form = w.startOn(w.weekly);
     QVERIFY(w.prompts.errors().isEmpty());
-    QCOMPARE(form.agendaPage->totalBudget->text(),
+    QCOMPARE(Find::widget<QLabel>(form, "agendaPage/totalBudget")->text(),
              QStringLiteral("Total: 4294967354  (71582789:14)"));
 
     const QString csv = w.outsidePath(QStringLiteral("agenda.csv"));
     w.prompts.fileNames = {csv};
-    form.exportAgendaAction->trigger();
+    Find::action(form, "exportAgendaAction")->trigger();
     QVERIFY2(w.prompts.errors().isEmpty(), qPrintable(w.prompts.errors().join('\n')));
     const QList<QByteArray> lines = readBytes(csv).split('\n');
     QCOMPARE(lines.value(1), QByteArray("Opening,60,00:00:00,10000000000000000000,0.00\r"));
@@ -492,8 +492,8 @@ void OutsideFilesTest::largeFigures()
              long2.value(3).constData());
 
     // The agenda meter shows the budget too.
-    form.attendeesPage->useAgendaBox->setChecked(true);
-    form.attendeesPage->startButton->click();
+    Find::widget<QCheckBox>(form, "attendeesPage/useAgendaBox")->setChecked(true);
+    Find::widget<QPushButton>(form, "attendeesPage/startButton")->click();
     QVERIFY(w.prompts.errors().isEmpty());
     QCOMPARE(form.agendaMeter()->budgetTimeTotal->text(), QStringLiteral("71582789:14"));
     form.agendaMeter()->close();
@@ -517,8 +517,8 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
     form.meeting().setElapsedCost(5);
     for (bool agenda : {false, true}) {
         w.prompts.clear();
-        form.attendeesPage->useAgendaBox->setChecked(agenda);
-        form.attendeesPage->startButton->click();
+        Find::widget<QCheckBox>(form, "attendeesPage/useAgendaBox")->setChecked(agenda);
+        Find::widget<QPushButton>(form, "attendeesPage/startButton")->click();
         QCOMPARE(w.prompts.errors(), QStringList{Meeting::uncountableMessage()});
         QVERIFY(form.isVisible());
         QVERIFY(!form.simpleMeter()->isVisible());
@@ -527,7 +527,7 @@ void OutsideFilesTest::uncountableRatesAreRefusedAtStart()
     // The export cannot give budget costs either.
     w.prompts.clear();
     w.prompts.fileNames = {w.outsidePath(QStringLiteral("agenda.csv"))};
-    form.exportAgendaAction->trigger();
+    Find::action(form, "exportAgendaAction")->trigger();
     QCOMPARE(w.prompts.errors(), QStringList{Meeting::uncountableMessage()});
     QVERIFY(!QFileInfo::exists(w.outsidePath(QStringLiteral("agenda.csv"))));
     w.exit();
@@ -544,7 +544,7 @@ void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
     for (int i = 1; i <= 60; ++i)
         addRow(form.meeting().agenda(),
                {i, QStringLiteral("Agenda item number %1").arg(i), 5, 0, 0.0});
-    form.saveAction->trigger();
+    Find::action(form, "saveAction")->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
     const auto before = snapshot(w.dir.path());
     const qint64 mainSize = QFileInfo(w.weekly).size();
@@ -556,7 +556,7 @@ void OutsideFilesTest::crashOrFullDiskLeavesNoTornSet()
     form.meeting().setElapsedSeconds(99);
     {
         const FileSizeLimit limit(rlim_t(agendaSize / 2));
-        form.saveAction->trigger();
+        Find::action(form, "saveAction")->trigger();
     }
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("Cannot write file \"%1\". %2")
@@ -611,7 +611,7 @@ void OutsideFilesTest::exportWritesFormulasAsText()
     QVERIFY(w.prompts.errors().isEmpty());
     const QString out = w.outsidePath(file);
     w.prompts.fileNames = {out};
-    form.exportAgendaAction->trigger();
+    Find::action(form, "exportAgendaAction")->trigger();
     const QByteArray bytes = readBytes(out);
     QCOMPARE(bytes.mid(bytes.indexOf("\r\n") + 2), line);
 }
@@ -629,7 +629,7 @@ void OutsideFilesTest::companionNamesKeepWholeCharacters()
     MainWindow& form = w.startOn(w.weekly);
     addRow(form.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 0, 0.0});
     w.prompts.fileNames = {w.path(smile)};
-    form.saveAsAction->trigger();
+    Find::action(form, "saveAsAction")->trigger();
     QVERIFY(w.prompts.errors().isEmpty());
     QCOMPARE(form.meeting().fileName(), w.path(smile));
     QVERIFY(QFileInfo(w.path(QStringLiteral("Team.Plan1"))).isFile());
@@ -656,10 +656,10 @@ void OutsideFilesTest::namesWithLineBreaksAreRefused()
     MainWindow& form = w.startOn(w.weekly);
     if (open)
         writeBytes(w.path(name), attendeePacket({QStringLiteral("Bea")}));
-    form.saveAction->trigger();
+    Find::action(form, "saveAction")->trigger();
     const auto before = snapshot(w.dir.path());
     w.prompts.fileNames = {w.path(name)};
-    (open ? form.openAction : form.saveAsAction)->trigger();
+    (open ? Find::action(form, "openAction") : Find::action(form, "saveAsAction"))->trigger();
     QString shown = w.path(name);
     shown.replace(QLatin1Char('\n'), QChar(0x23CE)).replace(QLatin1Char('\r'), QChar(0x23CE));
     QCOMPARE(w.prompts.errors(),

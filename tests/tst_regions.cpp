@@ -158,14 +158,14 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     writeMeeting(f, {{QStringLiteral("Ann"), 100.0, true}}, {}, "600\r\n" + openedLine + "\r\n");
     MainWindow& w = f.start({QStringLiteral("Weekly.kq")});
     QCOMPARE(w.meeting().elapsedCost(), 1234.56);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), openedShown);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), openedShown);
 
     // Typed into the grid as the user writes numbers.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.meeting().attendees().last();
-    w.attendeesPage->grid->setFocus();
-    w.attendeesPage->grid->setSelectedIndex(NameCol);
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setFocus();
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Bea"));
     press(Qt::Key_Tab);
@@ -175,7 +175,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(storedRate(w.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
 
     w.meeting().attendees().last();
-    w.attendeesPage->grid->setSelectedIndex(NameCol);
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->setCurrentColumn(NameCol);
     press(Qt::Key_Down);
     type(QStringLiteral("Cy"));
     press(Qt::Key_Tab);
@@ -184,8 +184,8 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(f.prompts.errors(),
              QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(refused)});
     QCOMPARE(w.meeting().attendees().state(), RecordTable::State::Insert);
-    QVERIFY(w.attendeesPage->grid->cellEditor());
-    w.attendeesPage->grid->cellEditor()->selectAll();
+    QVERIFY(Find::widget<RecordGrid>(w, "attendeesPage/grid")->cellEditor());
+    Find::widget<RecordGrid>(w, "attendeesPage/grid")->cellEditor()->selectAll();
     type(typedPlain);
     press(Qt::Key_Return);
     QCOMPARE(f.prompts.errors().size(), 1);
@@ -201,7 +201,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(m.costValue->text(), runShown);
     click(m.stopButton);
     QCOMPARE(w.meeting().elapsedCost(), 1252.06);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), runShown);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), runShown);
 
     f.exit();
     QCOMPARE(costLine(f.readFile(QStringLiteral("Weekly.k2"))), savedLine);
@@ -212,7 +212,7 @@ void RegionsTest::attendeeMeetingKeepsEveryCent()
     QCOMPARE(again.meeting().fileName(), f.path(QStringLiteral("Weekly.kq")));
     QCOMPARE(again.meeting().elapsedSeconds(), 645);
     QCOMPARE(again.meeting().elapsedCost(), 1252.06);
-    QCOMPARE(again.attendeesPage->totals->costValue->text(), runShown);
+    QCOMPARE(Find::widget<QLabel>(again, "attendeesPage/costValue")->text(), runShown);
     QCOMPARE(storedRate(again.meeting().attendees(), QStringLiteral("Bea")), QVariant(1234.5));
     QCOMPARE(storedRate(again.meeting().attendees(), QStringLiteral("Cy")), QVariant(65.5));
     QVERIFY(f.prompts.errors().size() == 1);
@@ -261,7 +261,7 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
                  "0\r\n0\r\n");
     MainWindow& w = f.start({QStringLiteral("Weekly.kq")});
 
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.startAgendaMeter();
     AgendaMeterWindow& b = *w.agendaMeter();
     QVERIFY(activateMeter(b));
@@ -280,7 +280,7 @@ void RegionsTest::agendaMeetingKeepsEveryCent()
     MainWindow& again = f.start();
     QCOMPARE(again.meeting().elapsedSeconds(), 120);
     QCOMPARE(again.meeting().elapsedCost(), 1354.81);
-    QCOMPARE(again.attendeesPage->totals->costValue->text(), reopenedShown);
+    QCOMPARE(Find::widget<QLabel>(again, "attendeesPage/costValue")->text(), reopenedShown);
     QVERIFY(f.prompts.errors().isEmpty());
 }
 

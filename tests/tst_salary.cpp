@@ -19,7 +19,7 @@ namespace
 
 SalaryDialog& openDialog(MainWindow& w)
 {
-    w.salaryAction->trigger();
+    Find::action(w, "salaryAction")->trigger();
     auto* d = w.findChild<SalaryDialog*>();
     Q_ASSERT(d);
     return *d;
@@ -194,7 +194,7 @@ private slots:
         AppFixture f;
         MainWindow& w = f.start();
         w.setDecimals(3);
-        w.attendeesPage->currencyBox->setEditText(QStringLiteral("€"));
+        Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("€"));
         SalaryDialog& d = openDialog(w);
         QVERIFY(!d.applyButton->isEnabled());
         QVERIFY(d.errorLabel->text().isEmpty()); // nothing typed yet: no reproach
@@ -260,8 +260,8 @@ private slots:
         if (state == QLatin1String("insert")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);
-            t.post();
-            QCOMPARE(t.recordCount(), 3);
+            t.submit();
+            QCOMPARE(t.rowCount(), 3);
         } else if (state == QLatin1String("empty")) {
             QCOMPARE(t.state(), RecordTable::State::Insert);
             QCOMPARE(t.value(QStringLiteral("Rate")).toDouble(), 44.0);

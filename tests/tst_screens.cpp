@@ -104,7 +104,7 @@ int check(const QSize& logical, int items)
     frameOnScreen(w, QStringLiteral("main window"));
 
     // The simple meter, full display.
-    w.attendeesPage->useAgendaBox->setChecked(false);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
     w.start();
     SimpleMeterWindow& m = *w.simpleMeter();
 
@@ -150,7 +150,7 @@ int check(const QSize& logical, int items)
     m.close();
 
     // The agenda meter, full display.
-    w.attendeesPage->useAgendaBox->setChecked(true);
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
     w.startAgendaMeter();
     AgendaMeterWindow& b = *w.agendaMeter();
     (void)QTest::qWaitForWindowActive(&b);
@@ -202,7 +202,7 @@ int check(const QSize& logical, int items)
         r.currency = i % 2 ? QStringLiteral("$") : QStringLiteral("€");
         w.history().store().append(r);
     }
-    w.historyAction->trigger();
+    Find::action(w, "historyAction")->trigger();
     HistoryWindow& h = *w.historyWindow();
     (void)QTest::qWaitForWindowExposed(&h);
     QApplication::processEvents();

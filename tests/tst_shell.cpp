@@ -98,8 +98,8 @@ void ShellTest::timeText()
     AppFixture f;
     MainWindow& w = f.start();
     w.meeting().setElapsedSeconds(seconds);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), text);
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), text);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), text);
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), text);
 }
 
 void ShellTest::costText_data()
@@ -137,15 +137,15 @@ void ShellTest::costText()
     QLocale::setDefault(QLocale(locale));
     AppFixture f;
     MainWindow& w = f.start();
-    w.attendeesPage->currencyBox->setEditText(currency);
+    Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(currency);
     w.meeting().setDecimals(decimals);
     w.meeting().setElapsedCost(amount);
     QString expected = text;
     if (locale == QLatin1String("sv_SE")) // the group separator as this system's locale data has it
         expected =
             QStringLiteral("12") + QLocale(locale).groupSeparator() + QStringLiteral("345,3 kr");
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), expected);
-    QCOMPARE(w.agendaPage->totals->costValue->text(), expected);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), expected);
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), expected);
 }
 
 void ShellTest::firstStartWritesDefaultsInOrder()
@@ -190,13 +190,13 @@ void ShellTest::settingsEdgeCases()
     f.writeFile(QStringLiteral("Corvalo.ini"), ini);
     MainWindow& w = f.start();
     QCOMPARE(w.meeting().decimals(), decimals);
-    QAction* items[] = {w.decimalActions[0], w.decimalActions[1], w.decimalActions[2],
-                        w.decimalActions[3], w.decimalActions[4]};
+    QAction* items[] = {Find::action(w, "decimals0"), Find::action(w, "decimals1"), Find::action(w, "decimals2"),
+                        Find::action(w, "decimals3"), Find::action(w, "decimals4")};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(items[i]->isChecked(), i == ticked);
-    QCOMPARE(w.attendeesPage->currencyBox->currentText(), currency);
+    QCOMPARE(Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->currentText(), currency);
     if (currency.isEmpty())
-        QVERIFY(w.attendeesPage->totals->costValue->text().endsWith(QLatin1Char(' ')));
+        QVERIFY(Find::widget<QLabel>(w, "attendeesPage/costValue")->text().endsWith(QLatin1Char(' ')));
     f.exit();
     const IniFile written(f.path(QStringLiteral("Corvalo.ini")));
     QCOMPARE(written.readString(QStringLiteral("Corvalo"), QStringLiteral("Decimals"), QString()),
@@ -210,10 +210,10 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
 {
     AppFixture f;
     MainWindow& w = f.start();
-    w.attendeesPage->currencyBox->setEditText(QStringLiteral("CHF"));
+    Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setEditText(QStringLiteral("CHF"));
     w.setDecimals(4);
-    w.showFileNameAction->setChecked(true);
-    w.autoResetAction->setChecked(true);
+    Find::action(w, "showFileNameAction")->setChecked(true);
+    Find::action(w, "autoResetAction")->setChecked(true);
     QVERIFY(!QFile::exists(f.path(QStringLiteral("Corvalo.ini"))));
     f.prompts.defaultAnswer = Prompts::Cancel;
     f.exit();
@@ -228,11 +228,11 @@ void ShellTest::settingsAreWrittenOnlyAtExit()
     AppFixture g;
     g.writeFile(QStringLiteral("Corvalo.ini"), f.readFile(QStringLiteral("Corvalo.ini")));
     MainWindow& v = g.start();
-    QCOMPARE(v.attendeesPage->currencyBox->currentText(), QStringLiteral("CHF"));
+    QCOMPARE(Find::widget<QComboBox>(v, "attendeesPage/currencyBox")->currentText(), QStringLiteral("CHF"));
     QCOMPARE(v.meeting().decimals(), 4);
-    QVERIFY(v.decimalActions[4]->isChecked());
-    QVERIFY(v.showFileNameAction->isChecked());
-    QVERIFY(v.autoResetAction->isChecked());
+    QVERIFY(Find::action(v, "decimals4")->isChecked());
+    QVERIFY(Find::action(v, "showFileNameAction")->isChecked());
+    QVERIFY(Find::action(v, "autoResetAction")->isChecked());
 }
 
 void ShellTest::readOnlyProgramFolderUsesConfigFolder()
@@ -312,7 +312,7 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
     MainWindow& w = f.start();
     addRow(w.meeting().agenda(), {1, QStringLiteral("Opening"), 30, 754, 81.2});
     addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 45, 60, 2.5});
-    const QString total = w.agendaPage->totalBudget->text();
+    const QString total = Find::widget<QLabel>(w, "agendaPage/totalBudget")->text();
     w.meeting().setElapsedSeconds(814);
     w.meeting().setElapsedCost(83.7);
     {
@@ -325,28 +325,28 @@ void ShellTest::resetAnsweredOkZeroesActualsOnly()
         t.itemCost[5] = 4.2L;
         w.meeting().setTotals(t);
     }
-    w.pages->setCurrentWidget(w.agendaPage);
+    Find::widget<QTabWidget>(w, "pages")->setCurrentWidget(Find::widget<AgendaPage>(w, "agendaPage"));
     f.prompts.asked.clear();
-    QTest::mouseClick(w.agendaPage->totals->resetButton, Qt::LeftButton);
+    QTest::mouseClick(Find::widget<QPushButton>(w, "agendaPage/resetButton"), Qt::LeftButton);
     QCOMPARE(f.prompts.asked.size(), 1);
     QCOMPARE(f.prompts.asked[0].title, QStringLiteral("Confirm"));
     QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Reset times and cost to zero?"));
     QCOMPARE(f.prompts.asked[0].buttons, int(Prompts::Ok | Prompts::Cancel));
-    for (w.meeting().agenda().first(); !w.meeting().agenda().eof(); w.meeting().agenda().next()) {
+    for (w.meeting().agenda().first(); !w.meeting().agenda().atEnd(); w.meeting().agenda().next()) {
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 0);
         QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseCost")).toDouble(), 0.0);
         QVERIFY(!w.meeting().agenda().isNull(QStringLiteral("Time")));
     }
-    QCOMPARE(w.agendaPage->totalBudget->text(), total);
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/totalBudget")->text(), total);
     QCOMPARE(w.meeting().totals().itemSeconds[5], 42);
     QCOMPARE(double(w.meeting().totals().itemCost[5]), 4.2);
     QCOMPARE(w.meeting().elapsedSeconds(), 0);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.agendaPage->totals->timeValue->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("0.00 $"));
-    QCOMPARE(w.agendaPage->grid->dataSource(), &w.meeting().agenda());
-    QVERIFY(!w.meeting().agenda().controlsDisabled());
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/timeValue")->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("0.00 $"));
+    QCOMPARE(Find::widget<RecordGrid>(w, "agendaPage/grid")->table(), &w.meeting().agenda());
+    QVERIFY(!w.meeting().agenda().updatesSuspended());
 }
 
 void ShellTest::resetCancelledChangesNothing()
@@ -357,12 +357,12 @@ void ShellTest::resetCancelledChangesNothing()
     w.meeting().setElapsedSeconds(754);
     w.meeting().setElapsedCost(81.2);
     f.prompts.answers = {Prompts::Cancel};
-    QTest::mouseClick(w.attendeesPage->totals->resetButton, Qt::LeftButton);
+    QTest::mouseClick(Find::widget<QPushButton>(w, "attendeesPage/resetButton"), Qt::LeftButton);
     w.meeting().agenda().first();
     QCOMPARE(w.meeting().agenda().value(QStringLiteral("BaseTime")).toInt(), 754);
     QCOMPARE(w.meeting().elapsedSeconds(), 754);
-    QCOMPARE(w.attendeesPage->totals->timeValue->text(), QStringLiteral("00:12:34"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("81.20 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/timeValue")->text(), QStringLiteral("00:12:34"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("81.20 $"));
 }
 
 void ShellTest::currencyTypingRewritesBothCostLabels()
@@ -370,15 +370,15 @@ void ShellTest::currencyTypingRewritesBothCostLabels()
     AppFixture f;
     MainWindow& w = f.start();
     w.meeting().setElapsedCost(12.5);
-    w.attendeesPage->currencyBox->lineEdit()->selectAll();
-    QTest::keyClick(w.attendeesPage->currencyBox->lineEdit(), Qt::Key_Backspace);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 "));
-    QTest::keyClicks(w.attendeesPage->currencyBox->lineEdit(), QStringLiteral("CH"));
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 CH"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("12.50 CH"));
-    w.attendeesPage->currencyBox->setCurrentIndex(1); // chosen from the list
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("12.50 \u20AC"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("12.50 \u20AC"));
+    Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->lineEdit()->selectAll();
+    QTest::keyClick(Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("12.50 "));
+    QTest::keyClicks(Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->lineEdit(), QStringLiteral("CH"));
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("12.50 CH"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("12.50 CH"));
+    Find::widget<QComboBox>(w, "attendeesPage/currencyBox")->setCurrentIndex(1); // chosen from the list
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("12.50 \u20AC"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("12.50 \u20AC"));
 }
 
 void ShellTest::decimalsMenuRewritesBothCostLabels()
@@ -386,14 +386,14 @@ void ShellTest::decimalsMenuRewritesBothCostLabels()
     AppFixture f;
     MainWindow& w = f.start();
     w.meeting().setElapsedCost(1234.5678);
-    w.decimalActions[4]->trigger();
+    Find::action(w, "decimals4")->trigger();
     QCOMPARE(w.meeting().decimals(), 4);
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("1,234.5678 $"));
-    QCOMPARE(w.agendaPage->totals->costValue->text(), QStringLiteral("1,234.5678 $"));
-    w.decimalActions[0]->trigger();
-    QCOMPARE(w.attendeesPage->totals->costValue->text(), QStringLiteral("1,235 $"));
-    QVERIFY(w.decimalActions[0]->isChecked());
-    QVERIFY(!w.decimalActions[4]->isChecked());
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("1,234.5678 $"));
+    QCOMPARE(Find::widget<QLabel>(w, "agendaPage/costValue")->text(), QStringLiteral("1,234.5678 $"));
+    Find::action(w, "decimals0")->trigger();
+    QCOMPARE(Find::widget<QLabel>(w, "attendeesPage/costValue")->text(), QStringLiteral("1,235 $"));
+    QVERIFY(Find::action(w, "decimals0")->isChecked());
+    QVERIFY(!Find::action(w, "decimals4")->isChecked());
 }
 
 void ShellTest::mainWindowLayout()
@@ -402,23 +402,23 @@ void ShellTest::mainWindowLayout()
     MainWindow& w = f.start();
     QCOMPARE(w.centralWidget()->size(), QSize(565, 482));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvalo"));
-    QCOMPARE(w.pages->currentWidget(), w.attendeesPage);
-    QCOMPARE(w.pages->tabText(0), QStringLiteral("Attendees"));
-    QCOMPARE(w.pages->tabText(1), QStringLiteral("Agenda"));
-    QCOMPARE(w.attendeesPage->startButton->geometry(), QRect(424, 344, 75, 25));
-    QCOMPARE(w.agendaPage->clearAgendaButton->geometry(), QRect(424, 264, 107, 25));
-    QCOMPARE(w.attendeesPage->grid->geometry(), QRect(16, 24, 377, 318));
-    QCOMPARE(w.attendeesPage->totals->resetButton->toolTip(),
+    QCOMPARE(Find::widget<QTabWidget>(w, "pages")->currentWidget(), Find::widget<AttendeesPage>(w, "attendeesPage"));
+    QCOMPARE(Find::widget<QTabWidget>(w, "pages")->tabText(0), QStringLiteral("Attendees"));
+    QCOMPARE(Find::widget<QTabWidget>(w, "pages")->tabText(1), QStringLiteral("Agenda"));
+    QCOMPARE(Find::widget<QPushButton>(w, "attendeesPage/startButton")->geometry(), QRect(424, 344, 75, 25));
+    QCOMPARE(Find::widget<QPushButton>(w, "agendaPage/clearAgendaButton")->geometry(), QRect(424, 264, 107, 25));
+    QCOMPARE(Find::widget<RecordGrid>(w, "attendeesPage/grid")->geometry(), QRect(16, 24, 377, 318));
+    QCOMPARE(Find::widget<QPushButton>(w, "attendeesPage/resetButton")->toolTip(),
              QStringLiteral("Reset Time and Cost to zero"));
-    QVERIFY(w.attendeesPage->startButton->font().bold());
-    QCOMPARE(w.saveAsAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    QCOMPARE(w.helpAction->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(Find::widget<QPushButton>(w, "attendeesPage/startButton")->font().bold());
+    QCOMPARE(Find::action(w, "saveAsAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QCOMPARE(Find::action(w, "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList menus;
     for (QAction* a : w.menuBar()->actions())
         menus << a->text().remove(QLatin1Char('&'));
     QCOMPARE(menus, QStringList({"File", "Options", "Tell A Friend", "Help"}));
-    QVERIFY(w.decimalActions[2]->isChecked());
-    QVERIFY(w.showFileNameAction->isCheckable());
+    QVERIFY(Find::action(w, "decimals2")->isChecked());
+    QVERIFY(Find::action(w, "showFileNameAction")->isCheckable());
 }
 
 // The application-wide settings the entry makes (last: it changes the style

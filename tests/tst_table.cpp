@@ -47,7 +47,7 @@ void addAttendee(RecordTable& t, const QVariant& name, const QVariant& rate,
     t.setValue(QStringLiteral("Name"), name);
     t.setValue(QStringLiteral("Rate"), rate);
     t.setValue(QStringLiteral("Checked"), checked);
-    t.post();
+    t.submit();
 }
 
 // The five attendees of the ordering tests, stored in this order: two "Bob"s
@@ -117,12 +117,12 @@ public:
     std::function<void(RecordTable&)> beforePost;
 
 protected:
-    void initNewRecord() override
+    void initNewRow() override
     {
         if (onNewRecord)
             onNewRecord(*this);
     }
-    void prepareToPost() override
+    void prepareToSubmit() override
     {
         if (beforePost)
             beforePost(*this);
@@ -246,7 +246,7 @@ void TestTable::emptyNumbersSortFirst()
     for (const QVariant& no : {QVariant(3), QVariant(1), QVariant(), QVariant(-2), QVariant(2)}) {
         t.append();
         t.setValue(QStringLiteral("No"), no);
-        t.post();
+        t.submit();
     }
     QCOMPARE(names(t), (QStringList{"", "-2", "1", "2", "3"}));
 }
@@ -263,7 +263,7 @@ void TestTable::switchingIndexKeepsCurrentRow()
     for (const char* ix : {"DS1Rate", "DS1CheckedDesc", "DS1NameDesc", "DS1Name"}) {
         t.setIndexName(QString::fromLatin1(ix));
         QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Carl"));
-        QCOMPARE(t.displayTextAt(t.recNo(), 0), QStringLiteral("Carl"));
+        QCOMPARE(t.displayTextAt(t.currentRow(), 0), QStringLiteral("Carl"));
     }
     // An edit in progress is posted by the switch and the row stays current.
     t.edit();
@@ -271,7 +271,7 @@ void TestTable::switchingIndexKeepsCurrentRow()
     t.setIndexName(QStringLiteral("DS1NameDesc"));
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Aaron"));
-    QCOMPARE(t.recNo(), 4);
+    QCOMPARE(t.currentRow(), 4);
 }
 
 void TestTable::unknownIndexIsRefused()
@@ -299,7 +299,7 @@ void TestTable::editAndCancel()
     QVERIFY(t.modified());
     QCOMPARE(t.value(1).toDouble(), 99.0);
     QCOMPARE(t.valueAt(0, 1).toDouble(), 99.0);
-    t.cancel();
+    t.revert();
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(1).toDouble(), 10.0);
     QVERIFY(!t.modified());
@@ -313,22 +313,22 @@ void TestTable::settlePostsChangesAndDropsTheRest()
     addFive(t);
 
     t.append(); // a new row nobody typed into is dropped, not refused for its name
-    t.settle();
+    t.submitOrRevert();
     QCOMPARE(t.state(), RecordTable::State::Browse);
-    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.rowCount(), 5);
 
     t.first();
     t.edit(); // an edit that changed nothing is dropped
-    t.settle();
+    t.submitOrRevert();
     QCOMPARE(t.state(), RecordTable::State::Browse);
 
     t.append();
     t.setText(1, QStringLiteral("7")); // a changed row is posted, and fails like any post
-    QVERIFY(!errorOf([&] { t.settle(); }).isEmpty());
+    QVERIFY(!errorOf([&] { t.submitOrRevert(); }).isEmpty());
     QCOMPARE(t.state(), RecordTable::State::Insert);
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-    t.settle();
-    QCOMPARE(t.recordCount(), 6);
+    t.submitOrRevert();
+    QCOMPARE(t.rowCount(), 6);
 }
 
 void TestTable::insertAtCursorAndCancel()
@@ -337,28 +337,28 @@ void TestTable::insertAtCursorAndCancel()
     defineAttendees(t);
     t.open();
     addFive(t);
-    t.moveTo(2);
+    t.setCurrentRow(2);
     const QString before = t.value(0).toString();
     t.insert();
     QCOMPARE(t.state(), RecordTable::State::Insert);
-    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.rowCount(), 5);
     QCOMPARE(t.viewRowCount(), 6);
-    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.currentRow(), 2);
     QVERIFY(t.isInsertRow(2));
     QVERIFY(!t.isInsertRow(3));
     QCOMPARE(t.displayTextAt(3, 0), before);
     QVERIFY(!t.valueAt(2, 0).isValid());
     QCOMPARE(t.bookmark(), RecordTable::Bookmark(0));
-    t.cancel();
+    t.revert();
     QCOMPARE(t.viewRowCount(), 5);
-    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.currentRow(), 2);
     QCOMPARE(t.value(0).toString(), before);
 
     t.append();
-    QCOMPARE(t.recNo(), 5);
+    QCOMPARE(t.currentRow(), 5);
     QVERIFY(t.isInsertRow(5));
-    t.cancel();
-    QCOMPARE(t.recNo(), 4);
+    t.revert();
+    QCOMPARE(t.currentRow(), 4);
 }
 
 void TestTable::requiredFieldRefusesPost()
@@ -367,34 +367,34 @@ void TestTable::requiredFieldRefusesPost()
     defineAttendees(t);
     QStringList errors;
     QList<RecordTable::State> states;
-    QObject::connect(&t, &RecordTable::postFailed, &t, [&](const QString& message) {
+    QObject::connect(&t, &RecordTable::submitFailed, &t, [&](const QString& message) {
         states << t.state();
         errors << message;
     });
     t.open();
     t.append();
     t.setText(1, QStringLiteral("12.5"));
-    QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("Field 'Name' must have a value"));
+    QCOMPARE(errorOf([&] { t.submit(); }), QStringLiteral("Field 'Name' must have a value"));
     QCOMPARE(errors, QStringList{"Field 'Name' must have a value"});
     QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.value(1).toDouble(), 12.5);
-    QCOMPARE(t.recordCount(), 0);
+    QCOMPARE(t.rowCount(), 0);
 
     // Empty text empties the field, so it is refused the same way.
     t.setText(0, QStringLiteral("Ann"));
     t.setText(0, QString());
-    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.submit());
     QCOMPARE(errors.size(), 2);
 
     t.setText(0, QStringLiteral("Ann"));
-    t.post();
-    QCOMPARE(t.recordCount(), 1);
+    t.submit();
+    QCOMPARE(t.rowCount(), 1);
     QCOMPARE(t.state(), RecordTable::State::Browse);
 
     // An error thrown before the post is reported the same way.
     t.beforePost = [](RecordTable&) { throw CorvaloError(QStringLiteral("not now")); };
     t.edit();
-    QCOMPARE(errorOf([&] { t.post(); }), QStringLiteral("not now"));
+    QCOMPARE(errorOf([&] { t.submit(); }), QStringLiteral("not now"));
     QCOMPARE(errors.last(), QStringLiteral("not now"));
     QCOMPARE(t.state(), RecordTable::State::Edit);
     QCOMPARE(states,
@@ -518,16 +518,16 @@ void TestTable::editOnEmptyTableStartsRow()
     RecordTable t(QStringLiteral("DS1"));
     defineAttendees(t);
     t.open();
-    QVERIFY(t.eof());
+    QVERIFY(t.atEnd());
     t.edit();
     QCOMPARE(t.state(), RecordTable::State::Insert);
     QCOMPARE(t.viewRowCount(), 1);
-    QCOMPARE(t.recNo(), 0);
-    t.deleteRecord(); // a delete while inserting drops the new row
+    QCOMPARE(t.currentRow(), 0);
+    t.removeCurrentRow(); // a delete while inserting drops the new row
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.viewRowCount(), 0);
-    QCOMPARE(t.recNo(), -1);
-    QCOMPARE(errorOf([&] { t.deleteRecord(); }),
+    QCOMPARE(t.currentRow(), -1);
+    QCOMPARE(errorOf([&] { t.removeCurrentRow(); }),
              QStringLiteral("Cannot perform this operation on an empty dataset"));
 }
 
@@ -542,10 +542,10 @@ void TestTable::newRecordValuesAreNotUserChanges()
     QCOMPARE(t.displayTextAt(0, 2), QStringLiteral("True"));
     QVERIFY(!t.modified());
     // An untouched new row is still posted when asked, and still validated.
-    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.submit());
     t.setValue(QStringLiteral("Name"), QStringLiteral("Eve"));
     QVERIFY(t.modified());
-    t.post();
+    t.submit();
     QCOMPARE(viewRows(t), QStringList{"Eve//True"});
 }
 
@@ -587,43 +587,43 @@ void TestTable::eventOrder()
     t.onNewRecord = [&](RecordTable&) { seen << "NewRecord"; };
     t.beforePost = [&](RecordTable&) { seen << "BeforePost"; };
     const std::pair<void (RecordTable::*)(), const char*> signalNames[] = {
-        {&RecordTable::recordInserted, "AfterInsert"},
-        {&RecordTable::recordPosted, "AfterPost"},
-        {&RecordTable::recordDeleted, "AfterDelete"},
-        {&RecordTable::recordCancelled, "AfterCancel"}};
+        {&RecordTable::rowInserted, "AfterInsert"},
+        {&RecordTable::rowSubmitted, "AfterPost"},
+        {&RecordTable::rowRemoved, "AfterDelete"},
+        {&RecordTable::rowReverted, "AfterCancel"}};
     for (const auto& signalName : signalNames) {
         const QString name = QString::fromLatin1(signalName.second);
         QObject::connect(&t, signalName.first, &t, [&seen, name] { seen << name; });
     }
-    QObject::connect(&t, &RecordTable::postFailed, &t, [&] { seen << "PostError"; });
+    QObject::connect(&t, &RecordTable::submitFailed, &t, [&] { seen << "PostError"; });
 
     const QString name = QStringLiteral("Name");
     if (scenario == "insert-post") {
         t.insert();
         t.setValue(name, QStringLiteral("Dora"));
-        t.post();
+        t.submit();
     } else if (scenario == "edit-post") {
         t.edit();
         t.setValue(name, QStringLiteral("Dora"));
-        t.post();
+        t.submit();
     } else if (scenario == "edit-cancel") {
         t.edit();
-        t.cancel();
+        t.revert();
     } else if (scenario == "insert-cancel") {
         t.insert();
-        t.cancel();
+        t.revert();
     } else if (scenario == "insert-delete") {
         t.insert();
-        t.deleteRecord();
-        QCOMPARE(t.recordCount(), 5);
+        t.removeCurrentRow();
+        QCOMPARE(t.rowCount(), 5);
     } else if (scenario == "delete") {
-        t.deleteRecord();
-        QCOMPARE(t.recordCount(), 4);
+        t.removeCurrentRow();
+        QCOMPARE(t.rowCount(), 4);
     } else if (scenario == "edit-delete") {
         t.edit();
         t.setValue(name, QStringLiteral("Dora"));
-        t.deleteRecord();
-        QCOMPARE(t.recordCount(), 4);
+        t.removeCurrentRow();
+        QCOMPARE(t.rowCount(), 4);
         QVERIFY(!names(t).contains(QStringLiteral("Dora")));
     } else if (scenario == "edit-next") {
         t.edit();
@@ -634,10 +634,10 @@ void TestTable::eventOrder()
         t.insert();
     } else if (scenario == "failed-post") {
         t.append();
-        QVERIFY_THROWS_EXCEPTION(CorvaloError, t.post());
+        QVERIFY_THROWS_EXCEPTION(CorvaloError, t.submit());
     } else if (scenario == "browse-post") {
-        t.post();
-        t.cancel();
+        t.submit();
+        t.revert();
     }
     QCOMPARE(seen, events);
 }
@@ -652,10 +652,10 @@ void TestTable::postMovesOnlyThePostedRow()
     t.first(); // Anna
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Carl", "Zed", "alice"}));
     QCOMPARE(t.value(QStringLiteral("Name")).toString(), QStringLiteral("Zed"));
-    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(t.currentRow(), 3);
     QCOMPARE(t.bookmarks(),
              (QList<RecordTable::Bookmark>{before[1], before[2], before[3], before[0], before[4]}));
 
@@ -663,25 +663,25 @@ void TestTable::postMovesOnlyThePostedRow()
     t.last(); // alice
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Ben"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Ben", "Bob", "Bob", "Carl", "Zed"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
 
     // A new row inserted in the middle goes to its place when posted.
-    t.moveTo(2);
+    t.setCurrentRow(2);
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Abe", "Ben", "Bob", "Bob", "Carl", "Zed"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
 
     // A name equal to others goes after them, as the newest of its kind.
     t.append();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Bob"));
     t.setValue(QStringLiteral("Rate"), 1.0);
-    t.post();
-    QCOMPARE(t.recNo(), 4);
+    t.submit();
+    QCOMPARE(t.currentRow(), 4);
     QCOMPARE(t.displayTextAt(4, 1), QStringLiteral("1"));
 }
 
@@ -691,11 +691,11 @@ void TestTable::movingWhileEditingPostsFirst()
     defineAttendees(t);
     t.open();
     addFive(t); // Anna, Bob, Bob, Carl, alice
-    t.moveTo(1);
+    t.setCurrentRow(1);
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
     // The grid asks for the row it shows at 3 (Carl); the post moves rows under it.
-    t.moveTo(3);
+    t.setCurrentRow(3);
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Carl"));
     QCOMPARE(names(t), (QStringList{"Anna", "Bob", "Carl", "Zoe", "alice"}));
@@ -705,7 +705,7 @@ void TestTable::movingWhileEditingPostsFirst()
     t.first();
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Aaron"));
-    QCOMPARE(t.recordCount(), 6);
+    QCOMPARE(t.rowCount(), 6);
 }
 
 void TestTable::failedPostOnMoveKeepsCursorAndInput()
@@ -714,19 +714,19 @@ void TestTable::failedPostOnMoveKeepsCursorAndInput()
     defineAttendees(t);
     t.open();
     addFive(t);
-    t.moveTo(2);
+    t.setCurrentRow(2);
     t.insert();
     t.setText(1, QStringLiteral("42"));
     for (auto move :
-         {&RecordTable::next, &RecordTable::first, &RecordTable::last, &RecordTable::prior}) {
+         {&RecordTable::next, &RecordTable::first, &RecordTable::last, &RecordTable::previous}) {
         QCOMPARE(errorOf([&] { (t.*move)(); }), QStringLiteral("Field 'Name' must have a value"));
         QCOMPARE(t.state(), RecordTable::State::Insert);
-        QCOMPARE(t.recNo(), 2);
+        QCOMPARE(t.currentRow(), 2);
         QCOMPARE(t.value(1).toDouble(), 42.0);
     }
-    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.moveTo(0));
+    QVERIFY_THROWS_EXCEPTION(CorvaloError, t.setCurrentRow(0));
     QVERIFY_THROWS_EXCEPTION(CorvaloError, t.gotoBookmark(t.bookmarks().first()));
-    QCOMPARE(t.recNo(), 2);
+    QCOMPARE(t.currentRow(), 2);
     QCOMPARE(t.viewRowCount(), 6);
 }
 
@@ -738,12 +738,12 @@ void TestTable::deleteWalkEmptiesTable()
     for (int no = 1; no <= 4; ++no) {
         t.append();
         t.setValue(QStringLiteral("No"), no);
-        t.post();
+        t.submit();
     }
     int deleted = 0;
     t.first();
-    while (!t.eof()) {
-        t.deleteRecord();
+    while (!t.atEnd()) {
+        t.removeCurrentRow();
         ++deleted;
     }
     QCOMPARE(deleted, 4);
@@ -753,14 +753,14 @@ void TestTable::deleteWalkEmptiesTable()
     for (int no = 1; no <= 3; ++no) {
         t.append();
         t.setValue(QStringLiteral("No"), no);
-        t.post();
+        t.submit();
     }
     t.last();
-    t.prior();
+    t.previous();
     t.next();
-    QVERIFY(!t.eof());
-    t.deleteRecord();
-    QVERIFY(t.eof());
+    QVERIFY(!t.atEnd());
+    t.removeCurrentRow();
+    QVERIFY(t.atEnd());
     QCOMPARE(t.value(0).toInt(), 2);
 }
 
@@ -788,19 +788,19 @@ void TestTable::bookmarkWalkVisitsEachRowOnce()
     t.setIndexName(index);
     QMap<QString, int> visits;
     int afterPosts = 0;
-    QObject::connect(&t, &RecordTable::recordPosted, &t, [&] { ++afterPosts; });
+    QObject::connect(&t, &RecordTable::rowSubmitted, &t, [&] { ++afterPosts; });
     for (RecordTable::Bookmark b : t.bookmarks()) {
         QVERIFY(t.gotoBookmark(b));
         visits[t.value(0).toString()] += 1;
         t.edit();
         t.setValue(QStringLiteral("Checked"), mark);
-        t.post();
+        t.submit();
     }
     QCOMPARE(visits.size(), 40);
     for (int n : visits)
         QCOMPARE(n, 1);
     QCOMPARE(afterPosts, 40);
-    for (int p = 0; p < t.recordCount(); ++p)
+    for (int p = 0; p < t.rowCount(); ++p)
         QCOMPARE(t.valueAt(p, 2), QVariant(mark));
     QVERIFY(!t.gotoBookmark(RecordTable::Bookmark(999999)));
 }
@@ -840,11 +840,11 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
         QVERIFY(t.orderHeld());
         auto mark1 = [&] {
             visited << t.bookmark();
-            const int at = t.recNo();
+            const int at = t.currentRow();
             t.edit();
             t.setValue(QStringLiteral("Checked"), mark);
-            t.post();
-            QCOMPARE(t.recNo(), at); // the posted row stays where it was
+            t.submit();
+            QCOMPARE(t.currentRow(), at); // the posted row stays where it was
         };
         if (byBookmarks) {
             for (RecordTable::Bookmark b : before) {
@@ -853,7 +853,7 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
             }
         } else {
             t.first();
-            while (!t.eof()) {
+            while (!t.atEnd()) {
                 mark1();
                 t.next();
             }
@@ -862,7 +862,7 @@ void TestTable::heldOrderWalkVisitsEachRowOnce()
     }
     QVERIFY(!t.orderHeld());
     QCOMPARE(visited, before);
-    for (int p = 0; p < t.recordCount(); ++p)
+    for (int p = 0; p < t.rowCount(); ++p)
         QCOMPARE(t.valueAt(p, 2), QVariant(mark));
     // The cursor stays on the row the walk ended on.
     QCOMPARE(t.bookmark(), before.last());
@@ -882,17 +882,17 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
 
     t.holdOrder();
     t.holdOrder(); // nested
-    t.moveTo(1);
+    t.setCurrentRow(1);
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-    t.post();
-    t.moveTo(2);
+    t.submit();
+    t.setCurrentRow(2);
     t.insert();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Aaron"));
-    t.post();
+    t.submit();
     t.append();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Anna", "Zed", "Aaron", "Bob", "Carl", "alice", "Abe"}));
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
 
@@ -905,8 +905,8 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
     QCOMPARE(names(t), (QStringList{"Aaron", "Abe", "Anna", "Bob", "Carl", "Zed", "alice"}));
     QCOMPARE(data.size(), 1);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Abe"));
-    QCOMPARE(t.recNo(), 1);
-    QVERIFY(!t.eof() && !t.bof());
+    QCOMPARE(t.currentRow(), 1);
+    QVERIFY(!t.atEnd() && !t.atStart());
     t.releaseOrder(); // one release too many changes nothing
     QVERIFY(!t.orderHeld());
 
@@ -915,7 +915,7 @@ void TestTable::heldOrderKeepsPostedRowsInPlace()
     t.first();
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Zoe"));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Abe", "Anna", "Bob", "Carl", "Zed", "Zoe", "alice"}));
     t.holdOrder();
     t.setIndexName(QStringLiteral("DS1NameDesc"));
@@ -938,17 +938,17 @@ void TestTable::heldOrderReleasedWhileEditing()
         t.first();
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Zed"));
-        t.post();    // Zed stays first
-        t.moveTo(3); // Carl
+        t.submit();    // Zed stays first
+        t.setCurrentRow(3); // Carl
         t.edit();
         t.setValue(QStringLiteral("Name"), QStringLiteral("Al"));
     }
     QCOMPARE(t.state(), RecordTable::State::Edit);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
     QCOMPARE(names(t), (QStringList{"Bob", "Bob", "Al", "Zed", "alice"}));
-    t.post();
+    t.submit();
     QCOMPARE(names(t), (QStringList{"Al", "Bob", "Bob", "Zed", "alice"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Al"));
 }
 
@@ -968,7 +968,7 @@ void TestTable::signalsOnChanges()
     QCOMPARE(state.size(), 1);
     t.setText(1, QStringLiteral("3"));
     QCOMPARE(data.size(), 1);
-    t.post();
+    t.submit();
     QCOMPARE(state.size(), 2);
     QCOMPARE(data.size(), 2);
     const int moves = int(cursor.size());
@@ -976,9 +976,9 @@ void TestTable::signalsOnChanges()
     QCOMPARE(cursor.size(), moves + 1);
     t.setIndexName(QStringLiteral("DS1Rate"));
     QCOMPARE(data.size(), 3);
-    t.deleteRecord();
+    t.removeCurrentRow();
     QCOMPARE(data.size(), 4);
-    t.emptyTable();
+    t.removeAllRows();
     QCOMPARE(data.size(), 5);
     QVERIFY(t.isEmpty());
     QCOMPARE(t.state(), RecordTable::State::Browse);
@@ -993,33 +993,33 @@ void TestTable::suspendedNotifications()
     QSignalSpy data(&t, &RecordTable::dataChanged);
     QSignalSpy cursor(&t, &RecordTable::cursorMoved);
     QSignalSpy state(&t, &RecordTable::stateChanged);
-    t.disableControls();
-    t.disableControls();
-    QVERIFY(t.controlsDisabled());
+    t.suspendUpdates();
+    t.suspendUpdates();
+    QVERIFY(t.updatesSuspended());
     t.first();
-    while (!t.eof()) {
+    while (!t.atEnd()) {
         t.edit();
         t.setValue(QStringLiteral("Checked"), true);
-        t.post();
+        t.submit();
         t.next();
     }
-    t.enableControls();
-    QVERIFY(t.controlsDisabled());
+    t.resumeUpdates();
+    QVERIFY(t.updatesSuspended());
     QCOMPARE(data.size(), 0);
     QCOMPARE(cursor.size(), 0);
     QCOMPARE(state.size(), 0);
-    t.enableControls();
-    QVERIFY(!t.controlsDisabled());
+    t.resumeUpdates();
+    QVERIFY(!t.updatesSuspended());
     QCOMPARE(data.size(), 1);
     QCOMPARE(cursor.size(), 1);
     QCOMPARE(state.size(), 1);
 
     // A walk that only reads sends no data refresh at its end.
-    t.disableControls();
+    t.suspendUpdates();
     t.first();
-    while (!t.eof())
+    while (!t.atEnd())
         t.next();
-    t.enableControls();
+    t.resumeUpdates();
     QCOMPARE(data.size(), 1);
     QCOMPARE(cursor.size(), 2);
 }
@@ -1123,7 +1123,7 @@ void TestTable::packetRoundTrip()
         t.setValue(2, it.time);
         t.setValue(3, it.baseTime);
         t.setValue(4, it.baseCost);
-        t.post();
+        t.submit();
     }
     const QString first = dir.filePath(QStringLiteral("a.k1"));
     const QString second = dir.filePath(QStringLiteral("b.k1"));
@@ -1138,9 +1138,9 @@ void TestTable::packetRoundTrip()
     defineAgenda(u);
     u.setFileName(first);
     u.open();
-    QCOMPARE(u.recordCount(), items.size());
+    QCOMPARE(u.rowCount(), items.size());
     QCOMPARE(viewRows(u), viewRows(t));
-    for (int p = 0; p < t.recordCount(); ++p)
+    for (int p = 0; p < t.rowCount(); ++p)
         for (int f = 0; f < t.fieldCount(); ++f)
             QCOMPARE(u.valueAt(p, f), t.valueAt(p, f));
     u.saveToFile(second);
@@ -1212,7 +1212,7 @@ void TestTable::takeRowsAsFromPacket()
     side.open();
     addFive(side);
     addAttendee(side, QStringLiteral("Bob"), 5.0, true);
-    side.moveTo(2);
+    side.setCurrentRow(2);
     side.edit();
     side.setValue(QStringLiteral("Name"), QStringLiteral("Unposted"));
 
@@ -1231,8 +1231,8 @@ void TestTable::takeRowsAsFromPacket()
     taker.takeRows(side);
 
     QCOMPARE(viewRows(taker), viewRows(viaPacket));
-    QCOMPARE(taker.recordCount(), 6);
-    QCOMPARE(taker.recNo(), 0);
+    QCOMPARE(taker.rowCount(), 6);
+    QCOMPARE(taker.currentRow(), 0);
     QCOMPARE(taker.state(), RecordTable::State::Browse);
     QVERIFY(!data.isEmpty());
     QVERIFY(side.isEmpty());
@@ -1241,15 +1241,15 @@ void TestTable::takeRowsAsFromPacket()
     taker.last();
     taker.edit();
     taker.setValue(QStringLiteral("Rate"), 99.0);
-    taker.post();
-    QCOMPARE(taker.recNo(), 0);
+    taker.submit();
+    QCOMPARE(taker.currentRow(), 0);
 
     RecordTable agenda(QStringLiteral("DS2"));
     defineAgenda(agenda);
     agenda.open();
     QCOMPARE(errorOf([&] { taker.takeRows(agenda); }),
              QStringLiteral("Cannot take the rows of DS2: its fields differ from those of DS1"));
-    QCOMPARE(taker.recordCount(), 6);
+    QCOMPARE(taker.rowCount(), 6);
 }
 
 void TestTable::foreignPacketIsRead()
@@ -1279,7 +1279,7 @@ void TestTable::foreignPacketIsRead()
     QCOMPARE(t.state(), RecordTable::State::Browse);
     QCOMPARE(viewRows(t),
              (QStringList{"Al//False", QString::fromUtf8("Müller/-0.25/"), "Zoe/150/True"}));
-    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.currentRow(), 0);
 
     // The field the table does not know is carried, definition and values;
     // the row states are not fields and stay behind.
@@ -1426,7 +1426,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
     t.edit();
     t.setValue(QStringLiteral("Name"), QStringLiteral("Abe"));
     t.setValue(QStringLiteral("Rate"), 12.5);
-    t.post();
+    t.submit();
     addAttendee(t, QStringLiteral("Cy"), 1.0, false);
 
     const QByteArray once = t.toPacket();
@@ -1460,7 +1460,7 @@ void TestTable::unknownFieldsAreCarriedThrough()
     QCOMPARE(side.carriedFieldCount(), 0);
 
     // A new meeting starts with the table's own fields.
-    taker.emptyTable();
+    taker.removeAllRows();
     taker.dropCarriedFields();
     QVERIFY(!taker.toPacket().contains("Email"));
 }
@@ -1516,12 +1516,12 @@ void TestTable::brokenPacketIsRefused()
     defineAttendees(t);
     t.open();
     addFive(t);
-    t.moveTo(3);
+    t.setCurrentRow(3);
     const QStringList rows = viewRows(t);
     const QString message = errorOf([&] { t.loadFromFile(path); });
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QCOMPARE(viewRows(t), rows);
-    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(t.currentRow(), 3);
     QCOMPARE(t.state(), RecordTable::State::Browse);
 }
 
@@ -1559,12 +1559,12 @@ void TestTable::openBoundFile()
     t.close();
     QVERIFY(!t.active());
     QCOMPARE(t.state(), RecordTable::State::Inactive);
-    QCOMPARE(t.recordCount(), 0);
+    QCOMPARE(t.rowCount(), 0);
     t.open();
-    QCOMPARE(t.recordCount(), 5);
+    QCOMPARE(t.rowCount(), 5);
     QCOMPARE(t.value(0).toString(), QStringLiteral("Anna"));
-    QVERIFY(t.bof());
-    QVERIFY(!t.eof());
+    QVERIFY(t.atStart());
+    QVERIFY(!t.atEnd());
 }
 
 void TestTable::openBrokenFileStaysClosed()

@@ -35,7 +35,7 @@ bool Agenda::isItemRow(const RecordTable& table)
     return !table.isNull(QStringLiteral("Item")) || !table.isNull(QStringLiteral("Time"));
 }
 
-void Agenda::prepareToPost()
+void Agenda::prepareToSubmit()
 {
     // A stored row always carries numbers in its actual figures.
     if (isNull(kBaseCost))
@@ -49,7 +49,7 @@ QVector<Agenda::Item> Agenda::items()
     QVector<Item> items;
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         if (isItemRow(*this)) {
             Item a;
             a.title = value(kItem);
@@ -86,12 +86,12 @@ void Agenda::writeActuals(const QVector<ItemActual>& actuals)
     BatchWalk walk(*this);
     int i = 0;
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         if (isItemRow(*this) && i < actuals.size()) {
             edit();
             setValue(kBaseCost, actuals[i].cost);
             setValue(kBaseTime, actuals[i].seconds);
-            post();
+            submit();
             ++i;
         }
         next();
@@ -102,11 +102,11 @@ void Agenda::resetActuals()
 {
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         edit();
         setValue(kBaseCost, 0.0);
         setValue(kBaseTime, 0);
-        post();
+        submit();
         next();
     }
 }
@@ -115,6 +115,6 @@ void Agenda::deleteAll()
 {
     BatchWalk walk(*this);
     first();
-    while (!eof())
-        deleteRecord();
+    while (!atEnd())
+        removeCurrentRow();
 }

@@ -38,5 +38,5 @@ public:
     void deleteAll();
 
 protected:
-    void prepareToPost() override;
+    void prepareToSubmit() override;
 };

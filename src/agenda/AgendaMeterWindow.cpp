@@ -90,9 +90,9 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
     m_bannerPixmapSize = QSize(scaled(586), scaled(123));
     banner = picture(Translations::localized(QStringLiteral(":/art/banner-agenda.svg")),
                      m_bannerPixmapSize, 53, 40);
-    pauseButton = speedButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22)));
+    pauseButton = makeRunButton(QString(), QRect(scaled(224), scaled(192), scaled(75), scaled(22)));
     setRunState(RunState::Running);
-    stopButton = speedButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22)));
+    stopButton = makeRunButton(tr("Stop"), QRect(scaled(304), scaled(192), scaled(75), scaled(22)));
     agendaHeading = label(tr("Agenda"), Colours::navy, 29, true, 40, 264);
     actualCostHeading = label(tr("Actual"), Qt::red, 24, true, 800, 264);
     budgetCostHeading = label(tr("Budget"), Colours::navy, 24, true, 676, 264);

@@ -4,7 +4,7 @@
 #include "files/TotalsFile.h"
 #include "history/HistoryRun.h"
 #include "meter/MeterWindow.h"
-#include "meter/RunSpan.h"
+#include "meeting/RunSpan.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
 #include "platform/Fonts.h"
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 #include "records/RecordNavigator.h"
 
 #include <QKeyEvent>
@@ -15,7 +15,7 @@
 AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     : QWidget(parent), m_meeting(meeting), m_env(env)
 {
-    using namespace PageWidgets;
+    using namespace PageBuilder;
     setObjectName(QStringLiteral("Agenda"));
     Agenda& agenda = meeting.agenda();
     grid = new RecordGrid(*env.prompts, this);
@@ -23,9 +23,9 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     grid->addColumns({column(QStringLiteral("No"), tr("No"), 46),
                       column(QStringLiteral("Item"), tr("Item"), 250),
                       column(QStringLiteral("Time"), tr("Minutes"), 60)});
-    grid->setDataSource(&agenda);
+    grid->setTable(&agenda);
     grid->setAccessibleName(tr("Agenda"));
-    navigator = PageWidgets::navigator(*env.prompts, this, &agenda);
+    navigator = PageBuilder::navigator(*env.prompts, this, &agenda);
 
     totalBudget = new QLabel(this);
     totalBudget->setGeometry(193, 352, 200, 16); // right edge in line with the grid's
@@ -48,7 +48,7 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
 
     connect(clearAgendaButton, &QPushButton::clicked, this,
             [this] { m_env.run([this] { clearAgenda(); }); });
-    for (auto event : {&RecordTable::recordPosted, &RecordTable::recordDeleted})
+    for (auto event : {&RecordTable::rowSubmitted, &RecordTable::rowRemoved})
         connect(&agenda, event, this, &AgendaPage::updateAgendaTotal);
 }
 
@@ -56,18 +56,18 @@ void AgendaPage::updateAgendaTotal()
 {
     Agenda& agenda = m_meeting.agenda();
     // A rewrite of every row refreshes once, at its end.
-    if (agenda.controlsDisabled())
+    if (agenda.updatesSuspended())
         return;
     const qint64 total = agenda.totalMinutes();
     totalBudget->setText(tr("Total: %1  (%2)").arg(total).arg(CostFormat::budgetText(total)));
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     for (int column : {0, 2})
-        if (grid->dbColumn(column).alignment != left)
+        if (grid->boundColumn(column).alignment != left)
             grid->setColumnAlignment(column, left);
-    grid->setDbColumnWidth(2, agenda.recordCount() >= 2 ? 58 : 72);
+    grid->setBoundColumnWidth(2, agenda.rowCount() >= 2 ? 58 : 72);
 
-    if (agenda.recordCount() >= 1)
+    if (agenda.rowCount() >= 1)
         emit itemsPresent();
 }
 

@@ -23,7 +23,7 @@
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 #include "records/RecordNavigator.h"
 
 #include <QAction>
@@ -69,10 +69,10 @@ private:
     int m_width;
 };
 
-class PageControl : public QTabWidget
+class PageTabs : public QTabWidget
 {
 public:
-    explicit PageControl(QWidget* parent) : QTabWidget(parent)
+    explicit PageTabs(QWidget* parent) : QTabWidget(parent)
     {
         setTabBar(new FixedTabBar(150, this));
     }
@@ -101,7 +101,7 @@ MainWindow::MainWindow(Meeting& meeting, Settings& settings, MeetingHistory& his
     setCentralWidget(client);
     buildHeader(client);
 
-    pages = new PageControl(client);
+    pages = new PageTabs(client);
     pages->setGeometry(0, 57, 565, 425);
     // Made inside the window, so that they are built in the window's type.
     attendeesPage = new AttendeesPage(m_meeting, m_env, pages);
@@ -166,14 +166,14 @@ void MainWindow::buildHeader(QWidget* client)
     logo->setProperty("corvaloLink", true);
     logo->setAccessibleName(tr("Corvalo web site"));
 
-    title = PageWidgets::label(header, tr("Professor Quellmar's Corvalo"), 59, 18);
+    title = PageBuilder::label(header, tr("Professor Quellmar's Corvalo"), 59, 18);
     title->setFont(Fonts::sans(19));
     title->adjustSize();
-    PageWidgets::setTextColour(title, Colours::navy);
-    trademark = PageWidgets::label(header, QStringLiteral("TM"), 368, 18);
+    PageBuilder::setTextColour(title, Colours::navy);
+    trademark = PageBuilder::label(header, QStringLiteral("TM"), 368, 18);
     trademark->setFont(Fonts::sans(11));
     trademark->adjustSize();
-    PageWidgets::setTextColour(trademark, Colours::navy);
+    PageBuilder::setTextColour(trademark, Colours::navy);
     // Set just after the end of the title, whatever the title measures here.
     trademark->move(title->x() + title->width(), 18);
 }
@@ -459,9 +459,9 @@ void postPending(RecordTable& table)
     if (!table.editing())
         return;
     try {
-        table.settle();
+        table.submitOrRevert();
     } catch (const CorvaloError&) {
-        table.cancel();
+        table.revert();
     }
 }
 

@@ -48,7 +48,7 @@ QString loadedTitle(bool showFileName, const QString& mainFile)
 void dropPendingEdit(RecordTable& table)
 {
     if (table.editing())
-        table.cancel();
+        table.revert();
 }
 
 // A loaded table takes the rows read from its file.
@@ -66,7 +66,7 @@ void clearForNew(RecordTable& table, RecordGrid* grid)
 {
     dropPendingEdit(table);
     table.setFileName(QString());
-    table.emptyTable();
+    table.removeAllRows();
     table.dropCarriedFields();
     grid->refresh();
 }
@@ -314,7 +314,7 @@ bool MainWindow::saveBeforeClose()
     // A pending attendee edit that cannot be posted is no reason to stop here;
     // the save below reports what it cannot write.
     try {
-        m_meeting.attendees().checkBrowseMode();
+        m_meeting.attendees().submitPending();
     } catch (...) {
     }
     return saveMeeting();

@@ -39,7 +39,7 @@ void AttendeeList::define(RecordTable& table)
     table.setIndexName(QStringLiteral("DS1Name"));
 }
 
-void AttendeeList::initNewRecord()
+void AttendeeList::initNewRow()
 {
     // Whoever is added is in the meeting unless unmarked.
     setValue(kChecked, true);
@@ -47,12 +47,12 @@ void AttendeeList::initNewRecord()
 
 long double AttendeeList::presentCostPerHour()
 {
-    settle();
+    submitOrRevert();
     double sum = 0;
     m_presentCount = 0;
     BatchWalk walk(*this);
     first();
-    while (!eof()) {
+    while (!atEnd()) {
         const QVariant rate = value(kRate);
         const bool present = isTrue(value(kChecked));
         m_presentCount += present ? 1 : 0;
@@ -84,7 +84,7 @@ double AttendeeList::shownCostPerHour(int* present) const
 
 void AttendeeList::setAllPresent(bool present)
 {
-    settle();
+    submitOrRevert();
     BatchWalk walk(*this);
     {
         // In an order by the mark each post would move its row: the rows stay
@@ -96,7 +96,7 @@ void AttendeeList::setAllPresent(bool present)
                 continue;
             edit();
             setValue(kChecked, present);
-            post();
+            submit();
         }
     }
     last();
@@ -161,9 +161,9 @@ void AttendeeList::applyRateCard()
         return;
     if (editing()) {
         try {
-            settle();
+            submitOrRevert();
         } catch (const CorvaloError&) {
-            cancel();
+            revert();
         }
     }
     const Bookmark here = bookmark();
@@ -172,7 +172,7 @@ void AttendeeList::applyRateCard()
         BatchWalk walk(*this);
         // The rows keep their places until the walk is done, then sort once.
         OrderHold hold(*this);
-        for (first(); !eof(); next()) {
+        for (first(); !atEnd(); next()) {
             const QString name = carriedValue(field);
             if (name.isEmpty())
                 continue;
@@ -182,7 +182,7 @@ void AttendeeList::applyRateCard()
                 continue;
             edit();
             setValue(rate, *cardRate);
-            post();
+            submit();
         }
     }
     if (here == 0 || !gotoBookmark(here))
@@ -197,7 +197,7 @@ void AttendeeList::setCostsHidden(bool hidden)
     emit dataChanged();
 }
 
-void AttendeeList::prepareToPost()
+void AttendeeList::prepareToSubmit()
 {
     // A rate typed over a role's (or set by the salary dialog) is the row's
     // own from now on.

@@ -51,8 +51,8 @@ public:
     bool costsHidden() const { return m_costsHidden; }
 
 protected:
-    void initNewRecord() override;
-    void prepareToPost() override;
+    void initNewRow() override;
+    void prepareToSubmit() override;
     QString shownText(int position, int field, bool forEdit) const override;
     void enterText(int field, const QString& text) override;
     QString noteAt(int position, int field) const override;

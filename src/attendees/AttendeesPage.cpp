@@ -4,7 +4,7 @@
 #include "meeting/TotalsPanel.h"
 #include "platform/AppEnv.h"
 #include "platform/Fonts.h"
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 #include "records/RecordNavigator.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ const SortRule kSortRules[] = {
 AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     : QWidget(parent), m_meeting(meeting)
 {
-    using namespace PageWidgets;
+    using namespace PageBuilder;
     setObjectName(QStringLiteral("Attendees"));
     AttendeeList& attendees = meeting.attendees();
     grid = new RecordGrid(*env.prompts, this);
@@ -45,7 +45,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
         {column(QStringLiteral("Name"), tr(kSortRules[0].title), 215, true),
          column(QStringLiteral("Rate"), tr(kSortRules[1].title), 82),
          column(QStringLiteral("Checked"), tr(kSortRules[2].title), 56, false, Qt::AlignCenter)});
-    grid->setDataSource(&attendees);
+    grid->setTable(&attendees);
     grid->setAccessibleName(tr("Attendees"));
 
     totals = new TotalsPanel(meeting, this);
@@ -68,7 +68,7 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
     startButton->setDefault(true);
     selectAllButton = button(this, tr("Select &All"), 240, 344, 75, 25);
     clearAllButton = button(this, tr("&Clear All"), 320, 344, 75, 25);
-    navigator = PageWidgets::navigator(*env.prompts, this, &attendees);
+    navigator = PageBuilder::navigator(*env.prompts, this, &attendees);
 
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.
@@ -87,23 +87,23 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
             [this, env](int column) { env.run([this, column] { sortAttendeesBy(column); }); });
 
     // A new attendee is typed in the grid; a refused row keeps the user there.
-    connect(&attendees, &RecordTable::recordStarted, grid, [this] { grid->setFocus(); });
-    connect(&attendees, &RecordTable::postFailed, grid, [this] { grid->setFocus(); });
+    connect(&attendees, &RecordTable::rowStarted, grid, [this] { grid->setFocus(); });
+    connect(&attendees, &RecordTable::submitFailed, grid, [this] { grid->setFocus(); });
     for (auto event :
-         {&RecordTable::recordPosted, &RecordTable::recordInserted, &RecordTable::recordDeleted})
+         {&RecordTable::rowSubmitted, &RecordTable::rowInserted, &RecordTable::rowRemoved})
         connect(&attendees, event, this, &AttendeesPage::fitPresentColumn);
     connect(&meeting, &Meeting::displayChanged, grid, &RecordGrid::refresh);
 }
 
 void AttendeesPage::fitPresentColumn()
 {
-    grid->setDbColumnWidth(2, m_meeting.attendees().recordCount() <= 1 ? 72 : 56);
+    grid->setBoundColumnWidth(2, m_meeting.attendees().rowCount() <= 1 ? 72 : 56);
 }
 
 void AttendeesPage::togglePresent()
 {
-    RecordTable* table = grid->dataSource();
-    const int field = grid->selectedFieldIndex();
+    RecordTable* table = grid->table();
+    const int field = grid->currentField();
     if (!table || field < 0 || field >= table->fieldCount() ||
         table->field(field).type != RecordTable::FieldType::Boolean)
         return;
@@ -111,25 +111,25 @@ void AttendeesPage::togglePresent()
     // An empty mark counts as absent.
     const QVariant mark = table->value(field);
     table->setValue(field, !(mark.isValid() && mark.toBool()));
-    table->post();
+    table->submit();
 }
 
 void AttendeesPage::sortAttendeesBy(int column)
 {
-    if (column < 0 || column >= grid->columnCountDb())
+    if (column < 0 || column >= grid->boundColumnCount())
         return;
     AttendeeList& attendees = m_meeting.attendees();
-    const QString title = grid->dbColumn(column).title;
+    const QString title = grid->boundColumn(column).title;
     for (const SortRule& rule : kSortRules) {
         if (tr(rule.title) != title)
             continue;
-        attendees.settle();
+        attendees.submitOrRevert();
         attendees.setIndexName(attendees.indexName() == rule.ascending ? rule.descending
                                                                        : rule.ascending);
         // The bold title is the only sign of the sorted column.
-        for (int i = 0; i < grid->columnCountDb(); ++i) {
-            QFont font = grid->dbColumn(i).titleFont;
-            font.setBold(grid->dbColumn(i).title == title);
+        for (int i = 0; i < grid->boundColumnCount(); ++i) {
+            QFont font = grid->boundColumn(i).titleFont;
+            font.setBold(grid->boundColumn(i).title == title);
             grid->setTitleFont(i, font);
         }
         return;

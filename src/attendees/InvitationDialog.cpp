@@ -277,7 +277,7 @@ void InvitationDialog::apply()
 {
     AttendeeList& attendees = m_meeting.attendees();
     RateCard& card = m_meeting.rateCard();
-    attendees.settle();
+    attendees.submitOrRevert();
     QList<QPair<QString, QString>> chosen;
     {
         BatchWalk walk(attendees);
@@ -290,7 +290,7 @@ void InvitationDialog::apply()
             attendees.setValue(QStringLiteral("Checked"),
                                table->item(row, PresentColumn)->checkState() == Qt::Checked);
             attendees.setRole(role);
-            attendees.post();
+            attendees.submit();
             if (!a.email.isEmpty() && !role.isEmpty())
                 chosen.append({a.email, role});
         }

@@ -253,7 +253,7 @@ void SalaryDialog::apply()
         }
         t.setValue(QStringLiteral("Rate"), m_shown);
         if (t.state() == RecordTable::State::Edit)
-            t.post();
+            t.submit();
     });
     if (!applied)
         return;

@@ -142,9 +142,9 @@ void write(const QString& mainFile, RecordTable& attendees, RecordTable& agenda,
     requireUsableName(mainFile);
     requireWritableSet(mainFile);
     recover(mainFile);
-    attendees.checkBrowseMode();
+    attendees.submitPending();
     const QByteArray attendeeBytes = attendees.toPacket();
-    agenda.checkBrowseMode();
+    agenda.submitPending();
     const QByteArray agendaBytes = agenda.toPacket();
 
     // The main file may be a link the user made: its target is written. A link

@@ -11,9 +11,9 @@ PlanPanel::PlanPanel(Meeting& meeting, QWidget* parent) : QLabel(parent), m_meet
     setAccessibleName(tr("Planned cost"));
     AttendeeList& attendees = meeting.attendees();
     for (auto event :
-         {&RecordTable::recordPosted, &RecordTable::recordDeleted, &RecordTable::dataChanged})
+         {&RecordTable::rowSubmitted, &RecordTable::rowRemoved, &RecordTable::dataChanged})
         connect(&attendees, event, this, &PlanPanel::refresh);
-    for (auto event : {&RecordTable::recordPosted, &RecordTable::recordDeleted})
+    for (auto event : {&RecordTable::rowSubmitted, &RecordTable::rowRemoved})
         connect(&meeting.agenda(), event, this, &PlanPanel::refresh);
     connect(&meeting, &Meeting::planChanged, this, &PlanPanel::refresh);
     connect(&meeting, &Meeting::displayChanged, this, &PlanPanel::refresh);
@@ -31,7 +31,7 @@ QString PlanPanel::textOf(const PlanFigures& figures, bool recurring, const Cost
 void PlanPanel::refresh()
 {
     setVisible(m_meeting.hasPlan());
-    if (!m_meeting.hasPlan() || m_meeting.attendees().controlsDisabled())
+    if (!m_meeting.hasPlan() || m_meeting.attendees().updatesSuspended())
         return;
     const QString text =
         textOf(m_meeting.planFigures(), m_meeting.plan().recurring, m_meeting.costFormat());

@@ -3,7 +3,7 @@
 #include "meeting/Meeting.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,9 +22,9 @@ void keepLeftOf(QLabel* l, int x)
 
 QLabel* figure(QWidget* parent, const QString& text, int y, const QColor& colour)
 {
-    QLabel* l = PageWidgets::label(parent, text, 472, y);
+    QLabel* l = PageBuilder::label(parent, text, 472, y);
     l->setFont(Fonts::sans(13));
-    PageWidgets::setTextColour(l, colour);
+    PageBuilder::setTextColour(l, colour);
     return l;
 }
 
@@ -32,15 +32,15 @@ QLabel* figure(QWidget* parent, const QString& text, int y, const QColor& colour
 
 TotalsPanel::TotalsPanel(Meeting& meeting, QWidget* page) : QObject(page), m_meeting(meeting)
 {
-    timeCaption = PageWidgets::label(page, tr("Time:"), 424, 24);
+    timeCaption = PageBuilder::label(page, tr("Time:"), 424, 24);
     keepLeftOf(timeCaption, 472);
     timeValue = figure(page, QStringLiteral("LabelTime"), 24, Colours::navy);
-    costCaption = PageWidgets::label(page, tr("Cost:"), 428, 48);
+    costCaption = PageBuilder::label(page, tr("Cost:"), 428, 48);
     keepLeftOf(costCaption, 472);
     costValue = figure(page, QStringLiteral("LabelCost"), 48, Qt::red);
     timeCaption->setBuddy(timeValue);
     costCaption->setBuddy(costValue);
-    resetButton = PageWidgets::button(page, tr("&Reset"), 424, 72, 73, 25);
+    resetButton = PageBuilder::button(page, tr("&Reset"), 424, 72, 73, 25);
     resetButton->setToolTip(tr("Reset Time and Cost to zero"));
 
     connect(&meeting, &Meeting::totalsChanged, this, &TotalsPanel::showTotals);

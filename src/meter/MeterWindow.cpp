@@ -1,7 +1,7 @@
 #include "meter/MeterWindow.h"
 
 #include "meeting/Meeting.h"
-#include "meter/RunSpan.h"
+#include "meeting/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/WindowPlacement.h"
@@ -96,7 +96,7 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     });
 }
 
-void MeterWindow::sizeNotification(Qt::WindowStates newState)
+void MeterWindow::followWindowState(Qt::WindowStates newState)
 {
     // A minimized window that was maximized carries both states; minimizing
     // changes nothing, whatever it covers.
@@ -192,7 +192,7 @@ void MeterWindow::windowSystemReported(Qt::WindowStates state)
         return;
     // After the widget has taken the new state from the window.
     QMetaObject::invokeMethod(
-        this, [this, state] { sizeNotification(state); }, Qt::QueuedConnection);
+        this, [this, state] { followWindowState(state); }, Qt::QueuedConnection);
 }
 
 double MeterWindow::roomScale(const QSize& client)
@@ -269,7 +269,7 @@ void MeterWindow::announce(const QString& text)
     emit announced(text);
 }
 
-QToolButton* MeterWindow::speedButton(const QString& text, const QRect& geometry)
+QToolButton* MeterWindow::makeRunButton(const QString& text, const QRect& geometry)
 {
     auto* b = new QToolButton(this);
     b->setText(text);
@@ -430,7 +430,7 @@ void MeterWindow::changeEvent(QEvent* e)
     // button as it reaches the meter, and the meter's own requests arrange
     // themselves.
     if (e->type() == QEvent::WindowStateChange && !e->spontaneous() && !m_requesting)
-        sizeNotification(windowState());
+        followWindowState(windowState());
     QWidget::changeEvent(e);
 }
 

@@ -52,7 +52,7 @@ public:
     // The caption bar's buttons: maximized gives the full display, restored
     // the compact one (unless the window is only being widened), minimizing
     // changes nothing.
-    void sizeNotification(Qt::WindowStates newState);
+    void followWindowState(Qt::WindowStates newState);
     // Runs while the window system's answer to the meter's own last request
     // (Start's maximized window, a switch of display) is awaited: whatever
     // state it reports then (tiled, maximized, or none at all) is its answer,
@@ -108,7 +108,7 @@ protected:
     // the point; rightAligned puts its top right corner there.
     void placePausedMarker(const QPoint& corner, int height, bool rightAligned = false);
     // Pause/Run and Stop: never focused, since a key pressed in the meter closes it.
-    QToolButton* speedButton(const QString& text, const QRect& geometry);
+    QToolButton* makeRunButton(const QString& text, const QRect& geometry);
     void disarmActivation() { m_activationPending = false; }
     void setTimerOn(bool on);
     // After a tick: the next one just after the next whole second.

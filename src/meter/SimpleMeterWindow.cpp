@@ -60,9 +60,9 @@ SimpleMeterWindow::SimpleMeterWindow(Meeting& meeting, const AppEnv& env)
     banner->setGeometry(QRect(QPoint(53, 16), kBannerSize));
     banner->setPixmap(
         QIcon(Translations::localized(QStringLiteral(":/art/banner.svg"))).pixmap(kBannerSize));
-    pauseButton = speedButton(QString(), QRect(224, 192, 75, 22));
+    pauseButton = makeRunButton(QString(), QRect(224, 192, 75, 22));
     setRunState(RunState::Running);
-    stopButton = speedButton(tr("Stop"), QRect(304, 192, 75, 22));
+    stopButton = makeRunButton(tr("Stop"), QRect(304, 192, 75, 22));
     addPausedMarker();
 
     closeOnKeysEverywhere();

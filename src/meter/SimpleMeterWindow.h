@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meter/MeterWindow.h"
-#include "meter/RunSpan.h"
+#include "meeting/RunSpan.h"
 
 class QLabel;
 

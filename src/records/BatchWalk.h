@@ -8,8 +8,8 @@
 class BatchWalk
 {
 public:
-    explicit BatchWalk(RecordTable& table) : m_table(table) { m_table.disableControls(); }
-    ~BatchWalk() { m_table.enableControls(); }
+    explicit BatchWalk(RecordTable& table) : m_table(table) { m_table.suspendUpdates(); }
+    ~BatchWalk() { m_table.resumeUpdates(); }
     BatchWalk(const BatchWalk&) = delete;
     BatchWalk& operator=(const BatchWalk&) = delete;
 

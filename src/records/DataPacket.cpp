@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <charconv>
 
-using namespace TableValues;
+using namespace RecordValues;
 
 namespace
 {

@@ -74,7 +74,7 @@ RecordGrid::~RecordGrid()
     closeCellEditor();
 }
 
-void RecordGrid::setDataSource(RecordTable* table)
+void RecordGrid::setTable(RecordTable* table)
 {
     if (table == m_bound)
         return;
@@ -95,7 +95,7 @@ void RecordGrid::setDataSource(RecordTable* table)
 
 void RecordGrid::attach(RecordTable* table)
 {
-    if (table == dataSource())
+    if (table == m_model->table())
         return;
     closeCellEditor();
     for (const QMetaObject::Connection& c : m_tableLinks)
@@ -110,7 +110,7 @@ void RecordGrid::attach(RecordTable* table)
                      << connect(table, &RecordTable::cursorMoved, this, &RecordGrid::tableChanged)
                      // Text typed into a cell goes into the row before the table
                      // posts it or a command acts on it, whoever asked.
-                     << connect(table, &RecordTable::aboutToPost, this, [this] { commitEditor(); })
+                     << connect(table, &RecordTable::aboutToSubmit, this, [this] { commitEditor(); })
                      << connect(table, &RecordTable::inputWanted, this, [this](bool* taken) {
                             if (!commitEditor())
                                 *taken = false;
@@ -121,7 +121,7 @@ void RecordGrid::attach(RecordTable* table)
 }
 
 // The table is the model's (which lets it go when it is destroyed).
-RecordTable* RecordGrid::dataSource() const
+RecordTable* RecordGrid::table() const
 {
     return m_model->table();
 }
@@ -137,7 +137,7 @@ void RecordGrid::tableChanged()
 {
     // Typed text of a row that was then cancelled or deleted (by Escape, the
     // navigator or the program) is out of date.
-    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(dataSource()))
+    if (QLineEdit* e = cellEditor(); e && e->isModified() && !editing(table()))
         closeCellEditor();
     syncFromTable();
     viewport()->update();
@@ -149,8 +149,8 @@ void RecordGrid::tableChanged()
 void RecordGrid::syncFromTable()
 {
     QModelIndex target;
-    if (usable(dataSource()) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
-        const int row = std::clamp(dataSource()->recNo(), 0, m_model->rowCount() - 1);
+    if (usable(table()) && m_model->rowCount() > 0 && m_model->columnCount() > 0) {
+        const int row = std::clamp(table()->currentRow(), 0, m_model->rowCount() - 1);
         const int col = std::clamp(m_lastColumn, 0, m_model->columnCount() - 1);
         target = m_model->index(row, col);
     }
@@ -182,12 +182,12 @@ void RecordGrid::addColumns(const QList<Column>& columns)
     syncFromTable();
 }
 
-int RecordGrid::columnCountDb() const
+int RecordGrid::boundColumnCount() const
 {
     return m_model->columnCount();
 }
 
-const RecordGrid::Column& RecordGrid::dbColumn(int i) const
+const RecordGrid::Column& RecordGrid::boundColumn(int i) const
 {
     return m_model->columns()[i];
 }
@@ -195,7 +195,7 @@ const RecordGrid::Column& RecordGrid::dbColumn(int i) const
 // A column's title, font or alignment changes in place: an open editor stays.
 void RecordGrid::changeColumn(int i, const std::function<void(Column&)>& change)
 {
-    if (i < 0 || i >= columnCountDb())
+    if (i < 0 || i >= boundColumnCount())
         return;
     QList<Column> columns = m_model->columns();
     change(columns[i]);
@@ -203,9 +203,9 @@ void RecordGrid::changeColumn(int i, const std::function<void(Column&)>& change)
     horizontalHeader()->viewport()->update();
 }
 
-void RecordGrid::setDbColumnWidth(int i, int width)
+void RecordGrid::setBoundColumnWidth(int i, int width)
 {
-    if (i < 0 || i >= columnCountDb())
+    if (i < 0 || i >= boundColumnCount())
         return;
     m_model->setColumnWidth(i, width);
     setColumnWidth(i, width);
@@ -231,12 +231,12 @@ int RecordGrid::findColumnByTitle(const QString& title) const
     return -1;
 }
 
-int RecordGrid::selectedIndex() const
+int RecordGrid::currentColumn() const
 {
-    return columnCountDb() == 0 ? -1 : m_lastColumn;
+    return boundColumnCount() == 0 ? -1 : m_lastColumn;
 }
 
-int RecordGrid::selectedFieldIndex() const
+int RecordGrid::currentField() const
 {
     return m_model->fieldOf(m_lastColumn);
 }
@@ -276,9 +276,9 @@ void RecordGrid::closeCellEditor()
 // The first change typed into a cell puts the row in edit.
 void RecordGrid::editorTextEdited()
 {
-    if (!usable(dataSource()) || editing(dataSource()))
+    if (!usable(table()) || editing(table()))
         return;
-    if (!guarded(m_prompts, [&] { dataSource()->edit(); })) {
+    if (!guarded(m_prompts, [&] { table()->edit(); })) {
         if (QLineEdit* e = cellEditor())
             e->setText(currentIndex().data(Qt::EditRole).toString());
     }
@@ -320,7 +320,7 @@ void RecordGrid::focusLeaving()
     QWidget* now = QApplication::focusWidget();
     if (!now || isWithin(now) || now->window() != window() || QApplication::activePopupWidget())
         return;
-    if (!usable(dataSource())) {
+    if (!usable(table())) {
         closeCellEditor();
     } else if (untouchedNewRow()) {
         closeCellEditor();
@@ -337,8 +337,8 @@ void RecordGrid::focusLeaving()
 bool RecordGrid::untouchedNewRow() const
 {
     const QLineEdit* e = cellEditor();
-    return dataSource() && dataSource()->state() == RecordTable::State::Insert &&
-           !dataSource()->modified() && !(e && e->isModified());
+    return table() && table()->state() == RecordTable::State::Insert &&
+           !table()->modified() && !(e && e->isModified());
 }
 
 // The stored row at a view position; 0 for the row being inserted, which is
@@ -346,13 +346,13 @@ bool RecordGrid::untouchedNewRow() const
 quint64 RecordGrid::bookmarkAt(int position) const
 {
     int stored = position;
-    if (dataSource()->state() == RecordTable::State::Insert) {
-        if (position == dataSource()->recNo())
+    if (table()->state() == RecordTable::State::Insert) {
+        if (position == table()->currentRow())
             return 0;
-        if (position > dataSource()->recNo())
+        if (position > table()->currentRow())
             --stored;
     }
-    const QList<RecordTable::Bookmark> marks = dataSource()->bookmarks();
+    const QList<RecordTable::Bookmark> marks = table()->bookmarks();
     return stored >= 0 && stored < marks.size() ? marks[stored] : 0;
 }
 
@@ -368,23 +368,23 @@ bool RecordGrid::dropNewRowAndGoTo(quint64 target)
 {
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        dataSource()->cancel();
+        table()->revert();
         if (target)
-            dataSource()->gotoBookmark(target);
+            table()->gotoBookmark(target);
     });
 }
 
 bool RecordGrid::nextRow()
 {
-    if (!usable(dataSource()))
+    if (!usable(table()))
         return false;
-    const int rows = dataSource()->viewRowCount();
+    const int rows = table()->viewRowCount();
     if (rows == 0) {
         closeCellEditor();
-        return guarded(m_prompts, [&] { dataSource()->append(); });
+        return guarded(m_prompts, [&] { table()->append(); });
     }
     if (untouchedNewRow()) {
-        const int pos = dataSource()->recNo();
+        const int pos = table()->currentRow();
         // An untouched new row at the end stays: Down does not pile up empty rows.
         if (pos >= rows - 1)
             return true;
@@ -394,36 +394,36 @@ bool RecordGrid::nextRow()
         return false;
     closeCellEditor();
     return guarded(m_prompts, [&] {
-        if (dataSource()->recNo() < dataSource()->viewRowCount() - 1)
-            dataSource()->next();
+        if (table()->currentRow() < table()->viewRowCount() - 1)
+            table()->next();
         else
-            dataSource()->append();
+            table()->append();
     });
 }
 
 bool RecordGrid::priorRow()
 {
-    if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
+    if (!usable(table()) || table()->viewRowCount() == 0)
         return false;
     if (untouchedNewRow()) {
-        const int pos = dataSource()->recNo();
+        const int pos = table()->currentRow();
         return dropNewRowAndGoTo(pos > 0 ? bookmarkAt(pos - 1) : 0);
     }
     if (!leaveRow())
         return false;
     closeCellEditor();
-    return guarded(m_prompts, [&] { dataSource()->prior(); });
+    return guarded(m_prompts, [&] { table()->previous(); });
 }
 
 bool RecordGrid::gotoRow(int position)
 {
-    if (!usable(dataSource()))
+    if (!usable(table()))
         return false;
-    const int rows = dataSource()->viewRowCount();
+    const int rows = table()->viewRowCount();
     if (rows == 0)
         return true;
     position = std::clamp(position, 0, rows - 1);
-    if (position == dataSource()->recNo())
+    if (position == table()->currentRow())
         return true;
     // The target is named before the post, which may move rows.
     const quint64 target = bookmarkAt(position);
@@ -432,13 +432,13 @@ bool RecordGrid::gotoRow(int position)
     closeCellEditor();
     return guarded(m_prompts, [&] {
         if (target)
-            dataSource()->gotoBookmark(target);
+            table()->gotoBookmark(target);
     });
 }
 
-bool RecordGrid::setSelectedIndex(int column)
+bool RecordGrid::setCurrentColumn(int column)
 {
-    if (column < 0 || column >= columnCountDb())
+    if (column < 0 || column >= boundColumnCount())
         return false;
     if (column == m_lastColumn)
         return true;
@@ -454,9 +454,9 @@ bool RecordGrid::goTo(int row, int column)
 {
     if (!commitEditor())
         return false;
-    if (usable(dataSource()) && row != dataSource()->recNo() && !gotoRow(row))
+    if (usable(table()) && row != table()->currentRow() && !gotoRow(row))
         return false;
-    return setSelectedIndex(column);
+    return setCurrentColumn(column);
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------
@@ -477,7 +477,7 @@ bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
     const bool shift = mods & Qt::ShiftModifier;
-    const int lastColumn = columnCountDb() - 1;
+    const int lastColumn = boundColumnCount() - 1;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -500,11 +500,11 @@ bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        if (!usable(dataSource()))
+        if (!usable(table()))
             return true;
         const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
         const int step = event->key() == Qt::Key_PageUp ? -page : page;
-        gotoRow(std::max(0, dataSource()->recNo() + step));
+        gotoRow(std::max(0, table()->currentRow() + step));
         return true;
     }
     case Qt::Key_Tab:
@@ -519,7 +519,7 @@ bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
         return true;
     case Qt::Key_Space:
         if (fromEditor || mods != Qt::NoModifier || !columnIsCheckBox(m_lastColumn) ||
-            !usable(dataSource()) || dataSource()->viewRowCount() == 0)
+            !usable(table()) || table()->viewRowCount() == 0)
             return false;
         emit cellClicked();
         return true;
@@ -537,13 +537,13 @@ bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
     case Qt::Key_End: {
         const bool home = event->key() == Qt::Key_Home;
         if (ctrl) {
-            if (usable(dataSource()))
-                gotoRow(home ? 0 : dataSource()->viewRowCount() - 1);
+            if (usable(table()))
+                gotoRow(home ? 0 : table()->viewRowCount() - 1);
             return true;
         }
         if (fromEditor)
             return false;
-        setSelectedIndex(home ? 0 : lastColumn);
+        setCurrentColumn(home ? 0 : lastColumn);
         return true;
     }
     case Qt::Key_Left:
@@ -553,7 +553,7 @@ bool RecordGrid::gridKey(QKeyEvent* event, bool fromEditor)
             return false;
         const int target = m_lastColumn + (left ? -1 : 1);
         if (target >= 0 && target <= lastColumn)
-            setSelectedIndex(target);
+            setCurrentColumn(target);
         return true;
     }
     case Qt::Key_F2:
@@ -594,9 +594,9 @@ void RecordGrid::keyPressEvent(QKeyEvent* event)
 // editor's first input.
 void RecordGrid::startTyping(QKeyEvent* event)
 {
-    if (!usable(dataSource()) || !columnEditable(m_lastColumn))
+    if (!usable(table()) || !columnEditable(m_lastColumn))
         return;
-    if (dataSource()->viewRowCount() == 0 && !guarded(m_prompts, [&] { dataSource()->edit(); }))
+    if (table()->viewRowCount() == 0 && !guarded(m_prompts, [&] { table()->edit(); }))
         return;
     syncFromTable();
     openCellEditor(AnyKeyPressed, event);
@@ -604,9 +604,9 @@ void RecordGrid::startTyping(QKeyEvent* event)
 
 void RecordGrid::enterKey()
 {
-    if (!usable(dataSource()) || !commitEditor())
+    if (!usable(table()) || !commitEditor())
         return;
-    if (editing(dataSource()) && !guarded(m_prompts, [&] { dataSource()->post(); }))
+    if (editing(table()) && !guarded(m_prompts, [&] { table()->submit(); }))
         return;
     closeCellEditor();
 }
@@ -619,42 +619,42 @@ void RecordGrid::escapeKey()
 
 void RecordGrid::insertKey()
 {
-    if (!usable(dataSource()) || !leaveRow())
+    if (!usable(table()) || !leaveRow())
         return;
     closeCellEditor();
-    guarded(m_prompts, [&] { dataSource()->insert(); });
+    guarded(m_prompts, [&] { table()->insert(); });
 }
 
 void RecordGrid::deleteKey()
 {
-    if (!usable(dataSource()) || dataSource()->viewRowCount() == 0)
+    if (!usable(table()) || table()->viewRowCount() == 0)
         return;
     if (!m_prompts.confirm(tr("Delete record?")))
         return;
     closeCellEditor();
     guarded(m_prompts, [&] {
-        if (dataSource()->state() == RecordTable::State::Insert)
-            dataSource()->cancel();
+        if (table()->state() == RecordTable::State::Insert)
+            table()->revert();
         else
-            dataSource()->deleteRecord();
+            table()->removeCurrentRow();
     });
 }
 
 void RecordGrid::tabKey(bool forward)
 {
-    const int count = columnCountDb();
+    const int count = boundColumnCount();
     if (count == 0)
         return;
     if (forward) {
         if (m_lastColumn < count - 1)
-            setSelectedIndex(m_lastColumn + 1);
+            setCurrentColumn(m_lastColumn + 1);
         else if (nextRow())
-            setSelectedIndex(0);
+            setCurrentColumn(0);
     } else {
         if (m_lastColumn > 0)
-            setSelectedIndex(m_lastColumn - 1);
+            setCurrentColumn(m_lastColumn - 1);
         else if (priorRow())
-            setSelectedIndex(count - 1);
+            setCurrentColumn(count - 1);
     }
 }
 
@@ -667,7 +667,7 @@ bool RecordGrid::columnEditable(int column) const
 bool RecordGrid::columnIsCheckBox(int column) const
 {
     const RecordTable::Field* f = m_model->fieldAt(column);
-    return usable(dataSource()) && f && f->type == RecordTable::FieldType::Boolean;
+    return usable(table()) && f && f->type == RecordTable::FieldType::Boolean;
 }
 
 // Out of the grid to the window's next or previous control, from the grid

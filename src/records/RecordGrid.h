@@ -40,14 +40,14 @@ public:
     ~RecordGrid() override;
 
     // Binding: nullptr detaches the grid (it then shows nothing and listens to nothing).
-    void setDataSource(RecordTable* table);
-    RecordTable* dataSource() const;
+    void setTable(RecordTable* table);
+    RecordTable* table() const;
 
     // Adds columns after the present ones; the view is set up once for all of them.
     void addColumns(const QList<Column>& columns);
-    int columnCountDb() const;
-    const Column& dbColumn(int i) const;
-    void setDbColumnWidth(int i, int width);
+    int boundColumnCount() const;
+    const Column& boundColumn(int i) const;
+    void setBoundColumnWidth(int i, int width);
     void setColumnAlignment(int i, Qt::Alignment alignment);
     void setTitleFont(int i, const QFont& font);
     int findColumnByTitle(const QString& title) const;
@@ -55,9 +55,9 @@ public:
     // The current column (the selected field). Moving to another column hands
     // the typed text to the row first; false when there is no such column or
     // the row refuses the text.
-    int selectedIndex() const;
-    bool setSelectedIndex(int column);
-    int selectedFieldIndex() const; // field index in the table, -1 when none
+    int currentColumn() const;
+    bool setCurrentColumn(int column);
+    int currentField() const; // field index in the table, -1 when none
 
     // Redraws from the table (after a bulk change).
     void refresh();

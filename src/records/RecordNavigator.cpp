@@ -59,7 +59,7 @@ QStringList RecordNavigator::defaultHints()
     return {tr("Add new record"), tr("Delete record"), tr("Save changes"), tr("Cancel changes")};
 }
 
-void RecordNavigator::setDataSource(RecordTable* table)
+void RecordNavigator::setTable(RecordTable* table)
 {
     if (table == m_table)
         return;
@@ -105,8 +105,8 @@ bool RecordNavigator::buttonEnabled(Button b) const
         return browse;
     case Delete:
         return browse && t->viewRowCount() > 0;
-    case Post:
-    case Cancel:
+    case Submit:
+    case Revert:
         return t->editing();
     }
     return false;
@@ -125,9 +125,9 @@ void RecordNavigator::click(Button b)
     RecordTable* t = m_table;
     if (b == Delete && !m_prompts.confirm(tr("Delete record?")))
         return;
-    // Insert and Post may post the row: the text typed into a grid goes into
-    // it first. Delete and Cancel drop the row as it is.
-    if ((b == Insert || b == Post) && !t->takeInput())
+    // Insert and Submit may post the row: the text typed into a grid goes into
+    // it first. Delete and Revert drop the row as it is.
+    if ((b == Insert || b == Submit) && !t->takeInput())
         return;
     guarded(m_prompts, [&] {
         switch (b) {
@@ -135,13 +135,13 @@ void RecordNavigator::click(Button b)
             t->insert();
             break;
         case Delete:
-            t->deleteRecord();
+            t->removeCurrentRow();
             break;
-        case Post:
-            t->post();
+        case Submit:
+            t->submit();
             break;
-        case Cancel:
-            t->cancel();
+        case Revert:
+            t->revert();
             break;
         }
     });

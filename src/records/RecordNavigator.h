@@ -17,10 +17,10 @@ class RecordNavigator : public QWidget
 {
     Q_OBJECT
 public:
-    enum Button { Insert, Delete, Post, Cancel };
+    enum Button { Insert, Delete, Submit, Revert };
 
     RecordNavigator(Prompts& prompts, QWidget* parent = nullptr);
-    void setDataSource(RecordTable* table);
+    void setTable(RecordTable* table);
     QToolButton* button(Button b) const;
     void click(Button b); // what a click on the button does
 

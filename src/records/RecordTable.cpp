@@ -14,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace TableValues;
+using namespace RecordValues;
 
 namespace
 {
@@ -162,7 +162,7 @@ void RecordTable::setIndexName(const QString& name)
         m_sortKeys = keys;
         return;
     }
-    checkBrowseMode();
+    submitPending();
     const Bookmark current = bookmark();
     m_activeIndex = found;
     m_sortKeys = keys;
@@ -288,7 +288,7 @@ void RecordTable::close()
 void RecordTable::saveToFile(const QString& path)
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     WholeFile::write(path, toPacket());
 }
 
@@ -328,7 +328,7 @@ void RecordTable::dropCarriedFields()
 
 int RecordTable::carriedFieldIndex(const QString& name) const
 {
-    return TableValues::indexByName(m_carried, name);
+    return RecordValues::indexByName(m_carried, name);
 }
 
 int RecordTable::addCarriedField(const DataPacket::CarriedField& field)
@@ -342,7 +342,7 @@ int RecordTable::addCarriedField(const DataPacket::CarriedField& field)
 
 QString RecordTable::carriedValue(int carriedField) const
 {
-    const Row* row = currentRow();
+    const Row* row = rowUnderCursor();
     if (!row || carriedField < 0 || carriedField >= row->carried.size())
         return QString();
     return row->carried[carriedField];
@@ -418,7 +418,7 @@ void RecordTable::installRows(QVector<Row>&& rows)
 void RecordTable::first()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     const int old = m_cur;
     m_cur = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -430,7 +430,7 @@ void RecordTable::first()
 void RecordTable::last()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     const int old = m_cur;
     m_cur = int(m_rows.size()) - 1;
     m_eof = true;
@@ -442,7 +442,7 @@ void RecordTable::last()
 void RecordTable::next()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     if (m_cur + 1 < m_rows.size()) {
         ++m_cur;
         m_bof = m_eof = false;
@@ -452,10 +452,10 @@ void RecordTable::next()
     }
 }
 
-void RecordTable::prior()
+void RecordTable::previous()
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     if (m_cur > 0) {
         --m_cur;
         m_bof = m_eof = false;
@@ -465,7 +465,7 @@ void RecordTable::prior()
     }
 }
 
-void RecordTable::moveTo(int position)
+void RecordTable::setCurrentRow(int position)
 {
     requireActive();
     if (editing()) {
@@ -473,7 +473,7 @@ void RecordTable::moveTo(int position)
         const bool self = position == m_cur;
         const Row* target = self ? nullptr : rowAtView(position);
         const Bookmark b = target ? target->id : 0;
-        post();
+        submit();
         if (b != 0)
             gotoBookmark(b);
         return;
@@ -521,7 +521,7 @@ int RecordTable::findBookmark(Bookmark b) const
 bool RecordTable::gotoBookmark(Bookmark b)
 {
     requireActive();
-    checkBrowseMode();
+    submitPending();
     const int i = b != 0 ? findBookmark(b) : -1;
     if (i < 0)
         return false;
@@ -544,7 +544,7 @@ QList<RecordTable::Bookmark> RecordTable::bookmarks() const
 
 // ---- Values --------------------------------------------------------------------------
 
-const RecordTable::Row* RecordTable::currentRow() const
+const RecordTable::Row* RecordTable::rowUnderCursor() const
 {
     if (editing())
         return &m_buffer;
@@ -570,7 +570,7 @@ const RecordTable::Row* RecordTable::rowAtView(int position) const
 
 QVariant RecordTable::value(int field) const
 {
-    const Row* r = currentRow();
+    const Row* r = rowUnderCursor();
     if (!r || field < 0 || field >= r->values.size())
         return QVariant();
     return r->values[field];
@@ -731,11 +731,11 @@ void RecordTable::edit()
     setStateTo(State::Edit);
 }
 
-void RecordTable::startInsert(bool atEnd)
+void RecordTable::startInsert(bool toEnd)
 {
     requireActive();
-    checkBrowseMode();
-    const int pos = atEnd ? int(m_rows.size()) : std::max(m_cur, 0);
+    submitPending();
+    const int pos = toEnd ? int(m_rows.size()) : std::max(m_cur, 0);
     m_buffer = Row{};
     m_buffer.values.resize(m_fields.size());
     m_insertPos = pos;
@@ -743,8 +743,8 @@ void RecordTable::startInsert(bool atEnd)
     m_modified = false;
     setStateTo(State::Insert);
     try {
-        initNewRecord();
-        emit recordStarted();
+        initNewRow();
+        emit rowStarted();
     } catch (...) {
         discardPending();
         setStateTo(State::Browse);
@@ -755,28 +755,28 @@ void RecordTable::startInsert(bool atEnd)
     m_modified = false;
     m_bof = m_eof = false;
     notifyRows();
-    emit recordInserted();
+    emit rowInserted();
 }
 
-void RecordTable::post()
+void RecordTable::submit()
 {
     requireActive();
     if (!editing())
         return;
     // A grid may still hold text the user typed into a cell: it goes into the
     // row before the row is stored, whoever asked for the post.
-    emit aboutToPost();
+    emit aboutToSubmit();
     if (!editing())
         return;
     try {
-        prepareToPost();
+        prepareToSubmit();
         if (!editing())
             return;
         for (int i = 0; i < m_fields.size(); ++i)
             if (m_fields[i].required && !m_buffer.values[i].isValid())
                 throw CorvaloError(tr("Field '%1' must have a value").arg(m_fields[i].name));
     } catch (const CorvaloError& e) {
-        emit postFailed(e.message());
+        emit submitFailed(e.message());
         throw;
     }
 
@@ -810,17 +810,17 @@ void RecordTable::post()
     m_bof = m_eof = false;
     setStateTo(State::Browse);
     notifyRows();
-    emit recordPosted();
+    emit rowSubmitted();
 }
 
-void RecordTable::cancel()
+void RecordTable::revert()
 {
     if (!editing())
         return;
     discardPending();
     setStateTo(State::Browse);
     notifyRows();
-    emit recordCancelled();
+    emit rowReverted();
 }
 
 // Drops a pending edit or new row without events; the cursor goes back to the
@@ -837,11 +837,11 @@ void RecordTable::discardPending()
     m_modified = false;
 }
 
-void RecordTable::deleteRecord()
+void RecordTable::removeCurrentRow()
 {
     requireActive();
     if (m_state == State::Insert) {
-        cancel();
+        revert();
         return;
     }
     if (m_rows.isEmpty() || m_cur < 0)
@@ -863,10 +863,10 @@ void RecordTable::deleteRecord()
         m_bof = m_eof = false;
     }
     notifyRows();
-    emit recordDeleted();
+    emit rowRemoved();
 }
 
-void RecordTable::emptyTable()
+void RecordTable::removeAllRows()
 {
     requireActive();
     discardPending();
@@ -877,24 +877,24 @@ void RecordTable::emptyTable()
     notifyRows();
 }
 
-void RecordTable::settle()
+void RecordTable::submitOrRevert()
 {
     if (!editing())
         return;
     // Text still in a grid's cell editor counts as a change.
-    emit aboutToPost();
+    emit aboutToSubmit();
     if (!editing())
         return;
     if (m_modified)
-        post();
+        submit();
     else
-        cancel();
+        revert();
 }
 
-void RecordTable::checkBrowseMode()
+void RecordTable::submitPending()
 {
     if (editing())
-        post();
+        submit();
 }
 
 void RecordTable::requireActive() const
@@ -920,13 +920,13 @@ void RecordTable::setStateTo(State s)
 
 // ---- Notifications ---------------------------------------------------------------------
 
-void RecordTable::disableControls()
+void RecordTable::suspendUpdates()
 {
     if (++m_disabled == 1)
         emit batchStarting();
 }
 
-void RecordTable::enableControls()
+void RecordTable::resumeUpdates()
 {
     if (m_disabled == 0)
         return;

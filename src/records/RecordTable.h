@@ -110,18 +110,18 @@ public:
 
     // Cursor over the rows in the active order. While a row is being inserted
     // it has a place of its own in that order (where it was inserted).
-    int recordCount() const { return m_rows.size(); }
+    int rowCount() const { return m_rows.size(); }
     // Rows plus a row being inserted.
     int viewRowCount() const { return int(m_rows.size()) + (m_state == State::Insert ? 1 : 0); }
-    int recNo() const { return m_cur; } // position in the view, -1 when empty
+    int currentRow() const { return m_cur; } // position in the view, -1 when empty
     bool isEmpty() const { return m_rows.isEmpty(); }
-    bool eof() const { return m_eof; }
-    bool bof() const { return m_bof; }
+    bool atEnd() const { return m_eof; }
+    bool atStart() const { return m_bof; }
     void first();
     void last();
     void next();
-    void prior();
-    void moveTo(int position); // posts a pending edit first, like any move
+    void previous();
+    void setCurrentRow(int position); // posts a pending edit first, like any move
 
     Bookmark bookmark() const;
     bool gotoBookmark(Bookmark b);
@@ -159,22 +159,22 @@ public:
     void edit();
     void insert() { startInsert(false); } // a new row at the cursor
     void append() { startInsert(true); }  // a new row at the end
-    void post();
-    void cancel();
-    void deleteRecord();
-    void emptyTable();
-    void checkBrowseMode(); // posts a pending edit
+    void submit();
+    void revert();
+    void removeCurrentRow();
+    void removeAllRows();
+    void submitPending(); // posts a pending edit
     // Ends a pending row the way leaving it in a grid does: a row with changes
     // is posted (a failing post throws and the row stays), a row nobody changed
     // (a new row never typed into, an edit that changed nothing) is dropped.
-    void settle();
+    void submitOrRevert();
 
     // Suspends the notifications to views (nestable). Resuming the last level
     // sends one refresh. Views bound to the table let go of it for the batch
     // (batchStarting) and take it again before the refresh (batchEnding).
-    void disableControls();
-    void enableControls();
-    bool controlsDisabled() const { return m_disabled > 0; }
+    void suspendUpdates();
+    void resumeUpdates();
+    bool updatesSuspended() const { return m_disabled > 0; }
 
     // Holds the row order (nestable). While it is held a posted row stays
     // where it stands, also when its key changed, and a new row stays where it
@@ -201,7 +201,7 @@ public:
 
     // Views hand over pending input (text typed into a grid's cell) before a
     // command acts on the row; false when the table refused some of it (the
-    // view has shown why). A post does the same by itself, through aboutToPost.
+    // view has shown why). A post does the same by itself, through aboutToSubmit.
     bool takeInput()
     {
         bool taken = true;
@@ -213,24 +213,24 @@ signals:
     void dataChanged();            // rows, order or values changed: views refresh
     void cursorMoved();            // the current row changed
     void stateChanged();           // browse/edit/insert changed
-    void aboutToPost();            // a row is about to be posted: views hand over pending input
+    void aboutToSubmit();            // a row is about to be posted: views hand over pending input
     void inputWanted(bool* taken); // as takeInput asks; a view that fails sets *taken false
-    void batchStarting();          // the first level of disableControls
-    void batchEnding();            // the last level of enableControls, before its refresh
+    void batchStarting();          // the first level of suspendUpdates
+    void batchEnding();            // the last level of resumeUpdates, before its refresh
     // The row events, after the table has done its part.
-    void recordStarted(); // a new row was started and filled with its defaults
-    void recordInserted();
-    void recordPosted();
-    void recordDeleted();
-    void recordCancelled();
+    void rowStarted(); // a new row was started and filled with its defaults
+    void rowInserted();
+    void rowSubmitted();
+    void rowRemoved();
+    void rowReverted();
     // A post failed, before the error goes on to the caller.
-    void postFailed(const QString& message);
+    void submitFailed(const QString& message);
 
 protected:
     // A new row's defaults; an error drops the new row.
-    virtual void initNewRecord() {}
+    virtual void initNewRow() {}
     // Last changes to a row before it is stored; an error stops the post.
-    virtual void prepareToPost() {}
+    virtual void prepareToSubmit() {}
     // How a field of the row at a view position reads in a view and in its
     // cell editor: by default its value in the field's format.
     virtual QString shownText(int position, int field, bool forEdit) const;
@@ -254,7 +254,7 @@ private:
     void notifyState();
     void requireActive() const;
     void requireEditing() const;
-    const Row* currentRow() const;
+    const Row* rowUnderCursor() const;
     QVariant convertText(const Field& f, const QString& text) const;
     QVariant convertValue(const Field& f, const QVariant& v) const;
     void setStateTo(State s);
@@ -262,7 +262,7 @@ private:
     const Row* rowAtView(int position) const;
     int findBookmark(Bookmark b) const;
     void discardPending();
-    void startInsert(bool atEnd);
+    void startInsert(bool toEnd);
     QList<DataPacket::Field> packetFields() const { return {m_fields.cbegin(), m_fields.cend()}; }
     DataPacket parsePacket(const QByteArray& packet, const QString& sourceName) const;
     DataPacket readPacketFile(const QString& path) const;

@@ -157,7 +157,7 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     const int field = fieldOf(index.column());
     if (role != Qt::EditRole || field < 0 || !m_table || !m_table->active() ||
-        index.row() != m_table->recNo())
+        index.row() != m_table->currentRow())
         return false;
     return guarded(m_prompts, [&] {
         m_table->edit();
@@ -167,13 +167,13 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
 
 bool RecordTableModel::submit()
 {
-    return !m_table || guarded(m_prompts, [&] { m_table->settle(); });
+    return !m_table || guarded(m_prompts, [&] { m_table->submitOrRevert(); });
 }
 
 void RecordTableModel::revert()
 {
     if (m_table)
-        guarded(m_prompts, [&] { m_table->cancel(); });
+        guarded(m_prompts, [&] { m_table->revert(); });
 }
 
 void RecordTableModel::refresh()

@@ -6,7 +6,7 @@
 
 // What the table and its data packets share: how a field is found by its name,
 // and the messages of a text that is no value of a field's type.
-namespace TableValues
+namespace RecordValues
 {
 
 // Where a field or an index of that name stands: its exact spelling first,
@@ -38,4 +38,4 @@ inline QString boolError(const QString& text)
         .arg(text);
 }
 
-} // namespace TableValues
+} // namespace RecordValues

@@ -55,7 +55,7 @@ void addRow(RecordTable& table, const QVariantList& values)
     table.append();
     for (int i = 0; i < values.size() && i < table.fieldCount(); ++i)
         table.setValue(i, values[i]);
-    table.post();
+    table.submit();
 }
 
 bool hasInk(const QImage& image, int minAlpha)

@@ -81,7 +81,7 @@ struct Program : ScriptedEnv {
 // else the first. True when found.
 bool gotoGeneration(RecordTable& table, const QString& field)
 {
-    for (table.first(); !table.eof(); table.next())
+    for (table.first(); !table.atEnd(); table.next())
         if (table.value(field).toString().startsWith(QLatin1String("Gen ")))
             return true;
     table.first();
@@ -93,7 +93,7 @@ void markRow(RecordTable& table, const QString& field, const QString& value)
     gotoGeneration(table, field);
     table.edit();
     table.setValue(field, value);
-    table.post();
+    table.submit();
 }
 
 void markGeneration(Meeting& meeting, int generation)
@@ -114,7 +114,7 @@ int prepare(const QString& dir)
         attendees.setValue(QStringLiteral("Name"), QStringLiteral("Attendee %1").arg(i));
         attendees.setValue(QStringLiteral("Rate"), 40.0 + i % 90);
         attendees.setValue(QStringLiteral("Checked"), true);
-        attendees.post();
+        attendees.submit();
     }
     RecordTable& agenda = meeting.agenda();
     for (int i = 0; i < 41; ++i) {
@@ -122,7 +122,7 @@ int prepare(const QString& dir)
         agenda.setValue(QStringLiteral("No"), i + 1);
         agenda.setValue(QStringLiteral("Item"), QStringLiteral("Item %1").arg(i + 1));
         agenda.setValue(QStringLiteral("Time"), 5);
-        agenda.post();
+        agenda.submit();
     }
     markGeneration(meeting, 1);
     return 0; // the exit saves
@@ -136,7 +136,7 @@ int save(const QString& dir)
         generation = qMax(generation, program.meeting().elapsedSeconds() + 1);
         for (int i = 0; i < 4; ++i, ++generation) {
             markGeneration(program.meeting(), generation);
-            program.app->mainWindow().saveAction->trigger();
+            Find::action(program.app->mainWindow(), "saveAction")->trigger();
         }
         markGeneration(program.meeting(), generation++);
     }
@@ -227,7 +227,7 @@ int runs(const QString& dir)
         MainWindow& w = program.app->mainWindow();
         for (int i = 0; i < 4; ++i) {
             const int seconds = 1 + int(QRandomGenerator::global()->bounded(1'000'000));
-            w.attendeesPage->useAgendaBox->setChecked(false);
+            Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(false);
             w.start();
             if (!activateMeter(*w.simpleMeter()))
                 return 1;

@@ -12,10 +12,10 @@
 static ShotRegistration attendeesSorted("attendees sorted", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 0);
-    form->attendeesPage->sortAttendeesBy(
-        form->attendeesPage->grid->findColumnByTitle(QStringLiteral("Hourly Cost")));
+    Find::widget<AttendeesPage>(form, "attendeesPage")->sortAttendeesBy(
+        Find::widget<RecordGrid>(form, "attendeesPage/grid")->findColumnByTitle(QStringLiteral("Hourly Cost")));
     form->meeting().attendees().first();
-    form->pages->setCurrentWidget(form->attendeesPage);
+    Find::widget<QTabWidget>(form, "pages")->setCurrentWidget(Find::widget<AttendeesPage>(form, "attendeesPage"));
     QApplication::processEvents();
     c.save(form, QStringLiteral("main-attendees-sorted"));
 });

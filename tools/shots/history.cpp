@@ -52,7 +52,7 @@ static ShotRegistration budgetWarnings("agenda meter, budget warnings", [](ShotC
 static ShotRegistration salary("salary dialog", [](ShotContext& c) {
     auto form = c.startProgram();
     ShotContext::sampleMeeting(*form, 0);
-    form->salaryAction->trigger();
+    Find::action(form, "salaryAction")->trigger();
     auto* dialog = form->findChild<SalaryDialog*>();
     dialog->salaryEdit->setText(QStringLiteral("86500"));
     dialog->onCostsEdit->setText(QStringLiteral("22"));
@@ -106,7 +106,7 @@ void shootHistory(ShotContext& c, int runs, int hoursApart, int euroEvery, int r
 {
     auto form = c.startProgram();
     fillHistory(form->history().store(), runs, hoursApart, euroEvery);
-    form->historyAction->trigger();
+    Find::action(form, "historyAction")->trigger();
     HistoryWindow* window = form->historyWindow();
     window->selectRow(row);
     QApplication::processEvents();

@@ -84,7 +84,7 @@ void ShotContext::sampleMeeting(MainWindow& form, int agendaItems)
         form.meeting().attendees().setValue(QStringLiteral("Name"), QString::fromUtf8(p.name));
         form.meeting().attendees().setValue(QStringLiteral("Rate"), p.rate);
         form.meeting().attendees().setValue(QStringLiteral("Checked"), p.present);
-        form.meeting().attendees().post();
+        form.meeting().attendees().submit();
     }
     const char* titles[] = {"Welcome and minutes", "Quarterly figures",
                             "Product roadmap",     "Hiring plan",
@@ -97,7 +97,7 @@ void ShotContext::sampleMeeting(MainWindow& form, int agendaItems)
         form.meeting().agenda().setValue(QStringLiteral("No"), i + 1);
         form.meeting().agenda().setValue(QStringLiteral("Item"), QString::fromUtf8(titles[i % 10]));
         form.meeting().agenda().setValue(QStringLiteral("Time"), budgets[i % 10]);
-        form.meeting().agenda().post();
+        form.meeting().agenda().submit();
     }
     form.meeting().attendees().first();
     form.meeting().agenda().first();

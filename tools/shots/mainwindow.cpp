@@ -12,8 +12,8 @@ static ShotRegistration mainWindow("main window", [](ShotContext& c) {
     form->meeting().setElapsedSeconds(2 * 3600 + 17 * 60 + 5);
     form->meeting().setElapsedCost(1234.5);
     QApplication::processEvents();
-    form->pages->setCurrentWidget(form->attendeesPage);
+    Find::widget<QTabWidget>(form, "pages")->setCurrentWidget(Find::widget<AttendeesPage>(form, "attendeesPage"));
     c.save(form, QStringLiteral("main-attendees"));
-    form->pages->setCurrentWidget(form->agendaPage);
+    Find::widget<QTabWidget>(form, "pages")->setCurrentWidget(Find::widget<AgendaPage>(form, "agendaPage"));
     c.save(form, QStringLiteral("main-agenda"));
 });

@@ -74,7 +74,7 @@ static ShotRegistration planning("rate card and invitation", [](ShotContext& c) 
     review->apply();
     review->accept();
     delete review;
-    form->pages->setCurrentWidget(form->agendaPage);
+    Find::widget<QTabWidget>(form, "pages")->setCurrentWidget(Find::widget<AgendaPage>(form, "agendaPage"));
     QApplication::processEvents();
     c.save(form, QStringLiteral("main-agenda-planned"));
 });

@@ -1,4 +1,4 @@
-#include "records/PageWidgets.h"
+#include "records/PageBuilder.h"
 
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace PageWidgets
+namespace PageBuilder
 {
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
@@ -37,7 +37,7 @@ RecordNavigator* navigator(Prompts& prompts, QWidget* page, RecordTable* table)
 {
     auto* nav = new RecordNavigator(prompts, page);
     nav->setGeometry(16, 344, 168, 25);
-    nav->setDataSource(table);
+    nav->setTable(table);
     return nav;
 }
 
@@ -58,8 +58,8 @@ void setTabChain(const QList<QWidget*>& widgets)
     QList<QWidget*> chain;
     for (QWidget* w : widgets) {
         if (auto* nav = qobject_cast<RecordNavigator*>(w)) {
-            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
-                           RecordNavigator::Cancel})
+            for (auto b : {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Submit,
+                           RecordNavigator::Revert})
                 chain << nav->button(b);
         } else {
             chain << w;
@@ -69,4 +69,4 @@ void setTabChain(const QList<QWidget*>& widgets)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-} // namespace PageWidgets
+} // namespace PageBuilder

@@ -9,13 +9,13 @@
 // and seconds. The fraction of the last second is dropped; a clock set back
 // below the start gives the absolute distance. Both meters use this rule.
 struct RunSpan {
-    int H = 0;
-    int M = 0;
-    int S = 0;
+    int hours = 0;
+    int minutes = 0;
+    int secs = 0;
 
-    int seconds() const { return 3600 * H + 60 * M + S; }
+    int seconds() const { return 3600 * hours + 60 * minutes + secs; }
     // The cost of the run at a rate per hour, in extended precision.
-    long double cost(long double rateSum) const { return (H + M / 60.0L + S / 3600.0L) * rateSum; }
+    long double cost(long double rateSum) const { return (hours + minutes / 60.0L + secs / 3600.0L) * rateSum; }
 
     // `counted` is what the meter holds already: a clock set decades off would
     // give a run that takes the count past the largest whole number of seconds
@@ -28,9 +28,9 @@ struct RunSpan {
         const qint64 room = qint64(INT_MAX) - std::max(counted, 0);
         const qint64 total = std::min(std::llabs(nowMs - startMs) / 1000, room);
         RunSpan r;
-        r.H = int(total / 3600);
-        r.M = int((total % 3600) / 60);
-        r.S = int(total % 60);
+        r.hours = int(total / 3600);
+        r.minutes = int((total % 3600) / 60);
+        r.secs = int(total % 60);
         return r;
     }
 };

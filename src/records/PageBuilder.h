@@ -15,7 +15,7 @@ class RecordTable;
 
 // The parts the main window's pages are built from, placed at their design
 // positions.
-namespace PageWidgets
+namespace PageBuilder
 {
 
 // A label sized to its text, its top left corner at x, y.
@@ -34,4 +34,4 @@ RecordGrid::Column column(const QString& field, const QString& title, int width,
 // its buttons.
 void setTabChain(const QList<QWidget*>& widgets);
 
-} // namespace PageWidgets
+} // namespace PageBuilder
