@@ -378,7 +378,8 @@ template <typename Meter> void benchTicks(Program& p, Meter& meter)
 // items, in a history the program's own store created.
 void fillHistory(const QString& path)
 {
-    HistoryStore(path).open();
+    SystemClock clock;
+    HistoryStore(path, clock).open();
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
@@ -748,7 +749,8 @@ private slots:
     {
         target("a run of 41 agenda items, one transaction; target < 5 ms");
         QTemporaryDir dir;
-        HistoryStore store(dir.filePath(QStringLiteral("history.sqlite")));
+        SystemClock clock;
+        HistoryStore store(dir.filePath(QStringLiteral("history.sqlite")), clock);
         store.open();
         HistoryRun run;
         run.startMs = QDateTime::currentMSecsSinceEpoch();
@@ -775,7 +777,8 @@ private slots:
         target("a run handed to a history another program holds; target < 50 ms");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("history.sqlite"));
-        HistoryStore(path).open();
+        SystemClock clock;
+        HistoryStore(path, clock).open();
         {
             QSqlDatabase other =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
@@ -783,7 +786,7 @@ private slots:
             QVERIFY(other.open());
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
             ScriptedPrompts prompts;
-            MeetingHistory history(prompts);
+            MeetingHistory history(prompts, clock);
             history.setPath(path);
             HistoryRun run;
             run.startMs = QDateTime::currentMSecsSinceEpoch();

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the invitation reader. It either refuses them with
 // its message or reads events within its limits: attendees, and meetings in
 // the 12 months from the moment given, in order.
-#include "files/InvitationImport.h"
+#include "IcalReader.h"
 #include "platform/Error.h"
 
 #include <cstddef>
@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const QDateTime now(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
     try {
-        const Invitation invitation = Invitation::parse(bytes, now, QStringLiteral("fuzz.ics"));
+        const Invitation invitation =
+            IcalReader().parse(bytes, now, QStringLiteral("fuzz.ics"), nullptr);
         if (invitation.events.size() > Invitation::MaxEvents)
             __builtin_trap();
         qsizetype meetings = 0;

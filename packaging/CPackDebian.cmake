@@ -18,7 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quellmar.example/corvalo/")
-# The Qt libraries the program links come from dpkg-shlibdeps; the SVG plugins
+# The libraries the program and its plugins (lib/corvalo: the invitation
+# reader, the Live View's server, the history's charts) link come from
+# dpkg-shlibdeps; the SVG plugins
 # (icons and artwork), the SQLite driver (the meeting history) and the typefaces
 # are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,6 +2,7 @@
 // history window (sums, filters, charts, export, delete) and the faults a
 // history file can have, each with the meeting going on untouched.
 #include "kit/FileSizeLimit.h"
+#include "kit/ManualClock.h"
 #include "kit/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include "history/HistoryWindow.h"
 #include "history/MeetingHistory.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/Plugins.h"
 #include "platform/WholeFile.h"
 #include "records/RecordTable.h"
 
@@ -38,6 +40,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -96,9 +99,12 @@ void addPeople(MainWindow& w)
     addRow(w.meeting().attendees(), {QStringLiteral("Carl"), 100.0, false});
 }
 
+// The clock of the histories the tests open themselves.
+ManualClock storeClock;
+
 QVector<HistoryRun> storedRuns(const QString& path)
 {
-    HistoryStore store(path);
+    HistoryStore store(path, storeClock);
     return store.runs(HistoryFilter{false, QString(), LLONG_MIN, 0});
 }
 
@@ -138,11 +144,18 @@ QStringList rowTexts(const QTableWidget* grid, int row)
     return out;
 }
 
+// The chart a history window shows (the charts plugin's view).
+QChart* chartOf(const QWidget* chart)
+{
+    auto* view = qobject_cast<const QChartView*>(chart);
+    return view ? view->chart() : nullptr;
+}
+
 // Each currency's bars in a cost chart: "its name: the amounts per period".
-QStringList bars(const QChartView* view)
+QStringList bars(const QWidget* view)
 {
     QStringList out;
-    for (QAbstractSeries* series : view->chart()->series()) {
+    for (QAbstractSeries* series : chartOf(view)->series()) {
         for (QBarSet* set : qobject_cast<QBarSeries*>(series)->barSets()) {
             if (set->label().isEmpty())
                 continue; // another currency's place
@@ -156,10 +169,10 @@ QStringList bars(const QChartView* view)
 }
 
 // The labels a chart's axis really shows, as QtCharts has laid them out.
-QStringList shownTexts(const QChartView* view)
+QStringList shownTexts(const QWidget* view)
 {
     QStringList out;
-    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+    for (QGraphicsItem* item : chartOf(view)->scene()->items(Qt::AscendingOrder)) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (text && text->isVisible() && !text->toPlainText().trimmed().isEmpty())
             out << text->toPlainText();
@@ -182,7 +195,7 @@ QStringList tickLabels(const QValueAxis* axis)
 // history in one transaction; every third in euros.
 void fillRuns(const QString& path, int count, qint64 first, qint64 stepMs)
 {
-    HistoryStore(path).open();
+    HistoryStore(path, storeClock).open();
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
@@ -344,7 +357,7 @@ private slots:
         QCOMPARE(r.itemCount, 3);
         QCOMPARE(r.elapsedSeconds, 750); // the 60 carried seconds were counted before
         QCOMPARE(r.cost, 750 * 90.0 / 3600);
-        HistoryStore store(f.path(kHistory));
+        HistoryStore store(f.path(kHistory), storeClock);
         const QVector<HistoryItem> items = store.items(r.id);
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0].title, QStringLiteral("Welcome"));
@@ -429,13 +442,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(kHistory);
         {
-            HistoryStore store(path);
+            HistoryStore store(path, storeClock);
             store.open();
             QCOMPARE(store.schemaVersion(), HistoryStore::SchemaVersion);
             store.append(makeRun(1000, 60, 1, QStringLiteral("a.kq")));
         }
         // Opening again keeps what is there.
-        HistoryStore again(path);
+        HistoryStore again(path, storeClock);
         QCOMPARE(again.runs(HistoryFilter{false, {}, LLONG_MIN, 0}).size(), 1);
         again.close();
 
@@ -449,7 +462,7 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
-        HistoryStore newer(path);
+        HistoryStore newer(path, storeClock);
         QVERIFY_THROWS_EXCEPTION(CorvaloError, newer.open());
         QVERIFY(filesIn(dir.path()).filter(QStringLiteral("damaged")).isEmpty());
     }
@@ -457,7 +470,7 @@ private slots:
     void outsideTextsAreOnlyData()
     {
         QTemporaryDir dir;
-        HistoryStore store(dir.filePath(kHistory));
+        HistoryStore store(dir.filePath(kHistory), storeClock);
         const QString evil = QStringLiteral("x'); DROP TABLE runs; --.kq");
         HistoryRun run = makeRun(1000, 60, 1, evil, QStringLiteral("'$\""));
         run.agenda = true;
@@ -490,7 +503,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, currency);
         QTemporaryDir dir;
-        HistoryStore store(dir.filePath(kHistory));
+        HistoryStore store(dir.filePath(kHistory), storeClock);
         HistoryRun run = makeRun(1000, 60, 1, file, currency);
         run.agenda = true;
         run.items.append(HistoryItem{title, 1, 1, 60, 1});
@@ -515,7 +528,8 @@ private slots:
         const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].itemCount, 2);
-        const QVector<HistoryItem> items = HistoryStore(f.path(kHistory)).items(runs[0].id);
+        const QVector<HistoryItem> items =
+            HistoryStore(f.path(kHistory), storeClock).items(runs[0].id);
         QCOMPARE(items[1].title, QString());
         QCOMPARE(items[1].budgetMinutes, 10);
         QCOMPARE(items[1].actualSeconds, 120);
@@ -586,12 +600,46 @@ private slots:
         QCOMPARE(bars(h->costChart), QStringList({"Cost ($): 115.5", "Cost (€): 3"}));
         h->sumsTabs->setCurrentWidget(h->weekSums);
         QCOMPARE(bars(h->costChart), QStringList({"Cost ($): 75.5 40", "Cost (€): 0 3"}));
-        for (QAbstractSeries* series : h->costChart->chart()->series())
+        for (QAbstractSeries* series : chartOf(h->costChart)->series())
             QVERIFY(!qobject_cast<QXYSeries*>(series));
-        QCOMPARE(h->costChart->chart()->axes(Qt::Vertical).size(), 2);
-        QVERIFY(h->costChart->chart()->legend()->isVisible());
-        QCOMPARE(h->costChart->chart()->axes(Qt::Vertical)[1]->titleText(),
+        QCOMPARE(chartOf(h->costChart)->axes(Qt::Vertical).size(), 2);
+        QVERIFY(chartOf(h->costChart)->legend()->isVisible());
+        QCOMPARE(chartOf(h->costChart)->axes(Qt::Vertical)[1]->titleText(),
                  QStringLiteral("Cost (€)"));
+        QVERIFY(f.prompts.errors().isEmpty());
+    }
+
+    // Without the charts plugin the window says where the charts would be
+    // what is missing, and lists and sums the runs as before.
+    void withoutItsPluginTheChartsAreNamed()
+    {
+        QTemporaryDir empty;
+        Plugins::setFolders({empty.path()});
+        auto restore = qScopeGuard([] { Plugins::setFolders({}); });
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        simpleRun(f, w, 60);
+        Find::action(w, "historyAction")->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QCOMPARE(h->runCount(), 1);
+        QCOMPARE(h->monthSums->rowCount(), 1);
+        QVERIFY(!chartOf(h->costChart));
+        const QString missing = QStringLiteral(
+            "Drawing the charts is not available: the part of Corvalo that provides it "
+            "(libcorvalo_charts.so) is missing or cannot be loaded. Installing Corvalo again "
+            "brings it back.");
+        for (QWidget* chart : {h->costChart, h->itemChart}) {
+            auto* label = qobject_cast<QLabel*>(chart);
+            QVERIFY(label);
+            QCOMPARE(label->text(), missing);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(a->text(QAccessible::Description), missing);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(h->costChart)->text(QAccessible::Name),
+                 QStringLiteral("Cost per week or month"));
+        h->sumsTabs->setCurrentWidget(h->weekSums);
+        h->selectRow(0);
         QVERIFY(f.prompts.errors().isEmpty());
     }
 
@@ -610,13 +658,13 @@ private slots:
         HistoryWindow* h = w.historyWindow();
         QCOMPARE(h->runCount(), 2);
         QCOMPARE(h->selectedRow(), 0); // the simple run: no items
-        QVERIFY(h->itemChart->chart()->series().isEmpty());
+        QVERIFY(chartOf(h->itemChart)->series().isEmpty());
         // An open window shows a run as soon as it ends.
         simpleRun(f, w, 10);
         QCOMPARE(h->runCount(), 3);
         QCOMPARE(h->shownRun(0).elapsedSeconds, 10);
         h->selectRow(2); // the agenda run
-        auto* bars = qobject_cast<QBarSeries*>(h->itemChart->chart()->series().value(0));
+        auto* bars = qobject_cast<QBarSeries*>(chartOf(h->itemChart)->series().value(0));
         QVERIFY(bars);
         QCOMPARE(bars->count(), 2);
         QCOMPARE(bars->barSets()[0]->label(), QStringLiteral("Budget"));
@@ -835,7 +883,7 @@ private slots:
         for (QTableWidget* tab : {h->monthSums, h->weekSums}) {
             h->sumsTabs->setCurrentWidget(tab);
             QApplication::processEvents();
-            QChart* chart = h->costChart->chart();
+            QChart* chart = chartOf(h->costChart);
             QCOMPARE(chart->series().size(), currencies);
             auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
             QVERIFY(x);
@@ -888,7 +936,7 @@ private slots:
         h->resize(1240, 740); // room for the titles
         QApplication::processEvents();
         // Each bar tells its full title and figures; the axis wraps what it can.
-        auto* series = qobject_cast<QBarSeries*>(h->itemChart->chart()->series().value(0));
+        auto* series = qobject_cast<QBarSeries*>(chartOf(h->itemChart)->series().value(0));
         QVERIFY(series);
         for (int i = 0; i < titles.size(); ++i) {
             emit series->hovered(true, i, series->barSets()[1]);
@@ -972,7 +1020,7 @@ private slots:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         QTemporaryDir dir;
-        HistoryStore store(dir.filePath(kHistory));
+        HistoryStore store(dir.filePath(kHistory), storeClock);
         const QList<QDateTime> starts = {QDateTime(QDate(2026, 3, 28), QTime(23, 30)),
                                          QDateTime(QDate(2026, 3, 29), QTime(0, 30)),
                                          QDateTime(QDate(2026, 3, 29), QTime(23, 30)),
@@ -1107,7 +1155,7 @@ private slots:
     {
         QFETCH(QStringList, hold);
         AppFixture f;
-        HistoryStore(f.path(kHistory))
+        HistoryStore(f.path(kHistory), storeClock)
             .append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq")));
         MainWindow& w = f.start();
         {
@@ -1151,7 +1199,7 @@ private slots:
         HistoryRun agenda = makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq"));
         agenda.agenda = true;
         agenda.items = {HistoryItem{QStringLiteral("One"), 1, 1, 60, 1}};
-        HistoryStore(f.path(kHistory)).append(agenda);
+        HistoryStore(f.path(kHistory), storeClock).append(agenda);
         QCOMPARE(filesIn(f.dir.path()), QStringList{kHistory}); // no side files left
         MainWindow& w = f.start();
         {
@@ -1205,7 +1253,8 @@ private slots:
         QCOMPARE(runs[1].elapsedSeconds, 90);
         QCOMPARE(runs[1].cost, 2.25);
         QCOMPARE(runs[1].meetingFile, f.path(QStringLiteral("default.kq")));
-        const QVector<HistoryItem> items = HistoryStore(f.path(kHistory)).items(runs[1].id);
+        const QVector<HistoryItem> items =
+            HistoryStore(f.path(kHistory), storeClock).items(runs[1].id);
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0].title, QStringLiteral("Budget, \"2027\""));
         QCOMPARE(items[0].actualSeconds, 90);
@@ -1419,9 +1468,10 @@ private slots:
         if (!disk.mounted)
             QSKIP("this test needs to mount a small tmpfs");
         const QString path = dir.filePath(kHistory);
-        HistoryStore(path).append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq")));
+        HistoryStore(path, storeClock)
+            .append(makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq")));
         ScriptedPrompts prompts;
-        MeetingHistory history(prompts);
+        MeetingHistory history(prompts, storeClock);
         history.setPath(path);
         if (openBefore)
             history.store().open();
@@ -1490,7 +1540,8 @@ private slots:
             QStringLiteral("The meeting history was damaged. It has been moved to ")));
         const QStringList aside = filesIn(f.dir.path()).filter(QStringLiteral("history-damaged-"));
         QCOMPARE(aside.size(), 1);
-        QVERIFY(aside[0].contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+        QVERIFY(aside[0].contains(QDateTime::fromMSecsSinceEpoch(f.clock.nowMs())
+                                      .toString(QStringLiteral("yyyy-MM-dd"))));
         QCOMPARE(f.readFile(aside[0]), garbage); // nothing of it is lost
         QCOMPARE(storedRuns(f.path(kHistory)).size(), 1);
 

@@ -1,12 +1,16 @@
 // The installed program: `cmake --install` into a temporary prefix puts the
 // program and its desktop files in their standard places, and the desktop's
 // own validators accept them.
+#include "files/InvitationReader.h"
+#include "history/HistoryChart.h"
 #include "history/MeetingHistory.h"
+#include "live/LiveServing.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -148,6 +152,9 @@ private slots:
     void metainfoDescribesThisProgram();
     void mimeDatabaseKnowsMeetingFiles();
     void installedProgramAnswersOnTheCommandLine();
+    void pluginsLoadFromTheProgramsLibraryFolder_data();
+    void pluginsLoadFromTheProgramsLibraryFolder();
+    void programStartsWithoutThePluginsLibraries();
     void manualPageNamesTheProgramsFiles_data();
     void manualPageNamesTheProgramsFiles();
     void unknownOptionShowsTheUsage_data();
@@ -193,6 +200,9 @@ void InstallTest::installsEveryFile_data()
     QTest::newRow("changelog") << "share/doc/corvalo/changelog.gz";
     QTest::newRow("first screenshot") << "share/corvalo/screenshots/attendees.png";
     QTest::newRow("second screenshot") << "share/corvalo/screenshots/agenda-meter.png";
+    for (const char* plugin : {"ical", "live", "charts"})
+        QTest::addRow("%s plugin", plugin)
+            << QStringLiteral(CORVALO_PLUGIN_DIR "/libcorvalo_%1.so").arg(QLatin1String(plugin));
 }
 
 void InstallTest::installsEveryFile()
@@ -323,6 +333,50 @@ void InstallTest::installedProgramAnswersOnTheCommandLine()
     QVERIFY2(help.output.startsWith(QLatin1String("Usage: corvalo")), qPrintable(help.output));
 }
 
+// The plugins sit where the installed program looks for them, and each loads
+// with what it needs and answers to its interface.
+void InstallTest::pluginsLoadFromTheProgramsLibraryFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("iid");
+    QTest::newRow("invitation reader") << "libcorvalo_ical.so" << CorvaloInvitationReader_iid;
+    QTest::newRow("live view") << "libcorvalo_live.so" << CorvaloLiveServing_iid;
+    QTest::newRow("history charts") << "libcorvalo_charts.so" << CorvaloHistoryCharts_iid;
+}
+
+void InstallTest::pluginsLoadFromTheProgramsLibraryFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, iid);
+    const QDir bin(installed(QStringLiteral("bin")));
+    const QString path =
+        QDir::cleanPath(bin.filePath(QStringLiteral(CORVALO_PLUGIN_RELATIVE_DIR "/") + file));
+    QCOMPARE(path, installed(QStringLiteral(CORVALO_PLUGIN_DIR "/") + file));
+    QPluginLoader loader(path);
+    QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(), iid);
+    QObject* plugin = loader.instance();
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+    if (iid == QLatin1String(CorvaloInvitationReader_iid))
+        QVERIFY(qobject_cast<InvitationReader*>(plugin));
+    else if (iid == QLatin1String(CorvaloLiveServing_iid))
+        QVERIFY(qobject_cast<LiveServing*>(plugin));
+    else
+        QVERIFY(qobject_cast<HistoryCharts*>(plugin));
+}
+
+// Starting the program maps what its first window needs: the calendar, QR,
+// network and chart libraries come with their plugins.
+void InstallTest::programStartsWithoutThePluginsLibraries()
+{
+    requireTool(QStringLiteral("readelf"));
+    const Run elf = run(QStringLiteral("readelf"),
+                        {QStringLiteral("-d"), installed(QStringLiteral("bin/corvalo"))});
+    QCOMPARE(elf.exitCode, 0);
+    QVERIFY2(elf.output.contains(QLatin1String("(NEEDED)")), qPrintable(elf.output));
+    for (const char* library : {"libical", "libqrencode", "libQt6Charts", "libQt6Network"})
+        QVERIFY2(!elf.output.contains(QLatin1String(library)), library);
+}
+
 void InstallTest::manualPageNamesTheProgramsFiles_data()
 {
     QTest::addColumn<QString>("path");
@@ -424,8 +478,9 @@ void InstallTest::debianPackageInstallsAndRemoves()
     const Run depends =
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
-    for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6",
-                                "libqt6sql6-sqlite", "libqt6charts6"})
+    for (const char* package :
+         {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6", "libqt6sql6-sqlite",
+          "libqt6charts6", "libqt6network6", "libical3", "libqrencode4"})
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
 
     // A dpkg database of its own: the package goes in and out of a scratch root.
@@ -444,7 +499,10 @@ void InstallTest::debianPackageInstallsAndRemoves()
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     for (const char* file : {"/usr/bin/corvalo", "/usr/share/man/man1/corvalo.1.gz",
                              "/usr/share/doc/corvalo/copyright",
-                             "/usr/share/applications/example.quellmar.Corvalo.desktop"})
+                             "/usr/share/applications/example.quellmar.Corvalo.desktop",
+                             "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_ical.so",
+                             "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_live.so",
+                             "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_charts.so"})
         QVERIFY2(QFileInfo::exists(root + QLatin1String(file)), file);
     const Run version =
         run(root + QStringLiteral("/usr/bin/corvalo"), {QStringLiteral("--version")});

@@ -14,6 +14,7 @@
 #include "meeting/PlanPanel.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/NumberFormat.h"
+#include "platform/Plugins.h"
 #include "records/RateCard.h"
 #include "records/RateCardDialog.h"
 
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -988,6 +990,7 @@ private slots:
     void refusesBadInvitations_data();
     void refusesBadInvitations();
     void longReadCanBeCancelled();
+    void missingReaderIsNamed();
     void rememberedRolesPriceTheImport();
 
     void rolesTakeTheCardsRates();
@@ -1380,6 +1383,46 @@ void InvitationTest::refusesBadInvitations()
     // The window answers after the refusal: the next import goes through.
     f.prompts.clear();
     QVERIFY(import(f, noAttendees()));
+}
+
+// Without the calendar reader's plugin the import says what is missing and
+// changes nothing; the plugin back, the same text is read.
+void InvitationTest::missingReaderIsNamed()
+{
+    const QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:m1\r\n"
+                           "DTSTART:20260302T090000Z\r\nDTEND:20260302T093000Z\r\n"
+                           "SUMMARY:Standup\r\nATTENDEE;CN=Kim:mailto:kim@example.org\r\n"
+                           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const QString missing = QStringLiteral(
+        "Importing invitations is not available: the part of Corvalo that provides it "
+        "(libcorvalo_ical.so) is missing or cannot be loaded. Installing Corvalo again brings it "
+        "back.");
+    QTemporaryDir empty;
+    Plugins::setFolders({empty.path()});
+    auto restore = qScopeGuard([] { Plugins::setFolders({}); });
+    try {
+        Invitation::parse(ics, kNow, QStringLiteral("invite.ics"));
+        QFAIL("read without the reader");
+    } catch (const CorvaloError& e) {
+        QCOMPARE(e.message(), missing);
+    }
+
+    AppFixture f;
+    f.clock.set(kNow.toMSecsSinceEpoch());
+    MainWindow& w = f.start();
+    addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 50, true});
+    f.writeFile(QStringLiteral("invite.ics"), ics);
+    f.prompts.fileNames = QStringList{f.path(QStringLiteral("invite.ics"))};
+    Find::action(w, "importInvitationAction")->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !w.readingInvitation(); }, 10000));
+    QCOMPARE(f.prompts.errors(), QStringList{missing});
+    QVERIFY(!w.findChild<InvitationDialog*>());
+    QCOMPARE(w.meeting().attendees().rowCount(), 1);
+
+    Plugins::setFolders({});
+    const Invitation read = Invitation::parse(ics, kNow, QStringLiteral("invite.ics"));
+    QCOMPARE(read.events.size(), 1);
+    QCOMPARE(read.events.first().summary, QStringLiteral("Standup"));
 }
 
 void InvitationTest::longReadCanBeCancelled()
@@ -1811,7 +1854,8 @@ void InvitationTest::historyUpgradeKeepsRuns()
         d.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("v1"));
-    HistoryStore store(path);
+    ManualClock clock;
+    HistoryStore store(path, clock);
     store.open();
     QCOMPARE(store.schemaVersion(), HistoryStore::SchemaVersion);
     const QVector<HistoryRun> runs = store.runs(HistoryFilter{});
@@ -1836,7 +1880,7 @@ void InvitationTest::historySumsPlannedAgainstActual()
     f.clock.advanceSeconds(45 * 60);
     w.simpleMeter()->tick();
     w.simpleMeter()->stop();
-    HistoryStore store(w.history().path());
+    HistoryStore store(w.history().path(), f.clock);
     const QVector<HistoryDaySum> days = store.daySums(HistoryFilter{});
     QCOMPARE(days.size(), 1);
     QCOMPARE(days[0].cost, 90.0);

@@ -7,6 +7,7 @@
 #include "live/LiveViewWindow.h"
 #include "live/QrCode.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/Plugins.h"
 #include "platform/WindowPlacement.h"
 #include "support/TestSupport.h"
 
@@ -478,6 +479,46 @@ private slots:
         QVERIFY(!f.app->liveView().sharing());
         QVERIFY(window->addressEdit->text().isEmpty());
         QVERIFY(!window->qrLabel->isVisible());
+    }
+
+    // Without the live plugin the window says what is missing when the user
+    // shares, nothing is shared, and the meeting goes on; the plugin back,
+    // sharing works.
+    void withoutItsPluginNothingIsShared()
+    {
+        QTemporaryDir empty;
+        Plugins::setFolders({empty.path()});
+        auto restore = qScopeGuard([] { Plugins::setFolders({}); });
+        AppFixture f;
+        MainWindow& w = f.start();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 3600, true});
+        LiveViewWindow* window = f.app->showLiveView();
+        window->shareBox->click();
+        // Told in the window, as a port that cannot be had is.
+        QCOMPARE(window->statusLabel->text(),
+                 QStringLiteral(
+                     "Sharing the meter is not available: the part of Corvalo that provides it "
+                     "(libcorvalo_live.so) is missing or cannot be loaded. Installing Corvalo "
+                     "again brings it back."));
+        QVERIFY(f.prompts.errors().isEmpty());
+        QVERIFY(!f.app->liveView().sharing());
+        QVERIFY(!window->shareBox->isChecked());
+        QVERIFY(window->addressEdit->text().isEmpty());
+        w.start();
+        SimpleMeterWindow& m = *w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        f.clock.advanceSeconds(5.2);
+        m.tick();
+        m.stop();
+        QCOMPARE(w.meeting().elapsedSeconds(), 5);
+
+        Plugins::setFolders({});
+        window->shareBox->click();
+        QVERIFY(f.app->liveView().sharing());
+        const quint16 port = f.app->liveView().server().port();
+        QCOMPARE(HttpProbe::request(port, "GET", "/").status, 200);
+        QVERIFY(!window->statusLabel->text().contains(QLatin1String("not available")));
+        QVERIFY(f.prompts.errors().isEmpty());
     }
 
     void theTextFileHoldsTheFigures()

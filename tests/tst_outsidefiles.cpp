@@ -418,7 +418,7 @@ void OutsideFilesTest::lockCutShortIsTakenOver()
     writeBytes(lock, QByteArray());
     QFile made(lock);
     QVERIFY(made.open(QIODevice::ReadWrite));
-    QVERIFY(made.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+    QVERIFY(made.setFileTime(QDateTime::fromMSecsSinceEpoch(w.clock.nowMs()).addSecs(-60),
                              QFileDevice::FileModificationTime));
     made.close();
 

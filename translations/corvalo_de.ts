@@ -551,6 +551,10 @@ Ist: %3</translation>
         <source>Another program is using the meeting history. Corvalo reads it again in a moment.</source>
         <translation>Ein anderes Programm verwendet gerade den Besprechungsverlauf. Corvalo liest ihn gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>Drawing the charts</source>
+        <translation>Das Zeichnen der Diagramme</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -684,6 +688,10 @@ Ist: %3</translation>
     <message>
         <source>The repeat rule of &quot;%1&quot; matches no day; it has no meetings.</source>
         <translation>Die Wiederholungsregel von „%1“ trifft auf keinen Tag; der Termin findet nie statt.</translation>
+    </message>
+    <message>
+        <source>Importing invitations</source>
+        <translation>Das Importieren von Einladungen</translation>
     </message>
 </context>
 <context>
@@ -872,6 +880,10 @@ Ist: %3</translation>
     <message>
         <source>Shared on the network: anyone who has the address can see the meter. A firewall on this computer may still keep others out.</source>
         <translation>Im Netzwerk geteilt: Jeder, der die Adresse hat, kann den Zähler sehen. Eine Firewall auf diesem Computer kann andere dennoch fernhalten.</translation>
+    </message>
+    <message>
+        <source>Sharing the meter</source>
+        <translation>Das Teilen des Zählers</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1322,13 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Planned cost</source>
         <translation>Geplante Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>Plugins</name>
+    <message>
+        <source>%1 is not available: the part of Corvalo that provides it (%2) is missing or cannot be loaded. Installing Corvalo again brings it back.</source>
+        <translation>%1 ist nicht verfügbar: Der Teil von Corvalo, der diese Funktion bereitstellt (%2), fehlt oder kann nicht geladen werden. Wenn Sie Corvalo erneut installieren, ist er wieder da.</translation>
     </message>
 </context>
 <context>

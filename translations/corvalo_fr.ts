@@ -551,6 +551,10 @@ Réel : %3</translation>
         <source>Another program is using the meeting history. Corvalo reads it again in a moment.</source>
         <translation>Un autre programme utilise l&apos;historique des réunions. Corvalo le relit dans un instant.</translation>
     </message>
+    <message>
+        <source>Drawing the charts</source>
+        <translation>Le tracé des graphiques</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -684,6 +688,10 @@ Réel : %3</translation>
     <message>
         <source>The repeat rule of &quot;%1&quot; matches no day; it has no meetings.</source>
         <translation>La règle de répétition de « %1 » ne tombe sur aucun jour ; elle n&apos;a pas de réunion.</translation>
+    </message>
+    <message>
+        <source>Importing invitations</source>
+        <translation>L’importation d’invitations</translation>
     </message>
 </context>
 <context>
@@ -872,6 +880,10 @@ Réel : %3</translation>
     <message>
         <source>Shared on the network: anyone who has the address can see the meter. A firewall on this computer may still keep others out.</source>
         <translation>Partagé sur le réseau : toute personne qui a l’adresse peut voir le compteur. Un pare-feu sur cet ordinateur peut encore empêcher d’autres de le voir.</translation>
+    </message>
+    <message>
+        <source>Sharing the meter</source>
+        <translation>Le partage du compteur</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1322,13 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>Planned cost</source>
         <translation>Coût prévu</translation>
+    </message>
+</context>
+<context>
+    <name>Plugins</name>
+    <message>
+        <source>%1 is not available: the part of Corvalo that provides it (%2) is missing or cannot be loaded. Installing Corvalo again brings it back.</source>
+        <translation>%1 n’est pas disponible : la partie de Corvalo qui fournit cette fonction (%2) est absente ou ne peut pas être chargée. Réinstaller Corvalo la rétablit.</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,14 @@
 #include "settings/Settings.h"
 #include "meeting/Meeting.h"
 #include "platform/Error.h"
+#include "platform/Plugins.h"
 #include "platform/WholeFile.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QTimer>
 #include <QUrl>
 
 LiveView::LiveView(Meeting& meeting, Settings& settings, const AppEnv& env, QObject* parent)
-    : QObject(parent), m_meeting(meeting), m_settings(settings), m_env(env),
-      m_server(LiveServer::Page::fromResources())
+    : QObject(parent), m_meeting(meeting), m_settings(settings), m_env(env)
 {
     connect(&m_meeting, &Meeting::liveFiguresChanged, this, &LiveView::publish);
     m_textTimer = new QTimer(this);
@@ -27,7 +25,20 @@ LiveView::LiveView(Meeting& meeting, Settings& settings, const AppEnv& env, QObj
 
 LiveView::~LiveView()
 {
-    m_server.stop();
+    if (m_server)
+        m_server->stop();
+}
+
+LiveServing& LiveView::serving()
+{
+    return Plugins::load<LiveServing>(Plugins::Live, tr("Sharing the meter"));
+}
+
+LiveEndpoint& LiveView::server()
+{
+    if (!m_server)
+        m_server = serving().newServer();
+    return *m_server;
 }
 
 bool LiveView::network() const
@@ -40,7 +51,7 @@ void LiveView::setSharing(bool on)
     if (on == sharing())
         return;
     if (!on) {
-        m_server.stop();
+        m_server->stop();
         m_networkTimer->stop();
         restartTextFile();
         return;
@@ -64,23 +75,23 @@ void LiveView::restart()
 {
     // Every sharing on the network has a token of its own: an address given
     // out before no longer works.
-    m_server.stop();
+    server().stop();
     m_labels = LiveLabels::translated(m_language);
-    m_token = m_settings.liveViewNetwork ? LiveServer::newToken() : QByteArray();
+    m_token = m_settings.liveViewNetwork ? serving().newToken() : QByteArray();
     LiveServer::Options options;
     options.network = m_settings.liveViewNetwork;
     options.port = quint16(m_settings.liveViewPort);
     options.token = m_token;
     try {
-        m_settings.liveViewPort = m_server.start(options);
+        m_settings.liveViewPort = m_server->start(options);
     } catch (const CorvaloError&) {
         m_networkTimer->stop();
         restartTextFile();
         throw;
     }
-    m_server.publish(m_meeting.liveFigures(), m_labels);
+    m_server->publish(m_meeting.liveFigures(), m_labels);
     m_host = m_settings.liveViewNetwork ? networkHost() : QString();
-    m_server.setHosts({m_host});
+    m_server->setHosts({m_host});
     if (m_settings.liveViewNetwork)
         m_networkTimer->start();
     else
@@ -90,8 +101,8 @@ void LiveView::restart()
 
 void LiveView::publish(const LiveFigures& figures)
 {
-    if (m_server.running())
-        m_server.publish(figures, m_labels);
+    if (sharing())
+        m_server->publish(figures, m_labels);
 }
 
 QString LiveView::PageOptions::query() const
@@ -148,24 +159,12 @@ QString LiveView::address(const PageOptions& options) const
     if (!m_token.isEmpty())
         path += QString::fromLatin1(m_token) + QLatin1Char('/');
     path += options.query();
-    return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.port()).arg(path);
+    return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server->port()).arg(path);
 }
 
 QString LiveView::networkHost()
 {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto flags = i.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
-            (flags & QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& e : i.addressEntries()) {
-            const QHostAddress a = e.ip();
-            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback() &&
-                !a.isLinkLocal())
-                return a.toString();
-        }
-    }
-    return {};
+    return serving().networkHost();
 }
 
 void LiveView::checkNetwork()
@@ -176,7 +175,7 @@ void LiveView::checkNetwork()
     if (host == m_host)
         return;
     m_host = host;
-    m_server.setHosts({m_host});
+    m_server->setHosts({m_host});
     updateStatus();
     emit changed();
 }

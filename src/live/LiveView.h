@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live/LiveServer.h"
+#include "live/LiveServing.h"
 #include "platform/AppEnv.h"
 
 #include <QObject>
@@ -43,7 +43,7 @@ public:
     LiveView(Meeting& meeting, Settings& settings, const AppEnv& env, QObject* parent = nullptr);
     ~LiveView() override;
 
-    bool sharing() const { return m_server.running(); }
+    bool sharing() const { return m_server && m_server->running(); }
     // Starts or stops sharing; throws CorvaloError when the meter cannot be
     // shared (it then stays unshared). Stopping closes every connection.
     void setSharing(bool on);
@@ -69,7 +69,12 @@ public:
     // The file's text: the time on the first line, the cost on the second.
     static QByteArray textFileBytes(const LiveFigures& figures);
 
-    LiveServer& server() { return m_server; }
+    // The web server, made (and its plugin loaded) when first needed.
+    LiveEndpoint& server();
+    // The Live View's plugin: its server, the network's address and the QR
+    // encoder. Loaded at the first call; throws CorvaloError when it is
+    // missing.
+    static LiveServing& serving();
     // The code of the language the program speaks ("de"; empty for English):
     // the page's language from the next sharing on.
     void setLanguage(const QString& code) { m_language = code; }
@@ -94,7 +99,7 @@ private:
     Meeting& m_meeting;
     Settings& m_settings;
     const AppEnv m_env;
-    LiveServer m_server;
+    std::unique_ptr<LiveEndpoint> m_server;
     LiveLabels m_labels;
     QString m_language;
     QByteArray m_token;

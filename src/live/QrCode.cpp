@@ -1,24 +1,31 @@
 #include "live/QrCode.h"
 
-#include <qrencode.h>
+#include "live/LiveServing.h"
+#include "live/LiveView.h"
+#include "platform/Plugins.h"
 
-#include <memory>
+#include <algorithm>
 
 QImage qrCodeImage(const QString& text, int moduleSize)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M), &QRcode_free);
-    if (!code || moduleSize < 1)
+    // The code comes from the Live View's plugin, loaded by the sharing
+    // whose address it shows.
+    int width = 0;
+    QByteArray modules;
+    try {
+        modules = LiveView::serving().qrModules(text, &width);
+    } catch (const CorvaloError&) {
+        return {};
+    }
+    if (modules.isEmpty() || moduleSize < 1)
         return {};
     constexpr int quiet = 4;
-    const int width = code->width;
     const int side = (width + 2 * quiet) * moduleSize;
     QImage image(side, side, QImage::Format_Grayscale8);
     image.fill(255);
     for (int y = 0; y < width; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (!(code->data[y * width + x] & 1))
+            if (!modules[y * width + x])
                 continue;
             for (int dy = 0; dy < moduleSize; ++dy) {
                 uchar* line = image.scanLine((y + quiet) * moduleSize + dy);

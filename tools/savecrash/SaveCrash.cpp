@@ -43,6 +43,7 @@
 #include "kit/ScriptedEnv.h"
 #include "meeting/Meeting.h"
 #include "meter/SimpleMeterWindow.h"
+#include "platform/Clock.h"
 #include "platform/Error.h"
 #include "records/RecordTable.h"
 
@@ -210,7 +211,8 @@ const QString kRunsEnded = QStringLiteral("runs-ended");
 int runs(const QString& dir)
 {
     const QString history = QDir(dir).filePath(MeetingHistory::fileName());
-    HistoryStore(history).open(); // the history exists before it is held
+    SystemClock clock;
+    HistoryStore(history, clock).open(); // the history exists before it is held
     QSqlDatabase holder =
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
     holder.setDatabaseName(history);
@@ -256,7 +258,8 @@ int checkRuns(const QString& dir)
     }
     QHash<qint64, int> held;
     {
-        HistoryStore store(QDir(dir).filePath(MeetingHistory::fileName()));
+        SystemClock clock;
+        HistoryStore store(QDir(dir).filePath(MeetingHistory::fileName()), clock);
         for (const HistoryRun& run : store.runs(HistoryFilter{false, QString(), LLONG_MIN, 0}))
             ++held[run.elapsedSeconds];
     }

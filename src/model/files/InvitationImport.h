@@ -11,7 +11,8 @@
 // A calendar invitation (an iCalendar .ics file, as calendar programs export
 // or mail it) read for a meeting: per event its name, its length, who is
 // invited and whether they come, and when it recurs. Read with libical, whose
-// parser, recurrence expansion and time zone database do the calendar's work.
+// parser, recurrence expansion and time zone database do the calendar's work,
+// in a plugin loaded at the first import (InvitationReader).
 // Invitations come from anywhere: the limits below are checked before and
 // while the file is read, and a file that breaks them, or whose lines that
 // the import needs libical cannot read, is refused as a whole with one
@@ -59,7 +60,8 @@ struct Invitation {
     };
 
     // Reads an invitation's text. `now` is where "the next 12 months" begin.
-    // Throws CorvaloError naming `sourceName`. A read may run on a thread of
+    // Throws CorvaloError naming `sourceName`, also when the reader's plugin
+    // is missing. A read may run on a thread of
     // its own (one read at a time: libical is not shared between threads);
     // setting `cancel` ends it soon with Cancelled.
     static Invitation parse(const QByteArray& text, const QDateTime& now, const QString& sourceName,

@@ -1,5 +1,6 @@
 #include "files/MeetingLock.h"
 
+#include "platform/Clock.h"
 #include "platform/Error.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ QString lockFolder()
 // A lock file that names no holder: a program was killed while it made the
 // file, before it wrote its process into it. Only a lock older than the
 // instant that writing takes counts; no program can hold it.
-bool cutShort(QLockFile& lock, const QString& path)
+bool cutShort(QLockFile& lock, const QString& path, const Clock& clock)
 {
     qint64 pid = 0;
     QString host;
@@ -46,7 +47,7 @@ bool cutShort(QLockFile& lock, const QString& path)
     if (lock.getLockInfo(&pid, &host, &application))
         return false;
     const QDateTime made = QFileInfo(path).lastModified();
-    return made.isValid() && made.secsTo(QDateTime::currentDateTime()) >= 2;
+    return made.isValid() && made.secsTo(QDateTime::fromMSecsSinceEpoch(clock.nowMs())) >= 2;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ QString MeetingLock::heldMessage(const QString& mainFile)
         .arg(QDir::toNativeSeparators(mainFile));
 }
 
-MeetingLock MeetingLock::take(const QString& mainFile)
+MeetingLock MeetingLock::take(const QString& mainFile, const Clock& clock)
 {
     MeetingLock held;
     const QString path = lockFileFor(mainFile);
@@ -95,8 +96,9 @@ MeetingLock MeetingLock::take(const QString& mainFile)
     // The meeting is held for as long as it is open, hours or days: the age
     // of the lock says nothing, only a holder that no longer runs frees it.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError && cutShort(*lock, path) &&
-                             lock->removeStaleLockFile() && lock->tryLock(0))) {
+    if (lock->tryLock(0) ||
+        (lock->error() == QLockFile::LockFailedError && cutShort(*lock, path, clock) &&
+         lock->removeStaleLockFile() && lock->tryLock(0))) {
         held.m_lock = std::move(lock);
         held.m_lockFile = path;
         return held;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Clock;
 class QLockFile;
 
 // Holds a meeting for this program, so that two Corvalo windows never work on
@@ -24,8 +25,9 @@ public:
 
     // Takes the meeting of this main file. Throws CorvaloError when another
     // program holds it. When the lock cannot be made at all (no runtime
-    // folder), the meeting opens without one.
-    static MeetingLock take(const QString& mainFile);
+    // folder), the meeting opens without one. The clock tells how old a lock
+    // that names no holder is.
+    static MeetingLock take(const QString& mainFile, const Clock& clock);
 
     // Whether this lock holds the meeting of that main file.
     bool holds(const QString& mainFile) const;

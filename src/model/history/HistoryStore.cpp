@@ -1,5 +1,6 @@
 #include "history/HistoryStore.h"
 
+#include "platform/Clock.h"
 #include "platform/Error.h"
 
 #include <QCoreApplication>
@@ -77,10 +78,19 @@ QString text(const QString& value)
     return value.isNull() ? QLatin1String("") : value;
 }
 
-// A run as a query lists it: id, start_utc, end_utc, elapsed_seconds, cost,
-// cost_per_hour, attendees, meeting_file, currency, agenda, then the planned
-// cost (NULL for none) in the column `plannedColumn`.
-HistoryRun runFromRow(const QSqlQuery& q, int plannedColumn)
+// A run's columns as every reader of runs lists them, from the runs aliased r:
+// runFromRow reads them in this order, and a query may add its own columns
+// after them (from kRunColumnCount on). A history written before planned
+// costs were kept reads NULL for them (no plan).
+QString runColumns(bool hasPlannedCost = true)
+{
+    return QStringLiteral("r.id, r.start_utc, r.end_utc, r.elapsed_seconds, r.cost,"
+                          " r.cost_per_hour, r.attendees, r.meeting_file, r.currency, r.agenda, ") +
+           (hasPlannedCost ? QStringLiteral("r.planned_cost") : QStringLiteral("NULL"));
+}
+constexpr int kRunColumnCount = 11;
+
+HistoryRun runFromRow(const QSqlQuery& q)
 {
     HistoryRun r;
     r.id = q.value(0).toLongLong();
@@ -93,9 +103,30 @@ HistoryRun runFromRow(const QSqlQuery& q, int plannedColumn)
     r.meetingFile = q.value(7).toString();
     r.currency = q.value(8).toString();
     r.agenda = q.value(9).toInt() != 0;
-    r.planned = !q.value(plannedColumn).isNull();
-    r.plannedCost = q.value(plannedColumn).toDouble();
+    r.planned = !q.value(10).isNull();
+    r.plannedCost = q.value(10).toDouble();
     return r;
+}
+
+// An agenda item's columns as every reader of items lists them, in a run's
+// order; itemFromRow reads them.
+const QString& itemQuery()
+{
+    static const QString query =
+        QStringLiteral("SELECT title, budget_minutes, budget_cost, actual_seconds, actual_cost"
+                       " FROM items WHERE run_id = ? ORDER BY position");
+    return query;
+}
+
+HistoryItem itemFromRow(const QSqlQuery& q)
+{
+    HistoryItem it;
+    it.title = q.value(0).toString();
+    it.budgetMinutes = q.value(1).toInt();
+    it.budgetCost = q.value(2).toDouble();
+    it.actualSeconds = q.value(3).toInt();
+    it.actualCost = q.value(4).toDouble();
+    return it;
 }
 
 quint64 nextConnection = 0;
@@ -155,8 +186,9 @@ const char* const kSchema2[] = {
 
 } // namespace
 
-HistoryStore::HistoryStore(const QString& path)
-    : m_path(path), m_connection(QStringLiteral("corvalo-history-%1").arg(++nextConnection))
+HistoryStore::HistoryStore(const QString& path, const Clock& clock)
+    : m_path(path), m_clock(clock),
+      m_connection(QStringLiteral("corvalo-history-%1").arg(++nextConnection))
 {
 }
 
@@ -470,11 +502,8 @@ int HistoryStore::carry(QSqlDatabase& aside)
         return version.exec(QStringLiteral("PRAGMA user_version")) && version.next() &&
                version.value(0).toInt() >= 2;
     }();
-    const QString select =
-        QStringLiteral("SELECT id, start_utc, end_utc, elapsed_seconds, cost, cost_per_hour,"
-                       " attendees, meeting_file, currency, agenda, %1 FROM runs"
-                       " WHERE id BETWEEN ? AND ? ORDER BY id")
-            .arg(planned ? QStringLiteral("planned_cost") : QStringLiteral("NULL"));
+    const QString select = QStringLiteral("SELECT ") + runColumns(planned) +
+                           QStringLiteral(" FROM runs r WHERE r.id BETWEEN ? AND ? ORDER BY r.id");
     const auto read = [&](qint64 from, qint64 to, QVector<HistoryRun>* out) {
         QSqlQuery q(aside);
         q.setForwardOnly(true);
@@ -486,7 +515,7 @@ int HistoryStore::carry(QSqlDatabase& aside)
             return false;
         QVector<HistoryRun> runs;
         while (q.next())
-            runs.append(runFromRow(q, 10));
+            runs.append(runFromRow(q));
         if (q.lastError().isValid())
             return false;
         *out += runs;
@@ -510,16 +539,11 @@ int HistoryStore::carry(QSqlDatabase& aside)
                 if (run.agenda) {
                     QSqlQuery items(aside);
                     items.setForwardOnly(true);
-                    items.prepare(QStringLiteral(
-                        "SELECT title, budget_minutes, budget_cost, actual_seconds, actual_cost"
-                        " FROM items WHERE run_id = ? ORDER BY position"));
+                    items.prepare(itemQuery());
                     items.addBindValue(run.id);
                     if (items.exec()) {
                         while (items.next())
-                            run.items.append(
-                                HistoryItem{items.value(0).toString(), items.value(1).toInt(),
-                                            items.value(2).toDouble(), items.value(3).toInt(),
-                                            items.value(4).toDouble()});
+                            run.items.append(itemFromRow(items));
                     }
                 }
                 insert(run);
@@ -538,8 +562,8 @@ int HistoryStore::carry(QSqlDatabase& aside)
 void HistoryStore::moveAside()
 {
     const QFileInfo info(m_path);
-    const QString stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(m_clock.nowMs())
+                              .toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QString aside =
         info.dir().filePath(info.completeBaseName() + QStringLiteral("-damaged-") + stamp +
                             QLatin1Char('.') + info.suffix());
@@ -651,11 +675,8 @@ QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter, int offset, 
     open();
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-                  "SELECT r.id, r.start_utc, r.end_utc, r.elapsed_seconds, r.cost, r.cost_per_hour,"
-                  " r.attendees, r.meeting_file, r.currency, r.agenda,"
-                  " (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id), r.planned_cost"
-                  " FROM runs r") +
+    q.prepare(QStringLiteral("SELECT ") + runColumns() +
+              QStringLiteral(", (SELECT COUNT(*) FROM items i WHERE i.run_id = r.id) FROM runs r") +
               whereClause(filter) +
               QStringLiteral(" ORDER BY r.start_utc DESC, r.id DESC LIMIT ? OFFSET ?"));
     bindFilter(q, filter);
@@ -664,8 +685,8 @@ QVector<HistoryRun> HistoryStore::runs(const HistoryFilter& filter, int offset, 
     exec(q, Step::Read);
     QVector<HistoryRun> out;
     while (q.next()) {
-        HistoryRun r = runFromRow(q, 11);
-        r.itemCount = q.value(10).toInt();
+        HistoryRun r = runFromRow(q);
+        r.itemCount = q.value(kRunColumnCount).toInt();
         out.append(r);
     }
     return out;
@@ -762,20 +783,12 @@ QVector<HistoryItem> HistoryStore::items(qint64 runId)
     open();
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT title, budget_minutes, budget_cost, actual_seconds,"
-                             " actual_cost FROM items WHERE run_id = ? ORDER BY position"));
+    q.prepare(itemQuery());
     q.addBindValue(runId);
     exec(q, Step::Read);
     QVector<HistoryItem> out;
-    while (q.next()) {
-        HistoryItem it;
-        it.title = q.value(0).toString();
-        it.budgetMinutes = q.value(1).toInt();
-        it.budgetCost = q.value(2).toDouble();
-        it.actualSeconds = q.value(3).toInt();
-        it.actualCost = q.value(4).toDouble();
-        out.append(it);
-    }
+    while (q.next())
+        out.append(itemFromRow(q));
     return out;
 }
 

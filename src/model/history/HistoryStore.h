@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+class Clock;
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -26,7 +27,8 @@ class HistoryStore
 public:
     static constexpr int SchemaVersion = 2;
 
-    explicit HistoryStore(const QString& path);
+    // The clock dates the name of a damaged file moved aside.
+    HistoryStore(const QString& path, const Clock& clock);
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -105,6 +107,7 @@ private:
     void exec(QSqlQuery& query, Step step) const;
 
     QString m_path;
+    const Clock& m_clock;
     QString m_connection;
     QString m_movedAside;
     int m_carried = -1; // runs carried from m_movedAside, -1 before

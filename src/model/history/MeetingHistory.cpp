@@ -1,6 +1,7 @@
 #include "history/MeetingHistory.h"
 
 #include "history/HistoryStore.h"
+#include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
@@ -177,8 +178,8 @@ bool readKeptRuns(const QByteArray& bytes, QVector<HistoryRun>* runs)
 
 } // namespace
 
-MeetingHistory::MeetingHistory(Prompts& prompts, QObject* parent)
-    : QObject(parent), m_prompts(prompts)
+MeetingHistory::MeetingHistory(Prompts& prompts, const Clock& clock, QObject* parent)
+    : QObject(parent), m_prompts(prompts), m_clock(clock)
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &MeetingHistory::retry);
@@ -269,7 +270,7 @@ void MeetingHistory::setPath(const QString& path)
 HistoryStore& MeetingHistory::store()
 {
     if (!m_store) {
-        m_store = std::make_unique<HistoryStore>(m_path);
+        m_store = std::make_unique<HistoryStore>(m_path, m_clock);
         // The program never waits for another program that holds the history:
         // what finds it held says so and tries again later.
         m_store->setBusyTimeout(0);
@@ -405,10 +406,11 @@ void MeetingHistory::takeKeptRuns()
         file.close();
         // Not ours to read: set aside, so that no later exit writes over it.
         const QFileInfo info(m_keptPath);
-        const QString aside = info.dir().filePath(
-            info.completeBaseName() + QStringLiteral("-damaged-") +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
-            QLatin1Char('.') + info.suffix());
+        const QString aside =
+            info.dir().filePath(info.completeBaseName() + QStringLiteral("-damaged-") +
+                                QDateTime::fromMSecsSinceEpoch(m_clock.nowMs())
+                                    .toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
+                                QLatin1Char('.') + info.suffix());
         const bool moved = QFile::rename(m_keptPath, aside);
         m_prompts.warning(tr("The meeting runs kept from an earlier session in %1 could not be "
                              "read, and are not added to the meeting history.")

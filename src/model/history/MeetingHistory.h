@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Clock;
 class HistoryStore;
 class QThread;
 class Prompts;
@@ -24,7 +25,8 @@ class MeetingHistory : public QObject
 {
     Q_OBJECT
 public:
-    MeetingHistory(Prompts& prompts, QObject* parent = nullptr);
+    // The clock dates the runs the history sets aside.
+    MeetingHistory(Prompts& prompts, const Clock& clock, QObject* parent = nullptr);
     ~MeetingHistory() override;
 
     static QString fileName() { return QStringLiteral("history.sqlite"); }
@@ -84,6 +86,7 @@ private:
     void checked(bool sound);
 
     Prompts& m_prompts;
+    const Clock& m_clock;
     QString m_path;
     QString m_keptPath;
     std::unique_ptr<HistoryStore> m_store;

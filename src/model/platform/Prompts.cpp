@@ -27,7 +27,7 @@ void Prompts::information(const QString& text)
     message(Kind::Information, tr("Information"), text, Ok);
 }
 
-void Prompts::plain(const QString& text)
+void Prompts::informationWithoutIcon(const QString& text)
 {
     message(Kind::Plain, QStringLiteral("Corvalo"), text, Ok);
 }

@@ -61,7 +61,7 @@ public:
     Button confirmSave(const QString& text);
     void warning(const QString& text);     // warning icon, OK
     void information(const QString& text); // "Information", OK
-    void plain(const QString& text);       // no icon, titled "Corvalo", OK
+    void informationWithoutIcon(const QString& text); // no icon, titled "Corvalo", OK
     void error(const QString& text);       // the standard error box
 
     // Adds the default extension to a name that has none.

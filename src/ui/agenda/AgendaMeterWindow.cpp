@@ -585,7 +585,7 @@ void AgendaMeterWindow::togglePause()
     if (running()) {
         pauseRun();
     } else if (m_clock.currentItem() >= m_clock.itemCount()) {
-        m_env.prompts->plain(
+        m_env.prompts->informationWithoutIcon(
             tr("Please click on a row which is not empty to start running the timer."));
     } else {
         resumeRun();

@@ -29,7 +29,7 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Corvalo"));
     m_meeting = new Meeting(this);
-    m_history = new MeetingHistory(*env.prompts, this);
+    m_history = new MeetingHistory(*env.prompts, *env.clock, this);
     m_starter = new MeetingStarter(*m_meeting, m_env, this);
     m_files = new MeetingFiles(*m_meeting, m_settings, m_env, this);
     m_mainWindow =

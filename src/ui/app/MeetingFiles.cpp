@@ -152,7 +152,7 @@ void MeetingFiles::loadMeeting(const QString& fileName)
         const bool held = m_meetingLock.holds(fileName);
         MeetingLock lock;
         if (!held)
-            lock = MeetingLock::take(fileName);
+            lock = MeetingLock::take(fileName, *m_env.clock);
         AttendeeList attendees;
         ::Agenda agenda;
         MeetingTotals totals;
@@ -234,7 +234,7 @@ bool MeetingFiles::saveMeetingAs()
     // The meeting goes with its new name: a name another window has open is
     // refused before anything is written.
     if (!m_meetingLock.holds(fileName))
-        m_meetingLock = MeetingLock::take(fileName);
+        m_meetingLock = MeetingLock::take(fileName, *m_env.clock);
     m_meeting.setFileName(fileName);
     saveMeeting();
     emit titleChanged(loadedTitle(m_settings.showFileName, m_meeting.fileName()));

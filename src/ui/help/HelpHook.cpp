@@ -1,7 +1,6 @@
 #include "help/HelpHook.h"
 
 #include "help/HelpViewer.h"
-#include "platform/Shell.h"
 
 #include <QWidget>
 
@@ -30,10 +29,7 @@ HelpHook* HelpHook::of(const QWidget& owner)
 HelpViewer* HelpHook::viewer()
 {
     if (!m_viewer) {
-        m_viewer = new HelpViewer(&m_owner);
-        // A web address on a help page opens like every other link of the program.
-        connect(m_viewer, &HelpViewer::externalLinkClicked, this,
-                [this](const QUrl& url) { openWebAddress(m_env, url.toString()); });
+        m_viewer = new HelpViewer(m_env, &m_owner);
     }
     return m_viewer;
 }

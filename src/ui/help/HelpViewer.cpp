@@ -1,15 +1,14 @@
 #include "help/HelpViewer.h"
 
 #include "settings/Translations.h"
+#include "platform/Shell.h"
 #include "platform/WindowPlacement.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QListWidget>
-#include <QMetaMethod>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -60,7 +59,7 @@ QUrl withoutFragment(const QUrl& url)
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
+HelpViewer::HelpViewer(const AppEnv& env, QWidget* owner) : QWidget(owner, Qt::Window), m_env(env)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(helpTitle());
@@ -195,10 +194,7 @@ void HelpViewer::followLink(const QUrl& link)
         m_browser->setSource(target);
         return;
     }
-    if (isSignalConnected(QMetaMethod::fromSignal(&HelpViewer::externalLinkClicked)))
-        emit externalLinkClicked(target);
-    else
-        QDesktopServices::openUrl(target);
+    openWebAddress(m_env, target.toString());
 }
 
 void HelpViewer::pageChanged(const QUrl& source)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AppEnv.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -18,7 +20,9 @@ public:
     static constexpr int AttendeesTopic = 40;
     static constexpr int AgendaTopic = 80;
 
-    explicit HelpViewer(QWidget* owner = nullptr);
+    // A link that leaves the help (a web address) opens through the
+    // environment's shell, like every other link of the program.
+    explicit HelpViewer(const AppEnv& env, QWidget* owner = nullptr);
 
     void showContents();
     // A number no topic is mapped to shows the table of contents.
@@ -33,11 +37,6 @@ public:
     QTextBrowser* browser() const { return m_browser; }
     QListWidget* topics() const { return m_topics; }
 
-signals:
-    // A link that leaves the help (a web address); the browser of the desktop
-    // opens it when nobody listens.
-    void externalLinkClicked(const QUrl& url);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -47,6 +46,7 @@ private:
     // Told the new page while the browser still reports the old one as its source.
     void pageChanged(const QUrl& source);
 
+    const AppEnv m_env;
     QTextBrowser* m_browser = nullptr;
     QListWidget* m_topics = nullptr;
     QToolButton* m_back = nullptr;

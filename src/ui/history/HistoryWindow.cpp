@@ -1,23 +1,20 @@
 #include "history/HistoryWindow.h"
 
+#include "history/HistoryChart.h"
 #include "history/HistoryExport.h"
 #include "history/HistoryRunsModel.h"
 #include "history/HistoryStore.h"
 #include "history/MeetingHistory.h"
 #include "meeting/Meeting.h"
 #include "platform/AppEnv.h"
+#include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/Error.h"
+#include "platform/Plugins.h"
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "platform/WindowPlacement.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -27,7 +24,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QMap>
 #include <QPushButton>
 #include <QShortcut>
@@ -37,7 +33,6 @@
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <climits>
@@ -53,23 +48,15 @@ using Runs = HistoryRunsModel;
 const QColor kCurrencyColours[] = {QColor(200, 30, 30), Colours::navy, QColor(0, 120, 60),
                                    QColor(200, 110, 0)};
 
-// Empties a chart of its series and axes before it is filled again.
-void clearChart(QChart* chart)
-{
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
-}
-
 // An amount axis with round steps, titled with its currency.
-QValueAxis* amountAxis(double highest, int decimals, const QString& title)
+HistoryChart::AmountAxis amountAxis(double highest, int decimals, const QString& title)
 {
     const HistoryWindow::Scale s = HistoryWindow::scale(highest, decimals);
-    auto* axis = new QValueAxis;
-    axis->setRange(0, s.top);
-    axis->setTickCount(s.ticks);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimals));
-    axis->setTitleText(title);
+    HistoryChart::AmountAxis axis;
+    axis.top = s.top;
+    axis.ticks = s.ticks;
+    axis.decimals = s.decimals;
+    axis.title = title;
     return axis;
 }
 
@@ -78,21 +65,6 @@ QString costTitle(const QString& currency)
 {
     return currency.trimmed().isEmpty() ? HistoryWindow::tr("Cost")
                                         : HistoryWindow::tr("Cost (%1)").arg(currency);
-}
-
-// A chart that writes its numbers in the user's region.
-QChartView* makeChartView(QWidget* parent, const QString& name)
-{
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale());
-    auto* v = new QChartView(chart, parent);
-    v->setRenderHint(QPainter::Antialiasing);
-    v->setAccessibleName(name);
-    v->setMinimumSize(240, 150);
-    return v;
 }
 
 // A text on lines no wider than `width`, at most `lines` of them, the last cut
@@ -225,17 +197,7 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     sumsTabs->addTab(monthSums, tr("Per Mo&nth"));
     sumsTabs->setCurrentWidget(monthSums);
 
-    costChart = makeChartView(this, tr("Cost per week or month"));
-    itemChart = makeChartView(this, tr("Budget against actual per item"));
-    // The axes' labels are made for the width they have.
-    connect(costChart->chart(), &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-        if (qAbs(area.width() - m_labelledWidth) > 1)
-            labelTimeAxis();
-    });
-    connect(itemChart->chart(), &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-        if (qAbs(area.width() - m_itemsLabelledWidth) > 1)
-            labelItemAxis();
-    });
+    makeCharts();
 
     exportButton = new QPushButton(tr("&Export..."), this);
     deleteButton = new QPushButton(tr("&Delete Run..."), this);
@@ -456,7 +418,7 @@ void HistoryWindow::reloadShown()
     if (!m_userDates) {
         // The range the runs cover, until the user narrows it.
         m_filling = true;
-        const QDate today = QDate::currentDate();
+        const QDate today = QDateTime::fromMSecsSinceEpoch(m_env.clock->nowMs()).date();
         toDate->setDate(m_days.isEmpty() ? today : std::max(today, m_days.last().date));
         fromDate->setDate(m_days.isEmpty() ? today : m_days.first().date);
         m_filling = false;
@@ -627,19 +589,83 @@ HistoryWindow::Scale HistoryWindow::scale(double highest, int decimals)
     }
 }
 
-void HistoryWindow::fillCostChart()
+void HistoryWindow::makeCharts()
 {
-    QChart* chart = costChart->chart();
-    clearChart(chart);
-    m_periods.clear();
-    m_chartPeriod = sumsTabs->currentWidget() == weekSums ? Period::Week : Period::Month;
-    const bool weekly = m_chartPeriod == Period::Week;
-    if (m_days.isEmpty()) {
-        chart->setTitle(tr("No runs to show"));
-        chart->legend()->hide();
+    const QString costName = tr("Cost per week or month");
+    const QString itemName = tr("Budget against actual per item");
+    try {
+        HistoryCharts& charts =
+            Plugins::load<HistoryCharts>(Plugins::Charts, tr("Drawing the charts"));
+        m_costChart = charts.newChart(this, costName);
+        m_itemChart = charts.newChart(this, itemName);
+    } catch (const CorvaloError& e) {
+        // The runs and sums work without their charts; the charts' place says why.
+        auto missing = [this, &e](const QString& name) {
+            auto* label = new QLabel(e.message(), this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignCenter);
+            label->setAccessibleName(name);
+            label->setAccessibleDescription(e.message());
+            label->setMinimumSize(240, 150);
+            return label;
+        };
+        costChart = missing(costName);
+        itemChart = missing(itemName);
         return;
     }
-    chart->setTitle(weekly ? tr("Cost per week") : tr("Cost per month"));
+    costChart = m_costChart->widget();
+    itemChart = m_itemChart->widget();
+    // The axes' labels are made for the width they have.
+    m_costChart->plotWidthChanged = [this](qreal width) {
+        if (qAbs(width - m_labelledWidth) > 1)
+            labelTimeAxis();
+    };
+    m_itemChart->plotWidthChanged = [this](qreal width) {
+        if (qAbs(width - m_itemsLabelledWidth) > 1)
+            labelItemAxis();
+    };
+    // The period and the amount of the bar under the mouse.
+    m_costChart->hovered = [this](int series, int index, bool over, const QString& label,
+                                  double value) {
+        if (!over || index < 0 || index >= m_periods.size() || label.isEmpty() ||
+            series >= m_chartCurrencies.size()) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(
+            QCursor::pos(),
+            tr("%1: %2").arg(periodName(m_periods[index], m_chartPeriod),
+                             Runs::costText(m_meeting, value, m_chartCurrencies[series])),
+            costChart);
+    };
+    // The full title and both figures of the bar under the mouse.
+    m_itemChart->hovered = [this](int, int index, bool over, const QString&, double) {
+        if (!over || index < 0 || index >= m_items.size()) {
+            QToolTip::hideText();
+            return;
+        }
+        const HistoryItem& it = m_items[index];
+        QToolTip::showText(QCursor::pos(),
+                           tr("%1\nBudget: %2\nActual: %3")
+                               .arg(it.title.isEmpty() ? QString::number(index + 1) : it.title,
+                                    Runs::costText(m_meeting, it.budgetCost, m_itemsCurrency),
+                                    Runs::costText(m_meeting, it.actualCost, m_itemsCurrency)),
+                           itemChart);
+    };
+}
+
+void HistoryWindow::fillCostChart()
+{
+    m_periods.clear();
+    m_chartCurrencies.clear();
+    m_chartPeriod = sumsTabs->currentWidget() == weekSums ? Period::Week : Period::Month;
+    const bool weekly = m_chartPeriod == Period::Week;
+    if (!m_costChart)
+        return;
+    if (m_days.isEmpty()) {
+        m_costChart->showEmpty(tr("No runs to show"));
+        return;
+    }
     // Every period from the first run's to the last run's, the empty ones
     // too, so that the bars keep the pace of time.
     const QDate first = periodStart(m_days.first().date, m_chartPeriod);
@@ -660,82 +686,61 @@ void HistoryWindow::fillCostChart()
     for (const HistoryDaySum& d : std::as_const(m_days))
         amounts[currencies.indexOf(d.currency)][indexOf(d.date)] += d.cost;
 
-    auto* x = new QCategoryAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    x->setGridLineVisible(false);
-    x->setRange(-0.5, m_periods.size() - 0.5);
-    chart->addAxis(x, Qt::AlignBottom);
     // Amounts in different currencies never add up or share an axis: each
     // currency has its bars and its axis. Its bars take their own place in
     // every period (the other currencies' places stay empty), so that none
     // hides another.
+    QList<HistoryChart::Series> series;
+    QList<HistoryChart::AmountAxis> axes;
     for (qsizetype c = 0; c < currencies.size(); ++c) {
-        auto* series = new QBarSeries;
-        series->setName(costTitle(currencies[c]));
+        HistoryChart::Series bars;
+        bars.name = costTitle(currencies[c]);
         const QColor colour = kCurrencyColours[c % std::size(kCurrencyColours)];
         for (qsizetype k = 0; k < currencies.size(); ++k) {
-            auto* set = new QBarSet(k == c ? costTitle(currencies[c]) : QString());
+            HistoryChart::Bars set;
+            set.outlined = true;
             if (k == c) {
-                set->append(QList<qreal>(amounts[c].cbegin(), amounts[c].cend()));
-                set->setColor(colour);
-                set->setBorderColor(colour);
+                set.label = costTitle(currencies[c]);
+                set.values = amounts[c];
+                set.colour = colour;
             } else {
-                set->append(QList<qreal>(m_periods.size(), 0.0));
-                set->setColor(Qt::transparent);
-                set->setBorderColor(Qt::transparent);
+                set.values = QVector<double>(m_periods.size(), 0.0);
+                set.colour = Qt::transparent;
             }
-            series->append(set);
+            bars.sets.append(set);
         }
-        series->setBarWidth(m_periods.size() < 4 ? 0.4 : 0.85);
-        chart->addSeries(series);
-        // The period and the amount of the bar under the mouse.
-        connect(series, &QBarSeries::hovered, this,
-                [this, currency = currencies[c]](bool over, int index, QBarSet* set) {
-                    if (!over || index < 0 || index >= m_periods.size() || set->label().isEmpty()) {
-                        QToolTip::hideText();
-                        return;
-                    }
-                    QToolTip::showText(
-                        QCursor::pos(),
-                        tr("%1: %2").arg(periodName(m_periods[index], m_chartPeriod),
-                                         Runs::costText(m_meeting, set->at(index), currency)),
-                        costChart);
-                });
+        bars.barWidth = m_periods.size() < 4 ? 0.4 : 0.85;
+        bars.legendSet = int(c);
+        series.append(bars);
         const double top = *std::max_element(amounts[c].cbegin(), amounts[c].cend());
-        QValueAxis* y = amountAxis(top, m_meeting.decimals(), costTitle(currencies[c]));
+        HistoryChart::AmountAxis y =
+            amountAxis(top, m_meeting.decimals(), costTitle(currencies[c]));
         if (currencies.size() > 1) {
             // The legend names the currencies; an axis is known by its colour
             // (two titled axes leave a narrow chart no room for the amounts).
-            y->setLabelsColor(colour);
-            y->setTitleVisible(false);
+            y.labelsColour = colour;
+            y.titleVisible = false;
         }
-        chart->addAxis(y, c % 2 == 0 ? Qt::AlignLeft : Qt::AlignRight);
-        series->attachAxis(x);
-        series->attachAxis(y);
-        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-        for (qsizetype k = 0; k < markers.size(); ++k)
-            markers[k]->setVisible(k == c);
+        y.right = c % 2 != 0;
+        axes.append(y);
     }
-    chart->legend()->setVisible(currencies.size() > 1);
+    m_chartCurrencies = currencies;
+    m_costChart->showPeriods(weekly ? tr("Cost per week") : tr("Cost per month"),
+                             int(m_periods.size()), series, axes, currencies.size() > 1);
     labelTimeAxis();
 }
 
 void HistoryWindow::labelTimeAxis()
 {
-    QChart* chart = costChart->chart();
-    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
-    auto* x = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
-    if (!x || m_periods.isEmpty())
+    if (!m_costChart || m_periods.isEmpty())
         return;
-    const qreal width =
-        chart->plotArea().width() > 0 ? chart->plotArea().width() : qreal(costChart->width() - 120);
-    m_labelledWidth = chart->plotArea().width();
-    for (const QString& label : x->categoriesLabels())
-        x->remove(label);
+    const qreal plot = m_costChart->plotWidth();
+    const qreal width = plot > 0 ? plot : qreal(costChart->width() - 120);
+    m_labelledWidth = plot;
     // The labels name months, years or runs of years, whichever is the
     // shortest that fits under the bars it spans; a period too narrow for its
     // label (at either end) has none. No label repeats or is cut.
-    const QFontMetrics fm(x->labelsFont());
+    const QFontMetrics fm(m_costChart->labelsFont());
     const qreal perBar = std::max<qreal>(1, width) / m_periods.size();
     const QLocale locale;
     struct Group {
@@ -789,77 +794,52 @@ void HistoryWindow::labelTimeAxis()
         if (inner && any)
             break;
     }
-    x->setStartValue(-0.5);
+    QList<QPair<QString, qreal>> labels;
     for (qsizetype g = 0; g < groups.size(); ++g) {
         // Labels must differ: the empty ones are told apart by invisible characters.
-        x->append(fits(groups, g) ? groups[g].label : QString(int(g) + 1, QChar(0x200B)),
-                  groups[g].end + 0.5);
+        labels.append({fits(groups, g) ? groups[g].label : QString(int(g) + 1, QChar(0x200B)),
+                       groups[g].end + 0.5});
     }
+    m_costChart->setPeriodLabels(labels);
 }
 
 void HistoryWindow::fillItemChart()
 {
-    QChart* chart = itemChart->chart();
-    clearChart(chart);
+    if (!m_itemChart)
+        return;
     const int row = selectedRow();
     const HistoryRun run = shownRun(row);
     if (row < 0 || !run.agenda || m_items.isEmpty()) {
-        chart->setTitle(tr("Select an agenda run to see budget against actual per item"));
-        chart->legend()->hide();
+        m_itemChart->showEmpty(tr("Select an agenda run to see budget against actual per item"));
         return;
     }
-    chart->setTitle(tr("Budget against actual cost per item"));
-    auto* budget = new QBarSet(tr("Budget"));
-    budget->setColor(Colours::navy);
-    auto* actual = new QBarSet(tr("Actual"));
-    actual->setColor(Qt::red);
+    HistoryChart::Bars budget{tr("Budget"), Colours::navy, false, {}};
+    HistoryChart::Bars actual{tr("Actual"), Qt::red, false, {}};
     double top = 0;
     for (const HistoryItem& it : std::as_const(m_items)) {
-        *budget << it.budgetCost;
-        *actual << it.actualCost;
+        budget.values << it.budgetCost;
+        actual.values << it.actualCost;
         top = std::max({top, it.budgetCost, it.actualCost});
     }
-    auto* series = new QBarSeries;
-    series->append(budget);
-    series->append(actual);
-    chart->addSeries(series);
-    // The full title and both figures of the bar under the mouse.
-    connect(series, &QBarSeries::hovered, this, [this, run](bool over, int index, QBarSet*) {
-        if (!over || index < 0 || index >= m_items.size()) {
-            QToolTip::hideText();
-            return;
-        }
-        const HistoryItem& it = m_items[index];
-        QToolTip::showText(QCursor::pos(),
-                           tr("%1\nBudget: %2\nActual: %3")
-                               .arg(it.title.isEmpty() ? QString::number(index + 1) : it.title,
-                                    Runs::costText(m_meeting, it.budgetCost, run.currency),
-                                    Runs::costText(m_meeting, it.actualCost, run.currency)),
-                           itemChart);
-    });
-    auto* x = new QBarCategoryAxis;
-    chart->addAxis(x, Qt::AlignBottom);
-    QValueAxis* y = amountAxis(top, m_meeting.decimals(), costTitle(run.currency));
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    chart->legend()->show();
+    HistoryChart::Series series;
+    series.sets = {budget, actual};
+    series.barWidth = 0;
+    m_itemsCurrency = run.currency;
+    m_itemChart->showCategories(tr("Budget against actual cost per item"), series,
+                                amountAxis(top, m_meeting.decimals(), costTitle(run.currency)));
     labelItemAxis();
 }
 
 void HistoryWindow::labelItemAxis()
 {
-    QChart* chart = itemChart->chart();
-    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
-    auto* x = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
-    if (!x || m_items.isEmpty())
+    if (!m_itemChart || m_items.isEmpty())
         return;
-    const qreal width =
-        chart->plotArea().width() > 0 ? chart->plotArea().width() : qreal(itemChart->width() - 80);
-    m_itemsLabelledWidth = chart->plotArea().width();
+    const qreal plot = m_itemChart->plotWidth();
+    const qreal width = plot > 0 ? plot : qreal(itemChart->width() - 80);
+    m_itemsLabelledWidth = plot;
     // Each title wrapped to the width of its bars, on up to two lines; the
     // bars' tooltips give it in full.
-    const QFontMetrics fm(x->labelsFont());
+    const QFontMetrics fm(m_itemChart->labelsFont());
     // QtCharts cuts a label wider than its share of the axis.
     const int share = std::max(16, int(width / m_items.size()) - 20);
     QStringList titles;
@@ -871,8 +851,7 @@ void HistoryWindow::labelItemAxis()
             label += QStringLiteral(" (%1)").arg(i + 1);
         titles << label;
     }
-    if (titles != x->categories())
-        x->setCategories(titles);
+    m_itemChart->setCategories(titles);
 }
 
 int HistoryWindow::selectedRow() const

@@ -3,11 +3,13 @@
 #include "history/HistoryRun.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-class QChart;
-class QChartView;
+#include <memory>
+
+class HistoryChart;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -69,8 +71,9 @@ public:
     QTabWidget* sumsTabs = nullptr;
     QTableWidget* weekSums = nullptr;
     QTableWidget* monthSums = nullptr;
-    QChartView* costChart = nullptr;
-    QChartView* itemChart = nullptr;
+    // The charts (from the charts plugin), or what says they are missing.
+    QWidget* costChart = nullptr;
+    QWidget* itemChart = nullptr;
     QLabel* countLabel = nullptr;
     QLabel* totalLabel = nullptr; // the shown runs' total
     QLabel* heldLabel = nullptr;  // shown while another program holds the history
@@ -105,6 +108,7 @@ private:
     void fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums);
     void fillTotal();
     QString periodText() const;
+    void makeCharts();
     void fillCostChart();
     void labelTimeAxis();
     void fillItemChart();
@@ -119,7 +123,11 @@ private:
     HistoryRunsModel* m_model = nullptr;
     QVector<HistoryDaySum> m_days; // the shown runs' sums per day
     QVector<HistoryItem> m_items;
-    QVector<QDate> m_periods; // the bars of the cost chart
+    std::unique_ptr<HistoryChart> m_costChart;
+    std::unique_ptr<HistoryChart> m_itemChart;
+    QVector<QDate> m_periods;      // the bars of the cost chart
+    QStringList m_chartCurrencies; // the currency of each of its series
+    QString m_itemsCurrency;       // the currency of the item chart's run
     Period m_chartPeriod = Period::Month;
     qreal m_labelledWidth = 0; // the plot widths the axes were labelled for
     qreal m_itemsLabelledWidth = 0;
