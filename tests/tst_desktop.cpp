@@ -202,7 +202,7 @@ void TestDesktop::dialogsStartWhereTheMeetingIs()
     if (namedMeeting) {
         // Saved once, then opened from the command line.
         AppFixture first;
-        MainWindow& w = first.start();
+        first.start();
         first.prompts.fileNames = {weekly};
         first.app->files().saveMeetingAs();
         first.exit();

@@ -296,7 +296,7 @@ void ShellTest::installedProgramUsesConfigFolder()
     }
     AppFixture f;
     f.env.programDir = root.filePath(QStringLiteral("bin"));
-    MainWindow& w = f.start();
+    f.start();
     const QString expected =
         inConfigFolder ? QDir(config.path()).filePath(QStringLiteral("Corvalo")) : f.env.programDir;
     QCOMPARE(f.app->dataDir(), expected);

@@ -31,7 +31,8 @@ inline bool named(const QObject* o, const QString& name)
 inline QString rootName(const QObject& root)
 {
     return QString::fromLatin1(root.metaObject()->className()) +
-           (root.objectName().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(root.objectName()));
+           (root.objectName().isEmpty() ? QString()
+                                        : QStringLiteral(" \"%1\"").arg(root.objectName()));
 }
 
 // The one object under `root` named `name`; object names win over accessible
@@ -58,8 +59,7 @@ inline QObject* one(const QObject& root, const QString& name, const QString& pat
 } // namespace detail
 
 // The object at `path` ("name" or "outer/inner") under `root`, of type T.
-template <class T = QWidget>
-T* object(const QObject& root, const QString& path)
+template <class T = QWidget> T* object(const QObject& root, const QString& path)
 {
     const QObject* at = &root;
     for (const QString& name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
@@ -72,8 +72,7 @@ T* object(const QObject& root, const QString& path)
     return typed;
 }
 
-template <class T = QWidget>
-T* object(const QObject* root, const QString& path)
+template <class T = QWidget> T* object(const QObject* root, const QString& path)
 {
     if (!root)
         qFatal("Find: no window to look for \"%s\" in", qPrintable(path));
@@ -81,14 +80,12 @@ T* object(const QObject* root, const QString& path)
 }
 
 // A widget, the common case.
-template <class T = QWidget>
-T* widget(const QObject& root, const QString& path)
+template <class T = QWidget> T* widget(const QObject& root, const QString& path)
 {
     return object<T>(root, path);
 }
 
-template <class T = QWidget>
-T* widget(const QObject* root, const QString& path)
+template <class T = QWidget> T* widget(const QObject* root, const QString& path)
 {
     return object<T>(root, path);
 }

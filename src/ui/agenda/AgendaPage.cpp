@@ -53,7 +53,8 @@ AgendaPage::AgendaPage(Meeting& meeting, const AppEnv& env, QWidget* parent)
     startButton->setObjectName(QStringLiteral("startButton"));
     plan->setObjectName(QStringLiteral("plan"));
 
-    setTabChain({grid, navigator, totals->resetButton(), helpButton, clearAgendaButton, startButton});
+    setTabChain(
+        {grid, navigator, totals->resetButton(), helpButton, clearAgendaButton, startButton});
 
     connect(clearAgendaButton, &QPushButton::clicked, this,
             [this] { m_env.run([this] { clearAgenda(); }); });

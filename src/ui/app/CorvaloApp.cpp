@@ -32,8 +32,7 @@ CorvaloApp::CorvaloApp(const AppEnv& env) : m_env(env)
     m_history = new MeetingHistory(*env.prompts, *env.clock, this);
     m_starter = new MeetingStarter(*m_meeting, m_env, this);
     m_files = new MeetingFiles(*m_meeting, m_settings, m_env, this);
-    m_mainWindow =
-        new MainWindow(*m_meeting, m_settings, *m_history, *m_starter, *m_files, m_env);
+    m_mainWindow = new MainWindow(*m_meeting, m_settings, *m_history, *m_starter, *m_files, m_env);
     m_files->setWindow(m_mainWindow);
     loadSettings();
     connect(m_starter, &MeetingStarter::finished, this, &CorvaloApp::takeRun);

@@ -60,8 +60,8 @@ void InvitationImporter::importInvitation(const QString& folder)
     }
     // A read that takes longer than a moment shows its progress and can be
     // cancelled; a quick one shows nothing.
-    m_progress = new QProgressDialog(
-        tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 0, m_window);
+    m_progress = new QProgressDialog(tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()),
+                                     tr("Cancel"), 0, 0, m_window);
     m_progress->setObjectName(QStringLiteral("invitationProgress"));
     m_progress->setWindowTitle(tr("Import Invitation"));
     m_progress->setAccessibleName(tr("Reading the invitation"));

@@ -67,8 +67,7 @@ void clearForNew(RecordTable& table)
 
 } // namespace
 
-MeetingFiles::MeetingFiles(Meeting& meeting, Settings& settings, const AppEnv& env,
-                           QObject* parent)
+MeetingFiles::MeetingFiles(Meeting& meeting, Settings& settings, const AppEnv& env, QObject* parent)
     : QObject(parent), m_meeting(meeting), m_settings(settings), m_env(env)
 {
 }
@@ -243,9 +242,9 @@ bool MeetingFiles::saveMeetingAs()
 
 void MeetingFiles::showFileName()
 {
-    emit titleChanged(m_settings.showFileName
-                          ? QStringLiteral("Corvalo - ") + QFileInfo(m_meeting.fileName()).fileName()
-                          : QStringLiteral("Corvalo"));
+    emit titleChanged(m_settings.showFileName ? QStringLiteral("Corvalo - ") +
+                                                    QFileInfo(m_meeting.fileName()).fileName()
+                                              : QStringLiteral("Corvalo"));
 }
 
 QString MeetingFiles::dialogFolder() const

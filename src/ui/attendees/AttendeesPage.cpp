@@ -84,8 +84,8 @@ AttendeesPage::AttendeesPage(Meeting& meeting, const AppEnv& env, QWidget* paren
 
     // As the eye reads the page: the grid and what is under it, then the
     // right-hand column from top to bottom.
-    setTabChain({grid, navigator, selectAllButton, clearAllButton, totals->resetButton(), currencyBox,
-                 helpButton, exitButton, useAgendaBox, startButton});
+    setTabChain({grid, navigator, selectAllButton, clearAllButton, totals->resetButton(),
+                 currencyBox, helpButton, exitButton, useAgendaBox, startButton});
 
     connect(currencyBox, &QComboBox::currentTextChanged, this,
             [this, env](const QString& text) { env.run([&] { m_meeting.setCurrency(text); }); });
