@@ -1309,6 +1309,11 @@ void InvitationTest::refusesBadInvitations_data()
                 "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=29\nSUMMARY:Leap\nEND:VEVENT\n"
                 "END:VCALENDAR\n")
         << QStringLiteral("\"Leap\" repeats by the second, or by the minute");
+    QTest::newRow("every minute of the last Sunday")
+        << crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:x\nDTSTART:20260302T090000Z\n"
+                "RRULE:FREQ=MINUTELY;COUNT=9;BYDAY=-1SU\nSUMMARY:Late\nEND:VEVENT\n"
+                "END:VCALENDAR\n")
+        << QStringLiteral("\"Late\" repeats by the second, or by the minute");
     QTest::newRow("unreadable rule")
         << crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:x\nDTSTART:20260310T090000Z\n"
                 "RRULE:FREQ=SOMETIMES\nSUMMARY:Crew\nEND:VEVENT\nEND:VCALENDAR\n")

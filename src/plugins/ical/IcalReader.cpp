@@ -554,9 +554,14 @@ void Reader::occurrences(icalcomponent* e, const QVector<icalcomponent*>& overri
         // minute by minute: every second of a 29 February, every minute of
         // the 366th day, take it minutes to hours for one file.
         const auto used = [](const short* by) { return by[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+        // A weekday with a position ("-1SU", the last Sunday) has no meaning
+        // by the minute or the hour: libical never finds one and walks on.
+        bool placedDay = false;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+            placedDay = placedDay || icalrecurrencetype_day_position(rule.by_day[i]) != 0;
         const bool sparse = used(rule.by_month) || used(rule.by_month_day) ||
                             used(rule.by_year_day) || used(rule.by_week_no) ||
-                            used(rule.by_set_pos);
+                            used(rule.by_set_pos) || placedDay;
         if (rule.freq == ICAL_SECONDLY_RECURRENCE ||
             ((rule.freq == ICAL_MINUTELY_RECURRENCE || rule.freq == ICAL_HOURLY_RECURRENCE) &&
              sparse))
