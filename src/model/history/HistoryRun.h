@@ -14,6 +14,17 @@ struct HistoryItem {
     double actualCost = 0;
 };
 
+// One attendee's speaking time in a run (when speaking time was counted): the
+// name as the attendee list held it when the run ended, the seconds spoken
+// and the number of turns taken.
+struct HistorySpeaker {
+    QString name;
+    qint64 seconds = 0;
+    int turns = 0;
+
+    bool operator==(const HistorySpeaker&) const = default;
+};
+
 // One ended run of a meter: what it counted itself (the totals it carried in
 // from earlier runs are not counted again), when, for whom and at what rate.
 struct HistoryRun {
@@ -33,6 +44,9 @@ struct HistoryRun {
     double plannedCost = 0;
     int itemCount = 0;          // filled when runs are listed
     QVector<HistoryItem> items; // filled when one run is read, and when it is stored
+    // Speaking time per present attendee, in the list's order; empty when the
+    // run did not count it. Filled as the items are.
+    QVector<HistorySpeaker> speakers;
 };
 
 // Which runs the history window lists: all, or those of one meeting file,
