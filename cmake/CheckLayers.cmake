@@ -20,7 +20,7 @@ set(ui_roots "${SOURCE_DIR}/ui" "${SOURCE_DIR}" "${SOURCE_DIR}/model")
 set(model_qt "QtCore|QtSql")
 set(live_qt "QtCore|QtSql|QtGui|QtNetwork")
 # The plugins and the layer each belongs to.
-set(plugin_layers "ical:model" "live:live" "charts:ui")
+set(plugin_layers "ical:model" "live:live" "charts:ui" "sound:ui")
 
 set(faults "")
 set(headers_seen "")

@@ -19,12 +19,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quellmar.example/corvalo/")
 # The libraries the program and its plugins (lib/corvalo: the invitation
-# reader, the Live View's server, the history's charts) link come from
-# dpkg-shlibdeps; the SVG plugins
-# (icons and artwork), the SQLite driver (the meeting history) and the typefaces
-# are loaded at run time, so they are named.
+# reader, the Live View's server, the history's charts, the sound cues) link
+# come from dpkg-shlibdeps; the SVG plugins (icons and artwork), the SQLite
+# driver (the meeting history), Qt Multimedia's sound output (the sound cues)
+# and the typefaces are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, libqt6multimedia6, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,6 +2,7 @@
 // the clock with a hand-moved time, no window anywhere.
 #include "kit/ManualClock.h"
 #include "meeting/CostFormat.h"
+#include "meeting/CueWatch.h"
 #include "meeting/MeetingClock.h"
 
 #include <QSignalSpy>
@@ -102,6 +103,118 @@ private slots:
         QCOMPARE(r.history.cost, 0.8);
         QCOMPARE(r.history.costPerHour, 90.0);
         QVERIFY(!r.history.agenda);
+    }
+
+    // Which sound cues a run calls for, step by step: "+N" moves the time N
+    // seconds and ticks, "~N" moves it without a tick, "pause", "resume",
+    // "item:K" moves the count, "again" starts a new run of the same agenda.
+    // A cue is written "step:item" or "step:meeting".
+    void cuesFollowTheRun_data()
+    {
+        QTest::addColumn<QList<int>>("budgets");
+        QTest::addColumn<QList<int>>("carried");
+        QTest::addColumn<bool>("warnings");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("cues");
+        QTest::newRow("the item passes its budget once")
+            << QList<int>{1, 5} << QList<int>{0, 0} << true << "+60 +1 +30 +600"
+            << QStringList{"1:item", "3:meeting"};
+        QTest::newRow("reaching the budget is no passing")
+            << QList<int>{1, 5} << QList<int>{0, 0} << true << "+48 +12" << QStringList{};
+        QTest::newRow("items and the meeting each pass once")
+            << QList<int>{1, 1} << QList<int>{0, 0} << true << "+61 item:1 +59 +1 +1 +60"
+            << QStringList{"0:item", "3:meeting", "4:item"};
+        QTest::newRow("both at once: the meeting's cue")
+            << QList<int>{1} << QList<int>{0} << true << "+61 +10" << QStringList{"0:meeting"};
+        QTest::newRow("with the budget warnings off")
+            << QList<int>{1, 5} << QList<int>{0, 0} << false << "+61" << QStringList{"0:item"};
+        QTest::newRow("a run that started over its budgets")
+            << QList<int>{1, 1} << QList<int>{90, 70} << true << "+10 +100 item:1 +100"
+            << QStringList{};
+        QTest::newRow("moved to an item already over")
+            << QList<int>{5, 1} << QList<int>{0, 70} << true << "item:1 +5 item:0 +5"
+            << QStringList{};
+        QTest::newRow("back to an item that passed before")
+            << QList<int>{1, 5} << QList<int>{0, 0} << true << "+61 item:1 +5 item:0 +5"
+            << QStringList{"0:item"};
+        QTest::newRow("nothing while paused")
+            << QList<int>{1, 5} << QList<int>{0, 0} << true << "+59 pause +5 +5 resume +1 +1"
+            << QStringList{"6:item"};
+        QTest::newRow("passed as the pause books it: no cue, none after")
+            << QList<int>{1, 5} << QList<int>{0, 0} << true << "+60 ~1.5 pause resume +10"
+            << QStringList{};
+        QTest::newRow("no budget, no cue")
+            << QList<int>{0, 0} << QList<int>{0, 0} << true << "+6000 item:1 +6000"
+            << QStringList{};
+        QTest::newRow("a new run cues afresh")
+            << QList<int>{1, 5} << QList<int>{0, 0} << true << "+61 again +61"
+            << QStringList{"0:item", "2:item"};
+    }
+    void cuesFollowTheRun()
+    {
+        QFETCH(QList<int>, budgets);
+        QFETCH(QList<int>, carried);
+        QFETCH(bool, warnings);
+        QFETCH(QString, steps);
+        QFETCH(QStringList, cues);
+        ManualClock time;
+        MeetingClock clock(time);
+        clock.setWarnings(warnings);
+        CueWatch watch;
+        QStringList heard;
+        int step = -1;
+        connect(&clock, &MeetingClock::figuresChanged, this, [&] {
+            if (const std::optional<Cue> cue = watch.next(clock))
+                heard << QStringLiteral("%1:%2").arg(step).arg(
+                    *cue == Cue::ItemOver ? QStringLiteral("item") : QStringLiteral("meeting"));
+        });
+        const auto start = [&] {
+            QVector<MeetingClock::Item> items;
+            for (qsizetype i = 0; i < budgets.size(); ++i)
+                items << item(QStringLiteral("Item %1").arg(i), budgets[i], carried[i],
+                              carried[i] / 60.0L);
+            clock.startAgenda(items, 60, 2);
+            clock.begin();
+        };
+        start();
+        const QStringList tokens = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (step = 0; step < tokens.size(); ++step) {
+            const QString& t = tokens[step];
+            if (t.startsWith(QLatin1Char('+'))) {
+                time.advanceSeconds(t.mid(1).toDouble());
+                clock.tick();
+            } else if (t.startsWith(QLatin1Char('~'))) {
+                time.advanceSeconds(t.mid(1).toDouble());
+            } else if (t == QLatin1String("pause")) {
+                clock.pause();
+            } else if (t == QLatin1String("resume")) {
+                clock.resume();
+            } else if (t.startsWith(QLatin1String("item:"))) {
+                clock.switchItem(t.mid(5).toInt());
+            } else if (t == QLatin1String("again")) {
+                clock.finish(MeterDisplay::Full);
+                start();
+            } else {
+                QFAIL(qPrintable(t));
+            }
+        }
+        QCOMPARE(heard, cues);
+    }
+
+    // A simple run has no budget: it never calls for a cue.
+    void simpleRunsCallForNoCue()
+    {
+        ManualClock time;
+        MeetingClock clock(time);
+        CueWatch watch;
+        clock.startSimple(0, 0, 60);
+        QVERIFY(!watch.next(clock));
+        clock.begin();
+        for (int i = 0; i < 5; ++i) {
+            time.advanceSeconds(3600);
+            clock.tick();
+            QVERIFY(!watch.next(clock));
+        }
     }
 
     void runFinishedBeforeItBeganCountsNothing_data()

@@ -467,6 +467,278 @@ private slots:
         QVERIFY(filesIn(dir.path()).filter(QStringLiteral("damaged")).isEmpty());
     }
 
+    // A history of an earlier version, as that version wrote it, is brought
+    // up to date in place: every run, item and plan is kept, and the runs
+    // from then on keep their speaking time.
+    void earlierHistoryIsUpgradedInPlace_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 1") << 1;
+        QTest::newRow("version 2") << 2;
+    }
+    void earlierHistoryIsUpgradedInPlace()
+    {
+        QFETCH(int, version);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kHistory);
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("earlier"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QStringList statements{
+                "PRAGMA journal_mode = WAL",
+                "CREATE TABLE runs (id INTEGER PRIMARY KEY, start_utc INTEGER NOT NULL,"
+                " end_utc INTEGER NOT NULL, elapsed_seconds INTEGER NOT NULL, cost REAL NOT NULL,"
+                " cost_per_hour REAL NOT NULL, attendees INTEGER NOT NULL,"
+                " meeting_file TEXT NOT NULL, currency TEXT NOT NULL, agenda INTEGER NOT NULL)",
+                "CREATE INDEX runs_by_start ON runs(start_utc)",
+                "CREATE INDEX runs_by_file ON runs(meeting_file, start_utc)",
+                "CREATE TABLE items (run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+                " position INTEGER NOT NULL, title TEXT NOT NULL, budget_minutes INTEGER NOT NULL,"
+                " budget_cost REAL NOT NULL, actual_seconds INTEGER NOT NULL,"
+                " actual_cost REAL NOT NULL, PRIMARY KEY (run_id, position))",
+                "INSERT INTO runs VALUES (1, 1765000000000, 1765000600000, 600, 15.0, 90.0, 3,"
+                " '/m/Team.kq', '€', 1)",
+                "INSERT INTO items VALUES (1, 0, 'Welcome', 5, 7.5, 400, 10.0)",
+                "INSERT INTO items VALUES (1, 1, 'Plans', 10, 15.0, 200, 5.0)",
+                "INSERT INTO runs VALUES (2, 1765100000000, 1765100060000, 60, 1.5, 90.0, 3,"
+                " '', '$', 0)",
+            };
+            if (version >= 2)
+                statements << "ALTER TABLE runs ADD COLUMN planned_cost REAL"
+                           << "UPDATE runs SET planned_cost = 20.5 WHERE id = 1";
+            statements << QStringLiteral("PRAGMA user_version = %1").arg(version);
+            for (const QString& statement : std::as_const(statements))
+                QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+
+        HistoryStore store(path, storeClock);
+        store.open();
+        QCOMPARE(store.schemaVersion(), HistoryStore::SchemaVersion);
+        QVERIFY(filesIn(dir.path()).filter(QStringLiteral("damaged")).isEmpty());
+        const QVector<HistoryRun> runs = store.runs(HistoryFilter{false, {}, LLONG_MIN, 0});
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[1].id, 1);
+        QCOMPARE(runs[1].meetingFile, QStringLiteral("/m/Team.kq"));
+        QCOMPARE(runs[1].currency, QStringLiteral("€"));
+        QCOMPARE(runs[1].elapsedSeconds, 600);
+        QCOMPARE(runs[1].cost, 15.0);
+        QCOMPARE(runs[1].itemCount, 2);
+        QCOMPARE(runs[1].planned, version >= 2);
+        if (version >= 2)
+            QCOMPARE(runs[1].plannedCost, 20.5);
+        QCOMPARE(store.items(1).value(1).title, QStringLiteral("Plans"));
+        QCOMPARE(store.items(1).value(1).actualSeconds, 200);
+        QVERIFY(store.speakers(1).isEmpty());
+
+        HistoryRun spoken = makeRun(1765200000000, 300, 7.5, QStringLiteral("/m/Team.kq"));
+        spoken.speakers = {HistorySpeaker{QStringLiteral("Ana"), 200, 3},
+                           HistorySpeaker{QStringLiteral("Bo"), 40, 1}};
+        const qint64 id = store.append(spoken);
+        QCOMPARE(store.speakers(id), spoken.speakers);
+        // The upgrade is done once: opening again changes nothing.
+        store.close();
+        HistoryStore again(path, storeClock);
+        QCOMPARE(again.runs(HistoryFilter{false, {}, LLONG_MIN, 0}).size(), 3);
+        QCOMPARE(again.speakers(id), spoken.speakers);
+    }
+
+    // Speaking time is kept with its run, in the list's order, two people of
+    // one name apart; it goes when its run is deleted; the runs of a filter
+    // hand theirs out at once.
+    void speakersAreKeptWithTheirRun()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(kHistory), storeClock);
+        HistoryRun a = makeRun(1000, 600, 15, QStringLiteral("a.kq"));
+        a.speakers = {HistorySpeaker{QStringLiteral("Zoë"), 300, 4},
+                      HistorySpeaker{QString(), 0, 0},
+                      HistorySpeaker{QStringLiteral("Zoë"), 120, 2},
+                      HistorySpeaker{QStringLiteral("'; DROP TABLE runs; --"), 5, 1}};
+        HistoryRun b = makeRun(5000000, 60, 1, QStringLiteral("b.kq"));
+        b.speakers = {HistorySpeaker{QStringLiteral("Ana"), 60, 1}};
+        const HistoryRun silent = makeRun(9000000, 60, 1, QStringLiteral("a.kq"));
+        const qint64 ida = store.append(a);
+        const qint64 idb = store.append(b);
+        const qint64 ids = store.append(silent);
+        QCOMPARE(store.speakers(ida), (QVector<HistorySpeaker>{a.speakers[0],
+                                                              HistorySpeaker{QLatin1String(""), 0, 0},
+                                                              a.speakers[2], a.speakers[3]}));
+        QVERIFY(store.speakers(ids).isEmpty());
+        const auto ofA = store.speakers(HistoryFilter{true, QStringLiteral("a.kq"), LLONG_MIN, 0});
+        QCOMPARE(ofA.size(), 1);
+        QCOMPARE(ofA.value(ida).size(), 4);
+        QCOMPARE(store.speakers(HistoryFilter{false, {}, LLONG_MIN, 0}).value(idb), b.speakers);
+        store.remove(ida);
+        QVERIFY(store.speakers(ida).isEmpty());
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+            db.setDatabaseName(dir.filePath(kHistory));
+            QVERIFY(db.open());
+            QSqlQuery left(db);
+            QVERIFY(left.exec(QStringLiteral("SELECT COUNT(*) FROM speakers")) && left.next());
+            QCOMPARE(left.value(0).toInt(), 1); // only the other run's
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("look"));
+        QCOMPARE(store.speakers(idb), b.speakers);
+    }
+
+    // A history of the earlier version that cannot be brought up to date (a
+    // read-only folder) is still shown as it stands.
+    void earlierHistoryInAReadOnlyFolderIsViewed()
+    {
+        AppFixture f;
+        HistoryRun run = makeRun(localMs(2026, 12, 1), 60, 1, QStringLiteral("a.kq"));
+        {
+            HistoryStore store(f.path(kHistory), storeClock);
+            store.append(run);
+        }
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(f.path(kHistory));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("DROP TABLE speakers")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 2")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        MainWindow& w = f.start();
+        ReadOnlyFolder readOnly(f.dir.path());
+        Find::action(w, "historyAction")->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QVERIFY(h && h->isVisible());
+        QVERIFY2(f.prompts.asked.isEmpty(), qPrintable(f.prompts.texts().join(QLatin1Char('|'))));
+        QCOMPARE(h->runCount(), 1);
+        h->selectRow(0);
+        QVERIFY(h->speakersGrid->isHidden());
+    }
+
+    // The selected run's speaking time: each name with its time, its share of
+    // the time spoken and its turns, as a screen reader reads the grid; none
+    // for a run that did not count it.
+    void windowShowsTheSelectedRunsSpeakingTime()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        HistoryStore& store = w.history().store();
+        HistoryRun spoken = makeRun(localMs(2026, 12, 1), 900, 22.5, QStringLiteral("a.kq"));
+        spoken.speakers = {HistorySpeaker{QStringLiteral("Ana"), 450, 3},
+                           HistorySpeaker{QStringLiteral("Bo <b>"), 150, 1},
+                           HistorySpeaker{QStringLiteral("Cy"), 0, 0}};
+        store.append(spoken);
+        store.append(makeRun(localMs(2026, 12, 2), 60, 1, QStringLiteral("a.kq")));
+        Find::action(w, "historyAction")->trigger();
+        HistoryWindow* h = w.historyWindow();
+        QCOMPARE(h->runCount(), 2);
+        h->selectRow(0);
+        QVERIFY(h->speakersGrid->isHidden());
+        h->selectRow(1);
+        QVERIFY(h->speakersGrid->isVisible());
+        QCOMPARE(h->speakersGrid->rowCount(), 3);
+        QCOMPARE(rowTexts(h->speakersGrid, 0),
+                 (QStringList{"Ana", "00:07:30", "75%", QLocale().toString(3)}));
+        QCOMPARE(rowTexts(h->speakersGrid, 1), (QStringList{"Bo <b>", "00:02:30", "25%", "1"}));
+        QCOMPARE(rowTexts(h->speakersGrid, 2), (QStringList{"Cy", "00:00:00", "0%", "0"}));
+
+        // Through the accessibility tree: the grid by its name, its headings
+        // and cells.
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(h->speakersGrid);
+        QVERIFY(grid);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Speaking time of the selected run"));
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnCount(), 4);
+        QAccessibleInterface* heading = table->cellAt(0, 2);
+        QVERIFY(heading);
+        QCOMPARE(heading->tableCellInterface()->columnHeaderCells().value(0)->text(
+                     QAccessible::Name),
+                 QStringLiteral("Share"));
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Bo <b>"));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("00:07:30"));
+
+        // Deleting the run takes its speaking time with it.
+        f.prompts.answers = {Prompts::Ok};
+        QTest::mouseClick(h->deleteButton, Qt::LeftButton);
+        QCOMPARE(h->runCount(), 1);
+        QVERIFY(h->speakersGrid->isHidden());
+    }
+
+    // The export gains two columns per speaker (time and turns), in the order
+    // the speakers first come; a run without them leaves the cells empty. A
+    // history without speaking time is exported as before.
+    void exportCarriesTheSpeakingTime()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        HistoryStore& store = w.history().store();
+        HistoryRun first = makeRun(localMs(2026, 12, 1, 9), 600, 15, QStringLiteral("a.kq"));
+        first.speakers = {HistorySpeaker{QStringLiteral("Ana"), 300, 2},
+                          HistorySpeaker{QStringLiteral("=Bo"), 65, 1},
+                          HistorySpeaker{QStringLiteral("Ana"), 10, 1}};
+        HistoryRun second = makeRun(localMs(2026, 12, 2, 9), 60, 1.5, QStringLiteral("a.kq"));
+        second.speakers = {HistorySpeaker{QStringLiteral("Cy"), 3725, 7},
+                           HistorySpeaker{QStringLiteral("Ana"), 1, 1}};
+        store.append(first);
+        store.append(second);
+        store.append(makeRun(localMs(2026, 12, 3, 9), 60, 1.5, QStringLiteral("a.kq")));
+        Find::action(w, "historyAction")->trigger();
+        HistoryWindow* h = w.historyWindow();
+        f.prompts.fileNames = {f.path(QStringLiteral("runs.csv"))};
+        QTest::mouseClick(h->exportButton, Qt::LeftButton);
+        const QStringList lines = QString::fromUtf8(f.readFile(QStringLiteral("runs.csv")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        const QString base = QStringLiteral(
+            "Start,End,Meeting,Time,Cost,Currency,Cost per Hour,Attendees,Agenda Items");
+        // The runs newest first: the speakers of the second run come first.
+        QCOMPARE(lines[0], base + QStringLiteral(",Speaking Time: Cy,Turns: Cy,Speaking Time: Ana,"
+                                                 "Turns: Ana,Speaking Time: =Bo,Turns: =Bo,"
+                                                 "Speaking Time: Ana (2),Turns: Ana (2)"));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(",,,,,,,,,")), qPrintable(lines[1]));
+        QVERIFY2(lines[2].endsWith(QStringLiteral(",01:02:05,7,00:00:01,1,,,,")),
+                 qPrintable(lines[2]));
+        QVERIFY2(lines[3].endsWith(QStringLiteral(",,,00:05:00,2,00:01:05,1,00:00:10,1")),
+                 qPrintable(lines[3]));
+
+        // Without speaking time in the shown runs, the file is as it was.
+        store.append(makeRun(localMs(2026, 12, 4, 9), 60, 1.5, QStringLiteral("b.kq")));
+        h->setMeetingFile(QStringLiteral("b.kq"));
+        f.prompts.fileNames = {f.path(QStringLiteral("b.csv"))};
+        QTest::mouseClick(h->exportButton, Qt::LeftButton);
+        QVERIFY(QString::fromUtf8(f.readFile(QStringLiteral("b.csv")))
+                    .startsWith(base + QStringLiteral("\r\n")));
+    }
+
+    // Runs kept across an exit keep their speaking time.
+    void keptRunsKeepTheirSpeakingTime()
+    {
+        AppFixture f;
+        const QByteArray file =
+            R"({"runs": [{"start": 1767261000000, "end": 1767261060000,)"
+            R"( "elapsedSeconds": 60, "cost": 1, "costPerHour": 60, "attendees": 2,)"
+            R"( "meetingFile": "b.kq", "currency": "$", "speakers": [)"
+            R"({"name": "Ana", "seconds": 40, "turns": 2}, {"name": "", "seconds": 0, "turns": 0}]}]})";
+        f.writeFile(MeetingHistory::keptFileName(), file);
+        f.start();
+        QVERIFY(f.prompts.asked.isEmpty());
+        const QVector<HistoryRun> runs = storedRuns(f.path(kHistory));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(HistoryStore(f.path(kHistory), storeClock).speakers(runs[0].id),
+                 (QVector<HistorySpeaker>{HistorySpeaker{QStringLiteral("Ana"), 40, 2},
+                                          HistorySpeaker{QLatin1String(""), 0, 0}}));
+    }
+
     void outsideTextsAreOnlyData()
     {
         QTemporaryDir dir;
@@ -1414,6 +1686,25 @@ private slots:
                    R"( "cost": "1.5", "costPerHour": 90, "attendees": 2, "meetingFile": "a.kq",)"
                    R"( "currency": "$"})")
             << false;
+        const QByteArray spoken = R"({"start": 1767261540000, "end": 1767261600000,)"
+                                  R"( "elapsedSeconds": 60, "cost": 1.5, "costPerHour": 90,)"
+                                  R"( "attendees": 2, "meetingFile": "a.kq", "currency": "$",)"
+                                  R"( "speakers": )";
+        QTest::newRow("speakers") << spoken + R"([{"name": "A", "seconds": 30, "turns": 2}]})"
+                                  << true;
+        QTest::newRow("speakers are no list") << spoken + R"({"name": "A"}})" << false;
+        QTest::newRow("speaker is no object") << spoken + R"([3]})" << false;
+        QTest::newRow("speaker without a name")
+            << spoken + R"([{"seconds": 30, "turns": 2}]})" << true;
+        QTest::newRow("speaker's name is a number")
+            << spoken + R"([{"name": 7, "seconds": 30, "turns": 2}]})" << false;
+        QTest::newRow("negative speaking time")
+            << spoken + R"([{"name": "A", "seconds": -30, "turns": 2}]})" << false;
+        QTest::newRow("speaking time is a fraction")
+            << spoken + R"([{"name": "A", "seconds": 30.5, "turns": 2}]})" << false;
+        QTest::newRow("negative turns")
+            << spoken + R"([{"name": "A", "seconds": 30, "turns": -1}]})" << false;
+        QTest::newRow("no turns") << spoken + R"([{"name": "A", "seconds": 30}]})" << false;
         QTest::newRow("item is no object")
             << QByteArray(
                    R"({"start": 1767261540000, "end")"

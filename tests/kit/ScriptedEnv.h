@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/ManualClock.h"
+#include "kit/RecordingCuePlayer.h"
 #include "kit/RecordingShell.h"
 #include "kit/ScriptedPrompts.h"
 #include "platform/AppEnv.h"
@@ -9,12 +10,14 @@ class MeterWindow;
 
 // The program's outside world made by hand, for whatever runs the program
 // without a person: the tests, the screenshot tool and the benchmark. Boxes
-// and dialogs answer as scripted, the shell records what it was asked, and
-// the clock is moved by hand (point env.clock elsewhere for the real one).
+// and dialogs answer as scripted, the shell records what it was asked, the
+// sound cues are recorded, and the clock is moved by hand (point env.clock
+// elsewhere for the real one).
 struct ScriptedEnv {
     ScriptedPrompts prompts;
     ManualClock clock;
     RecordingShell shell;
+    RecordingCuePlayer cues;
     AppEnv env;
 
     // Points the environment at a program folder, which is also the
@@ -26,6 +29,7 @@ struct ScriptedEnv {
         env.prompts = &prompts;
         env.clock = &clock;
         env.shell = &shell;
+        env.cues = &cues;
     }
 };
 

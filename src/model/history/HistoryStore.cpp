@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -118,6 +119,24 @@ const QString& itemQuery()
     return query;
 }
 
+// A run's speakers as every reader of them lists them, in the list's order;
+// speakerFromRow reads them.
+const QString& speakerQuery()
+{
+    static const QString query = QStringLiteral(
+        "SELECT name, seconds, turns FROM speakers WHERE run_id = ? ORDER BY position");
+    return query;
+}
+
+HistorySpeaker speakerFromRow(const QSqlQuery& q, int first = 0)
+{
+    HistorySpeaker s;
+    s.name = q.value(first).toString();
+    s.seconds = q.value(first + 1).toLongLong();
+    s.turns = q.value(first + 2).toInt();
+    return s;
+}
+
 HistoryItem itemFromRow(const QSqlQuery& q)
 {
     HistoryItem it;
@@ -184,6 +203,18 @@ const char* const kSchema2[] = {
     "ALTER TABLE runs ADD COLUMN planned_cost REAL",
 };
 
+// Version 3: each present attendee's speaking time in a run that counted it,
+// in the attendee list's order (none for the runs before).
+const char* const kSchema3[] = {
+    "CREATE TABLE speakers ("
+    " run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " name TEXT NOT NULL,"
+    " seconds INTEGER NOT NULL,"
+    " turns INTEGER NOT NULL,"
+    " PRIMARY KEY (run_id, position))",
+};
+
 } // namespace
 
 HistoryStore::HistoryStore(const QString& path, const Clock& clock)
@@ -216,6 +247,7 @@ void HistoryStore::close()
     m_readOnly = false;
     m_writeRefused.clear();
     m_damageFound = false;
+    m_version = SchemaVersion;
 }
 
 void HistoryStore::setBusyTimeout(int ms)
@@ -342,7 +374,11 @@ bool HistoryStore::openForReading()
         m_readOnly = true;
         try {
             openConnection(access);
-            if (schemaVersion() == SchemaVersion) {
+            // A history that cannot be written cannot be brought up to date
+            // either: one of an earlier version is read as it stands.
+            const int version = schemaVersion();
+            if (version >= 2 && version <= SchemaVersion) {
+                m_version = version;
                 m_open = true;
                 return true;
             }
@@ -393,6 +429,13 @@ void HistoryStore::migrate()
             }
             if (version < 2) {
                 for (const char* statement : kSchema2) {
+                    QSqlQuery change(d);
+                    if (!change.exec(QString::fromLatin1(statement)))
+                        fail(Step::Upgrade, change.lastError());
+                }
+            }
+            if (version < 3) {
+                for (const char* statement : kSchema3) {
                     QSqlQuery change(d);
                     if (!change.exec(QString::fromLatin1(statement)))
                         fail(Step::Upgrade, change.lastError());
@@ -497,11 +540,14 @@ int HistoryStore::carry(QSqlDatabase& aside)
         return 0;
     const qint64 highest = last.value(0).toLongLong();
     last.finish();
-    const bool planned = [&aside] {
+    const int version = [&aside] {
         QSqlQuery version(aside);
-        return version.exec(QStringLiteral("PRAGMA user_version")) && version.next() &&
-               version.value(0).toInt() >= 2;
+        return version.exec(QStringLiteral("PRAGMA user_version")) && version.next()
+                   ? version.value(0).toInt()
+                   : 0;
     }();
+    const bool planned = version >= 2;
+    const bool spoken = version >= 3;
     const QString select = QStringLiteral("SELECT ") + runColumns(planned) +
                            QStringLiteral(" FROM runs r WHERE r.id BETWEEN ? AND ? ORDER BY r.id");
     const auto read = [&](qint64 from, qint64 to, QVector<HistoryRun>* out) {
@@ -544,6 +590,16 @@ int HistoryStore::carry(QSqlDatabase& aside)
                     if (items.exec()) {
                         while (items.next())
                             run.items.append(itemFromRow(items));
+                    }
+                }
+                if (spoken) {
+                    QSqlQuery speakers(aside);
+                    speakers.setForwardOnly(true);
+                    speakers.prepare(speakerQuery());
+                    speakers.addBindValue(run.id);
+                    if (speakers.exec()) {
+                        while (speakers.next())
+                            run.speakers.append(speakerFromRow(speakers));
                     }
                 }
                 insert(run);
@@ -632,6 +688,18 @@ qint64 HistoryStore::insert(const HistoryRun& run)
         item.addBindValue(it.actualSeconds);
         item.addBindValue(it.actualCost);
         exec(item, Step::Write);
+    }
+    QSqlQuery speaker(d);
+    speaker.prepare(QStringLiteral("INSERT INTO speakers (run_id, position, name, seconds, turns)"
+                                   " VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < run.speakers.size(); ++i) {
+        const HistorySpeaker& s = run.speakers[i];
+        speaker.addBindValue(id);
+        speaker.addBindValue(i);
+        speaker.addBindValue(text(s.name));
+        speaker.addBindValue(s.seconds);
+        speaker.addBindValue(s.turns);
+        exec(speaker, Step::Write);
     }
     return id;
 }
@@ -789,6 +857,40 @@ QVector<HistoryItem> HistoryStore::items(qint64 runId)
     QVector<HistoryItem> out;
     while (q.next())
         out.append(itemFromRow(q));
+    return out;
+}
+
+QVector<HistorySpeaker> HistoryStore::speakers(qint64 runId)
+{
+    open();
+    QVector<HistorySpeaker> out;
+    if (m_version < 3)
+        return out;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(speakerQuery());
+    q.addBindValue(runId);
+    exec(q, Step::Read);
+    while (q.next())
+        out.append(speakerFromRow(q));
+    return out;
+}
+
+QHash<qint64, QVector<HistorySpeaker>> HistoryStore::speakers(const HistoryFilter& filter)
+{
+    open();
+    QHash<qint64, QVector<HistorySpeaker>> out;
+    if (m_version < 3)
+        return out;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT s.run_id, s.name, s.seconds, s.turns FROM speakers s"
+                             " JOIN runs r ON r.id = s.run_id") +
+              whereClause(filter) + QStringLiteral(" ORDER BY s.run_id, s.position"));
+    bindFilter(q, filter);
+    exec(q, Step::Read);
+    while (q.next())
+        out[q.value(0).toLongLong()].append(speakerFromRow(q, 1));
     return out;
 }
 

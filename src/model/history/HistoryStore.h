@@ -3,6 +3,7 @@
 #include "history/HistoryRun.h"
 #include "platform/Error.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ class QSqlQuery;
 class HistoryStore
 {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // The clock dates the name of a damaged file moved aside.
     HistoryStore(const QString& path, const Clock& clock);
@@ -79,6 +80,11 @@ public:
     QVector<HistoryDaySum> daySums(const HistoryFilter& filter);
     // The items of one run, in agenda order.
     QVector<HistoryItem> items(qint64 runId);
+    // The speaking time of one run, in the attendee list's order; none for a
+    // run that did not count it.
+    QVector<HistorySpeaker> speakers(qint64 runId);
+    // The speaking time of the runs that pass the filter, by run id.
+    QHash<qint64, QVector<HistorySpeaker>> speakers(const HistoryFilter& filter);
     // The meeting files that have runs, sorted.
     QStringList meetingFiles();
     void remove(qint64 runId);
@@ -117,6 +123,9 @@ private:
     bool m_checkLater = false;
     QString m_writeRefused; // why a history opened for reading cannot be written
     mutable bool m_damageFound = false;
+    // The schema of the open history: an earlier one only when it is read
+    // without being brought up to date (a history that cannot be written).
+    int m_version = SchemaVersion;
 };
 
 // The history is held by another program (SQLite's "database is locked"):

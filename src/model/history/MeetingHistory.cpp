@@ -35,7 +35,8 @@ constexpr int kMaxPending = 1000;
 // history; the user is told when the last one fails too.
 constexpr int kRetryDelaysMs[] = {1'000, 2'000, 4'000, 8'000, 15'000};
 
-// The kept file: {"runs": [{...run, "items": [{...}]}]}.
+// The kept file: {"runs": [{...run, "items": [{...}], "speakers": [{...}]}]};
+// a run that did not count speaking time has no "speakers".
 QJsonObject toJson(const HistoryRun& run)
 {
     QJsonArray items;
@@ -57,6 +58,14 @@ QJsonObject toJson(const HistoryRun& run)
                   {QStringLiteral("items"), items}};
     if (run.planned)
         o.insert(QStringLiteral("plannedCost"), run.plannedCost);
+    if (!run.speakers.isEmpty()) {
+        QJsonArray speakers;
+        for (const HistorySpeaker& s : run.speakers)
+            speakers.append(QJsonObject{{QStringLiteral("name"), s.name},
+                                        {QStringLiteral("seconds"), s.seconds},
+                                        {QStringLiteral("turns"), s.turns}});
+        o.insert(QStringLiteral("speakers"), speakers);
+    }
     return o;
 }
 
@@ -121,6 +130,9 @@ std::optional<HistoryRun> runFromJson(const QJsonObject& o)
     const auto currency = text(o, QStringLiteral("currency"));
     const QJsonValue agenda = o.value(QStringLiteral("agenda"));
     const QJsonValue items = o.value(QStringLiteral("items"));
+    const QJsonValue speakers = o.value(QStringLiteral("speakers"));
+    if (!(speakers.isArray() || speakers.isUndefined()))
+        return std::nullopt;
     if (!isTime(start) || !isTime(end) || !elapsed || !cost || !perHour ||
         (*cost < 0 && *perHour >= 0) || !attendees ||
         *attendees > std::numeric_limits<int>::max() || !file || !currency ||
@@ -153,6 +165,16 @@ std::optional<HistoryRun> runFromJson(const QJsonObject& o)
         if (!v.isObject() || !title || !minutes || !budget || !seconds || !actual)
             return std::nullopt;
         run.items.append(HistoryItem{*title, *minutes, *budget, *seconds, *actual});
+    }
+    // Nobody speaks for less than no time, nor takes fewer than no turns.
+    for (const QJsonValue& v : speakers.toArray()) {
+        const QJsonObject s = v.toObject();
+        const auto name = text(s, QStringLiteral("name"));
+        const auto seconds = count(s.value(QStringLiteral("seconds")));
+        const auto turns = intNumber(s.value(QStringLiteral("turns")));
+        if (!v.isObject() || !name || !seconds || !turns || *turns < 0)
+            return std::nullopt;
+        run.speakers.append(HistorySpeaker{*name, *seconds, *turns});
     }
     return run;
 }

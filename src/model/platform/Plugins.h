@@ -9,7 +9,8 @@
 
 // The parts of the program that need large libraries of their own (the
 // calendar reader with libical, the Live View's server with the network
-// libraries and the QR encoder, the history's charts) are Qt plugins in the
+// libraries and the QR encoder, the history's charts, the meters' sound cues
+// with Qt Multimedia) are Qt plugins in the
 // program's library folder, loaded the first time they are used: starting the
 // program maps only what its first window needs. A plugin that is missing or
 // cannot be loaded costs only its feature, which says so.
@@ -22,6 +23,7 @@ public:
     static constexpr char Ical[] = "corvalo_ical";
     static constexpr char Live[] = "corvalo_live";
     static constexpr char Charts[] = "corvalo_charts";
+    static constexpr char Sound[] = "corvalo_sound";
 
     // Where plugins are looked for: the program's library folder beside its
     // bin folder (lib/corvalo, as installed; the build puts them in the same

@@ -46,6 +46,7 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.budgetWarnings = ini.readBool(kSection, QStringLiteral("BudgetWarnings"), true);
     s.keepMeetingHistory = ini.readBool(kSection, QStringLiteral("KeepMeetingHistory"), true);
     s.hideHourlyCosts = ini.readBool(kSection, QStringLiteral("HideHourlyCosts"), false);
+    s.soundCues = ini.readBool(kSection, QStringLiteral("SoundCues"), false);
     s.salary.perMonth = ini.readBool(kSection, QStringLiteral("SalaryPerMonth"), false);
     s.salary.hoursPerWeek = readReal(ini, QStringLiteral("SalaryHoursPerWeek"), 40, 0.01, 168);
     s.salary.weeksPerYear = readReal(ini, QStringLiteral("SalaryWeeksPerYear"), 46, 0.01, 53);
@@ -77,6 +78,8 @@ void Settings::write(IniFile& ini) const
     writeReal(ini, QStringLiteral("SalaryOnCosts"), salary.onCosts);
     if (shouldWrite(ini, QStringLiteral("HideHourlyCosts"), !hideHourlyCosts))
         ini.writeBool(kSection, QStringLiteral("HideHourlyCosts"), hideHourlyCosts);
+    if (shouldWrite(ini, QStringLiteral("SoundCues"), !soundCues))
+        ini.writeBool(kSection, QStringLiteral("SoundCues"), soundCues);
     if (shouldWrite(ini, QStringLiteral("LiveViewPort"), liveViewPort == 0))
         ini.writeInteger(kSection, QStringLiteral("LiveViewPort"), liveViewPort);
     if (shouldWrite(ini, QStringLiteral("LiveViewNetwork"), !liveViewNetwork))

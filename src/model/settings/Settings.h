@@ -28,6 +28,7 @@ struct Settings {
     bool budgetWarnings = true;
     bool keepMeetingHistory = true;
     bool hideHourlyCosts = false;
+    bool soundCues = false; // written only once it was turned on
     SalaryChoices salary;
     // The Live View: the port it last listened on, whether other computers may
     // see it, and the text file it writes the figures to. Written only once

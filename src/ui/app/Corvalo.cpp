@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/QtPrompts.h"
 #include "platform/DesktopShell.h"
+#include "platform/SoundCuePlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     QtPrompts prompts;
     SystemClock clock;
     DesktopShell shell;
+    SoundCuePlayer cues;
     AppEnv env;
     env.programDir = QCoreApplication::applicationDirPath();
     env.startDir = startDir;
@@ -119,6 +121,7 @@ int main(int argc, char** argv)
     env.prompts = &prompts;
     env.clock = &clock;
     env.shell = &shell;
+    env.cues = &cues;
 
     CorvaloApp corvalo(env);
     MainWindow* form = &corvalo.mainWindow();

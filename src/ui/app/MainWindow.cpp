@@ -22,6 +22,7 @@
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Accessibility.h"
 #include "platform/Colours.h"
+#include "platform/CuePlayer.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
@@ -141,6 +142,7 @@ void MainWindow::nameParts()
     autoResetAction->setObjectName(QStringLiteral("autoResetAction"));
     budgetWarningsAction->setObjectName(QStringLiteral("budgetWarningsAction"));
     keepHistoryAction->setObjectName(QStringLiteral("keepHistoryAction"));
+    soundCuesAction->setObjectName(QStringLiteral("soundCuesAction"));
     salaryAction->setObjectName(QStringLiteral("salaryAction"));
     rateCardAction->setObjectName(QStringLiteral("rateCardAction"));
     hideCostsAction->setObjectName(QStringLiteral("hideCostsAction"));
@@ -292,6 +294,8 @@ void MainWindow::buildMenu()
     keepHistoryAction = options->addAction(tr("Keep Meeting History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(true);
+    soundCuesAction = options->addAction(tr("Sound Cues"));
+    soundCuesAction->setCheckable(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
     buildPlanningMenu(file, options);
@@ -383,6 +387,14 @@ void MainWindow::connectHandlers()
             [this](bool on) { m_settings.budgetWarnings = on; });
     connect(keepHistoryAction, &QAction::toggled, this,
             [this](bool on) { m_settings.keepMeetingHistory = on; });
+    connect(soundCuesAction, &QAction::toggled, this,
+            [this](bool on) { m_settings.soundCues = on; });
+    // Turned on by the user: the sounds are made ready now, and where they
+    // cannot be, the user is told why and the option stays off.
+    connect(soundCuesAction, &QAction::triggered, this, [this](bool on) {
+        if (on && m_env.cues && !m_env.run([this] { m_env.cues->prepare(); }))
+            soundCuesAction->setChecked(false);
+    });
 }
 
 void MainWindow::showSettings()
@@ -392,6 +404,7 @@ void MainWindow::showSettings()
     attendeesPage->setUseAgenda(m_settings.useAgenda);
     budgetWarningsAction->setChecked(m_settings.budgetWarnings);
     keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
+    soundCuesAction->setChecked(m_settings.soundCues);
     hideCostsAction->setChecked(m_settings.hideHourlyCosts);
     const int decimals = m_settings.decimals;
     if (decimals >= 0 && decimals <= Meeting::MaxDecimals)
@@ -512,6 +525,7 @@ void MainWindow::startAgenda()
 
 bool MainWindow::startAgendaMeter()
 {
+    m_starter.agendaMeter()->setSoundCues(m_settings.soundCues);
     if (m_starter.startAgendaMeter(m_settings.budgetWarnings))
         return true;
     pages->setCurrentWidget(agendaPage);

@@ -130,6 +130,7 @@ private:
     std::array<QAction*, 5> decimalActions{}; // 0 to 4 decimals
     QAction* budgetWarningsAction = nullptr;
     QAction* keepHistoryAction = nullptr;
+    QAction* soundCuesAction = nullptr;
     QAction* salaryAction = nullptr;
     QAction* rateCardAction = nullptr;
     QAction* hideCostsAction = nullptr;

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QHash>
 #include <QMap>
 #include <QPushButton>
 #include <QShortcut>
@@ -197,6 +198,16 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     sumsTabs->addTab(monthSums, tr("Per Mo&nth"));
     sumsTabs->setCurrentWidget(monthSums);
 
+    // The selected run's speaking time, when it counted it.
+    speakersGrid = new QTableWidget(0, 4, this);
+    speakersGrid->setAccessibleName(tr("Speaking time of the selected run"));
+    speakersGrid->setHorizontalHeaderLabels({tr("Name"), tr("Time"), tr("Share"), tr("Turns")});
+    speakersGrid->verticalHeader()->hide();
+    speakersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    speakersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    speakersGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    speakersGrid->hide();
+
     makeCharts();
 
     exportButton = new QPushButton(tr("&Export..."), this);
@@ -205,9 +216,11 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(runsView);
+    left->addWidget(speakersGrid);
     left->addWidget(sumsTabs);
     left->setStretchFactor(0, 3);
-    left->setStretchFactor(1, 2);
+    left->setStretchFactor(1, 1);
+    left->setStretchFactor(2, 2);
     auto* right = new QSplitter(Qt::Vertical, this);
     right->addWidget(costChart);
     right->addWidget(itemChart);
@@ -877,6 +890,30 @@ void HistoryWindow::selectionChanged()
     m_items = row >= 0 && run.agenda ? m_history.store().items(run.id) : QVector<HistoryItem>();
     deleteButton->setEnabled(row >= 0);
     fillItemChart();
+    fillSpeakers(row >= 0 ? m_history.store().speakers(run.id) : QVector<HistorySpeaker>());
+}
+
+void HistoryWindow::fillSpeakers(const QVector<HistorySpeaker>& speakers)
+{
+    // Only a run that counted speaking time shows the grid.
+    speakersGrid->setVisible(!speakers.isEmpty());
+    speakersGrid->setRowCount(int(speakers.size()));
+    qint64 spoken = 0;
+    for (const HistorySpeaker& s : speakers)
+        spoken += s.seconds;
+    for (int r = 0; r < speakers.size(); ++r) {
+        const HistorySpeaker& s = speakers[r];
+        const double share = spoken > 0 ? 100.0 * double(s.seconds) / double(spoken) : 0;
+        const QString cells[] = {s.name, Runs::timeText(s.seconds),
+                                 tr("%1%").arg(QLocale().toString(share, 'f', 0)),
+                                 QLocale().toString(s.turns)};
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c > 0)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            speakersGrid->setItem(r, c, cell);
+        }
+    }
 }
 
 void HistoryWindow::exportRuns()
@@ -884,8 +921,14 @@ void HistoryWindow::exportRuns()
     const QString fileName = m_env.prompts->saveFileName(this, HistoryExport::dialog());
     if (fileName.isEmpty())
         return;
-    const QVector<HistoryRun> runs =
-        hasHistory() ? m_history.store().runs(filter()) : QVector<HistoryRun>();
+    QVector<HistoryRun> runs;
+    if (hasHistory()) {
+        HistoryStore& store = m_history.store();
+        runs = store.runs(filter());
+        const QHash<qint64, QVector<HistorySpeaker>> speakers = store.speakers(filter());
+        for (HistoryRun& r : runs)
+            r.speakers = speakers.value(r.id);
+    }
     const QString text =
         HistoryExport::text(runs, m_meeting.costFormat(), HistoryExport::separator(fileName));
     WholeFile::write(fileName, text.toUtf8());

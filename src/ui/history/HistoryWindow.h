@@ -25,7 +25,8 @@ struct AppEnv;
 // File > Meeting History: the stored runs, newest first, filtered by meeting
 // file and date range; their total at the top, their sums per week and per
 // month; a chart of the cost per week or month, one series per currency, and
-// one of budget against actual per item for the selected agenda run. The
+// one of budget against actual per item for the selected agenda run, and the
+// speaking time of the selected run when it counted it. The
 // shown runs can be exported, a run deleted. The runs are read a page at a
 // time as the grid shows them and the sums are made by the database, so that
 // a long history opens at once.
@@ -71,6 +72,9 @@ public:
     QTabWidget* sumsTabs = nullptr;
     QTableWidget* weekSums = nullptr;
     QTableWidget* monthSums = nullptr;
+    // The selected run's speaking time (name, time, share, turns); shown
+    // only for a run that counted it.
+    QTableWidget* speakersGrid = nullptr;
     // The charts (from the charts plugin), or what says they are missing.
     QWidget* costChart = nullptr;
     QWidget* itemChart = nullptr;
@@ -107,6 +111,7 @@ private:
     void fillFiles();
     void fillSums(QTableWidget* grid, const QVector<PeriodSum>& sums);
     void fillTotal();
+    void fillSpeakers(const QVector<HistorySpeaker>& speakers);
     QString periodText() const;
     void makeCharts();
     void fillCostChart();

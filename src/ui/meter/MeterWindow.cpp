@@ -4,6 +4,8 @@
 #include "meeting/RunSpan.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
+#include "platform/CuePlayer.h"
+#include "platform/Error.h"
 #include "platform/WindowPlacement.h"
 
 #include <QAccessible>
@@ -88,6 +90,7 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
     connect(m_answerTimer, &QTimer::timeout, this, &MeterWindow::followWindowSystemSize);
 
     connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::showFigures);
+    connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::cueFigures);
 
     m_tickTimer = named(new QTimer(this), "tickTimer");
     m_tickTimer->setTimerType(Qt::PreciseTimer);
@@ -254,6 +257,26 @@ void MeterWindow::resumeRun()
     m_clock.resume();
     setTimerOn(true);
     setRunState(RunState::Running);
+}
+
+void MeterWindow::setSoundCues(bool on)
+{
+    m_soundCues = false;
+    if (!on || !m_env.cues)
+        return;
+    try {
+        m_env.cues->prepare();
+        m_soundCues = true;
+    } catch (const CorvaloError&) {
+        // The option said why when it was turned on; a run goes on silent.
+    }
+}
+
+void MeterWindow::cueFigures()
+{
+    const std::optional<Cue> cue = m_cueWatch.next(m_clock);
+    if (cue && m_soundCues)
+        m_env.cues->play(*cue);
 }
 
 void MeterWindow::publishFigures()

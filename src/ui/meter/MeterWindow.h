@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meeting/CueWatch.h"
 #include "meeting/MeetingClock.h"
 #include "meeting/MeterDisplay.h"
 #include "platform/AppEnv.h"
@@ -51,6 +52,11 @@ public:
     // never the user's choice, and the display stays the one asked for.
     // True only while fitLabels widens the compact window.
     bool widening() const { return m_widening; }
+    // Options > Sound Cues, for the runs from now on: a short sound when the
+    // item being timed passes its budget and when the meeting passes its total.
+    // Without a player that can sound, the meter stays silent.
+    void setSoundCues(bool on);
+    bool soundCues() const { return m_soundCues; }
     // Stop: closing the window ends the run.
     void stop();
     virtual void togglePause() = 0;
@@ -185,4 +191,7 @@ private:
     bool handleKey(QKeyEvent* key);
     bool m_controlAlone = false; // Control is down and no other key came yet
     QFont m_buttonFont;          // the buttons' own type, at the design's size
+    CueWatch m_cueWatch;
+    bool m_soundCues = false;
+    void cueFigures();
 };
