@@ -7,6 +7,7 @@
 #include "agenda/AgendaRunModel.h"
 #include "agenda/BudgetWarning.h"
 #include "platform/Colours.h"
+#include "platform/CuePlayer.h"
 #include "records/RecordTable.h"
 
 #include <QAction>
@@ -238,6 +239,94 @@ private slots:
         QVERIFY(ini.contains(QStringLiteral("UseAgenda=0\r\nBudgetWarnings=0\r\n")));
         MainWindow& w = f.start();
         QVERIFY(!Find::action(w, "budgetWarningsAction")->isChecked());
+    }
+
+    // Options > Sound Cues (off at first): with it on, the real meter plays a
+    // cue when the item being timed passes its budget and when the meeting
+    // passes its total, none while paused, none for what was over at the
+    // start; with it off, nothing is even made ready.
+    void soundCuesFollowTheOption()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 1, 0, 0.0});
+        addRow(w.meeting().agenda(), {2, QStringLiteral("Budget"), 2, 130, 2.17});
+        addRow(w.meeting().agenda(), {3, QStringLiteral("Other"), 3, 0, 0.0});
+        addRow(w.meeting().agenda(), {4, QStringLiteral("Wrap"), 10, 0, 0.0});
+        QAction* option = Find::action(w, "soundCuesAction");
+        QVERIFY(!option->isChecked());
+        AgendaMeterWindow& off = startMeter(w);
+        f.clock.advanceSeconds(61);
+        off.tick();
+        off.stop();
+        QVERIFY(f.cues.played.isEmpty());
+        QCOMPARE(f.cues.prepared, 0);
+
+        option->trigger();
+        QVERIFY(option->isChecked());
+        QCOMPARE(f.cues.prepared, 1);
+        // The first two items carry times over their budgets into the run.
+        AgendaMeterWindow& b = startMeter(w);
+        QVERIFY(b.soundCues());
+        f.clock.advanceSeconds(59);
+        b.tick();
+        clickAgendaRow(b, 2);
+        f.clock.advanceSeconds(179);
+        b.tick();
+        QTest::keyClick(&b, Qt::Key_Space); // paused
+        f.clock.advanceSeconds(30);
+        b.tick();
+        QTest::keyClick(&b, Qt::Key_Space); // running
+        QVERIFY(f.cues.played.isEmpty());
+        f.clock.advanceSeconds(2);
+        b.tick();
+        QCOMPARE(f.cues.played, QList<Cue>{Cue::ItemOver});
+        f.clock.advanceSeconds(60);
+        b.tick();
+        QCOMPARE(f.cues.played.size(), 1); // passed once
+        clickAgendaRow(b, 1); // over already: no cue
+        // 120 + 130 + 241 s so far of 16 minutes: the meeting passes its total.
+        f.clock.advanceSeconds(960 - 491);
+        b.tick();
+        QCOMPARE(f.cues.played.size(), 1);
+        f.clock.advanceSeconds(1);
+        b.tick();
+        QCOMPARE(f.cues.played, (QList<Cue>{Cue::ItemOver, Cue::MeetingOver}));
+        b.stop();
+    }
+
+    // Where the sounds cannot be had, turning the option on says why and
+    // leaves it off; the setting is written only once it was turned on.
+    void soundCuesUnavailableSaySo()
+    {
+        AppFixture f;
+        const QString why = QStringLiteral(
+            "Sound cues is not available: the part of Corvalo that provides it "
+            "(libcorvalo_sound.so) is missing or cannot be loaded. Installing Corvalo again "
+            "brings it back.");
+        {
+            MainWindow& w = f.start();
+            f.cues.unavailable = why;
+            Find::action(w, "soundCuesAction")->trigger();
+            QCOMPARE(f.prompts.errors(), QStringList{why});
+            QVERIFY(!Find::action(w, "soundCuesAction")->isChecked());
+            f.exit();
+        }
+        QVERIFY(!QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")))
+                     .contains(QStringLiteral("SoundCues")));
+        {
+            MainWindow& w = f.start();
+            f.cues.unavailable.clear();
+            Find::action(w, "soundCuesAction")->trigger();
+            f.exit();
+        }
+        QVERIFY(QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")))
+                    .contains(QStringLiteral("\r\nSoundCues=1\r\n")));
+        f.cues.prepared = 0;
+        MainWindow& w = f.start();
+        QVERIFY(Find::action(w, "soundCuesAction")->isChecked());
+        QCOMPARE(f.cues.prepared, 0); // start-up loads no sound
     }
 
     // Fixed pairs, readable on any desktop.
