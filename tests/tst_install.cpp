@@ -5,6 +5,7 @@
 #include "history/HistoryChart.h"
 #include "history/MeetingHistory.h"
 #include "live/LiveServing.h"
+#include "platform/CueSounds.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -200,7 +201,7 @@ void InstallTest::installsEveryFile_data()
     QTest::newRow("changelog") << "share/doc/corvalo/changelog.gz";
     QTest::newRow("first screenshot") << "share/corvalo/screenshots/attendees.png";
     QTest::newRow("second screenshot") << "share/corvalo/screenshots/agenda-meter.png";
-    for (const char* plugin : {"ical", "live", "charts"})
+    for (const char* plugin : {"ical", "live", "charts", "sound"})
         QTest::addRow("%s plugin", plugin)
             << QStringLiteral(CORVALO_PLUGIN_DIR "/libcorvalo_%1.so").arg(QLatin1String(plugin));
 }
@@ -342,6 +343,7 @@ void InstallTest::pluginsLoadFromTheProgramsLibraryFolder_data()
     QTest::newRow("invitation reader") << "libcorvalo_ical.so" << CorvaloInvitationReader_iid;
     QTest::newRow("live view") << "libcorvalo_live.so" << CorvaloLiveServing_iid;
     QTest::newRow("history charts") << "libcorvalo_charts.so" << CorvaloHistoryCharts_iid;
+    QTest::newRow("sound cues") << "libcorvalo_sound.so" << CorvaloCueSounds_iid;
 }
 
 void InstallTest::pluginsLoadFromTheProgramsLibraryFolder()
@@ -360,8 +362,25 @@ void InstallTest::pluginsLoadFromTheProgramsLibraryFolder()
         QVERIFY(qobject_cast<InvitationReader*>(plugin));
     else if (iid == QLatin1String(CorvaloLiveServing_iid))
         QVERIFY(qobject_cast<LiveServing*>(plugin));
-    else
+    else if (iid == QLatin1String(CorvaloCueSounds_iid)) {
+        auto* sounds = qobject_cast<CueSounds*>(plugin);
+        QVERIFY(sounds);
+        // The plugin brings its own two sounds, WAV files a sound effect plays.
+        for (const char* name :
+             {":/corvalo/sounds/cue-item.wav", ":/corvalo/sounds/cue-meeting.wav"}) {
+            QFile wav{QString::fromLatin1(name)};
+            QVERIFY2(wav.open(QIODevice::ReadOnly), name);
+            const QByteArray head = wav.read(44);
+            QVERIFY2(head.startsWith("RIFF") && head.mid(8, 8) == "WAVEfmt ", name);
+        }
+        // Made and played without an audio device, it stays silent.
+        const std::unique_ptr<CuePlayer> player = sounds->newPlayer();
+        player->prepare();
+        player->play(Cue::ItemOver);
+        player->play(Cue::MeetingOver);
+    } else {
         QVERIFY(qobject_cast<HistoryCharts*>(plugin));
+    }
 }
 
 // Starting the program maps what its first window needs: the calendar, QR,
@@ -373,7 +392,8 @@ void InstallTest::programStartsWithoutThePluginsLibraries()
                         {QStringLiteral("-d"), installed(QStringLiteral("bin/corvalo"))});
     QCOMPARE(elf.exitCode, 0);
     QVERIFY2(elf.output.contains(QLatin1String("(NEEDED)")), qPrintable(elf.output));
-    for (const char* library : {"libical", "libqrencode", "libQt6Charts", "libQt6Network"})
+    for (const char* library :
+         {"libical", "libqrencode", "libQt6Charts", "libQt6Network", "libQt6Multimedia"})
         QVERIFY2(!elf.output.contains(QLatin1String(library)), library);
 }
 
@@ -480,7 +500,7 @@ void InstallTest::debianPackageInstallsAndRemoves()
     QCOMPARE(depends.exitCode, 0);
     for (const char* package :
          {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6", "libqt6sql6-sqlite",
-          "libqt6charts6", "libqt6network6", "libical3", "libqrencode4"})
+          "libqt6charts6", "libqt6network6", "libical3", "libqrencode4", "libqt6multimedia6"})
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
 
     // A dpkg database of its own: the package goes in and out of a scratch root.
@@ -502,7 +522,8 @@ void InstallTest::debianPackageInstallsAndRemoves()
                              "/usr/share/applications/example.quellmar.Corvalo.desktop",
                              "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_ical.so",
                              "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_live.so",
-                             "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_charts.so"})
+                             "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_charts.so",
+                             "/usr/" CORVALO_PLUGIN_DIR "/libcorvalo_sound.so"})
         QVERIFY2(QFileInfo::exists(root + QLatin1String(file)), file);
     const Run version =
         run(root + QStringLiteral("/usr/bin/corvalo"), {QStringLiteral("--version")});
