@@ -285,7 +285,7 @@ private slots:
         f.clock.advanceSeconds(60);
         b.tick();
         QCOMPARE(f.cues.played.size(), 1); // passed once
-        clickAgendaRow(b, 1); // over already: no cue
+        clickAgendaRow(b, 1);              // over already: no cue
         // 120 + 130 + 241 s so far of 16 minutes: the meeting passes its total.
         f.clock.advanceSeconds(960 - 491);
         b.tick();
@@ -302,7 +302,7 @@ private slots:
     {
         AppFixture f;
         const QString why = QStringLiteral(
-            "Sound cues is not available: the part of Corvalo that provides it "
+            "Playing sound cues is not available: the part of Corvalo that provides it "
             "(libcorvalo_sound.so) is missing or cannot be loaded. Installing Corvalo again "
             "brings it back.");
         {

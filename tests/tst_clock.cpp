@@ -143,9 +143,8 @@ private slots:
         QTest::newRow("passed as the pause books it: no cue, none after")
             << QList<int>{1, 5} << QList<int>{0, 0} << true << "+60 ~1.5 pause resume +10"
             << QStringList{};
-        QTest::newRow("no budget, no cue")
-            << QList<int>{0, 0} << QList<int>{0, 0} << true << "+6000 item:1 +6000"
-            << QStringList{};
+        QTest::newRow("no budget, no cue") << QList<int>{0, 0} << QList<int>{0, 0} << true
+                                           << "+6000 item:1 +6000" << QStringList{};
         QTest::newRow("a new run cues afresh")
             << QList<int>{1, 5} << QList<int>{0, 0} << true << "+61 again +61"
             << QStringList{"0:item", "2:item"};

@@ -566,9 +566,9 @@ private slots:
         const qint64 ida = store.append(a);
         const qint64 idb = store.append(b);
         const qint64 ids = store.append(silent);
-        QCOMPARE(store.speakers(ida), (QVector<HistorySpeaker>{a.speakers[0],
-                                                              HistorySpeaker{QLatin1String(""), 0, 0},
-                                                              a.speakers[2], a.speakers[3]}));
+        QCOMPARE(store.speakers(ida),
+                 (QVector<HistorySpeaker>{a.speakers[0], HistorySpeaker{QLatin1String(""), 0, 0},
+                                          a.speakers[2], a.speakers[3]}));
         QVERIFY(store.speakers(ids).isEmpty());
         const auto ofA = store.speakers(HistoryFilter{true, QStringLiteral("a.kq"), LLONG_MIN, 0});
         QCOMPARE(ofA.size(), 1);
@@ -654,16 +654,17 @@ private slots:
         // and cells.
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(h->speakersGrid);
         QVERIFY(grid);
-        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Speaking time of the selected run"));
+        QCOMPARE(grid->text(QAccessible::Name),
+                 QStringLiteral("Speaking time of the selected run"));
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->columnCount(), 4);
         QAccessibleInterface* heading = table->cellAt(0, 2);
         QVERIFY(heading);
-        QCOMPARE(heading->tableCellInterface()->columnHeaderCells().value(0)->text(
-                     QAccessible::Name),
-                 QStringLiteral("Share"));
+        QCOMPARE(
+            heading->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+            QStringLiteral("Share"));
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Bo <b>"));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("00:07:30"));
 

@@ -555,6 +555,38 @@ Ist: %3</translation>
         <source>Drawing the charts</source>
         <translation>Das Zeichnen der Diagramme</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Speaking Time: %1</source>
+        <translation>Redezeit: %1</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <translation>Wortbeiträge: %1</translation>
+    </message>
+    <message>
+        <source>Speaking time of the selected run</source>
+        <translation>Redezeit der ausgewählten Messung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Wortbeiträge</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -1146,6 +1178,10 @@ Ist: %3</translation>
     <message>
         <source>Live View...</source>
         <translation>Live-Ansicht...</translation>
+    </message>
+    <message>
+        <source>Sound Cues</source>
+        <translation>Tonsignale</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1779,13 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCuePlayer</name>
+    <message>
+        <source>Playing sound cues</source>
+        <translation>Das Abspielen der Tonsignale</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,38 @@ Réel : %3</translation>
         <source>Drawing the charts</source>
         <translation>Le tracé des graphiques</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Speaking Time: %1</source>
+        <translation>Temps de parole : %1</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <translation>Interventions : %1</translation>
+    </message>
+    <message>
+        <source>Speaking time of the selected run</source>
+        <translation>Temps de parole de la séance sélectionnée</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -1146,6 +1178,10 @@ Réel : %3</translation>
     <message>
         <source>Live View...</source>
         <translation>Vue en direct...</translation>
+    </message>
+    <message>
+        <source>Sound Cues</source>
+        <translation>Signaux sonores</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1779,13 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>Stop</source>
         <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCuePlayer</name>
+    <message>
+        <source>Playing sound cues</source>
+        <translation>La lecture des signaux sonores</translation>
     </message>
 </context>
 <context>

@@ -68,9 +68,12 @@ namespace
 {
 
 // `count` runs back from 11 December 2026, `hoursApart` apart, in dollars or,
-// every `euroEvery`-th, in euros (0: none); every third an agenda run.
-void fillHistory(HistoryStore& store, int count, int hoursApart, int euroEvery)
+// every `euroEvery`-th, in euros (0: none); every third an agenda run; with
+// `spoken`, each with its attendees' speaking time.
+void fillHistory(HistoryStore& store, int count, int hoursApart, int euroEvery, bool spoken = false)
 {
+    const char* names[] = {"Ada Lindqvist", "Bruno Marchetti", "Chiara Okafor",   "Dmitri Weiss",
+                           "Elif Santos",   "Farid Haddad",    "Grete Johansson", "Hugo Lefèvre"};
     const QDateTime last(QDate(2026, 12, 11), QTime(10, 0));
     const char* titles[] = {"Welcome and minutes of the last meeting", "Quarterly figures",
                             "Product roadmap", "Hiring plan", "Any other business"};
@@ -97,15 +100,25 @@ void fillHistory(HistoryStore& store, int count, int hoursApart, int euroEvery)
                                            budgets[k] * r.costPerHour / 60, int(actual[k] * 60),
                                            actual[k] * r.costPerHour / 60});
         }
+        if (spoken) {
+            // Speaking time in unequal shares, as meetings have it.
+            qint64 left = r.elapsedSeconds * 9 / 10;
+            for (int k = 0; k < r.attendees; ++k) {
+                const qint64 seconds = k + 1 < r.attendees ? left * (5 + (i + k) % 4) / 12 : left;
+                left -= seconds;
+                r.speakers.append(HistorySpeaker{QString::fromUtf8(names[k]), seconds,
+                                                 int(1 + (seconds / 90) % 9)});
+            }
+        }
         store.append(r);
     }
 }
 
 void shootHistory(ShotContext& c, int runs, int hoursApart, int euroEvery, int row,
-                  const QString& name)
+                  const QString& name, bool spoken = false)
 {
     auto form = c.startProgram();
-    fillHistory(form->history().store(), runs, hoursApart, euroEvery);
+    fillHistory(form->history().store(), runs, hoursApart, euroEvery, spoken);
     Find::action(form, "historyAction")->trigger();
     HistoryWindow* window = form->historyWindow();
     window->selectRow(row);
@@ -122,6 +135,11 @@ static ShotRegistration history("meeting history", [](ShotContext& c) {
 
 static ShotRegistration historyOneRun("meeting history, one run", [](ShotContext& c) {
     shootHistory(c, 1, 24, 0, 0, QStringLiteral("history-window-one-run"));
+});
+
+// The selected run's speaking time under the list.
+static ShotRegistration historySpoken("meeting history, speaking time", [](ShotContext& c) {
+    shootHistory(c, 36, 72, 0, 1, QStringLiteral("history-window-speaking-time"), true);
 });
 
 // 200 runs over six months, one in four in euros.

@@ -582,26 +582,23 @@ int HistoryStore::carry(QSqlDatabase& aside)
             fail(Step::Write, d.lastError());
         try {
             for (HistoryRun& run : runs) {
-                if (run.agenda) {
-                    QSqlQuery items(aside);
-                    items.setForwardOnly(true);
-                    items.prepare(itemQuery());
-                    items.addBindValue(run.id);
-                    if (items.exec()) {
-                        while (items.next())
-                            run.items.append(itemFromRow(items));
+                // Rows that cannot be read are left out; the run is carried without them.
+                const auto rowsOf = [&aside, &run](const QString& query, auto take) {
+                    QSqlQuery rows(aside);
+                    rows.setForwardOnly(true);
+                    rows.prepare(query);
+                    rows.addBindValue(run.id);
+                    if (rows.exec()) {
+                        while (rows.next())
+                            take(rows);
                     }
-                }
-                if (spoken) {
-                    QSqlQuery speakers(aside);
-                    speakers.setForwardOnly(true);
-                    speakers.prepare(speakerQuery());
-                    speakers.addBindValue(run.id);
-                    if (speakers.exec()) {
-                        while (speakers.next())
-                            run.speakers.append(speakerFromRow(speakers));
-                    }
-                }
+                };
+                if (run.agenda)
+                    rowsOf(itemQuery(),
+                           [&run](const QSqlQuery& q) { run.items.append(itemFromRow(q)); });
+                if (spoken)
+                    rowsOf(speakerQuery(),
+                           [&run](const QSqlQuery& q) { run.speakers.append(speakerFromRow(q)); });
                 insert(run);
                 ++carried;
             }

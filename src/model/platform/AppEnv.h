@@ -12,7 +12,8 @@ class Shell;
 // What the program takes from outside, handed in by the entry (or by a test):
 // the program's folder, the directory it was started from, the command line
 // after the program name, and the seams for boxes and dialogs, time, the
-// shell and the meters' sound cues (none: the meters stay silent). Every window gets it instead of reaching for globals.
+// shell and the meters' sound cues (none: the meters stay silent). Every
+// window gets it instead of reaching for globals.
 struct AppEnv {
     QString programDir;
     QString startDir;

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,11 +30,14 @@ QChar HistoryExport::separator(const QString& fileName)
 QStringList HistoryExport::speakerColumns(const QVector<HistoryRun>& runs)
 {
     QStringList names;
+    QSet<QString> seen;
     for (const HistoryRun& r : runs) {
         const QStringList own = speakerKeys(r);
         for (const QString& key : own) {
-            if (!names.contains(key))
+            if (!seen.contains(key)) {
+                seen.insert(key);
                 names << key;
+            }
         }
     }
     return names;
@@ -86,8 +90,11 @@ QString HistoryExport::text(const QVector<HistoryRun>& runs, const CostFormat& f
         // speaking time) leaves the cells empty.
         if (!speakers.isEmpty()) {
             const QStringList keys = speakerKeys(r);
+            QHash<QString, qsizetype> column;
+            for (qsizetype k = 0; k < keys.size(); ++k)
+                column.insert(keys[k], k);
             for (const QString& name : speakers) {
-                const qsizetype at = keys.indexOf(name);
+                const qsizetype at = column.value(name, -1);
                 cells << (at >= 0 ? Runs::timeText(r.speakers[at].seconds) : QString())
                       << (at >= 0 ? QString::number(r.speakers[at].turns) : QString());
             }

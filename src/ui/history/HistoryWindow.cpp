@@ -21,10 +21,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QHash>
 #include <QMap>
 #include <QPushButton>
 #include <QShortcut>

@@ -10,7 +10,7 @@ void SoundCuePlayer::prepare()
 {
     if (m_player)
         return;
-    m_player = Plugins::load<CueSounds>(Plugins::Sound, tr("Sound cues")).newPlayer();
+    m_player = Plugins::load<CueSounds>(Plugins::Sound, tr("Playing sound cues")).newPlayer();
     m_player->prepare();
 }
 
