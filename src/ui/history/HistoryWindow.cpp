@@ -203,6 +203,8 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     speakersGrid->setAccessibleName(tr("Speaking time of the selected run"));
     speakersGrid->setHorizontalHeaderLabels({tr("Name"), tr("Time"), tr("Share"), tr("Turns")});
     speakersGrid->verticalHeader()->hide();
+    speakersGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    speakersGrid->verticalHeader()->setDefaultSectionSize(speakersGrid->fontMetrics().height() + 6);
     speakersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     speakersGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     speakersGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -219,7 +221,7 @@ HistoryWindow::HistoryWindow(Meeting& meeting, MeetingHistory& history, const Ap
     left->addWidget(speakersGrid);
     left->addWidget(sumsTabs);
     left->setStretchFactor(0, 3);
-    left->setStretchFactor(1, 1);
+    left->setStretchFactor(1, 2);
     left->setStretchFactor(2, 2);
     auto* right = new QSplitter(Qt::Vertical, this);
     right->addWidget(costChart);
