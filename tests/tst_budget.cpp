@@ -8,11 +8,15 @@
 #include "agenda/BudgetWarning.h"
 #include "platform/Colours.h"
 #include "platform/CuePlayer.h"
+#include "platform/Plugins.h"
+#include "platform/SoundCuePlayer.h"
 #include "records/RecordTable.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -296,29 +300,48 @@ private slots:
         b.stop();
     }
 
-    // Where the sounds cannot be had, turning the option on says why and
-    // leaves it off; the setting is written only once it was turned on.
+    // Where the sound plugin cannot be had, turning the option on says why in
+    // the words of every missing part and leaves it off, and a run goes on
+    // silent; the setting is written only once it was turned on.
     void soundCuesUnavailableSaySo()
     {
         AppFixture f;
-        const QString why = QStringLiteral(
-            "Playing sound cues is not available: the part of Corvalo that provides it "
-            "(libcorvalo_sound.so) is missing or cannot be loaded. Installing Corvalo again "
-            "brings it back.");
+        QTemporaryDir empty;
+        Plugins::setFolders({empty.path()});
+        auto restore = qScopeGuard([] { Plugins::setFolders({}); });
+        SoundCuePlayer sounds;
+        f.env.cues = &sounds;
         {
             MainWindow& w = f.start();
-            f.cues.unavailable = why;
             Find::action(w, "soundCuesAction")->trigger();
-            QCOMPARE(f.prompts.errors(), QStringList{why});
+            QCOMPARE(f.prompts.errors(),
+                     QStringList{QStringLiteral(
+                         "Playing sound cues is not available: the part of Corvalo that provides "
+                         "it (libcorvalo_sound.so) is missing or cannot be loaded. Installing "
+                         "Corvalo again brings it back.")});
             QVERIFY(!Find::action(w, "soundCuesAction")->isChecked());
+            // Had it been on from the settings, the run would go on silent.
+            addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60.0, true});
+            addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 1});
+            Find::action(w, "soundCuesAction")->setChecked(true);
+            AgendaMeterWindow& b = startMeter(w);
+            QVERIFY(!b.soundCues());
+            f.clock.advanceSeconds(61);
+            b.tick();
+            b.stop();
+            QCOMPARE(f.prompts.errors().size(), 1); // nothing more said during the run
+            Find::action(w, "soundCuesAction")->setChecked(false);
             f.exit();
         }
         QVERIFY(!QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")))
                      .contains(QStringLiteral("SoundCues")));
+        restore.dismiss();
+        Plugins::setFolders({});
+        f.env.cues = &f.cues;
         {
             MainWindow& w = f.start();
-            f.cues.unavailable.clear();
             Find::action(w, "soundCuesAction")->trigger();
+            QCOMPARE(f.cues.prepared, 1);
             f.exit();
         }
         QVERIFY(QString::fromUtf8(f.readFile(QStringLiteral("Corvalo.ini")))
