@@ -7,7 +7,6 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
-#include "settings/Translations.h"
 #include "history/HistoryRunsModel.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindow.h"
@@ -16,6 +15,7 @@
 #include "platform/Plugins.h"
 #include "platform/WholeFile.h"
 #include "records/RecordTable.h"
+#include "settings/Translations.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -587,6 +587,31 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("look"));
         QCOMPARE(store.speakers(idb), b.speakers);
+    }
+
+    // A history moved aside as damaged hands its runs' speaking time on to
+    // the new one with the runs, as it does their items.
+    void speakersAreCarriedFromAHistoryMovedAside()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(kHistory), storeClock);
+        HistoryRun a = makeRun(1000, 600, 15, QStringLiteral("a.kq"));
+        a.speakers = {HistorySpeaker{QStringLiteral("Ana"), 300, 2},
+                      HistorySpeaker{QStringLiteral("Bo"), 60, 1}};
+        HistoryRun b = makeRun(5000000, 60, 1, QStringLiteral("a.kq"));
+        b.agenda = true;
+        b.items = {HistoryItem{QStringLiteral("One"), 1, 1, 60, 1}};
+        b.speakers = {HistorySpeaker{QStringLiteral("Cy"), 30, 1}};
+        store.append(a);
+        store.append(b);
+        store.startAfresh();
+        QCOMPARE(store.carriedRuns(), 2);
+        QCOMPARE(filesIn(dir.path()).filter(QStringLiteral("-damaged-")).size(), 1);
+        const QVector<HistoryRun> runs = store.runs(HistoryFilter{false, {}, LLONG_MIN, 0});
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(store.speakers(runs[1].id), a.speakers);
+        QCOMPARE(store.speakers(runs[0].id), b.speakers);
+        QCOMPARE(store.items(runs[0].id).size(), 1);
     }
 
     // A history of the earlier version that cannot be brought up to date (a
