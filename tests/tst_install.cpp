@@ -13,8 +13,10 @@
 #include <QImageReader>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -372,6 +374,11 @@ void InstallTest::pluginsLoadFromTheProgramsLibraryFolder()
             QVERIFY2(wav.open(QIODevice::ReadOnly), name);
             const QByteArray head = wav.read(44);
             QVERIFY2(head.startsWith("RIFF") && head.mid(8, 8) == "WAVEfmt ", name);
+            // Qt Multimedia reads it as a sound, with or without an audio device.
+            QSoundEffect effect;
+            effect.setSource(QUrl(QStringLiteral("qrc") + QLatin1String(name)));
+            QTRY_VERIFY2_WITH_TIMEOUT(effect.status() != QSoundEffect::Loading, name, 10000);
+            QCOMPARE(effect.status(), QSoundEffect::Ready);
         }
         // Made and played without an audio device, it stays silent.
         const std::unique_ptr<CuePlayer> player = sounds->newPlayer();
