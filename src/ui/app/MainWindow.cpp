@@ -140,6 +140,7 @@ void MainWindow::nameParts()
     showFileNameAction->setObjectName(QStringLiteral("showFileNameAction"));
     autoResetAction->setObjectName(QStringLiteral("autoResetAction"));
     budgetWarningsAction->setObjectName(QStringLiteral("budgetWarningsAction"));
+    speakingTimeAction->setObjectName(QStringLiteral("speakingTimeAction"));
     keepHistoryAction->setObjectName(QStringLiteral("keepHistoryAction"));
     salaryAction->setObjectName(QStringLiteral("salaryAction"));
     rateCardAction->setObjectName(QStringLiteral("rateCardAction"));
@@ -292,6 +293,8 @@ void MainWindow::buildMenu()
     keepHistoryAction = options->addAction(tr("Keep Meeting History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(true);
+    speakingTimeAction = options->addAction(tr("Speaking Time"));
+    speakingTimeAction->setCheckable(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
     buildPlanningMenu(file, options);
@@ -383,6 +386,10 @@ void MainWindow::connectHandlers()
             [this](bool on) { m_settings.budgetWarnings = on; });
     connect(keepHistoryAction, &QAction::toggled, this,
             [this](bool on) { m_settings.keepMeetingHistory = on; });
+    connect(speakingTimeAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.speakingTime = on;
+        m_starter.setSpeakingTime(on);
+    });
 }
 
 void MainWindow::showSettings()
@@ -392,6 +399,8 @@ void MainWindow::showSettings()
     attendeesPage->setUseAgenda(m_settings.useAgenda);
     budgetWarningsAction->setChecked(m_settings.budgetWarnings);
     keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
+    speakingTimeAction->setChecked(m_settings.speakingTime);
+    m_starter.setSpeakingTime(m_settings.speakingTime);
     hideCostsAction->setChecked(m_settings.hideHourlyCosts);
     const int decimals = m_settings.decimals;
     if (decimals >= 0 && decimals <= Meeting::MaxDecimals)

@@ -1,0 +1,282 @@
+// Speaking time in both meters, driven through the real main window with a
+// hand-moved clock: the facilitator's keys and clicks, the strip of the full
+// display, the compact display's line, what a screen reader hears, the run's
+// result and the option's setting.
+#include "support/TestSupport.h"
+
+#include "agenda/AgendaMeterWindow.h"
+#include "meeting/RunResult.h"
+#include "meter/SimpleMeterWindow.h"
+#include "meter/SpeakerStrip.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+// Ann, Ben (absent), Cleo and Dan at 3600 an hour each: the present ones are
+// Ann, Cleo and Dan, in the list's order.
+void addPeople(MainWindow& w)
+{
+    const QList<std::pair<const char*, bool>> people{
+        {"Ann", true}, {"Ben", false}, {"Cleo", true}, {"Dan", true}};
+    for (const auto& [name, present] : people)
+        addRow(w.meeting().attendees(), {QString::fromLatin1(name), 3600.0, present});
+}
+
+MeterWindow& startRun(MainWindow& w, bool agenda)
+{
+    if (agenda)
+        addRow(w.meeting().agenda(), {1, QStringLiteral("Welcome"), 10});
+    Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(agenda);
+    w.start();
+    MeterWindow& m = agenda ? static_cast<MeterWindow&>(*w.agendaMeter())
+                            : static_cast<MeterWindow&>(*w.simpleMeter());
+    activateMeter(m);
+    return m;
+}
+
+void setSpeakingTime(MainWindow& w, bool on)
+{
+    Find::action(w, "speakingTimeAction")->setChecked(on);
+}
+
+RunResult lastResult(const QSignalSpy& spy)
+{
+    return spy.last().first().value<RunResult>();
+}
+
+} // namespace
+
+class TestSpeaking : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<RunResult>();
+    }
+
+    void meters_data()
+    {
+        QTest::addColumn<bool>("agenda");
+        QTest::newRow("simple meter") << false;
+        QTest::newRow("agenda meter") << true;
+    }
+
+    // The keys mark the present attendees in the list's order; a second press
+    // ends the turn, Backspace ends any; a pause stops the speaker's clock; a
+    // key for nobody present does nothing and says nothing; the run's result
+    // keeps every present attendee's seconds and turns.
+    void keysMarkTheSpeaker_data() { meters_data(); }
+    void keysMarkTheSpeaker()
+    {
+        QFETCH(bool, agenda);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        setSpeakingTime(w, true);
+        MeterWindow& m = startRun(w, agenda);
+        QSignalSpy said(&m, &MeterWindow::announced);
+        QSignalSpy finished(&m, &MeterWindow::finished);
+
+        QTest::keyClick(&m, Qt::Key_2); // Cleo
+        f.clock.advanceSeconds(20);
+        m.tick();
+        QTest::keyClick(&m, Qt::Key_1); // Ann
+        f.clock.advanceSeconds(5);
+        QTest::keyClick(&m, Qt::Key_Space);
+        f.clock.advanceSeconds(300); // paused: nobody's clock runs
+        QTest::keyClick(&m, Qt::Key_Space);
+        f.clock.advanceSeconds(4);
+        m.tick();
+        QTest::keyClick(&m, Qt::Key_1); // Ann again: her turn ends
+        f.clock.advanceSeconds(30);
+        QTest::keyClick(&m, Qt::Key_3, Qt::KeypadModifier); // Dan, from the keypad
+        f.clock.advanceSeconds(7);
+        said.clear();
+        // Four and zero name nobody present: nothing changes, nothing is said.
+        QTest::keyClick(&m, Qt::Key_4);
+        QTest::keyClick(&m, Qt::Key_0);
+        QVERIFY(m.isVisible());
+        QCOMPARE(said.size(), 0);
+        QTest::keyClick(&m, Qt::Key_Backspace);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.last().first().toString(), QStringLiteral("Nobody is speaking"));
+        f.clock.advanceSeconds(50);
+        QTest::keyClick(&m, Qt::Key_Escape);
+
+        QVERIFY(!m.isVisible());
+        QCOMPARE(finished.size(), 1);
+        const QVector<HistorySpeaker> expected{{QStringLiteral("Ann"), 9, 1},
+                                               {QStringLiteral("Cleo"), 20, 1},
+                                               {QStringLiteral("Dan"), 7, 1}};
+        QCOMPARE(lastResult(finished).history.speakers, expected);
+    }
+
+    // With the option off the meter is as it always was: a digit or
+    // Backspace ends the run, the strip never shows and the run keeps no
+    // speakers.
+    void withTheOptionOffKeysClose_data()
+    {
+        QTest::addColumn<bool>("agenda");
+        QTest::addColumn<int>("key");
+        QTest::newRow("simple, 1") << false << int(Qt::Key_1);
+        QTest::newRow("simple, Backspace") << false << int(Qt::Key_Backspace);
+        QTest::newRow("agenda, 0") << true << int(Qt::Key_0);
+        QTest::newRow("agenda, Backspace") << true << int(Qt::Key_Backspace);
+    }
+
+    void withTheOptionOffKeysClose()
+    {
+        QFETCH(bool, agenda);
+        QFETCH(int, key);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        MeterWindow& m = startRun(w, agenda);
+        QSignalSpy finished(&m, &MeterWindow::finished);
+        QVERIFY(meterPart<SpeakerStrip>(m, "speakerStrip")->isHidden());
+        f.clock.advanceSeconds(12);
+        QTest::keyClick(&m, Qt::Key(key));
+        QVERIFY(!m.isVisible());
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(lastResult(finished).history.speakers.isEmpty());
+        QCOMPARE(w.meeting().elapsedSeconds(), 12);
+    }
+
+    // The strip of the full display: a click on a name marks that attendee,
+    // a second click ends the turn; the screen reader hears each change, and
+    // the strip's accessible text names the speaker.
+    void stripClicksMarkTheSpeaker_data() { meters_data(); }
+    void stripClicksMarkTheSpeaker()
+    {
+        QFETCH(bool, agenda);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        setSpeakingTime(w, true);
+        MeterWindow& m = startRun(w, agenda);
+        QSignalSpy said(&m, &MeterWindow::announced);
+        auto* strip = meterPart<SpeakerStrip>(m, "speakerStrip");
+        QVERIFY(strip->isVisible());
+        QCOMPARE(strip->shownCells(), 3);
+        // The strip lies under the figures, inside the window.
+        QVERIFY(m.rect().contains(strip->geometry()));
+        const QRect cleo = strip->rect().adjusted(0, 0, 0, 0);
+        QPoint cleoPoint;
+        for (int x = 0; x < cleo.width(); x += 4)
+            if (strip->cellAt(QPoint(x, strip->height() / 2)) == 1) {
+                cleoPoint = QPoint(x + 8, strip->height() / 2);
+                break;
+            }
+        QVERIFY(!cleoPoint.isNull());
+
+        QTest::mouseClick(strip, Qt::LeftButton, {}, cleoPoint);
+        QCOMPARE(said.last().first().toString(), QStringLiteral("Cleo is speaking"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(strip);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Speaking time"));
+        QVERIFY(iface->text(QAccessible::Description).startsWith(QStringLiteral("Cleo is speaking.")));
+        QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("Ann, Cleo, Dan")));
+        f.clock.advanceSeconds(42);
+        m.tick();
+        QCOMPARE(m.clock().figures().speakerSeconds, 42);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, cleoPoint);
+        QCOMPARE(said.last().first().toString(), QStringLiteral("Nobody is speaking"));
+        QCOMPARE(m.clock().figures().speaker, -1);
+        QVERIFY(m.isVisible()); // a click never ends the run
+        m.stop();
+    }
+
+    // The compact display shows the speaker and their time under the
+    // figures; the full display shows the strip instead.
+    void compactDisplayShowsTheSpeaker_data() { meters_data(); }
+    void compactDisplayShowsTheSpeaker()
+    {
+        QFETCH(bool, agenda);
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        setSpeakingTime(w, true);
+        MeterWindow& m = startRun(w, agenda);
+        QTest::keyClick(&m, Qt::Key_3);
+        f.clock.advanceSeconds(75);
+        m.tick();
+        QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(int(m.display()), 1);
+        auto* line = meterPart<QLabel>(m, "speakerValue");
+        QVERIFY(line->isVisible());
+        QVERIFY(meterPart<SpeakerStrip>(m, "speakerStrip")->isHidden());
+        QCOMPARE(line->text(), QStringLiteral("Dan: 00:01:15"));
+        QVERIFY(m.rect().contains(line->geometry()));
+        QTest::keyClick(&m, Qt::Key_Backspace);
+        QCOMPARE(line->text(), QStringLiteral("Nobody is speaking"));
+        QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY(line->isHidden());
+        QVERIFY(meterPart<SpeakerStrip>(m, "speakerStrip")->isVisible());
+        m.stop();
+    }
+
+    // An attendee deleted while speaking ends their turn; the others' turns
+    // are left alone, and the result keeps the name they had.
+    void deletedSpeakerEndsTheTurn()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        addPeople(w);
+        setSpeakingTime(w, true);
+        MeterWindow& m = startRun(w, false);
+        QSignalSpy finished(&m, &MeterWindow::finished);
+        QSignalSpy said(&m, &MeterWindow::announced);
+        QTest::keyClick(&m, Qt::Key_2); // Cleo
+        f.clock.advanceSeconds(10);
+
+        AttendeeList& people = w.meeting().attendees();
+        people.setCurrentRow(0); // Ann, not speaking
+        people.removeCurrentRow();
+        QCOMPARE(m.clock().figures().speaker, 1);
+        people.setCurrentRow(1); // Cleo, now the second row
+        QCOMPARE(people.attendeeName(1), QStringLiteral("Cleo"));
+        people.removeCurrentRow();
+        QCOMPARE(m.clock().figures().speaker, -1);
+        QCOMPARE(said.last().first().toString(), QStringLiteral("Nobody is speaking"));
+        f.clock.advanceSeconds(60);
+        m.stop();
+        const QVector<HistorySpeaker> expected{{QStringLiteral("Ann"), 0, 0},
+                                               {QStringLiteral("Cleo"), 10, 1},
+                                               {QStringLiteral("Dan"), 0, 0}};
+        QCOMPARE(lastResult(finished).history.speakers, expected);
+    }
+
+    // The option is kept in the settings file, written only once it is on.
+    void optionIsKept()
+    {
+        {
+            AppFixture f;
+            MainWindow& w = f.start();
+            QVERIFY(!Find::action(w, "speakingTimeAction")->isChecked());
+            f.exit();
+            QVERIFY(!f.readFile(QStringLiteral("Corvalo.ini")).contains("SpeakingTime"));
+        }
+        AppFixture f;
+        MainWindow& w = f.start();
+        setSpeakingTime(w, true);
+        f.exit();
+        QVERIFY(f.readFile(QStringLiteral("Corvalo.ini")).contains("SpeakingTime=1"));
+        AppFixture again;
+        again.writeFile(QStringLiteral("Corvalo.ini"), f.readFile(QStringLiteral("Corvalo.ini")));
+        MainWindow& w2 = again.start();
+        QVERIFY(Find::action(w2, "speakingTimeAction")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestSpeaking)
+#include "tst_speaking.moc"
