@@ -290,11 +290,11 @@ void MainWindow::buildMenu()
     budgetWarningsAction = options->addAction(tr("Budget Warnings"));
     budgetWarningsAction->setCheckable(true);
     budgetWarningsAction->setChecked(true);
+    speakingTimeAction = options->addAction(tr("Speaking Time"));
+    speakingTimeAction->setCheckable(true);
     keepHistoryAction = options->addAction(tr("Keep Meeting History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(true);
-    speakingTimeAction = options->addAction(tr("Speaking Time"));
-    speakingTimeAction->setCheckable(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
     buildPlanningMenu(file, options);
