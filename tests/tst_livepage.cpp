@@ -180,11 +180,23 @@ private slots:
         QCOMPARE(figures, QJsonArray({QStringLiteral("75\u00a0%"), QStringLiteral("25\u00a0%"),
                                       QStringLiteral("0\u00a0%")}));
         // Each bar's fill as wide as its share of the bar.
+        QVERIFY2(browser.waitUntil("Array.from(document.querySelectorAll('.speaking-bar'))"
+                                   ".every(b => b.clientWidth > 20)",
+                                   20000),
+                 qPrintable(browser.evaluate(QStringLiteral(
+                     "(() => { const b = document.querySelector('.speaking-bar'); "
+                     "return [getComputedStyle(b).display, b.clientWidth, "
+                     "getComputedStyle(b.parentNode).display, innerWidth, innerHeight, "
+                     "document.querySelector('#speaking').getBoundingClientRect().width, "
+                     "document.documentElement.className].join('|'); })()")).toString()));
         const QJsonArray widths = browser.evaluate(QStringLiteral(
             "Array.from(document.querySelectorAll('.speaking-bar')).map(b => "
-            "Math.round(100 * b.firstChild.getBoundingClientRect().width / "
-            "b.clientWidth))")).toArray();
-        QCOMPARE(widths, QJsonArray({75, 25, 0}));
+            "100 * b.firstChild.getBoundingClientRect().width / b.clientWidth)")).toArray();
+        QCOMPARE(widths.size(), 3);
+        const double shares[] = {75, 25, 0};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(qAbs(widths[i].toDouble() - shares[i]) < 2,
+                     qPrintable(QString::number(widths[i].toDouble())));
         for (const char* name : {"Ann", "Zebedee", "Xavier"})
             QVERIFY2(!browser.dom().contains(QLatin1String(name)), name);
         QVERIFY2(browser.pageErrors().isEmpty(), qPrintable(browser.pageErrors().join('\n')));

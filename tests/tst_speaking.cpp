@@ -51,6 +51,22 @@ RunResult lastResult(const QSignalSpy& spy)
     return spy.last().first().value<RunResult>();
 }
 
+// The program with Ann, Ben (absent), Cleo and Dan, the option as given, and
+// a meter started and running; what it says and hands back is recorded.
+struct Run {
+    AppFixture f;
+    MainWindow& w;
+    MeterWindow& m;
+    QSignalSpy said;
+    QSignalSpy finished;
+
+    Run(bool agenda, bool speaking = true)
+        : w(f.start()), m((addPeople(w), setSpeakingTime(w, speaking), startRun(w, agenda))),
+          said(&m, &MeterWindow::announced), finished(&m, &MeterWindow::finished)
+    {
+    }
+};
+
 } // namespace
 
 class TestSpeaking : public QObject
@@ -77,13 +93,11 @@ private slots:
     void keysMarkTheSpeaker()
     {
         QFETCH(bool, agenda);
-        AppFixture f;
-        MainWindow& w = f.start();
-        addPeople(w);
-        setSpeakingTime(w, true);
-        MeterWindow& m = startRun(w, agenda);
-        QSignalSpy said(&m, &MeterWindow::announced);
-        QSignalSpy finished(&m, &MeterWindow::finished);
+        Run r(agenda);
+        AppFixture& f = r.f;
+        MeterWindow& m = r.m;
+        QSignalSpy& said = r.said;
+        QSignalSpy& finished = r.finished;
 
         QTest::keyClick(&m, Qt::Key_2); // Cleo
         f.clock.advanceSeconds(20);
@@ -136,11 +150,11 @@ private slots:
     {
         QFETCH(bool, agenda);
         QFETCH(int, key);
-        AppFixture f;
-        MainWindow& w = f.start();
-        addPeople(w);
-        MeterWindow& m = startRun(w, agenda);
-        QSignalSpy finished(&m, &MeterWindow::finished);
+        Run r(agenda, false);
+        MeterWindow& m = r.m;
+        QSignalSpy& finished = r.finished;
+        AppFixture& f = r.f;
+        MainWindow& w = r.w;
         QVERIFY(meterPart<SpeakerStrip>(m, "speakerStrip")->isHidden());
         f.clock.advanceSeconds(12);
         QTest::keyClick(&m, Qt::Key(key));
@@ -157,12 +171,10 @@ private slots:
     void stripClicksMarkTheSpeaker()
     {
         QFETCH(bool, agenda);
-        AppFixture f;
-        MainWindow& w = f.start();
-        addPeople(w);
-        setSpeakingTime(w, true);
-        MeterWindow& m = startRun(w, agenda);
-        QSignalSpy said(&m, &MeterWindow::announced);
+        Run r(agenda);
+        AppFixture& f = r.f;
+        MeterWindow& m = r.m;
+        QSignalSpy& said = r.said;
         auto* strip = meterPart<SpeakerStrip>(m, "speakerStrip");
         QVERIFY(strip->isVisible());
         QCOMPARE(strip->shownCells(), 3);
@@ -200,11 +212,9 @@ private slots:
     void compactDisplayShowsTheSpeaker()
     {
         QFETCH(bool, agenda);
-        AppFixture f;
-        MainWindow& w = f.start();
-        addPeople(w);
-        setSpeakingTime(w, true);
-        MeterWindow& m = startRun(w, agenda);
+        Run r(agenda);
+        AppFixture& f = r.f;
+        MeterWindow& m = r.m;
         QTest::keyClick(&m, Qt::Key_3);
         f.clock.advanceSeconds(75);
         m.tick();
@@ -229,13 +239,12 @@ private slots:
     // are left alone, and the result keeps the name they had.
     void deletedSpeakerEndsTheTurn()
     {
-        AppFixture f;
-        MainWindow& w = f.start();
-        addPeople(w);
-        setSpeakingTime(w, true);
-        MeterWindow& m = startRun(w, false);
-        QSignalSpy finished(&m, &MeterWindow::finished);
-        QSignalSpy said(&m, &MeterWindow::announced);
+        Run r(false);
+        AppFixture& f = r.f;
+        MainWindow& w = r.w;
+        MeterWindow& m = r.m;
+        QSignalSpy& finished = r.finished;
+        QSignalSpy& said = r.said;
         QTest::keyClick(&m, Qt::Key_2); // Cleo
         f.clock.advanceSeconds(10);
 

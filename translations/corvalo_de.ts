@@ -858,6 +858,10 @@ Ist: %3</translation>
         <source>The meter is no longer shared.</source>
         <translation>Der Zähler wird nicht mehr geteilt.</translation>
     </message>
+    <message>
+        <source>Speaking time</source>
+        <translation>Redezeit</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>
@@ -1020,6 +1024,10 @@ Ist: %3</translation>
         <source>Show nothing while the meter is stopped</source>
         <translation>Nichts zeigen, solange der Zähler steht</translation>
     </message>
+    <message>
+        <source>Speaking shares, without names</source>
+        <translation>Redeanteile, ohne Namen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1146,6 +1154,10 @@ Ist: %3</translation>
     <message>
         <source>Live View...</source>
         <translation>Live-Ansicht...</translation>
+    </message>
+    <message>
+        <source>Speaking Time</source>
+        <translation>Redezeit</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1308,18 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Nobody is speaking</source>
+        <translation>Niemand spricht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is speaking</source>
+        <translation>%1 spricht</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1767,25 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerStrip</name>
+    <message>
+        <source>Speaking time</source>
+        <translation>Redezeit</translation>
+    </message>
+    <message>
+        <source>%1 is speaking.</source>
+        <translation>%1 spricht.</translation>
+    </message>
+    <message>
+        <source>Nobody is speaking.</source>
+        <translation>Niemand spricht.</translation>
+    </message>
+    <message>
+        <source>Attendees: %1</source>
+        <translation>Teilnehmer: %1</translation>
     </message>
 </context>
 <context>

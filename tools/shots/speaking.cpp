@@ -48,13 +48,7 @@ MeterWindow& agendaRun(ShotContext& c, MainWindow& form)
 {
     ShotContext::sampleMeeting(form, 9);
     speakingOn(form);
-    form.startAgenda();
-    AgendaMeterWindow& meter = *form.agendaMeter();
-    activateMeter(meter);
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))
-        meter.resize(1024, 768 - 30);
-    QApplication::processEvents();
-    meter.arrangeDisplay();
+    AgendaMeterWindow& meter = ShotContext::startAgenda(form);
     speak(c, meter);
     meter.rowClicked(1);
     c.clock.advanceSeconds(31.6);
@@ -63,42 +57,34 @@ MeterWindow& agendaRun(ShotContext& c, MainWindow& form)
     return meter;
 }
 
+// One picture of a meter in the display asked for.
+void shoot(ShotContext& c, bool agenda, bool compact, const char* name)
+{
+    auto form = c.startProgram();
+    MeterWindow& meter = agenda ? agendaRun(c, *form) : simpleRun(c, *form);
+    if (compact) {
+        meter.showNormal();
+        QApplication::processEvents();
+    }
+    c.save(&meter, QLatin1String(name));
+    meter.close();
+}
+
 } // namespace
 
 static ShotRegistration speakingSimpleFull("simple meter, full display, speaking time",
                                            [](ShotContext& c) {
-                                               auto form = c.startProgram();
-                                               MeterWindow& meter = simpleRun(c, *form);
-                                               c.save(&meter, QStringLiteral("speaking-meter-full"));
-                                               meter.close();
+                                               shoot(c, false, false, "speaking-meter-full");
                                            });
-
 static ShotRegistration speakingSimpleCompact("simple meter, compact display, speaking time",
                                               [](ShotContext& c) {
-                                                  auto form = c.startProgram();
-                                                  MeterWindow& meter = simpleRun(c, *form);
-                                                  meter.showNormal();
-                                                  QApplication::processEvents();
-                                                  c.save(&meter,
-                                                         QStringLiteral("speaking-meter-compact"));
-                                                  meter.close();
+                                                  shoot(c, false, true, "speaking-meter-compact");
                                               });
-
 static ShotRegistration speakingAgendaFull("agenda meter, full display, speaking time",
                                            [](ShotContext& c) {
-                                               auto form = c.startProgram();
-                                               MeterWindow& meter = agendaRun(c, *form);
-                                               c.save(&meter, QStringLiteral("speaking-agenda-full"));
-                                               meter.close();
+                                               shoot(c, true, false, "speaking-agenda-full");
                                            });
-
 static ShotRegistration speakingAgendaCompact("agenda meter, compact display, speaking time",
                                               [](ShotContext& c) {
-                                                  auto form = c.startProgram();
-                                                  MeterWindow& meter = agendaRun(c, *form);
-                                                  meter.showNormal();
-                                                  QApplication::processEvents();
-                                                  c.save(&meter,
-                                                         QStringLiteral("speaking-agenda-compact"));
-                                                  meter.close();
+                                                  shoot(c, true, true, "speaking-agenda-compact");
                                               });

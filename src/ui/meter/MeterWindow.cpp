@@ -529,20 +529,29 @@ void MeterWindow::showSpeakers(const ClockFigures& figures)
     const SpeakingTime& speaking = m_clock.speaking();
     if (!speaking.on())
         return;
-    speakerStrip->setFigures(figures.speaker, figures.speaking);
+    // Each display shows only its own part: a tick pays for what is seen.
+    if (m_display == MeterDisplay::Full)
+        speakerStrip->setFigures(figures.speaker, figures.speaking);
+    else
+        showSpeakerLine(figures);
     const QString name = speaking.names().value(figures.speaker);
-    speakerValue->setText(
-        figures.speaker < 0
-            ? tr("Nobody is speaking")
-            : tr("%1: %2").arg(name, CostFormat::durationText(
-                                         int(std::min<qint64>(figures.speakerSeconds, INT_MAX)))));
-    speakerValue->adjustSize();
     if (figures.speaker != m_shownSpeaker) {
         m_shownSpeaker = figures.speaker;
         if (isVisible())
             announce(figures.speaker < 0 ? tr("Nobody is speaking")
                                          : tr("%1 is speaking").arg(name));
     }
+}
+
+void MeterWindow::showSpeakerLine(const ClockFigures& figures)
+{
+    const QString name = m_clock.speaking().names().value(figures.speaker);
+    speakerValue->setText(
+        figures.speaker < 0
+            ? tr("Nobody is speaking")
+            : tr("%1: %2").arg(name, CostFormat::durationText(
+                                         int(std::min<qint64>(figures.speakerSeconds, INT_MAX)))));
+    speakerValue->adjustSize();
 }
 
 int MeterWindow::placeSpeakerStrip(double zoom)
@@ -553,6 +562,7 @@ int MeterWindow::placeSpeakerStrip(double zoom)
         m_stripHeight = 0;
         return 0;
     }
+    speakerStrip->setFigures(m_clock.figures().speaker, m_clock.figures().speaking);
     const int margin = int(20 * std::max(zoom, 1.0));
     speakerStrip->setZoom(zoom);
     // A quarter of the window at most: the figures keep the rest.
@@ -577,7 +587,7 @@ void MeterWindow::placeCompactSpeaker(const QPoint& topLeft, const QFont& font)
         return;
     }
     speakerValue->setFont(font);
-    speakerValue->adjustSize();
+    showSpeakerLine(m_clock.figures());
     speakerValue->move(topLeft);
     speakerValue->show();
 }

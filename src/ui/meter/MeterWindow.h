@@ -126,6 +126,8 @@ protected:
     // (0 when speaking time is not counted).
     int compactSpeakerHeight(int lineHeight) const;
     void placeCompactSpeaker(const QPoint& topLeft, const QFont& font);
+    // The compact display's line: the speaker and their time, or nobody.
+    void showSpeakerLine(const ClockFigures& figures);
 
     // The state, the Pause/Run button's caption and the paused marker together.
     void setRunState(RunState state);
