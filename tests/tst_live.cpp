@@ -266,6 +266,11 @@ private slots:
         e = eventWhere(*viewer, [](const QJsonObject& o) { return !o.contains("speaking"); });
         QVERIFY(!e.isEmpty());
         m.stop();
+
+        // The choice is kept, written once it is on.
+        window->speakingSharesBox->click();
+        s.f.exit();
+        QVERIFY(s.f.readFile(QStringLiteral("Corvalo.ini")).contains("LiveViewSpeakingShares=1"));
     }
 
     void everyAnswerCarriesTheSafetyHeaders_data()

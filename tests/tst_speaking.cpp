@@ -109,7 +109,11 @@ private slots:
         QTest::keyClick(&m, Qt::Key_Space);
         f.clock.advanceSeconds(4);
         m.tick();
-        QTest::keyClick(&m, Qt::Key_1); // Ann again: her turn ends
+        // Ann again, as a keyboard whose digits need Shift gives it: her turn ends.
+        QTest::keyPress(&m, Qt::Key_Shift);
+        QTest::keyClick(&m, Qt::Key_1, Qt::ShiftModifier);
+        QTest::keyRelease(&m, Qt::Key_Shift, Qt::ShiftModifier);
+        QVERIFY(m.isVisible());
         f.clock.advanceSeconds(30);
         QTest::keyClick(&m, Qt::Key_3, Qt::KeypadModifier); // Dan, from the keypad
         f.clock.advanceSeconds(7);
@@ -162,6 +166,18 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QVERIFY(lastResult(finished).history.speakers.isEmpty());
         QCOMPARE(w.meeting().elapsedSeconds(), 12);
+    }
+
+    // Shift pressed and let go alone still ends the run with speaking time
+    // on, as every key not the meter's own does.
+    void shiftAloneStillCloses()
+    {
+        Run r(false);
+        QTest::keyPress(&r.m, Qt::Key_Shift);
+        QVERIFY(r.m.isVisible());
+        QTest::keyRelease(&r.m, Qt::Key_Shift, Qt::ShiftModifier);
+        QVERIFY(!r.m.isVisible());
+        QCOMPARE(r.finished.size(), 1);
     }
 
     // The strip of the full display: a click on a name marks that attendee,

@@ -63,7 +63,7 @@ void shoot(ShotContext& c, bool agenda, bool compact, const char* name)
     auto form = c.startProgram();
     MeterWindow& meter = agenda ? agendaRun(c, *form) : simpleRun(c, *form);
     if (compact) {
-        meter.showNormal();
+        meter.toggleDisplay();
         QApplication::processEvents();
     }
     c.save(&meter, QLatin1String(name));

@@ -596,8 +596,9 @@ bool MeterWindow::meterKey(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     // Speaking time: 1 to 9 and 0 mark the first ten present attendees,
-    // Backspace nobody. A key for nobody present does nothing at all.
-    if (m_clock.speaking().on() && mods == Qt::NoModifier) {
+    // Backspace nobody. A key for nobody present does nothing at all. A
+    // keyboard whose digits need Shift (AZERTY) gives them with Shift.
+    if (m_clock.speaking().on() && !(mods & ~Qt::ShiftModifier)) {
         const int k = key->key();
         if (k >= Qt::Key_0 && k <= Qt::Key_9) {
             if (!key->isAutoRepeat()) {
@@ -607,7 +608,7 @@ bool MeterWindow::meterKey(const QKeyEvent* key)
             }
             return true;
         }
-        if (k == Qt::Key_Backspace) {
+        if (k == Qt::Key_Backspace && mods == Qt::NoModifier) {
             if (!key->isAutoRepeat())
                 m_env.run([this] { markSpeaker(-1); });
             return true;
@@ -635,13 +636,25 @@ bool MeterWindow::handleKey(QKeyEvent* key)
             m_controlAlone = false;
             close();
         }
+        // Likewise Shift while speaking time is counted: held down, it may
+        // begin a digit of a keyboard that needs Shift for digits.
+        if (key->key() == Qt::Key_Shift && m_shiftAlone && !key->isAutoRepeat()) {
+            m_shiftAlone = false;
+            close();
+        }
         return true;
     }
     if (key->key() == Qt::Key_Control && !(key->modifiers() & ~Qt::ControlModifier)) {
         m_controlAlone = true;
         return true;
     }
+    if (key->key() == Qt::Key_Shift && m_clock.speaking().on() &&
+        !(key->modifiers() & ~Qt::ShiftModifier)) {
+        m_shiftAlone = true;
+        return true;
+    }
     m_controlAlone = false;
+    m_shiftAlone = false;
     if (!meterKey(key) && keyEndsRun(key))
         close();
     return true;

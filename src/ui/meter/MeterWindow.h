@@ -215,6 +215,7 @@ private:
     void requestState(Qt::WindowStates state);
     bool handleKey(QKeyEvent* key);
     bool m_controlAlone = false; // Control is down and no other key came yet
+    bool m_shiftAlone = false;   // the same for Shift, while speaking time is counted
     QFont m_buttonFont;          // the buttons' own type, at the design's size
     bool m_speakingTime = false;
     // The present attendees whose speaking time the run counts, by their rows.

@@ -13,14 +13,14 @@
 namespace
 {
 
-constexpr int kDesignPixels = 18;
+constexpr int kDesignPixels = 22;
 // Below this the names no longer read across a room; rows are left out instead.
 constexpr int kSmallestPixels = 12;
 constexpr int kMargin = 4;
 
 int cellHeight(int pixels)
 {
-    return pixels * 3 + 2 * kMargin;
+    return int(pixels * 2.8) + 2 * kMargin;
 }
 
 int cellWidth(int pixels)
@@ -150,20 +150,23 @@ void SpeakerStrip::paintEvent(QPaintEvent*)
         const QColor ink = speaking ? QColor(Qt::white) : Colours::navy;
         const qint64 seconds = m_seconds.value(i);
         const QRect line = cell.adjusted(kMargin * 2, kMargin, -kMargin * 2, 0);
+        const int lineHeight = int(m_pixels * 1.4);
+        // The name on a line of its own; under it the bar and the time.
+        p.setFont(nameFont);
+        p.setPen(ink);
+        p.drawText(QRect(line.x(), line.y(), line.width(), lineHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(m_names.value(i), Qt::ElideRight, line.width()));
         const QString time = CostFormat::durationText(int(std::min<qint64>(seconds, INT_MAX)));
         p.setFont(timeFont);
-        p.setPen(ink);
         const int timeWidth = p.fontMetrics().horizontalAdvance(time);
-        p.drawText(QRect(line.x(), line.y(), line.width(), int(m_pixels * 1.4)),
-                   Qt::AlignRight | Qt::AlignVCenter, time);
-        p.setFont(nameFont);
-        const QString name = p.fontMetrics().elidedText(m_names.value(i), Qt::ElideRight,
-                                                        line.width() - timeWidth - kMargin * 2);
-        p.drawText(QRect(line.x(), line.y(), line.width(), int(m_pixels * 1.4)),
-                   Qt::AlignLeft | Qt::AlignVCenter, name);
+        const QRect timeRect(line.right() - timeWidth, line.y() + lineHeight, timeWidth + 1,
+                             lineHeight);
+        p.drawText(timeRect, Qt::AlignRight | Qt::AlignVCenter, time);
         // The share of the time spoken so far.
-        const QRect bar(line.x(), line.y() + int(m_pixels * 1.7), line.width(),
-                        std::max(m_pixels * 2 / 3, 4));
+        const int barHeight = std::max(m_pixels * 2 / 3, 4);
+        const QRect bar(line.x(), timeRect.center().y() - barHeight / 2,
+                        std::max(timeRect.x() - line.x() - kMargin * 2, 1), barHeight);
         p.fillRect(bar, speaking ? QColor(80, 80, 170) : track);
         if (total > 0 && seconds > 0)
             p.fillRect(QRect(bar.topLeft(), QSize(int(bar.width() * double(seconds) / total),

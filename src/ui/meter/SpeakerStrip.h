@@ -19,7 +19,7 @@ public:
     void setNames(const QStringList& names);
     // The speaker (-1: nobody) and every attendee's seconds, as a tick counts them.
     void setFigures(int speaker, const QVector<qint64>& seconds);
-    // The type's pixel height: the design's 18, grown with a large screen.
+    // The type's pixel height: the design's 22, grown with a large screen.
     void setZoom(double zoom);
     // The height the cells take at this width, at most `most` (the type gets
     // smaller first, then the rows that do not fit are left out).
