@@ -931,7 +931,8 @@ private slots:
         QVERIFY(besideMain());
 
         for (QCheckBox* box : {window->showTimeBox, window->showCostBox, window->showItemBox,
-                               window->showStateBox, window->hideStoppedBox}) {
+                               window->showStateBox, window->hideStoppedBox,
+                               window->speakingSharesBox}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(a->role(), QAccessible::CheckBox);
             QVERIFY(!a->text(QAccessible::Name).isEmpty());

@@ -173,6 +173,9 @@ private slots:
         QVERIFY(browser.waitUntil("document.querySelectorAll('.speaking-share').length === 3",
                                   20000));
         QCOMPARE(browser.evaluate("document.querySelector('#speaking').hidden").toBool(), false);
+        // The full layout still fits: the figures make room for the shares.
+        QCOMPARE(browser.evaluate("document.documentElement.dataset.shown").toString(),
+                 QStringLiteral("full"));
         QCOMPARE(browser.text("#speaking-heading"), QStringLiteral("Speaking time"));
         const QJsonArray figures = browser.evaluate(QStringLiteral(
             "Array.from(document.querySelectorAll('.speaking-figure')).map(e => e.textContent)"))

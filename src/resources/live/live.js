@@ -165,7 +165,8 @@
         var key = [el.time.textContent.length, el.cost.textContent.length,
             el.itemBudget.textContent.length, el.itemActual.textContent.length,
             el.itemCost.textContent.length, el.costFigure.hidden, el.item.hidden,
-            el.itemCostFigure.hidden, el.state.textContent].join('/');
+            el.itemCostFigure.hidden, el.state.textContent,
+            el.speakingBars.children.length].join('/');
         if (key !== fitKey) {
             fitKey = key;
             fitAll();
