@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace
 {
@@ -194,8 +195,12 @@ private slots:
         auto* strip = meterPart<SpeakerStrip>(m, "speakerStrip");
         QVERIFY(strip->isVisible());
         QCOMPARE(strip->shownCells(), 3);
-        // The strip lies under the figures, inside the window.
+        // The strip lies under the figures and the buttons, inside the window.
         QVERIFY(m.rect().contains(strip->geometry()));
+        const auto* pause = meterPart<QToolButton>(m, "pauseButton");
+        QVERIFY(pause->geometry().bottom() < strip->y());
+        const char* lowest = agenda ? "agendaView" : "costValue";
+        QVERIFY(meterPart<QWidget>(m, lowest)->geometry().bottom() < strip->y());
         const QRect cleo = strip->rect().adjusted(0, 0, 0, 0);
         QPoint cleoPoint;
         for (int x = 0; x < cleo.width(); x += 4)
@@ -279,6 +284,52 @@ private slots:
                                                {QStringLiteral("Cleo"), 10, 1},
                                                {QStringLiteral("Dan"), 0, 0}};
         QCOMPARE(lastResult(finished).history.speakers, expected);
+    }
+
+    // The strip keeps to the room it is given: the type gets smaller for a
+    // large meeting, and what still does not fit is left out rather than
+    // drawn over the figures; every cell shown can be clicked.
+    void stripKeepsToItsRoom_data()
+    {
+        QTest::addColumn<int>("people");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("three on a small screen") << 3 << 760 << 150 << 3;
+        QTest::newRow("ten on the design's screen") << 10 << 984 << 184 << 10;
+        QTest::newRow("forty on the design's screen") << 40 << 984 << 184 << -1;
+        QTest::newRow("forty in a room") << 40 << 1880 << 270 << 40;
+    }
+
+    void stripKeepsToItsRoom()
+    {
+        QFETCH(int, people);
+        QFETCH(int, width);
+        QFETCH(int, most);
+        QFETCH(int, shown);
+        SpeakerStrip strip;
+        QStringList names;
+        for (int i = 0; i < people; ++i)
+            names << QStringLiteral("Attendee %1").arg(i + 1);
+        strip.setNames(names);
+        const int height = strip.heightFor(width, most);
+        QVERIFY(height > 0);
+        QVERIFY(height <= most);
+        strip.resize(width, height);
+        if (shown >= 0)
+            QCOMPARE(strip.shownCells(), shown);
+        else
+            QVERIFY(strip.shownCells() >= 10 && strip.shownCells() < people);
+        // Every cell shown lies inside the strip and answers a click.
+        QSignalSpy clicked(&strip, &SpeakerStrip::clicked);
+        const int cellWidth = width / strip.columns();
+        const int last = strip.shownCells() - 1;
+        const QPoint lastCell((last % strip.columns()) * cellWidth + cellWidth / 2,
+                              height - 4);
+        QCOMPARE(strip.cellAt(lastCell), last);
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, lastCell);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().first().toInt(), last);
     }
 
     // The option is kept in the settings file, written only once it is on.
