@@ -279,11 +279,21 @@ private slots:
         QCOMPARE(m.clock().figures().speaker, -1);
         QCOMPARE(said.last().first().toString(), QStringLiteral("Nobody is speaking"));
         f.clock.advanceSeconds(60);
+        QTest::keyClick(&m, Qt::Key_3); // Dan
+        f.clock.advanceSeconds(5);
         m.stop();
         const QVector<HistorySpeaker> expected{{QStringLiteral("Ann"), 0, 0},
                                                {QStringLiteral("Cleo"), 10, 1},
-                                               {QStringLiteral("Dan"), 0, 0}};
+                                               {QStringLiteral("Dan"), 5, 1}};
         QCOMPARE(lastResult(finished).history.speakers, expected);
+
+        // Once the run is over the list is the user's: deleting the last
+        // speaker touches no meter.
+        QSignalSpy figures(&m.clock(), &MeetingClock::figuresChanged);
+        people.setCurrentRow(1);
+        QCOMPARE(people.attendeeName(1), QStringLiteral("Dan"));
+        people.removeCurrentRow();
+        QCOMPARE(figures.size(), 0);
     }
 
     // The strip keeps to the room it is given: the type gets smaller for a

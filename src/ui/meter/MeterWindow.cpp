@@ -507,8 +507,10 @@ void MeterWindow::settleSpeakerNames()
 
 void MeterWindow::followAttendees()
 {
+    // Between runs the list is the user's: the last run is over.
     const int speaker = m_clock.speaking().speaker();
-    if (speaker < 0 || speaker >= m_speakerRows.size())
+    if (m_clock.state() == ClockFigures::State::Stopped || speaker < 0 ||
+        speaker >= m_speakerRows.size())
         return;
     // A row being typed in is no row yet: the next change looks again.
     const AttendeeList& attendees = m_meeting.attendees();
