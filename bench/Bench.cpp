@@ -738,6 +738,40 @@ private slots:
         QVERIFY(!attackedWaits.contains(-1));
     }
 
+    // The simple meter's tick with Options > Speaking Time on, 40 present
+    // attendees and one of them speaking, against the same tick without it.
+    void speakingTimeTick()
+    {
+        Program p;
+        p.fill(60, 0); // every third absent: 40 present
+        const auto timed = [&p](bool speaking) {
+            Find::action(p.form, "speakingTimeAction")->setChecked(speaking);
+            if (!p.start(false))
+                return -1.0;
+            SimpleMeterWindow& meter = *p.form->simpleMeter();
+            if (speaking)
+                meter.markSpeaker(3);
+            const int ticks = kQuick ? 500 : 5000;
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < ticks; ++i) {
+                p.clock.advance(1000);
+                meter.tick();
+            }
+            const double us = double(t.nsecsElapsed()) / 1e3 / ticks;
+            meter.stop();
+            return us;
+        };
+        timed(false); // the first run pays for what is made once
+        timed(true);
+        const double off = timed(false);
+        const double on = timed(true);
+        qInfo("Simple meter tick with 40 present attendees: %.1f us without speaking time, "
+              "%.1f us with it and one speaking: %+.1f us (target < +50 us)",
+              off, on, on - off);
+        QVERIFY(off >= 0 && on >= 0);
+    }
+
     void simpleMeterTick()
     {
         target("target < 0.05 ms");

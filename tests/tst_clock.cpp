@@ -386,6 +386,148 @@ private slots:
         QCOMPARE(clock.figures().seconds, 90);
         QCOMPARE(clock.figures().cost, 90.0);
     }
+    // A run's speaking time, driven by a script of the facilitator's marks and
+    // the meeting's commands: "b" begins, "p" pauses, "r" runs again, "sN"
+    // marks attendee N (s-1: nobody), "iN" moves an agenda run to item N,
+    // "+N" lets N seconds pass, "dN" deletes attendee N.
+    void speakingTime_data()
+    {
+        QTest::addColumn<bool>("agenda");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QVector<qint64>>("seconds");
+        QTest::addColumn<QVector<int>>("turns");
+        QTest::addColumn<int>("speaker");
+
+        using S = QVector<qint64>;
+        using T = QVector<int>;
+        QTest::newRow("turns in a row") << false << "b s0 +30 s1 +12 s0 +5"
+                                        << S{35, 12, 0} << T{2, 1, 0} << 0;
+        QTest::newRow("a second mark ends the turn")
+            << false << "b s2 +20 s2 +40" << S{0, 0, 20} << T{0, 0, 1} << -1;
+        QTest::newRow("nobody ends the turn") << false << "b s1 +9 s-1 +60 s-1 +5"
+                                              << S{0, 9, 0} << T{0, 1, 0} << -1;
+        QTest::newRow("a pause stops the speaker's clock")
+            << false << "b s0 +10 p +300 r +5" << S{15, 0, 0} << T{1, 0, 0} << 0;
+        QTest::newRow("marked while paused counts from the run")
+            << false << "b +10 p s1 +60 r +7" << S{0, 7, 0} << T{0, 1, 0} << 1;
+        QTest::newRow("marked before the run began")
+            << false << "s0 +50 b +3" << S{3, 0, 0} << T{1, 0, 0} << 0;
+        QTest::newRow("no one present is no one to mark")
+            << false << "b s3 +10 s9 +10 s-2 +10" << S{0, 0, 0} << T{0, 0, 0} << -1;
+        QTest::newRow("fractions add up across turns")
+            << false << "b s0 +0.6 s1 +1 s0 +0.6" << S{1, 1, 0} << T{2, 1, 0} << 0;
+        QTest::newRow("an item switch keeps the speaker")
+            << true << "b s1 +30 i1 +30 i0 +4" << S{0, 64, 0} << T{0, 1, 0} << 1;
+        QTest::newRow("a click on an item runs a paused meeting")
+            << true << "b s2 +10 p +100 i1 +6" << S{0, 0, 16} << T{0, 0, 1} << 2;
+        QTest::newRow("the speaker deleted ends the turn")
+            << false << "b s1 +8 d1 +30" << S{0, 8, 0} << T{0, 1, 0} << -1;
+        QTest::newRow("another attendee deleted keeps the turn")
+            << false << "b s1 +8 d0 +30" << S{0, 38, 0} << T{0, 1, 0} << 1;
+    }
+
+    void speakingTime()
+    {
+        QFETCH(bool, agenda);
+        QFETCH(QString, script);
+        QFETCH(QVector<qint64>, seconds);
+        QFETCH(QVector<int>, turns);
+        QFETCH(int, speaker);
+
+        ManualClock time;
+        MeetingClock clock(time);
+        QSignalSpy figures(&clock, &MeetingClock::figuresChanged);
+        if (agenda)
+            clock.startAgenda({item(QStringLiteral("A"), 5), item(QStringLiteral("B"), 5)}, 60, 2);
+        else
+            clock.startSimple(0, 0, 60);
+        const QStringList names{QStringLiteral("Ana"), QStringLiteral("Ben"),
+                                QStringLiteral("Cleo")};
+        clock.countSpeakers(names);
+        for (const QString& step : script.split(QLatin1Char(' '))) {
+            const QString arg = step.mid(1);
+            switch (step.at(0).toLatin1()) {
+            case 'b': clock.begin(); break;
+            case 'p': clock.pause(); break;
+            case 'r': clock.resume(); break;
+            case 's': clock.markSpeaker(arg.toInt()); break;
+            case 'i': clock.switchItem(arg.toInt()); break;
+            case 'd': clock.endTurnOf(arg.toInt()); break;
+            case '+': time.advanceSeconds(arg.toDouble()); break;
+            default: QFAIL(qPrintable(step));
+            }
+        }
+        clock.tick();
+        const ClockFigures f = lastFigures(figures);
+        QCOMPARE(f.speaking, seconds);
+        QCOMPARE(f.speaker, speaker);
+        QCOMPARE(f.speakerSeconds, speaker >= 0 ? seconds.at(speaker) : 0);
+
+        // The run's result keeps every present attendee, in the list's order.
+        const RunResult result = clock.finish(MeterDisplay::Full);
+        QCOMPARE(result.history.speakers.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(result.history.speakers[i].name, names[i]);
+            QCOMPARE(result.history.speakers[i].seconds, seconds[i]);
+            QCOMPARE(result.history.speakers[i].turns, turns[i]);
+        }
+    }
+
+    void speakingTimeOffCountsNothing()
+    {
+        ManualClock time;
+        MeetingClock clock(time);
+        QSignalSpy figures(&clock, &MeetingClock::figuresChanged);
+        clock.startSimple(0, 0, 60);
+        clock.begin();
+        QVERIFY(!clock.markSpeaker(0));
+        time.advanceSeconds(30);
+        clock.tick();
+        QCOMPARE(lastFigures(figures).speaker, -1);
+        QVERIFY(lastFigures(figures).speaking.isEmpty());
+        QVERIFY(clock.finish(MeterDisplay::Full).history.speakers.isEmpty());
+
+        // A new start turns off what the run before counted.
+        clock.startSimple(0, 0, 60);
+        clock.countSpeakers({QStringLiteral("Ana")});
+        clock.startAgenda({item(QStringLiteral("A"), 5)}, 60, 2);
+        clock.begin();
+        QVERIFY(!clock.markSpeaker(0));
+        QVERIFY(clock.finish(MeterDisplay::Full).history.speakers.isEmpty());
+    }
+
+    void speakerMarksOutsideThePresentSayNothing()
+    {
+        ManualClock time;
+        MeetingClock clock(time);
+        clock.startSimple(0, 0, 60);
+        clock.countSpeakers({QStringLiteral("Ana"), QStringLiteral("Ben")});
+        clock.begin();
+        QSignalSpy figures(&clock, &MeetingClock::figuresChanged);
+        QVERIFY(!clock.markSpeaker(2));
+        QVERIFY(!clock.markSpeaker(-1));
+        QVERIFY(!clock.endTurnOf(1));
+        QCOMPARE(figures.size(), 0);
+        QVERIFY(clock.markSpeaker(1));
+        QCOMPARE(figures.size(), 1);
+    }
+
+    void renamedSpeakerKeepsTheNameOfTheEnd()
+    {
+        ManualClock time;
+        MeetingClock clock(time);
+        clock.startSimple(0, 0, 60);
+        clock.countSpeakers({QStringLiteral("Ana"), QStringLiteral("Ben")});
+        clock.begin();
+        clock.markSpeaker(0);
+        time.advanceSeconds(12);
+        clock.renameSpeaker(0, QStringLiteral("Ana Lima"));
+        clock.renameSpeaker(5, QStringLiteral("Nobody"));
+        const QVector<HistorySpeaker> speakers = clock.finish(MeterDisplay::Compact).history.speakers;
+        const QVector<HistorySpeaker> expected{{QStringLiteral("Ana Lima"), 12, 1},
+                                               {QStringLiteral("Ben"), 0, 0}};
+        QCOMPARE(speakers, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClock)

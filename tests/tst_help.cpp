@@ -292,6 +292,7 @@ void HelpTest::historyWarningsAndOptionsHaveTopics()
           history("Per &Week"), history("Per Mo&nth"), history("&Export..."),
           history("&Delete Run...")}},
         {QStringLiteral("warnings.html"), {Find::action(w, "budgetWarningsAction")->text()}},
+        {QStringLiteral("speaking.html"), {Find::action(w, "speakingTimeAction")->text()}},
         {QStringLiteral("options.html"),
          {Find::action(w, "showFileNameAction")->text(), Find::action(w, "autoResetAction")->text(), Find::widget<QMenu>(w, "decimalsMenu")->title(),
           Find::action(w, "budgetWarningsAction")->text(), Find::action(w, "keepHistoryAction")->text(), Find::action(w, "salaryAction")->text()}}};

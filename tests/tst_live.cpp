@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +223,54 @@ private slots:
         for (const char* secret : {"Zebedee", "Quimby", "123", "Secrets", ".kq"})
             QVERIFY2(!all.contains(secret), secret);
         s.w.simpleMeter()->stop();
+    }
+
+    // The speaking shares reach a viewer only once the user ticks them in the
+    // Live View's window: unnamed whole percentages, largest first. Names
+    // never leave, ticked or not.
+    void speakingSharesOnlyWhenTicked()
+    {
+        Sharing s;
+        Find::action(s.w, "speakingTimeAction")->setChecked(true);
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Anna Ortiz"), 60.0, true});
+        addRow(s.w.meeting().attendees(), {QStringLiteral("Zebedee Quimby"), 60.0, true});
+        s.w.start();
+        SimpleMeterWindow& m = *s.w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        m.markSpeaker(0);
+        s.f.clock.advanceSeconds(10);
+        m.markSpeaker(1);
+        s.f.clock.advanceSeconds(30);
+        m.tick();
+        QCOMPARE(s.w.meeting().liveFigures().speakingShares, QVector<int>({75, 25}));
+
+        auto viewer = openStream(s.port());
+        QCOMPARE(viewer->readHead().status, 200);
+        QJsonObject e = eventWhere(*viewer, timeIs("00:00:40"));
+        QVERIFY(!e.isEmpty());
+        QVERIFY(!e.contains("speaking"));
+
+        LiveViewWindow* window = s.f.app->showLiveView();
+        QVERIFY(!window->speakingSharesBox->isChecked());
+        window->speakingSharesBox->click();
+        QVERIFY(s.live.speakingShares());
+        e = eventWhere(*viewer, [](const QJsonObject& o) { return o.contains("speaking"); });
+        QCOMPARE(e.value("speaking").toArray(), QJsonArray({75, 25}));
+        QCOMPARE(e.value("labels").toObject().value("speaking").toString(),
+                 QStringLiteral("Speaking time"));
+        const QByteArray all = everythingServed(s.port(), QUrl(s.live.address()).path().toUtf8());
+        for (const char* secret : {"Anna", "Ortiz", "Zebedee", "Quimby"})
+            QVERIFY2(!all.contains(secret), secret);
+
+        window->speakingSharesBox->click();
+        e = eventWhere(*viewer, [](const QJsonObject& o) { return !o.contains("speaking"); });
+        QVERIFY(!e.isEmpty());
+        m.stop();
+
+        // The choice is kept, written once it is on.
+        window->speakingSharesBox->click();
+        s.f.exit();
+        QVERIFY(s.f.readFile(QStringLiteral("Corvalo.ini")).contains("LiveViewSpeakingShares=1"));
     }
 
     void everyAnswerCarriesTheSafetyHeaders_data()
@@ -882,7 +931,8 @@ private slots:
         QVERIFY(besideMain());
 
         for (QCheckBox* box : {window->showTimeBox, window->showCostBox, window->showItemBox,
-                               window->showStateBox, window->hideStoppedBox}) {
+                               window->showStateBox, window->hideStoppedBox,
+                               window->speakingSharesBox}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(a->role(), QAccessible::CheckBox);
             QVERIFY(!a->text(QAccessible::Name).isEmpty());

@@ -145,6 +145,70 @@ private slots:
         QCOMPARE(browser.evaluate("document.querySelector('#status').hidden").toBool(), false);
     }
 
+    // The speaking shares as the page shows them once ticked: one unnamed bar
+    // per attendee, largest first, each as wide as its share; gone again
+    // when unticked, and never a name.
+    void speakingSharesShowAsUnnamedBars()
+    {
+        AppFixture f;
+        MainWindow& w = f.start();
+        Find::action(w, "speakingTimeAction")->setChecked(true);
+        addRow(w.meeting().attendees(), {QStringLiteral("Ann"), 60, true});
+        addRow(w.meeting().attendees(), {QStringLiteral("Zebedee"), 60, true});
+        addRow(w.meeting().attendees(), {QStringLiteral("Xavier"), 60, true});
+        LiveView& live = f.app->liveView();
+        live.setSharing(true);
+        live.setSpeakingShares(true);
+        w.start();
+        SimpleMeterWindow& m = *w.simpleMeter();
+        QVERIFY(activateMeter(m));
+        m.markSpeaker(0);
+        f.clock.advanceSeconds(15);
+        m.markSpeaker(1);
+        f.clock.advanceSeconds(45);
+        m.tick();
+
+        HeadlessBrowser browser;
+        QVERIFY2(browser.open(QUrl(live.address())), qPrintable(browser.lastError()));
+        QVERIFY(browser.waitUntil("document.querySelectorAll('.speaking-share').length === 3",
+                                  20000));
+        QCOMPARE(browser.evaluate("document.querySelector('#speaking').hidden").toBool(), false);
+        // The full layout still fits: the figures make room for the shares.
+        QCOMPARE(browser.evaluate("document.documentElement.dataset.shown").toString(),
+                 QStringLiteral("full"));
+        QCOMPARE(browser.text("#speaking-heading"), QStringLiteral("Speaking time"));
+        const QJsonArray figures = browser.evaluate(QStringLiteral(
+            "Array.from(document.querySelectorAll('.speaking-figure')).map(e => e.textContent)"))
+                                       .toArray();
+        QCOMPARE(figures, QJsonArray({QStringLiteral("75\u00a0%"), QStringLiteral("25\u00a0%"),
+                                      QStringLiteral("0\u00a0%")}));
+        // Each bar's fill as wide as its share of the bar.
+        QVERIFY2(browser.waitUntil("Array.from(document.querySelectorAll('.speaking-bar'))"
+                                   ".every(b => b.clientWidth > 20)",
+                                   20000),
+                 qPrintable(browser.evaluate(QStringLiteral(
+                     "(() => { const b = document.querySelector('.speaking-bar'); "
+                     "return [getComputedStyle(b).display, b.clientWidth, "
+                     "getComputedStyle(b.parentNode).display, innerWidth, innerHeight, "
+                     "document.querySelector('#speaking').getBoundingClientRect().width, "
+                     "document.documentElement.className].join('|'); })()")).toString()));
+        const QJsonArray widths = browser.evaluate(QStringLiteral(
+            "Array.from(document.querySelectorAll('.speaking-bar')).map(b => "
+            "100 * b.firstChild.getBoundingClientRect().width / b.clientWidth)")).toArray();
+        QCOMPARE(widths.size(), 3);
+        const double shares[] = {75, 25, 0};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(qAbs(widths[i].toDouble() - shares[i]) < 2,
+                     qPrintable(QString::number(widths[i].toDouble())));
+        for (const char* name : {"Ann", "Zebedee", "Xavier"})
+            QVERIFY2(!browser.dom().contains(QLatin1String(name)), name);
+        QVERIFY2(browser.pageErrors().isEmpty(), qPrintable(browser.pageErrors().join('\n')));
+
+        live.setSpeakingShares(false);
+        QVERIFY(browser.waitUntil("document.querySelector('#speaking').hidden", 20000));
+        m.stop();
+    }
+
     void threeLayoutsFitTheirWindows_data()
     {
         QTest::addColumn<QString>("layout");

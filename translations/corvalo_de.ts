@@ -890,6 +890,10 @@ Ist: %3</translation>
         <source>The meter is no longer shared.</source>
         <translation>Der Zähler wird nicht mehr geteilt.</translation>
     </message>
+    <message>
+        <source>Speaking time</source>
+        <translation>Redezeit</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>
@@ -1052,6 +1056,10 @@ Ist: %3</translation>
         <source>Show nothing while the meter is stopped</source>
         <translation>Nichts zeigen, solange der Zähler steht</translation>
     </message>
+    <message>
+        <source>Speaking shares, without names</source>
+        <translation>Redeanteile, ohne Namen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1182,6 +1190,10 @@ Ist: %3</translation>
     <message>
         <source>Sound Cues</source>
         <translation>Tonsignale</translation>
+    </message>
+    <message>
+        <source>Speaking Time</source>
+        <translation>Redezeit</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1344,18 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Nobody is speaking</source>
+        <translation>Niemand spricht</translation>
+    </message>
+    <message>
+        <source>%1 is speaking</source>
+        <translation>%1 spricht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1810,25 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Playing sound cues</source>
         <translation>Das Abspielen der Tonsignale</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerStrip</name>
+    <message>
+        <source>Speaking time</source>
+        <translation>Redezeit</translation>
+    </message>
+    <message>
+        <source>%1 is speaking.</source>
+        <translation>%1 spricht.</translation>
+    </message>
+    <message>
+        <source>Nobody is speaking.</source>
+        <translation>Niemand spricht.</translation>
+    </message>
+    <message>
+        <source>Attendees: %1</source>
+        <translation>Teilnehmer: %1</translation>
     </message>
 </context>
 <context>

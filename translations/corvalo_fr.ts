@@ -890,6 +890,10 @@ Réel : %3</translation>
         <source>The meter is no longer shared.</source>
         <translation>Le compteur n’est plus partagé.</translation>
     </message>
+    <message>
+        <source>Speaking time</source>
+        <translation>Temps de parole</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>
@@ -1052,6 +1056,10 @@ Réel : %3</translation>
         <source>Show nothing while the meter is stopped</source>
         <translation>Ne rien afficher tant que le compteur est arrêté</translation>
     </message>
+    <message>
+        <source>Speaking shares, without names</source>
+        <translation>Parts de parole, sans noms</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1182,6 +1190,10 @@ Réel : %3</translation>
     <message>
         <source>Sound Cues</source>
         <translation>Signaux sonores</translation>
+    </message>
+    <message>
+        <source>Speaking Time</source>
+        <translation>Temps de parole</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1344,18 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Nobody is speaking</source>
+        <translation>Personne ne parle</translation>
+    </message>
+    <message>
+        <source>%1 is speaking</source>
+        <translation>%1 parle</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1810,25 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>Playing sound cues</source>
         <translation>La lecture des signaux sonores</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerStrip</name>
+    <message>
+        <source>Speaking time</source>
+        <translation>Temps de parole</translation>
+    </message>
+    <message>
+        <source>%1 is speaking.</source>
+        <translation>%1 parle.</translation>
+    </message>
+    <message>
+        <source>Nobody is speaking.</source>
+        <translation>Personne ne parle.</translation>
+    </message>
+    <message>
+        <source>Attendees: %1</source>
+        <translation>Participants : %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "live/LiveSnapshot.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -28,6 +29,7 @@ LiveLabels LiveLabels::translated(const QString& language)
     l.overBudget = tr("Over its budget");
     l.disconnected = tr("Waiting for the meter...");
     l.ended = tr("The meter is no longer shared.");
+    l.speaking = tr("Speaking time");
     return l;
 }
 
@@ -63,6 +65,13 @@ QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLa
     } else {
         o.insert(QStringLiteral("item"), QJsonValue::Null);
     }
+    // Speaking shares, when the user lets the page show them: unnamed numbers.
+    if (!f.speakingShares.isEmpty()) {
+        QJsonArray shares;
+        for (const int share : f.speakingShares)
+            shares.append(share);
+        o.insert(QStringLiteral("speaking"), shares);
+    }
     QJsonObject words;
     words.insert(QStringLiteral("title"), labels.title);
     words.insert(QStringLiteral("time"), labels.time);
@@ -71,6 +80,7 @@ QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLa
     words.insert(QStringLiteral("actual"), labels.actual);
     words.insert(QStringLiteral("disconnected"), labels.disconnected);
     words.insert(QStringLiteral("ended"), labels.ended);
+    words.insert(QStringLiteral("speaking"), labels.speaking);
     o.insert(QStringLiteral("labels"), words);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }

@@ -21,6 +21,7 @@ struct LiveLabels {
     QString overBudget;
     QString disconnected;
     QString ended; // sharing was switched off
+    QString speaking; // the heading over the speaking shares
 
     // The labels in the language the program speaks now, whose code
     // ("de", "fr"; empty for English) is given.

@@ -89,7 +89,7 @@ void LiveView::restart()
         restartTextFile();
         throw;
     }
-    m_server->publish(m_meeting.liveFigures(), m_labels);
+    m_server->publish(shownFigures(m_meeting.liveFigures()), m_labels);
     m_host = m_settings.liveViewNetwork ? networkHost() : QString();
     m_server->setHosts({m_host});
     if (m_settings.liveViewNetwork)
@@ -102,7 +102,28 @@ void LiveView::restart()
 void LiveView::publish(const LiveFigures& figures)
 {
     if (sharing())
-        m_server->publish(figures, m_labels);
+        m_server->publish(shownFigures(figures), m_labels);
+}
+
+bool LiveView::speakingShares() const
+{
+    return m_settings.liveViewSpeakingShares;
+}
+
+void LiveView::setSpeakingShares(bool on)
+{
+    m_settings.liveViewSpeakingShares = on;
+    publish(m_meeting.liveFigures());
+    emit changed();
+}
+
+LiveFigures LiveView::shownFigures(const LiveFigures& figures) const
+{
+    if (m_settings.liveViewSpeakingShares || figures.speakingShares.isEmpty())
+        return figures;
+    LiveFigures f = figures;
+    f.speakingShares.clear();
+    return f;
 }
 
 QString LiveView::PageOptions::query() const

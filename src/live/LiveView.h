@@ -69,6 +69,13 @@ public:
     // The file's text: the time on the first line, the cost on the second.
     static QByteArray textFileBytes(const LiveFigures& figures);
 
+    // Whether the page shows the speaking shares (unnamed bars); off at first.
+    bool speakingShares() const;
+    void setSpeakingShares(bool on);
+    // The figures as the page may get them: without the speaking shares
+    // unless the user lets it show them.
+    LiveFigures shownFigures(const LiveFigures& figures) const;
+
     // The web server, made (and its plugin loaded) when first needed.
     LiveEndpoint& server();
     // The Live View's plugin: its server, the network's address and the QR

@@ -17,6 +17,7 @@
 
 class QWidget;
 class MainWindow;
+class AgendaMeterWindow;
 
 struct ShotContext : ScriptedEnv {
     QString outDir;
@@ -30,6 +31,10 @@ struct ShotContext : ScriptedEnv {
     std::unique_ptr<CorvaloApp> app;
     // Fills the attendee and agenda tables with a small sample meeting.
     static void sampleMeeting(MainWindow& form, int agendaItems = 3);
+    // Starts the agenda on the sample meeting and activates its meter, shown
+    // as on a 1024 x 768 screen where the tool was given none (the default
+    // offscreen screen is smaller than the meter's design).
+    static AgendaMeterWindow& startAgenda(MainWindow& form);
     // Saves a picture of the widget as OUTDIR/<name>.png.
     void save(QWidget* widget, const QString& name);
 };

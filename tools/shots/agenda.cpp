@@ -15,16 +15,7 @@ namespace
 AgendaMeterWindow& runningAgenda(ShotContext& c, MainWindow& form, int items)
 {
     ShotContext::sampleMeeting(form, items);
-    form.startAgenda();
-    AgendaMeterWindow& meter = *form.agendaMeter();
-    activateMeter(meter);
-    // The default offscreen screen is smaller than the meter's design: show
-    // it as on a 1024 x 768 screen. A screen given to the tool (the laptop
-    // shots) is taken as it is.
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))
-        meter.resize(1024, 768 - 30);
-    QApplication::processEvents();
-    meter.arrangeDisplay();
+    AgendaMeterWindow& meter = ShotContext::startAgenda(form);
 
     c.clock.advanceSeconds(11 * 60 + 4.2);
     meter.tick();
@@ -36,6 +27,19 @@ AgendaMeterWindow& runningAgenda(ShotContext& c, MainWindow& form, int items)
 }
 
 } // namespace
+
+AgendaMeterWindow& ShotContext::startAgenda(MainWindow& form)
+{
+    form.startAgenda();
+    AgendaMeterWindow& meter = *form.agendaMeter();
+    activateMeter(meter);
+    // A screen given to the tool (the laptop shots) is taken as it is.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))
+        meter.resize(1024, 768 - 30);
+    QApplication::processEvents();
+    meter.arrangeDisplay();
+    return meter;
+}
 
 static ShotRegistration agendaFull3("agenda meter, full display, 3 items", [](ShotContext& c) {
     auto form = c.startProgram();

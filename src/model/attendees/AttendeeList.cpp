@@ -57,6 +57,40 @@ bool AttendeeList::isPresent(int row) const
     return isTrue(valueAt(row, PresentField));
 }
 
+namespace
+{
+
+// The view position of each stored row: a row being inserted has a place of
+// its own in the view, which the stored rows after it make room for.
+int viewPosition(const AttendeeList& list, int stored)
+{
+    const int insert = list.state() == RecordTable::State::Insert ? list.currentRow() : -1;
+    return insert >= 0 && stored >= insert ? stored + 1 : stored;
+}
+
+} // namespace
+
+QVector<AttendeeList::Person> AttendeeList::presentPeople() const
+{
+    QVector<Person> people;
+    const QList<Bookmark> rows = bookmarks();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int position = viewPosition(*this, i);
+        if (isPresent(position))
+            people.append({rows[i], attendeeName(position)});
+    }
+    return people;
+}
+
+QHash<RecordTable::Bookmark, QString> AttendeeList::namesByRow() const
+{
+    QHash<Bookmark, QString> names;
+    const QList<Bookmark> rows = bookmarks();
+    for (int i = 0; i < rows.size(); ++i)
+        names.insert(rows[i], attendeeName(viewPosition(*this, i)));
+    return names;
+}
+
 void AttendeeList::setAttendeeName(const QString& name)
 {
     setValue(NameField, name);

@@ -2,6 +2,8 @@
 
 #include "records/RecordTable.h"
 
+#include <QHash>
+
 #include <optional>
 
 class RateCard;
@@ -46,6 +48,15 @@ public:
     double shownCostPerHour(int* present) const;
     // Present attendees at the last presentCostPerHour().
     int presentCount() const { return m_presentCount; }
+    // The present attendees in the list's order, each by its row's bookmark
+    // and name (the rows as stored: a row being typed in is not one yet).
+    struct Person {
+        Bookmark row = 0;
+        QString name;
+    };
+    QVector<Person> presentPeople() const;
+    // The stored rows' names by bookmark; a row that is gone is not there.
+    QHash<Bookmark, QString> namesByRow() const;
     // Marks everybody present or absent; the list sorts once at the end.
     void setAllPresent(bool present);
     // Hourly costs show with the meeting's decimals (0 to 4).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 // What the meter shows at this moment, as others may see it: the state of the
 // run, its time and cost, and in an agenda run the item being timed. Texts are
@@ -26,6 +27,12 @@ struct LiveFigures {
     QString itemTimeText;
     QString itemCostText;
     Warning warning = Warning::None;
+
+    // While speaking time is counted: each present attendee's share of the
+    // time spoken so far, in whole percent, largest first. No names, and not
+    // in the list's order: the bars say how the time was shared, not who
+    // took it. Empty while nothing was spoken.
+    QVector<int> speakingShares;
 
     bool operator==(const LiveFigures&) const = default;
 };

@@ -31,6 +31,21 @@ qint64 shownSeconds(qint64 seconds)
 
 } // namespace
 
+QVector<int> speakingShares(const QVector<qint64>& seconds)
+{
+    qint64 total = 0;
+    for (const qint64 s : seconds)
+        total += s;
+    if (total <= 0)
+        return {};
+    QVector<int> shares;
+    shares.reserve(seconds.size());
+    for (const qint64 s : seconds)
+        shares.append(int((s * 100 + total / 2) / total));
+    std::sort(shares.begin(), shares.end(), std::greater<int>());
+    return shares;
+}
+
 MeetingClock::MeetingClock(const Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
 void MeetingClock::startSimple(int seconds, long double cost, long double perHour)
@@ -42,6 +57,7 @@ void MeetingClock::startSimple(int seconds, long double cost, long double perHou
     m_costPerHour = perHour;
     m_runBegan = 0;
     m_intervalStart = 0;
+    m_speaking.clear();
     m_state = ClockFigures::State::Ready;
     update();
 }
@@ -58,6 +74,7 @@ void MeetingClock::startAgenda(const QVector<Item>& items, long double perHour, 
         m_budgetMinutes += i.budgetMinutes;
     m_runBegan = 0;
     m_intervalStart = 0;
+    m_speaking.clear();
     m_state = ClockFigures::State::Ready;
     update();
 }
@@ -73,6 +90,7 @@ void MeetingClock::begin()
         m_countedCost += i.cost;
     }
     m_state = ClockFigures::State::Running;
+    m_speaking.setRunning(true, m_intervalStart);
     update();
 }
 
@@ -81,6 +99,7 @@ void MeetingClock::pause()
     if (m_state == ClockFigures::State::Running)
         book();
     m_state = ClockFigures::State::Paused;
+    m_speaking.setRunning(false, m_clock.nowMs());
     update();
 }
 
@@ -88,6 +107,7 @@ void MeetingClock::resume()
 {
     m_intervalStart = m_clock.nowMs();
     m_state = ClockFigures::State::Running;
+    m_speaking.setRunning(true, m_intervalStart);
     update();
 }
 
@@ -101,6 +121,8 @@ void MeetingClock::switchItem(int item)
     m_current = item;
     m_intervalStart = m_clock.nowMs();
     m_state = ClockFigures::State::Running;
+    if (!m_speaking.running())
+        m_speaking.setRunning(true, m_intervalStart);
     update();
 }
 
@@ -112,6 +134,34 @@ void MeetingClock::tick()
 void MeetingClock::setWarnings(bool on)
 {
     m_warnings = on;
+}
+
+void MeetingClock::countSpeakers(const QStringList& names)
+{
+    m_speaking.start(names);
+    m_speaking.setRunning(running(), m_clock.nowMs());
+    update();
+}
+
+bool MeetingClock::markSpeaker(int who)
+{
+    if (!m_speaking.mark(who, m_clock.nowMs()))
+        return false;
+    update();
+    return true;
+}
+
+bool MeetingClock::endTurnOf(int who)
+{
+    if (!m_speaking.endTurnOf(who, m_clock.nowMs()))
+        return false;
+    update();
+    return true;
+}
+
+void MeetingClock::renameSpeaker(int who, const QString& name)
+{
+    m_speaking.rename(who, name);
 }
 
 int MeetingClock::nextTickDelay() const
@@ -171,6 +221,12 @@ void MeetingClock::update()
             f.totalWarning = budgetLevel(f.seconds, int(m_budgetMinutes));
         }
     }
+    if (m_speaking.on()) {
+        const qint64 now = m_clock.nowMs();
+        f.speaker = m_speaking.speaker();
+        f.speakerSeconds = m_speaking.seconds(f.speaker, now);
+        f.speaking = m_speaking.allSeconds(now);
+    }
     m_figures = f;
     emit figuresChanged(m_figures);
 }
@@ -181,6 +237,7 @@ RunResult MeetingClock::finish(MeterDisplay display)
                        (m_state == ClockFigures::State::Paused && m_runBegan != 0);
     if (running())
         book();
+    m_speaking.setRunning(false, m_clock.nowMs());
     RunResult result;
     result.agenda = m_agenda;
     result.display = display;
@@ -214,6 +271,9 @@ HistoryRun MeetingClock::historyRun(const RunResult& result, qint64 endMs) const
     run.startMs = m_runBegan;
     run.endMs = endMs;
     run.costPerHour = double(m_costPerHour);
+    for (int i = 0; i < m_speaking.count(); ++i)
+        run.speakers.append(
+            {m_speaking.names().at(i), m_speaking.seconds(i, endMs), m_speaking.turns(i)});
     if (!m_agenda) {
         run.elapsedSeconds = qint64(result.elapsedSeconds) - m_countedSeconds;
         run.cost = double(static_cast<long double>(result.elapsedCost) - m_countedCost);
@@ -251,6 +311,7 @@ LiveFigures MeetingClock::liveFigures(const CostFormat& format) const
     // The program's one form of money, as the meeting's totals show it.
     if (format.shown())
         f.costText = format.costText(c.cost);
+    f.speakingShares = speakingShares(c.speaking);
     if (c.item >= 0 && c.item < itemCount()) {
         const Item& i = m_items[c.item];
         f.itemNumber = c.item + 1;

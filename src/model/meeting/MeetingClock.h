@@ -4,6 +4,7 @@
 #include "meeting/MeterDisplay.h"
 #include "meeting/RunResult.h"
 #include "meeting/RunSpan.h"
+#include "meeting/SpeakingTime.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +17,9 @@ class CostFormat;
 // budget minutes near, past 100 % over. An item without a budget never warns.
 enum class WarningLevel { None, Near, Over };
 WarningLevel budgetLevel(qint64 actualSeconds, qint64 budgetMinutes);
+// Each attendee's share of the seconds spoken, in whole percent (rounded),
+// largest first; empty when nobody has spoken yet.
+QVector<int> speakingShares(const QVector<qint64>& seconds);
 
 // What the meeting clock counts at this moment: the meeting's time and cost,
 // and in an agenda run the item being timed and the warning levels. The
@@ -35,6 +39,12 @@ struct ClockFigures {
     // None while the warnings are off.
     WarningLevel itemWarning = WarningLevel::None;
     WarningLevel totalWarning = WarningLevel::None;
+    // Speaking time, while it is counted: the attendee speaking (-1: nobody)
+    // and their seconds, and every present attendee's seconds in the list's
+    // order (empty while speaking time is off).
+    int speaker = -1;
+    qint64 speakerSeconds = 0;
+    QVector<qint64> speaking;
 
     bool operator==(const ClockFigures&) const = default;
 };
@@ -82,6 +92,19 @@ public:
     RunResult finish(MeterDisplay display);
     // Options > Budget Warnings.
     void setWarnings(bool on);
+
+    // Options > Speaking Time: counts these present attendees' speaking time
+    // (names in the list's order) in the run just started; a start turns it off.
+    void countSpeakers(const QStringList& names);
+    // The facilitator's mark: -1 is nobody, the speaker marked again ends the
+    // turn, an index that is no present attendee does nothing. True when the
+    // speaker changed.
+    bool markSpeaker(int who);
+    // The attendee left the list: their turn ends if it is theirs.
+    bool endTurnOf(int who);
+    // The name the attendee has now, for the run's result.
+    void renameSpeaker(int who, const QString& name);
+    const SpeakingTime& speaking() const { return m_speaking; }
 
     ClockFigures::State state() const { return m_state; }
     bool running() const { return m_state == ClockFigures::State::Running; }
@@ -135,4 +158,5 @@ private:
     qint64 m_countedSeconds = 0;
     long double m_countedCost = 0;
     ClockFigures m_figures;
+    SpeakingTime m_speaking;
 };

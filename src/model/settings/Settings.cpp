@@ -57,6 +57,9 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.liveViewNetwork = ini.readBool(kSection, QStringLiteral("LiveViewNetwork"), false);
     s.liveViewWriteText = ini.readBool(kSection, QStringLiteral("LiveViewWriteText"), false);
     s.liveViewTextFile = ini.readString(kSection, QStringLiteral("LiveViewTextFile"), QString());
+    s.speakingTime = ini.readBool(kSection, QStringLiteral("SpeakingTime"), false);
+    s.liveViewSpeakingShares =
+        ini.readBool(kSection, QStringLiteral("LiveViewSpeakingShares"), false);
     return s;
 }
 
@@ -88,4 +91,8 @@ void Settings::write(IniFile& ini) const
         ini.writeBool(kSection, QStringLiteral("LiveViewWriteText"), liveViewWriteText);
     if (shouldWrite(ini, QStringLiteral("LiveViewTextFile"), liveViewTextFile.isEmpty()))
         ini.writeString(kSection, QStringLiteral("LiveViewTextFile"), liveViewTextFile);
+    if (shouldWrite(ini, QStringLiteral("SpeakingTime"), !speakingTime))
+        ini.writeBool(kSection, QStringLiteral("SpeakingTime"), speakingTime);
+    if (shouldWrite(ini, QStringLiteral("LiveViewSpeakingShares"), !liveViewSpeakingShares))
+        ini.writeBool(kSection, QStringLiteral("LiveViewSpeakingShares"), liveViewSpeakingShares);
 }

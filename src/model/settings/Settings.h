@@ -37,6 +37,11 @@ struct Settings {
     bool liveViewNetwork = false;
     bool liveViewWriteText = false;
     QString liveViewTextFile;
+    // Options > Speaking Time, and whether the Live View's page shows the
+    // speaking shares (unnamed bars). Written only once they differ from
+    // their defaults.
+    bool speakingTime = false;
+    bool liveViewSpeakingShares = false;
 
     // Missing or unreadable values keep their defaults; `defaultMeeting` is
     // the current file when the file names none.

@@ -165,7 +165,8 @@
         var key = [el.time.textContent.length, el.cost.textContent.length,
             el.itemBudget.textContent.length, el.itemActual.textContent.length,
             el.itemCost.textContent.length, el.costFigure.hidden, el.item.hidden,
-            el.itemCostFigure.hidden, el.state.textContent].join('/');
+            el.itemCostFigure.hidden, el.state.textContent,
+            el.speakingBars.children.length].join('/');
         if (key !== fitKey) {
             fitKey = key;
             fitAll();
@@ -207,6 +208,7 @@
         setText(el.budgetLabel, labels.budget);
         setText(el.actualLabel, labels.actual);
         labels.ended = text(l.ended);
+        setText(el.speakingHeading, text(l.speaking));
         if (labels.disconnected && !root.classList.contains('ended')) {
             setText(el.status, labels.disconnected);
         }
@@ -240,6 +242,41 @@
             warning: warning,
             warningText: warningText
         };
+    }
+
+    // The speaking shares, when the meter's user lets the page show them:
+    // whole percentages, largest first, never a name.
+    function showSpeaking(shares) {
+        var valid = Array.isArray(shares) ? shares.filter(function (share) {
+            return typeof share === 'number' && isFinite(share);
+        }).map(function (share) {
+            return Math.min(100, Math.max(0, Math.round(share)));
+        }) : [];
+        el.speaking.hidden = valid.length === 0;
+        root.classList.toggle('with-speaking', valid.length > 0);
+        var bars = el.speakingBars;
+        while (bars.children.length > valid.length) {
+            bars.removeChild(bars.lastChild);
+        }
+        while (bars.children.length < valid.length) {
+            var li = document.createElement('li');
+            li.className = 'speaking-share';
+            var bar = document.createElement('span');
+            bar.className = 'speaking-bar';
+            var fill = document.createElement('span');
+            fill.className = 'speaking-fill';
+            bar.appendChild(fill);
+            var figure = document.createElement('span');
+            figure.className = 'speaking-figure';
+            li.appendChild(bar);
+            li.appendChild(figure);
+            bars.appendChild(li);
+        }
+        valid.forEach(function (share, i) {
+            var li = bars.children[i];
+            li.firstChild.firstChild.style.width = share + '%';
+            setText(li.lastChild, share + '\u00a0%');
+        });
     }
 
     // What a screen reader hears: the state and the agenda item when they
@@ -286,6 +323,7 @@
         root.classList.toggle('with-item', !!data.item && wanted.item);
         document.title = labels.title + ' \u2013 ' + time;
 
+        showSpeaking(data.speaking);
         var now = {state: state, stateText: stateText, item: showItem(data.item)};
         announce(changes(shown, now));
         shown = now;
@@ -386,7 +424,9 @@
          ['itemWarning', 'item-warning'], ['itemBudget', 'item-budget'],
          ['itemActual', 'item-actual'], ['itemCost', 'item-cost'],
          ['itemCostFigure', 'item-cost-figure'], ['itemCostLabel', 'item-cost-label'],
-         ['budgetLabel', 'budget-label'], ['actualLabel', 'actual-label']]
+         ['budgetLabel', 'budget-label'], ['actualLabel', 'actual-label'],
+         ['speaking', 'speaking'], ['speakingHeading', 'speaking-heading'],
+         ['speakingBars', 'speaking-bars']]
             .forEach(function (pair) {
                 el[pair[0]] = document.getElementById(pair[1]);
             });

@@ -215,12 +215,12 @@ void AgendaMeterWindow::arrangeDisplay()
     m_arranging = false;
 }
 
-AgendaMeterWindow::FullLayout AgendaMeterWindow::layoutFor(const QSize& client) const
+AgendaMeterWindow::FullLayout AgendaMeterWindow::layoutFor(const QSize& client, bool fit) const
 {
     FullLayout l;
     const double s = scaleFactor;
     l.rowHeight = int(NumberFormat::roundHalfEven(40.0L * s));
-    if (roomScale(client) <= 1)
+    if (roomScale(client) <= 1 && !fit)
         return l; // the design's display: seven rows, the rest scrolls
     // Design pixels of the display besides the banner and the rows: the
     // rule's gap, the headings and the totals round the grid, the buttons.
@@ -283,8 +283,10 @@ void AgendaMeterWindow::arrangeFull()
         move(screenOrigin());
     showFullControls(true);
 
-    const FullLayout layout = layoutFor(size());
-    const bool room = roomScale() > 1;
+    // The speaker strip takes the bottom of the window; the grid fits above it.
+    const int strip = placeSpeakerStrip(std::max(roomScale(), 1.0));
+    const FullLayout layout = layoutFor(size() - QSize(0, strip), strip > 0);
+    const bool room = roomScale() > 1 || strip > 0;
     applyZoom(layout.zoom);
     const QSize bannerSize(scaled(586), scaled(123));
     QSize shown = bannerSize;
@@ -313,7 +315,7 @@ void AgendaMeterWindow::arrangeFull()
         agendaView->setColumnWidth(c, scaled(120));
 
     const int CW = width();
-    const int CH = height();
+    const int CH = height() - strip;
     const int gridW = agendaView->width();
     const int gridH = agendaView->height();
     const int bannerBottom = banner->isVisible() ? banner->y() + banner->height() : banner->y();
@@ -360,7 +362,8 @@ void AgendaMeterWindow::arrangeCompact()
     // where the figures begin.
     const int caption = std::max(compactTimeCaption->width(), compactCostCaption->width());
     const QSize outer(caption + compactTimeValue->width() + 52,
-                      (compactTimeCaption->height() + compactCostCaption->height()) * 24 / 10);
+                      (compactTimeCaption->height() + compactCostCaption->height()) * 24 / 10 +
+                          compactSpeakerHeight(compactTimeCaption->height()));
     placeFrame(screenOrigin() + QPoint(50, 50), outer);
     showFullControls(false);
 
@@ -369,6 +372,8 @@ void AgendaMeterWindow::arrangeCompact()
     compactCostCaption->move(20 + caption - compactCostCaption->width(), costTop);
     compactTimeValue->move(20 + caption + 5, compactTimeCaption->y());
     compactCostValue->move(compactTimeValue->x(), costTop);
+    placeCompactSpeaker(QPoint(compactCostCaption->x(), costTop + compactTimeCaption->height() * 3 / 2),
+                        compactCostCaption->font());
     placePausedMarker(compactTimeValue->geometry().topRight() + QPoint(10, 0),
                       compactTimeValue->height());
     fitLabels();
@@ -494,6 +499,7 @@ bool AgendaMeterWindow::startRun(long double perHour)
     budgetCostTotal->setText(currency + NumberFormat::formatWhole(budgetMinutes * perHour / 60));
 
     m_clock.startAgenda(timed, perHour, m_meeting.decimals());
+    startSpeakers();
     m_shownItem = -1;
     m_meeting.setDisplayMode(MeterDisplay::Full);
     m_display = MeterDisplay::Full;
@@ -528,6 +534,7 @@ void AgendaMeterWindow::beginRun()
 
 void AgendaMeterWindow::showFigures(const ClockFigures& figures)
 {
+    showSpeakers(figures);
     // Until the run begins the table shows the agenda's own figures.
     if (figures.state == ClockFigures::State::Ready)
         return;
@@ -661,6 +668,7 @@ void AgendaMeterWindow::finishRun()
     // The cells and the totals show what is booked before the run is handed back.
     if (m_clock.running())
         m_clock.pause();
+    settleSpeakerNames();
     const RunResult result = m_clock.finish(m_display);
     emit finished(result);
     hide();

@@ -104,7 +104,9 @@ private:
         int bannerTop = 0, bannerHeight = 0; // a height of 0: no banner
         int rowHeight = 0, visibleRows = 7;
     };
-    FullLayout layoutFor(const QSize& client) const;
+    // `fit`: the display fits the client area even on the design's screen
+    // (the speaker strip takes part of it).
+    FullLayout layoutFor(const QSize& client, bool fit = false) const;
     void announceItem();
     // An item's cells, then the totals under the grid, as a tick shows them.
     void showItem(int row, qint64 seconds, double cost);

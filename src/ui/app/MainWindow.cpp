@@ -141,6 +141,7 @@ void MainWindow::nameParts()
     showFileNameAction->setObjectName(QStringLiteral("showFileNameAction"));
     autoResetAction->setObjectName(QStringLiteral("autoResetAction"));
     budgetWarningsAction->setObjectName(QStringLiteral("budgetWarningsAction"));
+    speakingTimeAction->setObjectName(QStringLiteral("speakingTimeAction"));
     keepHistoryAction->setObjectName(QStringLiteral("keepHistoryAction"));
     soundCuesAction->setObjectName(QStringLiteral("soundCuesAction"));
     salaryAction->setObjectName(QStringLiteral("salaryAction"));
@@ -291,6 +292,8 @@ void MainWindow::buildMenu()
     budgetWarningsAction = options->addAction(tr("Budget Warnings"));
     budgetWarningsAction->setCheckable(true);
     budgetWarningsAction->setChecked(true);
+    speakingTimeAction = options->addAction(tr("Speaking Time"));
+    speakingTimeAction->setCheckable(true);
     keepHistoryAction = options->addAction(tr("Keep Meeting History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(true);
@@ -395,6 +398,10 @@ void MainWindow::connectHandlers()
         if (on && m_env.cues && !m_env.run([this] { m_env.cues->prepare(); }))
             soundCuesAction->setChecked(false);
     });
+    connect(speakingTimeAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.speakingTime = on;
+        m_starter.setSpeakingTime(on);
+    });
 }
 
 void MainWindow::showSettings()
@@ -405,6 +412,8 @@ void MainWindow::showSettings()
     budgetWarningsAction->setChecked(m_settings.budgetWarnings);
     keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
     soundCuesAction->setChecked(m_settings.soundCues);
+    speakingTimeAction->setChecked(m_settings.speakingTime);
+    m_starter.setSpeakingTime(m_settings.speakingTime);
     hideCostsAction->setChecked(m_settings.hideHourlyCosts);
     const int decimals = m_settings.decimals;
     if (decimals >= 0 && decimals <= Meeting::MaxDecimals)

@@ -129,6 +129,7 @@ private:
     QMenu* decimalsMenu = nullptr;
     std::array<QAction*, 5> decimalActions{}; // 0 to 4 decimals
     QAction* budgetWarningsAction = nullptr;
+    QAction* speakingTimeAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     QAction* soundCuesAction = nullptr;
     QAction* salaryAction = nullptr;

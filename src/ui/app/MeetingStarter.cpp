@@ -37,13 +37,16 @@ AgendaMeterWindow* MeetingStarter::agendaMeter()
 
 void MeetingStarter::startSimpleMeter()
 {
-    simpleMeter()->startRun(m_meeting.attendees().presentCostPerHour());
+    SimpleMeterWindow* meter = simpleMeter();
+    meter->setSpeakingTime(m_speakingTime);
+    meter->startRun(m_meeting.attendees().presentCostPerHour());
 }
 
 bool MeetingStarter::startAgendaMeter(bool budgetWarnings)
 {
     AgendaMeterWindow* meter = agendaMeter();
     meter->setBudgetWarnings(budgetWarnings);
+    meter->setSpeakingTime(m_speakingTime);
     return meter->startRun(m_meeting.attendees().presentCostPerHour());
 }
 

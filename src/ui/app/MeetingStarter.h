@@ -25,6 +25,8 @@ public:
     void startSimpleMeter();
     // False when the agenda cannot be run (the user was told why).
     bool startAgendaMeter(bool budgetWarnings);
+    // Options > Speaking Time, for the runs started from now on.
+    void setSpeakingTime(bool on) { m_speakingTime = on; }
     // Both meters out of sight (the program ends).
     void hideMeters();
 
@@ -36,4 +38,5 @@ private:
     const AppEnv m_env;
     SimpleMeterWindow* m_simpleMeter = nullptr;
     AgendaMeterWindow* m_agendaMeter = nullptr;
+    bool m_speakingTime = false;
 };

@@ -83,6 +83,9 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
     pageLayout->addLayout(pageForm);
     hideStoppedBox = new QCheckBox(tr("Show nothing while the meter is stopped"), page);
     pageLayout->addWidget(hideStoppedBox);
+    speakingSharesBox = new QCheckBox(tr("Speaking shares, without names"), page);
+    speakingSharesBox->setObjectName(QStringLiteral("speakingSharesBox"));
+    pageLayout->addWidget(speakingSharesBox);
     // The QR code beside the page's options, not under them: the window
     // stays low enough for a laptop's screen at 150 %.
     auto* pageRow = new QHBoxLayout;
@@ -136,6 +139,8 @@ LiveViewWindow::LiveViewWindow(LiveView& live, const AppEnv& env, QWidget* paren
         showState();
     });
     connect(chooseButton, &QPushButton::clicked, this, [this] { chooseTextFile(); });
+    connect(speakingSharesBox, &QCheckBox::toggled, this,
+            [this](bool on) { m_live.setSpeakingShares(on); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(&m_live, &LiveView::changed, this, &LiveViewWindow::showState);
     showState();
@@ -205,7 +210,8 @@ void LiveViewWindow::chooseTextFile()
 
 void LiveViewWindow::showState()
 {
-    const QSignalBlocker b1(shareBox), b2(networkBox), b3(textFileBox);
+    const QSignalBlocker b1(shareBox), b2(networkBox), b3(textFileBox), b4(speakingSharesBox);
+    speakingSharesBox->setChecked(m_live.speakingShares());
     shareBox->setChecked(m_live.sharing());
     networkBox->setChecked(m_live.network());
     textFileBox->setChecked(m_live.writesText());

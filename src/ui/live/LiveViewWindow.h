@@ -33,6 +33,7 @@ public:
     QComboBox* scaleBox = nullptr;  // the percentages of scalePercents()
     QComboBox* themeBox = nullptr;  // the system's, light, dark
     QCheckBox* hideStoppedBox = nullptr;
+    QCheckBox* speakingSharesBox = nullptr; // the page's unnamed speaking shares
     QLineEdit* addressEdit = nullptr;
     QPushButton* copyButton = nullptr;
     QLabel* qrLabel = nullptr;

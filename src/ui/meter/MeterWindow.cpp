@@ -1,8 +1,11 @@
 #include "meter/MeterWindow.h"
 
+#include "meter/SpeakerStrip.h"
+#include "meeting/CostFormat.h"
 #include "meeting/Meeting.h"
 #include "meeting/RunSpan.h"
 #include "platform/Accessibility.h"
+#include "platform/Colours.h"
 #include "platform/Clock.h"
 #include "platform/CuePlayer.h"
 #include "platform/Error.h"
@@ -91,6 +94,21 @@ MeterWindow::MeterWindow(Meeting& meeting, const AppEnv& env)
 
     connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::showFigures);
     connect(&m_clock, &MeetingClock::figuresChanged, this, &MeterWindow::cueFigures);
+
+    speakerStrip = named(new SpeakerStrip(this), "speakerStrip");
+    speakerStrip->hide();
+    connect(speakerStrip, &SpeakerStrip::clicked, this,
+            [this](int who) { m_env.run([this, who] { markSpeaker(who); }); });
+    speakerValue = named(new QLabel(this), "speakerValue");
+    speakerValue->hide();
+    {
+        QPalette sp = speakerValue->palette();
+        sp.setColor(QPalette::WindowText, Colours::navy);
+        speakerValue->setPalette(sp);
+    }
+    AttendeeList& attendees = meeting.attendees();
+    for (auto change : {&RecordTable::rowRemoved, &RecordTable::dataChanged})
+        connect(&attendees, change, this, &MeterWindow::followAttendees);
 
     m_tickTimer = named(new QTimer(this), "tickTimer");
     m_tickTimer->setTimerType(Qt::PreciseTimer);
@@ -429,6 +447,8 @@ void MeterWindow::growCompactTo(int right)
 void MeterWindow::fitCompact(const QLabel* time, const QLabel* cost)
 {
     int right = cost->x() + cost->width();
+    if (speakerValue->isVisibleTo(this))
+        right = std::max(right, speakerValue->x() + speakerValue->width());
     if (!running()) {
         pausedMarker->move(time->x() + time->width() + 10, pausedMarker->y());
         right = std::max(right, pausedMarker->x() + pausedMarker->width());
@@ -483,9 +503,142 @@ void MeterWindow::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
+void MeterWindow::startSpeakers()
+{
+    m_speakerRows.clear();
+    m_shownSpeaker = -1;
+    if (!m_speakingTime) {
+        speakerStrip->setNames({});
+        return;
+    }
+    QStringList names;
+    for (const AttendeeList::Person& p : m_meeting.attendees().presentPeople()) {
+        m_speakerRows.append(p.row);
+        names.append(p.name);
+    }
+    speakerStrip->setNames(names);
+    m_clock.countSpeakers(names);
+}
+
+void MeterWindow::settleSpeakerNames()
+{
+    const QHash<RecordTable::Bookmark, QString> names = m_meeting.attendees().namesByRow();
+    for (int i = 0; i < m_speakerRows.size(); ++i)
+        if (const auto it = names.constFind(m_speakerRows[i]); it != names.cend())
+            m_clock.renameSpeaker(i, *it);
+}
+
+void MeterWindow::followAttendees()
+{
+    // Between runs the list is the user's: the last run is over.
+    const int speaker = m_clock.speaking().speaker();
+    if (m_clock.state() == ClockFigures::State::Stopped || speaker < 0 ||
+        speaker >= m_speakerRows.size())
+        return;
+    // A row being typed in is no row yet: the next change looks again.
+    const AttendeeList& attendees = m_meeting.attendees();
+    if (attendees.viewRowCount() != attendees.rowCount())
+        return;
+    if (!attendees.bookmarks().contains(m_speakerRows[speaker]))
+        m_clock.endTurnOf(speaker);
+}
+
+void MeterWindow::markSpeaker(int who)
+{
+    if (m_clock.markSpeaker(who))
+        publishFigures();
+}
+
+void MeterWindow::showSpeakers(const ClockFigures& figures)
+{
+    const SpeakingTime& speaking = m_clock.speaking();
+    if (!speaking.on())
+        return;
+    // Each display shows only its own part: a tick pays for what is seen.
+    if (m_display == MeterDisplay::Full)
+        speakerStrip->setFigures(figures.speaker, figures.speaking);
+    else
+        showSpeakerLine(figures);
+    const QString name = speaking.names().value(figures.speaker);
+    if (figures.speaker != m_shownSpeaker) {
+        m_shownSpeaker = figures.speaker;
+        if (isVisible())
+            announce(figures.speaker < 0 ? tr("Nobody is speaking")
+                                         : tr("%1 is speaking").arg(name));
+    }
+}
+
+void MeterWindow::showSpeakerLine(const ClockFigures& figures)
+{
+    const QString name = m_clock.speaking().names().value(figures.speaker);
+    speakerValue->setText(
+        figures.speaker < 0
+            ? tr("Nobody is speaking")
+            : tr("%1: %2").arg(name, CostFormat::durationText(
+                                         int(std::min<qint64>(figures.speakerSeconds, INT_MAX)))));
+    speakerValue->adjustSize();
+}
+
+int MeterWindow::placeSpeakerStrip(double zoom)
+{
+    speakerValue->hide();
+    if (!m_clock.speaking().on() || m_clock.speaking().count() == 0) {
+        speakerStrip->hide();
+        m_stripHeight = 0;
+        return 0;
+    }
+    speakerStrip->setFigures(m_clock.figures().speaker, m_clock.figures().speaking);
+    const int margin = int(20 * std::max(zoom, 1.0));
+    speakerStrip->setZoom(zoom);
+    // A quarter of the window at most: the figures keep the rest.
+    const int strip = speakerStrip->heightFor(width() - 2 * margin, height() / 4);
+    speakerStrip->setGeometry(margin, height() - strip - margin / 2, width() - 2 * margin, strip);
+    speakerStrip->show();
+    m_stripHeight = strip + margin;
+    return m_stripHeight;
+}
+
+int MeterWindow::compactSpeakerHeight(int lineHeight) const
+{
+    return m_clock.speaking().on() ? lineHeight * 3 / 2 : 0;
+}
+
+void MeterWindow::placeCompactSpeaker(const QPoint& topLeft, const QFont& font)
+{
+    speakerStrip->hide();
+    m_stripHeight = 0;
+    if (!m_clock.speaking().on()) {
+        speakerValue->hide();
+        return;
+    }
+    speakerValue->setFont(font);
+    showSpeakerLine(m_clock.figures());
+    speakerValue->move(topLeft);
+    speakerValue->show();
+}
+
 bool MeterWindow::meterKey(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    // Speaking time: 1 to 9 and 0 mark the first ten present attendees,
+    // Backspace nobody. A key for nobody present does nothing at all. A
+    // keyboard whose digits need Shift (AZERTY) gives them with Shift.
+    if (m_clock.speaking().on() && !(mods & ~Qt::ShiftModifier)) {
+        const int k = key->key();
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+            if (!key->isAutoRepeat()) {
+                const int who = k == Qt::Key_0 ? 9 : k - Qt::Key_1;
+                if (who < m_clock.speaking().count())
+                    m_env.run([this, who] { markSpeaker(who); });
+            }
+            return true;
+        }
+        if (k == Qt::Key_Backspace && mods == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                m_env.run([this] { markSpeaker(-1); });
+            return true;
+        }
+    }
     if (key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
         if (!key->isAutoRepeat())
             m_env.run([this] { togglePause(); });
@@ -508,13 +661,25 @@ bool MeterWindow::handleKey(QKeyEvent* key)
             m_controlAlone = false;
             close();
         }
+        // Likewise Shift while speaking time is counted: held down, it may
+        // begin a digit of a keyboard that needs Shift for digits.
+        if (key->key() == Qt::Key_Shift && m_shiftAlone && !key->isAutoRepeat()) {
+            m_shiftAlone = false;
+            close();
+        }
         return true;
     }
     if (key->key() == Qt::Key_Control && !(key->modifiers() & ~Qt::ControlModifier)) {
         m_controlAlone = true;
         return true;
     }
+    if (key->key() == Qt::Key_Shift && m_clock.speaking().on() &&
+        !(key->modifiers() & ~Qt::ShiftModifier)) {
+        m_shiftAlone = true;
+        return true;
+    }
     m_controlAlone = false;
+    m_shiftAlone = false;
     if (!meterKey(key) && keyEndsRun(key))
         close();
     return true;

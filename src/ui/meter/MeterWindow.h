@@ -4,6 +4,7 @@
 #include "meeting/MeetingClock.h"
 #include "meeting/MeterDisplay.h"
 #include "platform/AppEnv.h"
+#include "records/RecordTable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +15,7 @@ class QLabel;
 class QTimer;
 class QToolButton;
 class QWindow;
+class SpeakerStrip;
 struct RunResult;
 
 // What the simple meter and the agenda meter have in common as windows: a
@@ -78,6 +80,13 @@ public:
     // after a short grace, should the window system never activate it).
     void showMaximizedForRun();
 
+    // Options > Speaking Time, for the runs started from now on.
+    void setSpeakingTime(bool on) { m_speakingTime = on; }
+    bool speakingTime() const { return m_speakingTime; }
+    // The facilitator's mark (keys 1-9 and 0, a click in the strip, Backspace
+    // for nobody): the attendee at this place among the present ones.
+    void markSpeaker(int who);
+
     // How much larger than the design's screen (a client area of 1024 x 738)
     // the window is, in its narrower direction; at most 1 up to that size,
     // where both displays keep the design's measures.
@@ -103,6 +112,28 @@ protected:
     QToolButton* pauseButton = nullptr; // Pause/Run: its caption tells what a click does
     QToolButton* stopButton = nullptr;  // Stop
     QLabel* pausedMarker = nullptr;     // "Paused", shown while the run is paused
+    SpeakerStrip* speakerStrip = nullptr; // the full display's speakers, while counted
+    QLabel* speakerValue = nullptr;       // the compact display's speaker and their time
+
+    // Speaking time for the run just started, when the option is on: the
+    // present attendees as the list holds them now.
+    void startSpeakers();
+    // The names the attendees have as the run ends (a rename while it ran).
+    void settleSpeakerNames();
+    // The strip and the compact line, as the figures say; a screen reader
+    // hears a change of speaker.
+    void showSpeakers(const ClockFigures& figures);
+    // The full display's strip along the bottom of the window, when speaking
+    // time is counted: its height (0 when there is none), which the figures
+    // above leave free.
+    int placeSpeakerStrip(double zoom);
+    int stripHeight() const { return m_stripHeight; }
+    // The compact display's speaker line under the figures: its extra height
+    // (0 when speaking time is not counted).
+    int compactSpeakerHeight(int lineHeight) const;
+    void placeCompactSpeaker(const QPoint& topLeft, const QFont& font);
+    // The compact display's line: the speaker and their time, or nobody.
+    void showSpeakerLine(const ClockFigures& figures);
 
     // The state, the Pause/Run button's caption and the paused marker together.
     void setRunState(RunState state);
@@ -190,8 +221,16 @@ private:
     void requestState(Qt::WindowStates state);
     bool handleKey(QKeyEvent* key);
     bool m_controlAlone = false; // Control is down and no other key came yet
+    bool m_shiftAlone = false;   // the same for Shift, while speaking time is counted
     QFont m_buttonFont;          // the buttons' own type, at the design's size
     CueWatch m_cueWatch;
     bool m_soundCues = false;
     void cueFigures();
+    bool m_speakingTime = false;
+    // The present attendees whose speaking time the run counts, by their rows.
+    QVector<RecordTable::Bookmark> m_speakerRows;
+    int m_shownSpeaker = -1;
+    int m_stripHeight = 0;
+    // An attendee deleted while speaking ends their turn.
+    void followAttendees();
 };

@@ -116,6 +116,7 @@ void SimpleMeterWindow::startRun(long double perHour)
 {
     Meeting::requireCountable(perHour, m_meeting.elapsedCost(), INT_MAX / 3600.0L);
     m_clock.startSimple(m_meeting.elapsedSeconds(), m_meeting.elapsedCost(), perHour);
+    startSpeakers();
     m_meeting.setDisplayMode(MeterDisplay::Full);
     showMaximizedForRun();
     m_meeting.setSimpleTimerUsed(true);
@@ -123,6 +124,7 @@ void SimpleMeterWindow::startRun(long double perHour)
 
 void SimpleMeterWindow::showFigures(const ClockFigures& figures)
 {
+    showSpeakers(figures);
     // The figures of a run that has not begun are the meeting's: the meter
     // shows its run's from its first tick.
     if (figures.state == ClockFigures::State::Ready)
@@ -151,6 +153,7 @@ void SimpleMeterWindow::finishRun()
     setTimerOn(false);
     // A meter closed before its run began (the window was never activated)
     // counted nothing: the totals go back as Start found them.
+    settleSpeakerNames();
     const RunResult result = m_clock.finish(m_display);
     disarmActivation();
     emit finished(result);
@@ -178,7 +181,7 @@ void SimpleMeterWindow::setLabelPoints(int points)
 
 void SimpleMeterWindow::placeButtons(double zoom)
 {
-    const int buttonTop = height() - int(50 * zoom);
+    const int buttonTop = height() - stripHeight() - int(50 * zoom);
     const QSize size(int(75 * zoom), int(22 * zoom));
     sizeButtons(size, zoom);
     pauseButton->show();
@@ -193,7 +196,7 @@ void SimpleMeterWindow::arrangeForRoom()
 {
     const double zoom = roomScale();
     const int W = width();
-    const int CH = height();
+    const int CH = height() - placeSpeakerStrip(zoom);
     banner->resize(kBannerSize);
     banner->move((W - banner->width()) / 2, CH * 16 / 768);
     const int imageBottom = banner->y() + banner->height();
@@ -230,9 +233,10 @@ void SimpleMeterWindow::arrangeDisplay()
         banner->show();
         setLabelPoints(kFullPoints);
 
+        const int strip = placeSpeakerStrip(1);
         const int W = frameGeometry().width();
-        const int H = frameGeometry().height();
-        const int CH = height();
+        const int H = frameGeometry().height() - strip;
+        const int CH = height() - strip;
         // On a screen narrower than the banner (a small laptop at 150 % or
         // 200 %) the banner shrinks to the window's width.
         banner->resize(W - 40 < kBannerSize.width()
@@ -264,7 +268,8 @@ void SimpleMeterWindow::arrangeDisplay()
         // where the figures begin.
         const int caption = std::max(timeCaption->width(), costCaption->width());
         const QSize outer(caption + timeValue->width() + 52,
-                          int((timeCaption->height() + costCaption->height()) * 2.4));
+                          int((timeCaption->height() + costCaption->height()) * 2.4) +
+                              compactSpeakerHeight(timeCaption->height()));
         placeFrame(screenOrigin() + QPoint(50, 50), outer);
 
         timeCaption->move(20 + caption - timeCaption->width(), 16);
@@ -272,6 +277,9 @@ void SimpleMeterWindow::arrangeDisplay()
         costCaption->move(timeCaption->x() + timeCaption->width() - costCaption->width(),
                           timeCaption->y() + int(1.5 * timeCaption->height()));
         costValue->move(timeValue->x(), costCaption->y());
+        placeCompactSpeaker(
+            QPoint(costCaption->x(), costCaption->y() + int(1.5 * costCaption->height())),
+            Fonts::sansPoints(kCompactPoints));
 
         pauseButton->hide();
         stopButton->hide();
