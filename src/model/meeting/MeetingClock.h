@@ -35,6 +35,16 @@ struct ClockFigures {
     // None while the warnings are off.
     WarningLevel itemWarning = WarningLevel::None;
     WarningLevel totalWarning = WarningLevel::None;
+    // Agenda runs once begun: when the meeting ends at the present pace (UTC
+    // milliseconds), the agenda's projected length and cost, and how that end
+    // stands against the total budget and an invitation's planned end (None
+    // while the warnings are off). plannedEndMs is 0 without a planned length.
+    bool projected = false;
+    qint64 projectedEndMs = 0;
+    qint64 projectedSeconds = 0;
+    double projectedCost = 0;
+    qint64 plannedEndMs = 0;
+    WarningLevel projectedWarning = WarningLevel::None;
 
     bool operator==(const ClockFigures&) const = default;
 };
@@ -82,6 +92,9 @@ public:
     RunResult finish(MeterDisplay display);
     // Options > Budget Warnings.
     void setWarnings(bool on);
+    // An imported meeting's planned length in minutes (0: none), for the
+    // projected end of the next agenda run.
+    void setPlannedMinutes(int minutes) { m_plannedMinutes = minutes; }
 
     ClockFigures::State state() const { return m_state; }
     bool running() const { return m_state == ClockFigures::State::Running; }
@@ -117,12 +130,14 @@ private:
     RunSpan span() const;
     void book();
     void update();
+    void project(ClockFigures& f) const;
     HistoryRun historyRun(const RunResult& result, qint64 endMs) const;
 
     const Clock& m_clock;
     ClockFigures::State m_state = ClockFigures::State::Stopped;
     bool m_agenda = false;
     bool m_warnings = true;
+    int m_plannedMinutes = 0;
     long double m_costPerHour = 0;
     int m_decimals = 2;
     // A simple run keeps the meeting's totals in its one item.

@@ -56,6 +56,8 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.liveViewNetwork = ini.readBool(kSection, QStringLiteral("LiveViewNetwork"), false);
     s.liveViewWriteText = ini.readBool(kSection, QStringLiteral("LiveViewWriteText"), false);
     s.liveViewTextFile = ini.readString(kSection, QStringLiteral("LiveViewTextFile"), QString());
+    s.summaryAgenda = ini.readBool(kSection, QStringLiteral("SummaryAtEndAgenda"), true);
+    s.summarySimple = ini.readBool(kSection, QStringLiteral("SummaryAtEndSimple"), false);
     return s;
 }
 
@@ -85,4 +87,8 @@ void Settings::write(IniFile& ini) const
         ini.writeBool(kSection, QStringLiteral("LiveViewWriteText"), liveViewWriteText);
     if (shouldWrite(ini, QStringLiteral("LiveViewTextFile"), liveViewTextFile.isEmpty()))
         ini.writeString(kSection, QStringLiteral("LiveViewTextFile"), liveViewTextFile);
+    if (shouldWrite(ini, QStringLiteral("SummaryAtEndAgenda"), summaryAgenda))
+        ini.writeBool(kSection, QStringLiteral("SummaryAtEndAgenda"), summaryAgenda);
+    if (shouldWrite(ini, QStringLiteral("SummaryAtEndSimple"), !summarySimple))
+        ini.writeBool(kSection, QStringLiteral("SummaryAtEndSimple"), summarySimple);
 }

@@ -36,6 +36,11 @@ struct Settings {
     bool liveViewNetwork = false;
     bool liveViewWriteText = false;
     QString liveViewTextFile;
+    // Options > Summary at the End, one for each meter: on at first for
+    // agenda runs, off for simple ones. Written only once they differ from
+    // their defaults.
+    bool summaryAgenda = true;
+    bool summarySimple = false;
 
     // Missing or unreadable values keep their defaults; `defaultMeeting` is
     // the current file when the file names none.

@@ -292,6 +292,9 @@ void MainWindow::buildMenu()
     keepHistoryAction = options->addAction(tr("Keep Meeting History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(true);
+    summaryAction = options->addAction(tr("Summary at the End"));
+    summaryAction->setObjectName(QStringLiteral("summaryAction"));
+    summaryAction->setCheckable(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
     buildPlanningMenu(file, options);
@@ -383,6 +386,18 @@ void MainWindow::connectHandlers()
             [this](bool on) { m_settings.budgetWarnings = on; });
     connect(keepHistoryAction, &QAction::toggled, this,
             [this](bool on) { m_settings.keepMeetingHistory = on; });
+    // One option for each meter: the menu shows the one Start would open.
+    connect(summaryAction, &QAction::toggled, this, [this](bool on) {
+        (m_settings.useAgenda ? m_settings.summaryAgenda : m_settings.summarySimple) = on;
+    });
+    connect(attendeesPage, &AttendeesPage::useAgendaToggled, this, &MainWindow::showSummaryOption);
+}
+
+void MainWindow::showSummaryOption()
+{
+    const QSignalBlocker quiet(summaryAction);
+    summaryAction->setChecked(m_settings.useAgenda ? m_settings.summaryAgenda
+                                                   : m_settings.summarySimple);
 }
 
 void MainWindow::showSettings()
@@ -392,6 +407,7 @@ void MainWindow::showSettings()
     attendeesPage->setUseAgenda(m_settings.useAgenda);
     budgetWarningsAction->setChecked(m_settings.budgetWarnings);
     keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
+    showSummaryOption();
     hideCostsAction->setChecked(m_settings.hideHourlyCosts);
     const int decimals = m_settings.decimals;
     if (decimals >= 0 && decimals <= Meeting::MaxDecimals)

@@ -93,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Options > Summary at the End shows the option of the meter Start opens now.
+    void showSummaryOption();
     void fitToScreen();
     void nameParts();
     void buildHeader(QWidget* client);
@@ -130,6 +132,7 @@ private:
     std::array<QAction*, 5> decimalActions{}; // 0 to 4 decimals
     QAction* budgetWarningsAction = nullptr;
     QAction* keepHistoryAction = nullptr;
+    QAction* summaryAction = nullptr; // the option of the meter Start opens now
     QAction* salaryAction = nullptr;
     QAction* rateCardAction = nullptr;
     QAction* hideCostsAction = nullptr;
