@@ -15,13 +15,13 @@
 #include "kit/ScriptedEnv.h"
 #include "live/LiveView.h"
 #include "meeting/Meeting.h"
-#include "meter/SimpleMeterWindow.h"
 #include "meeting/RunResult.h"
 #include "meeting/RunSummary.h"
-#include "summary/SummaryWindow.h"
+#include "meter/SimpleMeterWindow.h"
 #include "platform/Error.h"
 #include "records/BatchWalk.h"
 #include "records/RateCard.h"
+#include "summary/SummaryWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -752,8 +752,8 @@ private slots:
         result.history.endMs = result.history.startMs + 3'600'000;
         result.history.costPerHour = 840;
         for (int i = 0; i < 41; ++i)
-            result.history.items.append({QStringLiteral("Item %1 of the agenda").arg(i + 1), 2,
-                                         28, 90 + i * 7, (90 + i * 7) * 840.0 / 3600});
+            result.history.items.append({QStringLiteral("Item %1 of the agenda").arg(i + 1), 2, 28,
+                                         90 + i * 7, (90 + i * 7) * 840.0 / 3600});
         for (int i = 0; i < 10; ++i)
             result.history.speakers.append({QStringLiteral("Person %1").arg(i), 60 * i, i});
         ScriptedEnv env;

@@ -26,11 +26,11 @@ struct LiveLabels {
     QString endsAt;
     QString endsAtCost;
     QString summary;
-    QString summaryTime;     // "Time: %1"
-    QString summaryCost;     // "Cost: %1"
-    QString summaryPlanned;  // "Planned: %1"
-    QString summaryOverrun;  // "Over budget: %1. %2, %3 over"
-    QString summaryTopItem;  // "Most expensive item: %1. %2, %3"
+    QString summaryTime;    // "Time: %1"
+    QString summaryCost;    // "Cost: %1"
+    QString summaryPlanned; // "Planned: %1"
+    QString summaryOverrun; // "Over budget: %1. %2, %3 over"
+    QString summaryTopItem; // "Most expensive item: %1. %2, %3"
 
     // The labels in the language the program speaks now, whose code
     // ("de", "fr"; empty for English) is given.

@@ -2,7 +2,6 @@
 
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
-#include "settings/Translations.h"
 #include "meeting/LiveFigures.h"
 #include "meeting/Meeting.h"
 #include "meeting/Projection.h"
@@ -12,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
+#include "settings/Translations.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -332,7 +332,8 @@ void AgendaMeterWindow::arrangeFull()
     pauseButton->move(stopButton->x() - pauseButton->width() - scaled(30), buttonTop);
     placePausedMarker(QPoint(pauseButton->x() - scaled(30), buttonTop), pauseButton->height(),
                       true);
-    projectionValue->move(left, buttonTop + (pauseButton->height() - projectionValue->height()) / 2);
+    projectionValue->move(left,
+                          buttonTop + (pauseButton->height() - projectionValue->height()) / 2);
 
     agendaHeading->move(left, top - scaled(36));
     const int headingTop =

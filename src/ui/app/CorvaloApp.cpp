@@ -1,10 +1,8 @@
 #include "app/CorvaloApp.h"
 
-#include "settings/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/MeetingFiles.h"
 #include "app/MeetingStarter.h"
-#include "settings/Translations.h"
 #include "history/HistoryExport.h"
 #include "history/MeetingHistory.h"
 #include "live/LiveView.h"
@@ -16,6 +14,8 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "records/RateCard.h"
+#include "settings/DataFolder.h"
+#include "settings/Translations.h"
 #include "summary/SummaryWindow.h"
 
 #include <QApplication>
