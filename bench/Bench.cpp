@@ -769,10 +769,10 @@ private slots:
                 window = new SummaryWindow(env.env);
             PaintProbe probe(window, [&] { painted = true; });
             window->showSummary(summary, dir.path());
-            QTRY_VERIFY_WITH_TIMEOUT(painted, 10'000);
+            const bool shown = QTest::qWaitFor([&] { return painted; }, 10'000);
             const double ms = double(t.nsecsElapsed()) / 1e6;
             window->hide();
-            return std::pair{ms, window};
+            return std::pair{shown ? ms : -1.0, window};
         };
         QList<double> first, again;
         for (int i = 0; i < (kQuick ? 5 : 20); ++i) {
@@ -781,6 +781,7 @@ private slots:
             again << open(window).first;
             delete window;
         }
+        QVERIFY2(!first.contains(-1) && !again.contains(-1), "the summary never painted");
         qInfo("Summary of a 41-item run, from the result to the window painted: median %.1f ms "
               "made anew, worst %.1f ms; %.1f ms shown again (target < 100 ms)",
               median(first), worst(first), median(again));

@@ -287,7 +287,8 @@ private slots:
         QCOMPARE(value->text(),
                  QStringLiteral("Ends at %1 (planned %2) \u00b7 %3")
                      .arg(Projection::endText(began + 3 * 60'000),
-                          Projection::endText(began + 4 * 60'000), format.costText(3)));
+                          Projection::endText(began + 4 * 60'000),
+                          format.currency() + format.number(3)));
         QCOMPARE(acc(value)->text(QAccessible::Name), QStringLiteral("Projected end"));
         // Within the plan and the budget: amber, as the total at its budget.
         QVERIFY(value->autoFillBackground());

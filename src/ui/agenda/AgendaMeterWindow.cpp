@@ -557,7 +557,7 @@ void AgendaMeterWindow::showProjection(const ClockFigures& figures)
     if (figures.projected) {
         const QString end = Projection::endText(figures.projectedEndMs);
         const CostFormat format = m_meeting.costFormat();
-        const QString cost = format.shown() ? format.costText(figures.projectedCost) : QString();
+        const QString cost = format.shown() ? format.currency() + format.number(figures.projectedCost) : QString();
         if (figures.plannedEndMs != 0) {
             const QString planned = Projection::endText(figures.plannedEndMs);
             text = cost.isEmpty() ? tr("Ends at %1 (planned %2)").arg(end, planned)

@@ -86,7 +86,7 @@ private:
     QLabel* compactTimeValue = nullptr;   // compact display: total actual time
     QLabel* compactCostCaption = nullptr; // compact display: "Cost:"
     QLabel* compactCostValue = nullptr;   // compact display: total actual cost
-    QLabel* projectionValue = nullptr;    // "Ends at 11:42 · 1,234.00 $", beside the buttons
+    QLabel* projectionValue = nullptr;    // "Ends at 11:42 · $1,234.00", beside the buttons
     QTableView* agendaView = nullptr;
     AgendaRunModel* agendaRun = nullptr; // what the table shows
 
