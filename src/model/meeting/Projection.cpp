@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <climits>
 
 Projection Projection::of(const QVector<MeetingClock::Item>& items, int current,
                           qint64 currentSeconds)
@@ -37,9 +38,23 @@ WarningLevel Projection::plannedLevel(qint64 runBeganMs, qint64 endMs, int plann
 
 QString Projection::endText(qint64 ms)
 {
+    // The text changes once a minute, and the meter asks at every tick, twice
+    // (its label and the live figures): the last one is kept. The minutes of
+    // the epoch are whole minutes of every time zone's day.
+    struct Last {
+        qint64 minute = LLONG_MIN;
+        QLocale locale;
+        QString text;
+    };
+    thread_local Last last;
+    const qint64 minute = ms >= 0 ? ms / 60'000 : (ms - 59'999) / 60'000;
+    const QLocale locale;
+    if (minute == last.minute && locale == last.locale)
+        return last.text;
     // The user's short form, less the seconds some forms carry ("HH:mm:ss"):
     // an end to the second would change at every tick.
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QLatin1String(":ss"));
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).time(), format);
+    last = {minute, locale, locale.toString(QDateTime::fromMSecsSinceEpoch(ms).time(), format)};
+    return last.text;
 }
