@@ -27,6 +27,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -80,6 +84,33 @@ QString pdfText(const QString& path)
     if (!p.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The tables of a Markdown text as a Markdown reader (Qt's, GitHub's
+// dialect) reads them: each a list of rows of cell texts.
+QList<QList<QStringList>> markdownTables(const QString& markdown)
+{
+    QTextDocument doc;
+    doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    QList<QList<QStringList>> tables;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        auto* table = qobject_cast<QTextTable*>(QTextCursor(b).currentTable());
+        if (!table || QTextCursor(b.previous()).currentTable() == table)
+            continue;
+        QList<QStringList> rows;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+        tables << rows;
+    }
+    return tables;
 }
 
 QAccessibleInterface* acc(QObject* o)
@@ -414,6 +445,16 @@ private slots:
             QVERIFY2(bars == 5 || bars == 4, qPrintable(line));
         }
         QVERIFY(markdown.contains(QStringLiteral("| 2 | %1 | 00:06:00 |").arg(written)));
+        // A Markdown reader shows the title and the name as typed, each in its cell.
+        const QString shown = QString(typed).replace(QStringLiteral("\r\n"), QStringLiteral("  "))
+                                  .replace('\n', ' ');
+        const QList<QList<QStringList>> tables = markdownTables(markdown);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables[0].size(), 3); // heading and two items over budget
+        QCOMPARE(tables[0][1], (QStringList{"2", shown, "00:06:00",
+                                            CostFormat(2, QStringLiteral("$")).costText(84)}));
+        QCOMPARE(tables[1].size(), 4); // heading and three speakers
+        QCOMPARE(tables[1][1].first(), shown);
         QVERIFY(markdown.contains(QStringLiteral("| %1 | 00:15:00 |").arg(written)));
     }
 
@@ -587,10 +628,8 @@ private slots:
         const QString address = e.shell.urls.last();
         QVERIFY(address.startsWith(QStringLiteral("mailto:?subject=")));
         // Only the address's own ? and & stand unencoded.
-        for (const char c : {' ', '\n', '\r', '#', '|', '<', '*', '[', '%'})
-            QVERIFY2(!QUrl::fromPercentEncoding(address.toLatin1()).isEmpty() &&
-                         (c == '%' || !address.contains(QLatin1Char(c))),
-                     qPrintable(address));
+        for (const char c : {' ', '\n', '\r', '#', '|', '<', '*', '['})
+            QVERIFY2(!address.contains(QLatin1Char(c)), qPrintable(address));
         QCOMPARE(address.count('?'), 1);
         QCOMPARE(address.count('&'), 1);
         QVERIFY(address.contains(QStringLiteral("&body=")));
