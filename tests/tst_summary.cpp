@@ -732,12 +732,18 @@ private slots:
         const QString expected = w.meeting().liveFigures().projectedEndText;
         QVERIFY(browser.waitUntil("document.documentElement.dataset.projection === 'over'", 20000));
         QVERIFY(browser.text("#item-projection").startsWith(QStringLiteral("Ends at ") + expected));
+        QVERIFY(browser.evaluate("document.getElementById('item-projection').offsetParent !== null")
+                    .toBool());
         b.stop();
         QVERIFY(browser.waitUntil("document.documentElement.dataset.summary === 'true'", 20000));
         QCOMPARE(
             browser.evaluate("document.getElementById('item-projection').offsetParent === null")
                 .toBool(),
             true);
+        // Shown in the full layout, where the item stood.
+        QVERIFY(browser.waitUntil("document.documentElement.dataset.shown === 'full' && "
+                                  "document.getElementById('summary').offsetParent !== null",
+                                  20000));
         QCOMPARE(browser.text("#summary-heading"), QStringLiteral("Summary of the last run"));
         const QString lines = browser.text("#summary-lines");
         QVERIFY2(lines.contains(QStringLiteral("Time: 00:01:15")), qPrintable(lines));

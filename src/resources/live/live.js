@@ -319,7 +319,8 @@
         setText(el.cost, cost);
         el.costFigure.hidden = cost === '';
         root.classList.toggle('with-cost', cost !== '' && wanted.cost);
-        root.classList.toggle('with-item', !!data.item && wanted.item);
+        // The last run's summary takes the item's room, and the figures make way alike.
+        root.classList.toggle('with-item', (!!data.item || !!data.summary) && wanted.item);
         document.title = labels.title + ' \u2013 ' + time;
 
         showProjection(data.projection);
