@@ -15,10 +15,13 @@
 #include "kit/ScriptedEnv.h"
 #include "live/LiveView.h"
 #include "meeting/Meeting.h"
+#include "meeting/RunResult.h"
+#include "meeting/RunSummary.h"
 #include "meter/SimpleMeterWindow.h"
 #include "platform/Error.h"
 #include "records/BatchWalk.h"
 #include "records/RateCard.h"
+#include "summary/SummaryWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -770,6 +773,52 @@ private slots:
               "%.1f us with it and one speaking: %+.1f us (target < +50 us)",
               off, on, on - off);
         QVERIFY(off >= 0 && on >= 0);
+    }
+
+    // The summary of a 41-item run with ten speakers, from the run's result
+    // to the window painted on the screen: made anew (the first run's end)
+    // and shown again (every later one).
+    void openRunSummary()
+    {
+        RunResult result;
+        result.agenda = true;
+        result.history.startMs = QDateTime::currentMSecsSinceEpoch();
+        result.history.endMs = result.history.startMs + 3'600'000;
+        result.history.costPerHour = 840;
+        for (int i = 0; i < 41; ++i)
+            result.history.items.append({QStringLiteral("Item %1 of the agenda").arg(i + 1), 2, 28,
+                                         90 + i * 7, (90 + i * 7) * 840.0 / 3600});
+        for (int i = 0; i < 10; ++i)
+            result.history.speakers.append({QStringLiteral("Person %1").arg(i), 60 * i, i});
+        ScriptedEnv env;
+        QTemporaryDir dir;
+        env.bind(dir.path());
+        const CostFormat format(2, QStringLiteral("$"));
+        const auto open = [&](SummaryWindow* window) {
+            bool painted = false;
+            QElapsedTimer t;
+            t.start();
+            const RunSummary summary = RunSummary::of(result, format);
+            if (!window)
+                window = new SummaryWindow(env.env);
+            PaintProbe probe(window, [&] { painted = true; });
+            window->showSummary(summary, dir.path());
+            const bool shown = QTest::qWaitFor([&] { return painted; }, 10'000);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            window->hide();
+            return std::pair{shown ? ms : -1.0, window};
+        };
+        QList<double> first, again;
+        for (int i = 0; i < (kQuick ? 5 : 20); ++i) {
+            auto [ms, window] = open(nullptr);
+            first << ms;
+            again << open(window).first;
+            delete window;
+        }
+        QVERIFY2(!first.contains(-1) && !again.contains(-1), "the summary never painted");
+        qInfo("Summary of a 41-item run, from the result to the window painted: median %.1f ms "
+              "made anew, worst %.1f ms; %.1f ms shown again (target < 100 ms)",
+              median(first), worst(first), median(again));
     }
 
     void simpleMeterTick()

@@ -293,6 +293,13 @@ void HelpTest::historyWarningsAndOptionsHaveTopics()
           history("&Delete Run...")}},
         {QStringLiteral("warnings.html"), {Find::action(w, "budgetWarningsAction")->text()}},
         {QStringLiteral("speaking.html"), {Find::action(w, "speakingTimeAction")->text()}},
+        {QStringLiteral("summary.html"),
+         {Find::action(w, "summaryAction")->text(),
+          QCoreApplication::translate("SummaryWindow", "Meeting Summary"),
+          QCoreApplication::translate("SummaryWindow", "Copy as &Text"),
+          QCoreApplication::translate("SummaryWindow", "Copy as &Markdown"),
+          QCoreApplication::translate("SummaryWindow", "Save as &PDF..."),
+          QCoreApplication::translate("SummaryWindow", "Send by M&ail...")}},
         {QStringLiteral("options.html"),
          {Find::action(w, "showFileNameAction")->text(), Find::action(w, "autoResetAction")->text(), Find::widget<QMenu>(w, "decimalsMenu")->title(),
           Find::action(w, "budgetWarningsAction")->text(), Find::action(w, "keepHistoryAction")->text(), Find::action(w, "salaryAction")->text()}}};

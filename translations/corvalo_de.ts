@@ -124,6 +124,26 @@
         <source>Item %1 of %2: %3</source>
         <translation>Punkt %1 von %2: %3</translation>
     </message>
+    <message>
+        <source>Projected end</source>
+        <translation>Voraussichtliches Ende</translation>
+    </message>
+    <message>
+        <source>Ends at %1 (planned %2)</source>
+        <translation>Endet um %1 (geplant %2)</translation>
+    </message>
+    <message>
+        <source>Ends at %1 (planned %2) · %3</source>
+        <translation>Endet um %1 (geplant %2) · %3</translation>
+    </message>
+    <message>
+        <source>Ends at %1</source>
+        <translation>Endet um %1</translation>
+    </message>
+    <message>
+        <source>Ends at %1 · %2</source>
+        <translation>Endet um %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>AgendaPage</name>
@@ -894,6 +914,38 @@ Ist: %3</translation>
         <source>Speaking time</source>
         <translation>Redezeit</translation>
     </message>
+    <message>
+        <source>Ends at %1</source>
+        <translation>Endet um %1</translation>
+    </message>
+    <message>
+        <source>Ends at %1 · %2</source>
+        <translation>Endet um %1 · %2</translation>
+    </message>
+    <message>
+        <source>Summary of the last run</source>
+        <translation>Zusammenfassung der letzten Messung</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Kosten: %1</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+    <message>
+        <source>Over budget: %1. %2, %3 over</source>
+        <translation>Über der Vorgabe: %1. %2, %3 darüber</translation>
+    </message>
+    <message>
+        <source>Most expensive item: %1. %2, %3</source>
+        <translation>Teuerster Punkt: %1. %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>
@@ -1194,6 +1246,10 @@ Ist: %3</translation>
     <message>
         <source>Speaking Time</source>
         <translation>Redezeit</translation>
+    </message>
+    <message>
+        <source>Summary at the End</source>
+        <translation>Zusammenfassung am Ende</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1725,117 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     </message>
 </context>
 <context>
+    <name>RunSummary</name>
+    <message>
+        <source>Summary of %1, %2</source>
+        <translation>Zusammenfassung von %1, %2</translation>
+    </message>
+    <message>
+        <source>Meeting summary, %1</source>
+        <translation>Besprechungszusammenfassung, %1</translation>
+    </message>
+    <message>
+        <source>Ran from %1 to %2: %3, %4</source>
+        <translation>Lief von %1 bis %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Ran from %1 to %2: %3</source>
+        <translation>Lief von %1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>Planned: %1, %2</source>
+        <translation>Geplant: %1, %2</translation>
+    </message>
+    <message>
+        <source>Actual: %1, %2</source>
+        <translation>Tatsächlich: %1, %2</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+    <message>
+        <source>Actual: %1</source>
+        <translation>Tatsächlich: %1</translation>
+    </message>
+    <message>
+        <source>No item ran over its budget.</source>
+        <translation>Kein Punkt hat seine Vorgabe überschritten.</translation>
+    </message>
+    <message>
+        <source>Over budget:</source>
+        <translation>Über der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>  %1. %2: %3 over, %4</source>
+        <translation>  %1. %2: %3 darüber, %4</translation>
+    </message>
+    <message>
+        <source>  %1. %2: %3 over</source>
+        <translation>  %1. %2: %3 darüber</translation>
+    </message>
+    <message>
+        <source>Most expensive item: %1. %2, %3</source>
+        <translation>Teuerster Punkt: %1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Speaking time:</source>
+        <translation>Redezeit:</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3), turns: %4</source>
+        <translation>  %1: %2 (%3), Wortmeldungen: %4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Über der Vorgabe</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Time over</source>
+        <translation>Zeit darüber</translation>
+    </message>
+    <message>
+        <source>Its cost</source>
+        <translation>Ihre Kosten</translation>
+    </message>
+    <message>
+        <source>Speaking time</source>
+        <translation>Redezeit</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Wortmeldungen</translation>
+    </message>
+</context>
+<context>
     <name>SalaryDialog</name>
     <message>
         <source>Type the salary.</source>
@@ -1829,6 +1996,49 @@ Corvalo behält sie und versucht es erneut, wenn die nächste Besprechung endet.
     <message>
         <source>Attendees: %1</source>
         <translation>Teilnehmer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryWindow</name>
+    <message>
+        <source>Meeting Summary</source>
+        <translation>Besprechungszusammenfassung</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Text</source>
+        <translation>Als &amp;Text kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Markdown</source>
+        <translation>Als &amp;Markdown kopieren</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Send by M&amp;ail...</source>
+        <translation>Per M&amp;ail senden...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>The summary could not be made into a PDF.</source>
+        <translation>Aus der Zusammenfassung ließ sich kein PDF machen.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened for the summary. Copy as Text puts it on the clipboard, to paste into any mail.</source>
+        <translation>Für die Zusammenfassung ließ sich kein Mailprogramm öffnen. „Als Text kopieren“ legt sie in die Zwischenablage, zum Einfügen in jede Mail.</translation>
     </message>
 </context>
 <context>

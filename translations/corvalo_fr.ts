@@ -124,6 +124,26 @@
         <source>Item %1 of %2: %3</source>
         <translation>Point %1 sur %2 : %3</translation>
     </message>
+    <message>
+        <source>Projected end</source>
+        <translation>Fin prévue</translation>
+    </message>
+    <message>
+        <source>Ends at %1 (planned %2)</source>
+        <translation>Fin à %1 (prévue %2)</translation>
+    </message>
+    <message>
+        <source>Ends at %1 (planned %2) · %3</source>
+        <translation>Fin à %1 (prévue %2) · %3</translation>
+    </message>
+    <message>
+        <source>Ends at %1</source>
+        <translation>Fin à %1</translation>
+    </message>
+    <message>
+        <source>Ends at %1 · %2</source>
+        <translation>Fin à %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>AgendaPage</name>
@@ -894,6 +914,38 @@ Réel : %3</translation>
         <source>Speaking time</source>
         <translation>Temps de parole</translation>
     </message>
+    <message>
+        <source>Ends at %1</source>
+        <translation>Fin à %1</translation>
+    </message>
+    <message>
+        <source>Ends at %1 · %2</source>
+        <translation>Fin à %1 · %2</translation>
+    </message>
+    <message>
+        <source>Summary of the last run</source>
+        <translation>Résumé de la dernière séance</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Durée : %1</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Coût : %1</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Prévu : %1</translation>
+    </message>
+    <message>
+        <source>Over budget: %1. %2, %3 over</source>
+        <translation>Hors budget : %1. %2, %3 de dépassement</translation>
+    </message>
+    <message>
+        <source>Most expensive item: %1. %2, %3</source>
+        <translation>Point le plus coûteux : %1. %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>LiveView</name>
@@ -1194,6 +1246,10 @@ Réel : %3</translation>
     <message>
         <source>Speaking Time</source>
         <translation>Temps de parole</translation>
+    </message>
+    <message>
+        <source>Summary at the End</source>
+        <translation>Résumé à la fin</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1725,117 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     </message>
 </context>
 <context>
+    <name>RunSummary</name>
+    <message>
+        <source>Summary of %1, %2</source>
+        <translation>Résumé de %1, %2</translation>
+    </message>
+    <message>
+        <source>Meeting summary, %1</source>
+        <translation>Résumé de la réunion, %1</translation>
+    </message>
+    <message>
+        <source>Ran from %1 to %2: %3, %4</source>
+        <translation>De %1 à %2 : %3, %4</translation>
+    </message>
+    <message>
+        <source>Ran from %1 to %2: %3</source>
+        <translation>De %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Planned: %1, %2</source>
+        <translation>Prévu : %1, %2</translation>
+    </message>
+    <message>
+        <source>Actual: %1, %2</source>
+        <translation>Réel : %1, %2</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Prévu : %1</translation>
+    </message>
+    <message>
+        <source>Actual: %1</source>
+        <translation>Réel : %1</translation>
+    </message>
+    <message>
+        <source>No item ran over its budget.</source>
+        <translation>Aucun point n'a dépassé son budget.</translation>
+    </message>
+    <message>
+        <source>Over budget:</source>
+        <translation>Hors budget :</translation>
+    </message>
+    <message>
+        <source>  %1. %2: %3 over, %4</source>
+        <translation>  %1. %2 : %3 de dépassement, %4</translation>
+    </message>
+    <message>
+        <source>  %1. %2: %3 over</source>
+        <translation>  %1. %2 : %3 de dépassement</translation>
+    </message>
+    <message>
+        <source>Most expensive item: %1. %2, %3</source>
+        <translation>Point le plus coûteux : %1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Speaking time:</source>
+        <translation>Temps de parole :</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3), turns: %4</source>
+        <translation>  %1 : %2 (%3), prises de parole : %4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation>Hors budget</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Time over</source>
+        <translation>Dépassement</translation>
+    </message>
+    <message>
+        <source>Its cost</source>
+        <translation>Son coût</translation>
+    </message>
+    <message>
+        <source>Speaking time</source>
+        <translation>Temps de parole</translation>
+    </message>
+    <message>
+        <source>Attendee</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Prises de parole</translation>
+    </message>
+</context>
+<context>
     <name>SalaryDialog</name>
     <message>
         <source>Type the salary.</source>
@@ -1829,6 +1996,49 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     <message>
         <source>Attendees: %1</source>
         <translation>Participants : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryWindow</name>
+    <message>
+        <source>Meeting Summary</source>
+        <translation>Résumé de la réunion</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Text</source>
+        <translation>Copier en &amp;texte</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Markdown</source>
+        <translation>Copier en &amp;Markdown</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Send by M&amp;ail...</source>
+        <translation>Envoyer par co&amp;urriel...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>The summary could not be made into a PDF.</source>
+        <translation>Le résumé n'a pas pu être mis en PDF.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened for the summary. Copy as Text puts it on the clipboard, to paste into any mail.</source>
+        <translation>Aucune messagerie n'a pu être ouverte pour le résumé. « Copier en texte » le met dans le presse-papiers, à coller dans n'importe quel courriel.</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,49 @@ LiveLabels LiveLabels::translated(const QString& language)
     l.disconnected = tr("Waiting for the meter...");
     l.ended = tr("The meter is no longer shared.");
     l.speaking = tr("Speaking time");
+    l.endsAt = tr("Ends at %1");
+    l.endsAtCost = tr("Ends at %1 \u00b7 %2");
+    l.summary = tr("Summary of the last run");
+    l.summaryTime = tr("Time: %1");
+    l.summaryCost = tr("Cost: %1");
+    l.summaryPlanned = tr("Planned: %1");
+    l.summaryOverrun = tr("Over budget: %1. %2, %3 over");
+    l.summaryTopItem = tr("Most expensive item: %1. %2, %3");
     return l;
 }
+
+namespace
+{
+
+// Two figures of one line: "00:06:00, 84.00 $", or the time alone without costs.
+QString both(const QString& time, const QString& cost)
+{
+    return cost.isEmpty() ? time : time + QStringLiteral(", ") + cost;
+}
+
+// The run's summary as the page shows it: a heading and its lines, written
+// here so that the page only places them. Never a name of an attendee.
+QJsonObject liveSummaryJson(const LiveRunSummary& s, const LiveLabels& labels)
+{
+    QJsonArray lines;
+    lines.append(labels.summaryTime.arg(s.timeText));
+    if (!s.costText.isEmpty())
+        lines.append(labels.summaryCost.arg(s.costText));
+    if (!s.plannedTimeText.isEmpty())
+        lines.append(labels.summaryPlanned.arg(both(s.plannedTimeText, s.plannedCostText)));
+    for (const LiveRunSummary::Overrun& o : s.overruns)
+        lines.append(labels.summaryOverrun.arg(QString::number(o.number), o.title,
+                                               both(o.overTimeText, o.overCostText)));
+    if (s.topItemNumber > 0)
+        lines.append(labels.summaryTopItem.arg(QString::number(s.topItemNumber), s.topItemTitle,
+                                               s.topItemCostText));
+    QJsonObject o;
+    o.insert(QStringLiteral("heading"), labels.summary);
+    o.insert(QStringLiteral("lines"), lines);
+    return o;
+}
+
+} // namespace
 
 QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLabels& labels)
 {
@@ -72,6 +113,18 @@ QByteArray liveSnapshotJson(quint64 sequence, const LiveFigures& f, const LiveLa
             shares.append(share);
         o.insert(QStringLiteral("speaking"), shares);
     }
+    static const char* const levels[] = {"none", "near", "over"};
+    if (!f.projectedEndText.isEmpty()) {
+        QJsonObject end;
+        end.insert(QStringLiteral("text"),
+                   f.projectedCostText.isEmpty()
+                       ? labels.endsAt.arg(f.projectedEndText)
+                       : labels.endsAtCost.arg(f.projectedEndText, f.projectedCostText));
+        end.insert(QStringLiteral("warning"), QLatin1String(levels[int(f.projectedWarning)]));
+        o.insert(QStringLiteral("projection"), end);
+    }
+    if (f.summary.shown && f.state == LiveFigures::State::Stopped)
+        o.insert(QStringLiteral("summary"), liveSummaryJson(f.summary, labels));
     QJsonObject words;
     words.insert(QStringLiteral("title"), labels.title);
     words.insert(QStringLiteral("time"), labels.time);

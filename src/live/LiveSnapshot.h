@@ -22,6 +22,16 @@ struct LiveLabels {
     QString disconnected;
     QString ended; // sharing was switched off
     QString speaking; // the heading over the speaking shares
+    // The projected end ("Ends at %1", "Ends at %1 · %2") and the summary of
+    // the run that ended last.
+    QString endsAt;
+    QString endsAtCost;
+    QString summary;
+    QString summaryTime;    // "Time: %1"
+    QString summaryCost;    // "Cost: %1"
+    QString summaryPlanned; // "Planned: %1"
+    QString summaryOverrun; // "Over budget: %1. %2, %3 over"
+    QString summaryTopItem; // "Most expensive item: %1. %2, %3"
 
     // The labels in the language the program speaks now, whose code
     // ("de", "fr"; empty for English) is given.

@@ -36,6 +36,7 @@ void Meeting::setFileName(const QString& fileName)
 void Meeting::setTotals(const MeetingTotals& totals)
 {
     m_totals = totals;
+    m_runSummary = LiveRunSummary();
     updateTimeText();
     updateCostText();
     emit totalsChanged();
@@ -57,6 +58,7 @@ void Meeting::setElapsedCost(double cost)
 
 void Meeting::resetElapsed()
 {
+    m_runSummary = LiveRunSummary();
     m_totals.elapsedSeconds = 0;
     m_totals.elapsedCost = 0;
     updateTimeText();
@@ -132,6 +134,13 @@ void Meeting::setLiveFigures(const LiveFigures& figures)
     emit liveFiguresChanged(m_live);
 }
 
+void Meeting::setRunSummary(const LiveRunSummary& summary)
+{
+    m_runSummary = summary;
+    if (m_live.state == LiveFigures::State::Stopped)
+        showStoppedFigures();
+}
+
 void Meeting::showStoppedFigures()
 {
     LiveFigures f;
@@ -139,6 +148,7 @@ void Meeting::showStoppedFigures()
     f.cost = m_totals.elapsedCost;
     f.timeText = m_timeText;
     f.costText = costFormat().shown() ? m_costText : QString();
+    f.summary = m_runSummary;
     if (f == m_live)
         return;
     setLiveFigures(f);

@@ -100,6 +100,9 @@ public:
     // between runs they are the totals, Stopped.
     const LiveFigures& liveFigures() const { return m_live; }
     void setLiveFigures(const LiveFigures& figures);
+    // The summary of the run that ended last, which the stopped figures carry
+    // until the totals change (a reset, a load); an empty one shows none.
+    void setRunSummary(const LiveRunSummary& summary);
 
 signals:
     void loaded();
@@ -132,4 +135,5 @@ private:
     MeterDisplay m_displayMode = MeterDisplay::Full;
     bool m_simpleTimerUsed = false;
     LiveFigures m_live;
+    LiveRunSummary m_runSummary;
 };

@@ -1,6 +1,7 @@
 #include "meeting/MeetingClock.h"
 
 #include "meeting/CostFormat.h"
+#include "meeting/Projection.h"
 #include "platform/Clock.h"
 #include "platform/NumberFormat.h"
 
@@ -220,6 +221,7 @@ void MeetingClock::update()
                 f.itemWarning = budgetLevel(f.itemSeconds, m_items[m_current].budgetMinutes);
             f.totalWarning = budgetLevel(f.seconds, int(m_budgetMinutes));
         }
+        project(f);
     }
     if (m_speaking.on()) {
         const qint64 now = m_clock.nowMs();
@@ -229,6 +231,26 @@ void MeetingClock::update()
     }
     m_figures = f;
     emit figuresChanged(m_figures);
+}
+
+void MeetingClock::project(ClockFigures& f) const
+{
+    const bool begun = m_runBegan != 0 && (m_state == ClockFigures::State::Running ||
+                                           m_state == ClockFigures::State::Paused);
+    if (!begun || f.item < 0)
+        return;
+    const qint64 now = m_clock.nowMs();
+    const Projection p = Projection::of(m_items, f.item, f.itemSeconds);
+    f.projected = true;
+    f.projectedSeconds = p.seconds;
+    f.projectedEndMs = now + p.remainingSeconds * 1000;
+    f.projectedCost = double(f.cost + p.remainingSeconds * m_costPerHour / 3600);
+    if (m_plannedMinutes > 0)
+        f.plannedEndMs = m_runBegan + qint64(m_plannedMinutes) * 60'000;
+    if (m_warnings)
+        f.projectedWarning =
+            std::max(budgetLevel(p.seconds, m_budgetMinutes),
+                     Projection::plannedLevel(m_runBegan, f.projectedEndMs, m_plannedMinutes));
 }
 
 RunResult MeetingClock::finish(MeterDisplay display)
@@ -324,6 +346,15 @@ LiveFigures MeetingClock::liveFigures(const CostFormat& format) const
         f.warning = c.itemWarning == WarningLevel::Over   ? LiveFigures::Warning::Over
                     : c.itemWarning == WarningLevel::Near ? LiveFigures::Warning::Near
                                                           : LiveFigures::Warning::None;
+    }
+    if (c.projected) {
+        f.projectedEndText = Projection::endText(c.projectedEndMs);
+        if (format.shown())
+            f.projectedCostText = format.costText(c.projectedCost);
+        f.projectedWarning = c.projectedWarning == WarningLevel::Over ? LiveFigures::Warning::Over
+                             : c.projectedWarning == WarningLevel::Near
+                                 ? LiveFigures::Warning::Near
+                                 : LiveFigures::Warning::None;
     }
     return f;
 }

@@ -45,6 +45,16 @@ struct ClockFigures {
     int speaker = -1;
     qint64 speakerSeconds = 0;
     QVector<qint64> speaking;
+    // Agenda runs once begun: when the meeting ends at the present pace (UTC
+    // milliseconds), the agenda's projected length and cost, and how that end
+    // stands against the total budget and an invitation's planned end (None
+    // while the warnings are off). plannedEndMs is 0 without a planned length.
+    bool projected = false;
+    qint64 projectedEndMs = 0;
+    qint64 projectedSeconds = 0;
+    double projectedCost = 0;
+    qint64 plannedEndMs = 0;
+    WarningLevel projectedWarning = WarningLevel::None;
 
     bool operator==(const ClockFigures&) const = default;
 };
@@ -92,6 +102,9 @@ public:
     RunResult finish(MeterDisplay display);
     // Options > Budget Warnings.
     void setWarnings(bool on);
+    // An imported meeting's planned length in minutes (0: none), for the
+    // projected end of the next agenda run.
+    void setPlannedMinutes(int minutes) { m_plannedMinutes = minutes; }
 
     // Options > Speaking Time: counts these present attendees' speaking time
     // (names in the list's order) in the run just started; a start turns it off.
@@ -140,12 +153,14 @@ private:
     RunSpan span() const;
     void book();
     void update();
+    void project(ClockFigures& f) const;
     HistoryRun historyRun(const RunResult& result, qint64 endMs) const;
 
     const Clock& m_clock;
     ClockFigures::State m_state = ClockFigures::State::Stopped;
     bool m_agenda = false;
     bool m_warnings = true;
+    int m_plannedMinutes = 0;
     long double m_costPerHour = 0;
     int m_decimals = 2;
     // A simple run keeps the meeting's totals in its one item.

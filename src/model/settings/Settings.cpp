@@ -60,6 +60,8 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
     s.speakingTime = ini.readBool(kSection, QStringLiteral("SpeakingTime"), false);
     s.liveViewSpeakingShares =
         ini.readBool(kSection, QStringLiteral("LiveViewSpeakingShares"), false);
+    s.summaryAgenda = ini.readBool(kSection, QStringLiteral("SummaryAtEndAgenda"), true);
+    s.summarySimple = ini.readBool(kSection, QStringLiteral("SummaryAtEndSimple"), false);
     return s;
 }
 
@@ -95,4 +97,8 @@ void Settings::write(IniFile& ini) const
         ini.writeBool(kSection, QStringLiteral("SpeakingTime"), speakingTime);
     if (shouldWrite(ini, QStringLiteral("LiveViewSpeakingShares"), !liveViewSpeakingShares))
         ini.writeBool(kSection, QStringLiteral("LiveViewSpeakingShares"), liveViewSpeakingShares);
+    if (shouldWrite(ini, QStringLiteral("SummaryAtEndAgenda"), summaryAgenda))
+        ini.writeBool(kSection, QStringLiteral("SummaryAtEndAgenda"), summaryAgenda);
+    if (shouldWrite(ini, QStringLiteral("SummaryAtEndSimple"), !summarySimple))
+        ini.writeBool(kSection, QStringLiteral("SummaryAtEndSimple"), summarySimple);
 }

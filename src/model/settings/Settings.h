@@ -42,6 +42,11 @@ struct Settings {
     // their defaults.
     bool speakingTime = false;
     bool liveViewSpeakingShares = false;
+    // Options > Summary at the End, one for each meter: on at first for
+    // agenda runs, off for simple ones. Written only once they differ from
+    // their defaults.
+    bool summaryAgenda = true;
+    bool summarySimple = false;
 
     // Missing or unreadable values keep their defaults; `defaultMeeting` is
     // the current file when the file names none.

@@ -8,8 +8,10 @@
 // For the tests, the root element carries what the page last showed:
 // data-seq (the snapshot's sequence number), data-state, data-warning,
 // data-connected ("true" / "false"), data-ended ("true" once the program
-// stopped sharing), data-layout (the layout asked for) and data-shown (the
-// layout shown: compact where the full one does not fit).
+// stopped sharing), data-layout (the layout asked for), data-shown (the
+// layout shown: compact where the full one does not fit), data-projection
+// (the projected end's warning, when there is one) and data-summary ("true"
+// while the last run's summary shows).
 //
 // The address's options, each with its default when left out:
 //   layout=full|compact|overlay       full
@@ -166,7 +168,8 @@
             el.itemBudget.textContent.length, el.itemActual.textContent.length,
             el.itemCost.textContent.length, el.costFigure.hidden, el.item.hidden,
             el.itemCostFigure.hidden, el.state.textContent,
-            el.speakingBars.children.length].join('/');
+            el.speakingBars.children.length, el.itemProjection.textContent.length,
+            el.summary.hidden, el.summaryLines.childElementCount].join('/');
         if (key !== fitKey) {
             fitKey = key;
             fitAll();
@@ -279,6 +282,39 @@
         });
     }
 
+    // The time of day the agenda run ends at its present pace, amber or red
+    // as the program says.
+    function showProjection(projection) {
+        var shownText = projection ? text(projection.text) : '';
+        setText(el.itemProjection, shownText);
+        el.itemProjection.hidden = shownText === '';
+        var warning = projection ? oneOf(projection.warning, warnings) || 'none' : '';
+        setClass('projection-', warning, warnings);
+        if (warning) {
+            root.dataset.projection = warning;
+        } else {
+            delete root.dataset.projection;
+        }
+    }
+
+    // The last run's summary, while the meter is stopped: lines the program wrote.
+    function showSummary(summary) {
+        var lines = summary && Array.isArray(summary.lines) ? summary.lines : [];
+        el.summary.hidden = !summary;
+        root.dataset.summary = summary ? 'true' : 'false';
+        setText(el.summaryHeading, summary ? text(summary.heading) : '');
+        var key = lines.map(text).join('\n');
+        if (el.summaryLines.dataset.key !== key) {
+            el.summaryLines.dataset.key = key;
+            el.summaryLines.textContent = '';
+            lines.forEach(function (line) {
+                var li = document.createElement('li');
+                li.textContent = text(line);
+                el.summaryLines.appendChild(li);
+            });
+        }
+    }
+
     // What a screen reader hears: the state and the agenda item when they
     // change, never the ticking figures.
     function changes(before, now) {
@@ -320,10 +356,13 @@
         setText(el.cost, cost);
         el.costFigure.hidden = cost === '';
         root.classList.toggle('with-cost', cost !== '' && wanted.cost);
-        root.classList.toggle('with-item', !!data.item && wanted.item);
+        // The last run's summary takes the item's room, and the figures make way alike.
+        root.classList.toggle('with-item', (!!data.item || !!data.summary) && wanted.item);
         document.title = labels.title + ' \u2013 ' + time;
 
         showSpeaking(data.speaking);
+        showProjection(data.projection);
+        showSummary(data.summary);
         var now = {state: state, stateText: stateText, item: showItem(data.item)};
         announce(changes(shown, now));
         shown = now;
@@ -426,7 +465,9 @@
          ['itemCostFigure', 'item-cost-figure'], ['itemCostLabel', 'item-cost-label'],
          ['budgetLabel', 'budget-label'], ['actualLabel', 'actual-label'],
          ['speaking', 'speaking'], ['speakingHeading', 'speaking-heading'],
-         ['speakingBars', 'speaking-bars']]
+         ['speakingBars', 'speaking-bars'],
+         ['itemProjection', 'item-projection'], ['summary', 'summary'],
+         ['summaryHeading', 'summary-heading'], ['summaryLines', 'summary-lines']]
             .forEach(function (pair) {
                 el[pair[0]] = document.getElementById(pair[1]);
             });

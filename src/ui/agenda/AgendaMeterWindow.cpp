@@ -2,15 +2,16 @@
 
 #include "agenda/AgendaRunModel.h"
 #include "agenda/AgendaRunView.h"
-#include "settings/Translations.h"
 #include "meeting/LiveFigures.h"
 #include "meeting/Meeting.h"
+#include "meeting/Projection.h"
 #include "meeting/RunResult.h"
 #include "platform/Clock.h"
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
+#include "settings/Translations.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -130,6 +131,9 @@ AgendaMeterWindow::AgendaMeterWindow(Meeting& meeting, const AppEnv& env)
         named(label(tr("Cost:"), Colours::navy, 24, false, 664, 56), "compactCostCaption");
     compactCostValue =
         named(label(QStringLiteral("0.00 $"), Qt::red, 24, false, 752, 56), "compactCostValue");
+    projectionValue = named(label(QString(), Colours::navy, 19, true, 40, 604), "projectionValue");
+    projectionValue->setAccessibleName(tr("Projected end"));
+    projectionValue->setMargin(scaled(2));
     const QList<QLabel*> compact{compactTimeCaption, compactTimeValue, compactCostCaption,
                                  compactCostValue};
     for (QLabel* l : compact)
@@ -196,7 +200,7 @@ void AgendaMeterWindow::showFullControls(bool full)
              banner, budgetClock, actualClock, agendaHeading, actualCostHeading, budgetCostHeading,
              budgetCurrency, actualTimeHeading, budgetTimeHeading, actualCurrency, totalCaption,
              pauseButton, stopButton, agendaView, budgetTimeTotal, actualTimeTotal, budgetCostTotal,
-             actualCostTotal})
+             actualCostTotal, projectionValue})
         w->setVisible(full);
     for (QWidget* w : std::initializer_list<QWidget*>{compactTimeCaption, compactCostCaption,
                                                       compactTimeValue, compactCostValue})
@@ -330,6 +334,8 @@ void AgendaMeterWindow::arrangeFull()
     pauseButton->move(stopButton->x() - pauseButton->width() - scaled(30), buttonTop);
     placePausedMarker(QPoint(pauseButton->x() - scaled(30), buttonTop), pauseButton->height(),
                       true);
+    projectionValue->move(left,
+                          buttonTop + (pauseButton->height() - projectionValue->height()) / 2);
 
     agendaHeading->move(left, top - scaled(36));
     const int headingTop =
@@ -498,6 +504,7 @@ bool AgendaMeterWindow::startRun(long double perHour)
     agendaRun->setItems(rows, m_meeting.decimals());
     budgetCostTotal->setText(currency + NumberFormat::formatWhole(budgetMinutes * perHour / 60));
 
+    m_clock.setPlannedMinutes(m_meeting.hasPlan() ? m_meeting.plan().minutes : 0);
     m_clock.startAgenda(timed, perHour, m_meeting.decimals());
     startSpeakers();
     m_shownItem = -1;
@@ -548,6 +555,34 @@ void AgendaMeterWindow::showFigures(const ClockFigures& figures)
     m_shownItem = figures.item;
     showItem(figures.item, figures.itemSeconds, figures.itemCost);
     showTotals(figures);
+    showProjection(figures);
+}
+
+void AgendaMeterWindow::showProjection(const ClockFigures& figures)
+{
+    QString text;
+    if (figures.projected) {
+        const QString end = Projection::endText(figures.projectedEndMs);
+        const CostFormat format = m_meeting.costFormat();
+        const QString cost = format.shown() ? format.currency() + format.number(figures.projectedCost) : QString();
+        if (figures.plannedEndMs != 0) {
+            const QString planned = Projection::endText(figures.plannedEndMs);
+            text = cost.isEmpty() ? tr("Ends at %1 (planned %2)").arg(end, planned)
+                                  : tr("Ends at %1 (planned %2) \u00b7 %3").arg(end, planned, cost);
+        } else {
+            text = cost.isEmpty() ? tr("Ends at %1").arg(end)
+                                  : tr("Ends at %1 \u00b7 %2").arg(end, cost);
+        }
+    }
+    if (projectionValue->text() != text) {
+        projectionValue->setText(text);
+        projectionValue->adjustSize();
+        if (m_display == MeterDisplay::Full && pauseButton->isVisible())
+            projectionValue->move(projectionValue->x(),
+                                  pauseButton->y() +
+                                      (pauseButton->height() - projectionValue->height()) / 2);
+    }
+    warning.showProjection(projectionValue, figures.projectedWarning);
 }
 
 void AgendaMeterWindow::showItem(int row, qint64 seconds, double cost)

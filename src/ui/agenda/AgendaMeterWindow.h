@@ -86,6 +86,7 @@ private:
     QLabel* compactTimeValue = nullptr;   // compact display: total actual time
     QLabel* compactCostCaption = nullptr; // compact display: "Cost:"
     QLabel* compactCostValue = nullptr;   // compact display: total actual cost
+    QLabel* projectionValue = nullptr;    // "Ends at 11:42 · $1,234.00", beside the buttons
     QTableView* agendaView = nullptr;
     AgendaRunModel* agendaRun = nullptr; // what the table shows
 
@@ -111,6 +112,7 @@ private:
     // An item's cells, then the totals under the grid, as a tick shows them.
     void showItem(int row, qint64 seconds, double cost);
     void showTotals(const ClockFigures& figures);
+    void showProjection(const ClockFigures& figures);
     void showForRun();
     bool warningsOn() const { return m_clock.warnings(); }
     // Every item row as it stands when the run begins: carried times may

@@ -41,3 +41,12 @@ void BudgetWarning::showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, L
     if (compactTime->palette() != p)
         compactTime->setPalette(p);
 }
+
+void BudgetWarning::showProjection(QLabel* label, Level level)
+{
+    if (!m_haveProjectionPalette) {
+        m_projectionPalette = label->palette();
+        m_haveProjectionPalette = true;
+    }
+    paintLabel(label, level, m_projectionPalette);
+}

@@ -36,9 +36,14 @@ public:
     // compact time turns red when the meeting or the item being timed is over.
     void showTotal(QLabel* time, QLabel* cost, QLabel* compactTime, Level total, Level currentItem);
 
+    // The agenda meter's projected end: amber and red as the totals are.
+    void showProjection(QLabel* label, Level level);
+
 private:
     void paintLabel(QLabel* label, Level level, const QPalette& plain) const;
 
     bool m_havePalettes = false;
     QPalette m_timePalette, m_costPalette, m_compactPalette;
+    bool m_haveProjectionPalette = false;
+    QPalette m_projectionPalette;
 };

@@ -1,10 +1,8 @@
 #include "app/CorvaloApp.h"
 
-#include "settings/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/MeetingFiles.h"
 #include "app/MeetingStarter.h"
-#include "settings/Translations.h"
 #include "history/HistoryExport.h"
 #include "history/MeetingHistory.h"
 #include "live/LiveView.h"
@@ -16,6 +14,9 @@
 #include "platform/Prompts.h"
 #include "platform/WholeFile.h"
 #include "records/RateCard.h"
+#include "settings/DataFolder.h"
+#include "settings/Translations.h"
+#include "summary/SummaryWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -178,20 +179,38 @@ void CorvaloApp::takeRun(const RunResult& result)
 {
     m_env.run([&] { m_meeting->applyRun(result); });
     m_mainWindow->show();
-    if (!m_settings.keepMeetingHistory || result.history.startMs == 0)
-        return;
     HistoryRun run = result.history;
     run.attendees = m_meeting->attendees().presentCount();
     run.meetingFile = m_meeting->fileName();
     run.currency = m_meeting->currency();
+    PlanFigures plan;
     if (m_meeting->hasPlan()) {
         // The plan at the run's own cost per hour.
-        const PlanFigures plan = PlanFigures::of(m_meeting->plan(), run.costPerHour, run.attendees,
-                                                 m_meeting->agenda().totalMinutes());
+        plan = PlanFigures::of(m_meeting->plan(), run.costPerHour, run.attendees,
+                               m_meeting->agenda().totalMinutes());
         run.planned = plan.known;
         run.plannedCost = plan.cost;
     }
+    showRunSummary(result, m_meeting->hasPlan() ? &plan : nullptr);
+    if (!m_settings.keepMeetingHistory || result.history.startMs == 0)
+        return;
     m_history->record(run);
+}
+
+void CorvaloApp::showRunSummary(const RunResult& result, const PlanFigures* plan)
+{
+    const bool on = result.agenda ? m_settings.summaryAgenda : m_settings.summarySimple;
+    if (!on || result.history.startMs == 0) {
+        m_meeting->setRunSummary(LiveRunSummary());
+        return;
+    }
+    const RunSummary summary =
+        RunSummary::of(result, m_meeting->costFormat(), plan,
+                       m_meeting->hasPlan() ? m_meeting->plan().title : QString());
+    m_meeting->setRunSummary(summary.live());
+    if (!m_summaryWindow)
+        m_summaryWindow = new SummaryWindow(m_env, m_mainWindow);
+    m_summaryWindow->showSummary(summary, m_files->dialogFolder());
 }
 
 void CorvaloApp::keepUnstoredRuns()

@@ -14,6 +14,8 @@ class MeetingFiles;
 class MeetingHistory;
 class MeetingStarter;
 class QTimer;
+class SummaryWindow;
+struct PlanFigures;
 struct RunResult;
 
 // The program's controller: it makes the lasting objects (the meeting, the
@@ -42,6 +44,10 @@ public:
     // Options > Live View...: the one Live View window, made when first shown.
     LiveViewWindow* showLiveView();
 
+    // The summary of the last run (Options > Summary at the End); none before
+    // the first one was shown.
+    SummaryWindow* summaryWindow() const { return m_summaryWindow; }
+
     // Whether the rate card waits for another program, and the retry
     // timer's work, a plain method for the tests.
     bool waitingForRateCard() const;
@@ -67,6 +73,9 @@ private:
     // start; when even that fails, the user is told how many are lost and
     // may export them.
     void keepUnstoredRuns();
+    // The summary window and the Live View's summary, when the option of the
+    // run's meter is on; otherwise the Live View shows none.
+    void showRunSummary(const RunResult& result, const PlanFigures* plan);
 
     AppEnv m_env;
     Settings m_settings;
@@ -80,4 +89,5 @@ private:
     bool m_rateCardHeldShown = false;
     LiveView* m_liveView = nullptr;
     LiveViewWindow* m_liveViewWindow = nullptr;
+    SummaryWindow* m_summaryWindow = nullptr;
 };

@@ -299,6 +299,9 @@ void MainWindow::buildMenu()
     keepHistoryAction->setChecked(true);
     soundCuesAction = options->addAction(tr("Sound Cues"));
     soundCuesAction->setCheckable(true);
+    summaryAction = options->addAction(tr("Summary at the End"));
+    summaryAction->setObjectName(QStringLiteral("summaryAction"));
+    summaryAction->setCheckable(true);
     options->addSeparator();
     salaryAction = options->addAction(tr("Hourly Cost from Salary..."));
     buildPlanningMenu(file, options);
@@ -402,6 +405,18 @@ void MainWindow::connectHandlers()
         m_settings.speakingTime = on;
         m_starter.setSpeakingTime(on);
     });
+    // One option for each meter: the menu shows the one Start would open.
+    connect(summaryAction, &QAction::toggled, this, [this](bool on) {
+        (m_settings.useAgenda ? m_settings.summaryAgenda : m_settings.summarySimple) = on;
+    });
+    connect(attendeesPage, &AttendeesPage::useAgendaToggled, this, &MainWindow::showSummaryOption);
+}
+
+void MainWindow::showSummaryOption()
+{
+    const QSignalBlocker quiet(summaryAction);
+    summaryAction->setChecked(m_settings.useAgenda ? m_settings.summaryAgenda
+                                                   : m_settings.summarySimple);
 }
 
 void MainWindow::showSettings()
@@ -414,6 +429,7 @@ void MainWindow::showSettings()
     soundCuesAction->setChecked(m_settings.soundCues);
     speakingTimeAction->setChecked(m_settings.speakingTime);
     m_starter.setSpeakingTime(m_settings.speakingTime);
+    showSummaryOption();
     hideCostsAction->setChecked(m_settings.hideHourlyCosts);
     const int decimals = m_settings.decimals;
     if (decimals >= 0 && decimals <= Meeting::MaxDecimals)

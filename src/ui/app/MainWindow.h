@@ -93,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Options > Summary at the End shows the option of the meter Start opens now.
+    void showSummaryOption();
     void fitToScreen();
     void nameParts();
     void buildHeader(QWidget* client);
@@ -132,6 +134,7 @@ private:
     QAction* speakingTimeAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     QAction* soundCuesAction = nullptr;
+    QAction* summaryAction = nullptr; // the option of the meter Start opens now
     QAction* salaryAction = nullptr;
     QAction* rateCardAction = nullptr;
     QAction* hideCostsAction = nullptr;

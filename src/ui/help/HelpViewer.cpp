@@ -156,8 +156,9 @@ QList<QUrl> HelpViewer::pages()
 {
     return {contentsPage(),          helpUrl("attendees.html"),    helpUrl("agenda.html"),
             helpUrl("meter.html"),   helpUrl("agenda-meter.html"), helpUrl("warnings.html"),
-            helpUrl("history.html"), helpUrl("options.html"),      helpUrl("live.html"),
-            helpUrl("files.html"),   helpUrl("export.html"),       helpUrl("speaking.html")};
+            helpUrl("summary.html"), helpUrl("history.html"),      helpUrl("options.html"),
+            helpUrl("live.html"),    helpUrl("files.html"),        helpUrl("export.html"),
+            helpUrl("speaking.html")};
 }
 
 void HelpViewer::showContents()
