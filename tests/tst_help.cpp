@@ -294,7 +294,7 @@ void HelpTest::historyWarningsAndOptionsHaveTopics()
         {QStringLiteral("warnings.html"), {Find::action(w, "budgetWarningsAction")->text()}},
         {QStringLiteral("speaking.html"), {Find::action(w, "speakingTimeAction")->text()}},
         {QStringLiteral("summary.html"),
-         {Find::action(w, "summaryAction")->text(),
+         {Find::action(w, "summaryAction")->text(), Find::action(w, "projectedEndAction")->text(),
           QCoreApplication::translate("SummaryWindow", "Meeting Summary"),
           QCoreApplication::translate("SummaryWindow", "Copy as &Text"),
           QCoreApplication::translate("SummaryWindow", "Copy as &Markdown"),
@@ -302,7 +302,8 @@ void HelpTest::historyWarningsAndOptionsHaveTopics()
           QCoreApplication::translate("SummaryWindow", "Send by M&ail...")}},
         {QStringLiteral("options.html"),
          {Find::action(w, "showFileNameAction")->text(), Find::action(w, "autoResetAction")->text(), Find::widget<QMenu>(w, "decimalsMenu")->title(),
-          Find::action(w, "budgetWarningsAction")->text(), Find::action(w, "keepHistoryAction")->text(), Find::action(w, "salaryAction")->text()}}};
+          Find::action(w, "budgetWarningsAction")->text(), Find::action(w, "projectedEndAction")->text(),
+          Find::action(w, "keepHistoryAction")->text(), Find::action(w, "salaryAction")->text()}}};
     const QString folder = language == QLatin1String("en")
                                ? QStringLiteral("qrc:/help/")
                                : QStringLiteral("qrc:/help/%1/").arg(language);

@@ -306,8 +306,19 @@ private slots:
         addRow(w.meeting().agenda(), {2, QStringLiteral("Plans"), 2});
         w.meeting().setPlan(MeetingPlan{QStringLiteral("Weekly"), 4, false, 0});
         Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
+        // Off at first: the meter shows no end, and its viewers get none.
+        QVERIFY(!Find::action(w, "projectedEndAction")->isChecked());
         QVERIFY(w.startAgendaMeter());
         AgendaMeterWindow& b = *w.agendaMeter();
+        QVERIFY(activateMeter(b));
+        f.clock.advanceSeconds(30);
+        b.tick();
+        QVERIFY(!meterPart<QLabel>(b, "projectionValue")->isVisible());
+        QVERIFY(w.meeting().liveFigures().projectedEndText.isEmpty());
+        b.stop();
+
+        Find::action(w, "projectedEndAction")->setChecked(true);
+        QVERIFY(w.startAgendaMeter());
         QVERIFY(activateMeter(b));
         const qint64 began = f.clock.nowMs();
         f.clock.advanceSeconds(30);
@@ -497,16 +508,19 @@ private slots:
     {
         QTest::addColumn<bool>("agenda");
         QTest::addColumn<bool>("simple");
+        QTest::addColumn<bool>("projectedEnd");
         QTest::addColumn<QStringList>("written");
-        QTest::newRow("defaults") << true << false << QStringList{};
-        QTest::newRow("agenda off") << false << false << QStringList{"SummaryAtEndAgenda=0"};
-        QTest::newRow("simple on") << true << true << QStringList{"SummaryAtEndSimple=1"};
+        QTest::newRow("defaults") << true << false << false << QStringList{};
+        QTest::newRow("agenda off") << false << false << false << QStringList{"SummaryAtEndAgenda=0"};
+        QTest::newRow("simple on") << true << true << false << QStringList{"SummaryAtEndSimple=1"};
+        QTest::newRow("projected end on") << true << false << true << QStringList{"ProjectedEnd=1"};
     }
 
     void theOptionsAreKeptOnlyOnceChanged()
     {
         QFETCH(bool, agenda);
         QFETCH(bool, simple);
+        QFETCH(bool, projectedEnd);
         QFETCH(QStringList, written);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Corvalo.ini"));
@@ -515,18 +529,21 @@ private slots:
             Settings s;
             s.summaryAgenda = agenda;
             s.summarySimple = simple;
+            s.projectedEnd = projectedEnd;
             s.write(ini);
             ini.save();
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(file.readAll());
-        QCOMPARE(text.count(QStringLiteral("SummaryAtEnd")), written.size());
+        QCOMPARE(text.count(QStringLiteral("SummaryAtEnd")) + text.count(QStringLiteral("ProjectedEnd")),
+                 written.size());
         for (const QString& line : written)
             QVERIFY2(text.contains(line), qPrintable(text));
         const Settings read = Settings::read(IniFile(path), QString());
         QCOMPARE(read.summaryAgenda, agenda);
         QCOMPARE(read.summarySimple, simple);
+        QCOMPARE(read.projectedEnd, projectedEnd);
     }
 
     void theSummaryShowsAsTheMetersOptionSays_data()
@@ -724,6 +741,7 @@ private slots:
         QVERIFY(browser.waitUntil("document.documentElement.dataset.state === 'stopped'", 20000));
         QCOMPARE(browser.evaluate("document.getElementById('summary').hidden").toBool(), true);
         Find::widget<QCheckBox>(w, "attendeesPage/useAgendaBox")->setChecked(true);
+        Find::action(w, "projectedEndAction")->setChecked(true);
         QVERIFY(w.startAgendaMeter());
         AgendaMeterWindow& b = *w.agendaMeter();
         QVERIFY(activateMeter(b));

@@ -1251,6 +1251,10 @@ Ist: %3</translation>
         <source>Summary at the End</source>
         <translation>Zusammenfassung am Ende</translation>
     </message>
+    <message>
+        <source>Projected End</source>
+        <translation>Voraussichtliches Ende</translation>
+    </message>
 </context>
 <context>
     <name>Meeting</name>

@@ -1251,6 +1251,10 @@ Réel : %3</translation>
         <source>Summary at the End</source>
         <translation>Résumé à la fin</translation>
     </message>
+    <message>
+        <source>Projected End</source>
+        <translation>Fin prévue</translation>
+    </message>
 </context>
 <context>
     <name>Meeting</name>
@@ -1760,7 +1764,7 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     </message>
     <message>
         <source>No item ran over its budget.</source>
-        <translation>Aucun point n'a dépassé son budget.</translation>
+        <translation>Aucun point n&apos;a dépassé son budget.</translation>
     </message>
     <message>
         <source>Over budget:</source>
@@ -2034,11 +2038,11 @@ Corvalo les conserve et réessaie à la fin de la prochaine réunion.</translati
     </message>
     <message>
         <source>The summary could not be made into a PDF.</source>
-        <translation>Le résumé n'a pas pu être mis en PDF.</translation>
+        <translation>Le résumé n&apos;a pas pu être mis en PDF.</translation>
     </message>
     <message>
         <source>No mail program could be opened for the summary. Copy as Text puts it on the clipboard, to paste into any mail.</source>
-        <translation>Aucune messagerie n'a pu être ouverte pour le résumé. « Copier en texte » le met dans le presse-papiers, à coller dans n'importe quel courriel.</translation>
+        <translation>Aucune messagerie n&apos;a pu être ouverte pour le résumé. « Copier en texte » le met dans le presse-papiers, à coller dans n&apos;importe quel courriel.</translation>
     </message>
 </context>
 <context>

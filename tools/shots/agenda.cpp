@@ -7,6 +7,7 @@
 #include "agenda/AgendaMeterWindow.h"
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 
 namespace
@@ -66,6 +67,15 @@ static ShotRegistration agendaFull41("agenda meter, full display, 41 items", [](
     auto form = c.startProgram();
     AgendaMeterWindow& meter = runningAgenda(c, *form, 41);
     c.save(&meter, QStringLiteral("agenda-full-41"));
+    meter.close();
+});
+
+static ShotRegistration agendaProjected("agenda meter, full display, projected end",
+                                        [](ShotContext& c) {
+    auto form = c.startProgram();
+    Find::action(form, "projectedEndAction")->setChecked(true);
+    AgendaMeterWindow& meter = runningAgenda(c, *form, 9);
+    c.save(&meter, QStringLiteral("agenda-full-projected"));
     meter.close();
 });
 

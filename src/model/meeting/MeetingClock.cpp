@@ -237,7 +237,7 @@ void MeetingClock::project(ClockFigures& f) const
 {
     const bool begun = m_runBegan != 0 && (m_state == ClockFigures::State::Running ||
                                            m_state == ClockFigures::State::Paused);
-    if (!begun || f.item < 0)
+    if (!m_projection || !begun || f.item < 0)
         return;
     const qint64 now = m_clock.nowMs();
     const Projection p = Projection::of(m_items, f.item, f.itemSeconds);

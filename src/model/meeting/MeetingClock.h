@@ -105,6 +105,9 @@ public:
     // An imported meeting's planned length in minutes (0: none), for the
     // projected end of the next agenda run.
     void setPlannedMinutes(int minutes) { m_plannedMinutes = minutes; }
+    // Whether agenda runs work out their projected end (on unless turned off).
+    void setProjection(bool on) { m_projection = on; }
+    bool projection() const { return m_projection; }
 
     // Options > Speaking Time: counts these present attendees' speaking time
     // (names in the list's order) in the run just started; a start turns it off.
@@ -161,6 +164,7 @@ private:
     bool m_agenda = false;
     bool m_warnings = true;
     int m_plannedMinutes = 0;
+    bool m_projection = true;
     long double m_costPerHour = 0;
     int m_decimals = 2;
     // A simple run keeps the meeting's totals in its one item.

@@ -62,6 +62,7 @@ Settings Settings::read(const IniFile& ini, const QString& defaultMeeting)
         ini.readBool(kSection, QStringLiteral("LiveViewSpeakingShares"), false);
     s.summaryAgenda = ini.readBool(kSection, QStringLiteral("SummaryAtEndAgenda"), true);
     s.summarySimple = ini.readBool(kSection, QStringLiteral("SummaryAtEndSimple"), false);
+    s.projectedEnd = ini.readBool(kSection, QStringLiteral("ProjectedEnd"), false);
     return s;
 }
 
@@ -101,4 +102,6 @@ void Settings::write(IniFile& ini) const
         ini.writeBool(kSection, QStringLiteral("SummaryAtEndAgenda"), summaryAgenda);
     if (shouldWrite(ini, QStringLiteral("SummaryAtEndSimple"), !summarySimple))
         ini.writeBool(kSection, QStringLiteral("SummaryAtEndSimple"), summarySimple);
+    if (shouldWrite(ini, QStringLiteral("ProjectedEnd"), !projectedEnd))
+        ini.writeBool(kSection, QStringLiteral("ProjectedEnd"), projectedEnd);
 }

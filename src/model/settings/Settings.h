@@ -47,6 +47,9 @@ struct Settings {
     // their defaults.
     bool summaryAgenda = true;
     bool summarySimple = false;
+    // Options > Projected End: the agenda meter's end at its present pace.
+    // Off at first; written only once it is on.
+    bool projectedEnd = false;
 
     // Missing or unreadable values keep their defaults; `defaultMeeting` is
     // the current file when the file names none.

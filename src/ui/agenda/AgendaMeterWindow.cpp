@@ -200,8 +200,9 @@ void AgendaMeterWindow::showFullControls(bool full)
              banner, budgetClock, actualClock, agendaHeading, actualCostHeading, budgetCostHeading,
              budgetCurrency, actualTimeHeading, budgetTimeHeading, actualCurrency, totalCaption,
              pauseButton, stopButton, agendaView, budgetTimeTotal, actualTimeTotal, budgetCostTotal,
-             actualCostTotal, projectionValue})
+             actualCostTotal})
         w->setVisible(full);
+    projectionValue->setVisible(full && m_clock.projection());
     for (QWidget* w : std::initializer_list<QWidget*>{compactTimeCaption, compactCostCaption,
                                                       compactTimeValue, compactCostValue})
         w->setVisible(!full);
@@ -556,6 +557,12 @@ void AgendaMeterWindow::showFigures(const ClockFigures& figures)
     showItem(figures.item, figures.itemSeconds, figures.itemCost);
     showTotals(figures);
     showProjection(figures);
+}
+
+void AgendaMeterWindow::setProjectedEnd(bool on)
+{
+    m_clock.setProjection(on);
+    projectionValue->setVisible(on && m_display == MeterDisplay::Full);
 }
 
 void AgendaMeterWindow::showProjection(const ClockFigures& figures)

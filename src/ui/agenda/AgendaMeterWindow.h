@@ -59,6 +59,8 @@ public:
     bool startRun(long double perHour);
     // Options > Budget Warnings.
     void setBudgetWarnings(bool on) { m_clock.setWarnings(on); }
+    // Options > Projected End: the end at the present pace beside the buttons.
+    void setProjectedEnd(bool on);
 
 protected:
     void showFigures(const ClockFigures& figures) override;

@@ -141,6 +141,7 @@ void MainWindow::nameParts()
     showFileNameAction->setObjectName(QStringLiteral("showFileNameAction"));
     autoResetAction->setObjectName(QStringLiteral("autoResetAction"));
     budgetWarningsAction->setObjectName(QStringLiteral("budgetWarningsAction"));
+    projectedEndAction->setObjectName(QStringLiteral("projectedEndAction"));
     speakingTimeAction->setObjectName(QStringLiteral("speakingTimeAction"));
     keepHistoryAction->setObjectName(QStringLiteral("keepHistoryAction"));
     soundCuesAction->setObjectName(QStringLiteral("soundCuesAction"));
@@ -292,6 +293,8 @@ void MainWindow::buildMenu()
     budgetWarningsAction = options->addAction(tr("Budget Warnings"));
     budgetWarningsAction->setCheckable(true);
     budgetWarningsAction->setChecked(true);
+    projectedEndAction = options->addAction(tr("Projected End"));
+    projectedEndAction->setCheckable(true);
     speakingTimeAction = options->addAction(tr("Speaking Time"));
     speakingTimeAction->setCheckable(true);
     keepHistoryAction = options->addAction(tr("Keep Meeting History"));
@@ -401,6 +404,10 @@ void MainWindow::connectHandlers()
         if (on && m_env.cues && !m_env.run([this] { m_env.cues->prepare(); }))
             soundCuesAction->setChecked(false);
     });
+    connect(projectedEndAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.projectedEnd = on;
+        m_starter.setProjectedEnd(on);
+    });
     connect(speakingTimeAction, &QAction::toggled, this, [this](bool on) {
         m_settings.speakingTime = on;
         m_starter.setSpeakingTime(on);
@@ -427,6 +434,8 @@ void MainWindow::showSettings()
     budgetWarningsAction->setChecked(m_settings.budgetWarnings);
     keepHistoryAction->setChecked(m_settings.keepMeetingHistory);
     soundCuesAction->setChecked(m_settings.soundCues);
+    projectedEndAction->setChecked(m_settings.projectedEnd);
+    m_starter.setProjectedEnd(m_settings.projectedEnd);
     speakingTimeAction->setChecked(m_settings.speakingTime);
     m_starter.setSpeakingTime(m_settings.speakingTime);
     showSummaryOption();

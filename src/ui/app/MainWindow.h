@@ -131,6 +131,7 @@ private:
     QMenu* decimalsMenu = nullptr;
     std::array<QAction*, 5> decimalActions{}; // 0 to 4 decimals
     QAction* budgetWarningsAction = nullptr;
+    QAction* projectedEndAction = nullptr;
     QAction* speakingTimeAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     QAction* soundCuesAction = nullptr;

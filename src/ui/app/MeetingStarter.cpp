@@ -46,6 +46,7 @@ bool MeetingStarter::startAgendaMeter(bool budgetWarnings)
 {
     AgendaMeterWindow* meter = agendaMeter();
     meter->setBudgetWarnings(budgetWarnings);
+    meter->setProjectedEnd(m_projectedEnd);
     meter->setSpeakingTime(m_speakingTime);
     return meter->startRun(m_meeting.attendees().presentCostPerHour());
 }

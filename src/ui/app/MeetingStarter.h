@@ -27,6 +27,8 @@ public:
     bool startAgendaMeter(bool budgetWarnings);
     // Options > Speaking Time, for the runs started from now on.
     void setSpeakingTime(bool on) { m_speakingTime = on; }
+    // Options > Projected End, for the agenda runs started from now on.
+    void setProjectedEnd(bool on) { m_projectedEnd = on; }
     // Both meters out of sight (the program ends).
     void hideMeters();
 
@@ -39,4 +41,5 @@ private:
     SimpleMeterWindow* m_simpleMeter = nullptr;
     AgendaMeterWindow* m_agendaMeter = nullptr;
     bool m_speakingTime = false;
+    bool m_projectedEnd = false;
 };
