@@ -5,9 +5,12 @@
 #include "support/TestSupport.h"
 
 #include "agenda/AgendaMeterWindow.h"
+#include "history/HistoryStore.h"
+#include "history/MeetingHistory.h"
 #include "meeting/RunResult.h"
 #include "meter/SimpleMeterWindow.h"
 #include "meter/SpeakerStrip.h"
+#include "summary/SummaryWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -340,6 +343,36 @@ private slots:
         QTest::mouseClick(&strip, Qt::LeftButton, {}, lastCell);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.first().first().toInt(), last);
+    }
+
+    // A run's speaking time goes where the run goes: into the summary at its
+    // end, and with its turns into the meeting history.
+    void speakersReachTheSummaryAndTheHistory()
+    {
+        Run r(true);
+        QTest::keyClick(&r.m, Qt::Key_2); // Cleo
+        r.f.clock.advanceSeconds(40);
+        r.m.tick();
+        QTest::keyClick(&r.m, Qt::Key_3); // Dan
+        r.f.clock.advanceSeconds(20);
+        r.m.tick();
+        QTest::keyClick(&r.m, Qt::Key_Escape);
+        QCOMPARE(r.finished.size(), 1);
+
+        SummaryWindow* summary = r.f.app->summaryWindow();
+        QVERIFY(summary && summary->isVisible());
+        const QString text = summary->summary().text();
+        QVERIFY2(text.contains(QStringLiteral("Cleo: 00:00:40")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Dan: 00:00:20")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Ben")), qPrintable(text));
+
+        HistoryStore& store = r.w.history().store();
+        const QVector<HistoryRun> runs = store.runs(HistoryFilter{});
+        QCOMPARE(runs.size(), 1);
+        const QVector<HistorySpeaker> expected{{QStringLiteral("Ann"), 0, 0},
+                                               {QStringLiteral("Cleo"), 40, 1},
+                                               {QStringLiteral("Dan"), 20, 1}};
+        QCOMPARE(store.speakers(runs.first().id), expected);
     }
 
     // The option is kept in the settings file, written only once it is on.
