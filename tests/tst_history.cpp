@@ -687,9 +687,13 @@ private slots:
         QCOMPARE(table->columnCount(), 4);
         QAccessibleInterface* heading = table->cellAt(0, 2);
         QVERIFY(heading);
-        QCOMPARE(
-            heading->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-            QStringLiteral("Share"));
+        const auto headers = heading->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("Share"));
+        // Qt's table hands out heading cells that the asker owns, as a
+        // screen reader's bridge does.
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Bo <b>"));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("00:07:30"));
 
