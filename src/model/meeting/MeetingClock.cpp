@@ -320,6 +320,14 @@ HistoryRun MeetingClock::historyRun(const RunResult& result, qint64 endMs) const
     return run;
 }
 
+// A warning level as a viewer of the meter gets it.
+static LiveFigures::Warning liveWarning(WarningLevel level)
+{
+    return level == WarningLevel::Over   ? LiveFigures::Warning::Over
+           : level == WarningLevel::Near ? LiveFigures::Warning::Near
+                                         : LiveFigures::Warning::None;
+}
+
 LiveFigures MeetingClock::liveFigures(const CostFormat& format) const
 {
     const ClockFigures& c = m_figures;
@@ -343,18 +351,13 @@ LiveFigures MeetingClock::liveFigures(const CostFormat& format) const
         f.itemTimeText = CostFormat::durationText(int(std::min<qint64>(c.itemSeconds, INT_MAX)));
         if (format.shown())
             f.itemCostText = format.costText(c.itemCost);
-        f.warning = c.itemWarning == WarningLevel::Over   ? LiveFigures::Warning::Over
-                    : c.itemWarning == WarningLevel::Near ? LiveFigures::Warning::Near
-                                                          : LiveFigures::Warning::None;
+        f.warning = liveWarning(c.itemWarning);
     }
     if (c.projected) {
         f.projectedEndText = Projection::endText(c.projectedEndMs);
         if (format.shown())
             f.projectedCostText = format.costText(c.projectedCost);
-        f.projectedWarning = c.projectedWarning == WarningLevel::Over ? LiveFigures::Warning::Over
-                             : c.projectedWarning == WarningLevel::Near
-                                 ? LiveFigures::Warning::Near
-                                 : LiveFigures::Warning::None;
+        f.projectedWarning = liveWarning(c.projectedWarning);
     }
     return f;
 }
